@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Keeps the layers honest:
+#  1. only engine/ includes SDL, GL, EGL, OpenAL, FreeType, HarfBuzz, FFmpeg or GLM headers;
+#  2. engine/ includes nothing of the framework or the game;
+#  3. the framework (core/, helpers/, maths/) includes nothing of the game.
+# Usage: check-layering.sh <source root>   |   check-layering.sh --self-test
+set -uo pipefail
+
+FRAMEWORK="core helpers maths"
+GAME="app game objects mesh shapes render effects uikit gui devtools scenes"
+PLATFORM_HEADERS='#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.]|GL/|GLES[23]?/|EGL/|KHR/|epoxy/|AL/|al\.h|alc\.h|ft2build\.h|freetype/|hb\.h|hb-|harfbuzz/|libav|libsw|glm/)'
+
+sources_in() { # folders... -> source files
+  local dir
+  for dir in "$@"; do
+    [[ -d "$dir" ]] && find "$dir" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' -o -name '*.inl' \)
+  done
+}
+
+check_tree() {
+  local root=$1 failed=0 hits
+  cd "$root" || return 2
+  local outside=()
+  mapfile -t outside < <(sources_in $FRAMEWORK $GAME tests bench tools main.cpp 2>/dev/null)
+  if [[ ${#outside[@]} -gt 0 ]]; then
+    hits=$(grep -nE "$PLATFORM_HEADERS" "${outside[@]}" 2>/dev/null)
+    if [[ -n "$hits" ]]; then
+      echo "Platform headers outside engine/ (use the engine's own types instead):"; echo "$hits"; failed=1
+    fi
+  fi
+  local up_pattern
+  up_pattern="#[[:space:]]*include[[:space:]]*\"($(echo $FRAMEWORK $GAME | tr ' ' '|'))/"
+  hits=$(sources_in engine | xargs -r grep -nE "$up_pattern" 2>/dev/null)
+  if [[ -n "$hits" ]]; then
+    echo "engine/ includes framework or game code:"; echo "$hits"; failed=1
+  fi
+  up_pattern="#[[:space:]]*include[[:space:]]*\"($(echo $GAME | tr ' ' '|'))/"
+  hits=$(sources_in $FRAMEWORK | xargs -r grep -nE "$up_pattern" 2>/dev/null)
+  if [[ -n "$hits" ]]; then
+    echo "The framework includes game code:"; echo "$hits"; failed=1
+  fi
+  return $failed
+}
+
+if [[ "${1:-}" == "--self-test" ]]; then
+  tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+  mkdir -p "$tmp/engine" "$tmp/core" "$tmp/game"
+  echo '#include <SDL2/SDL.h>' > "$tmp/engine/ok.cpp"
+  echo '#include "core/fine.h"' > "$tmp/game/ok.cpp"
+  ( check_tree "$tmp" >/dev/null ) || { echo "self-test: a clean tree was refused"; exit 1; }
+  for bad in 'game/bad.cpp:#include <SDL.h>' 'core/bad.h:#  include "GL/gl.h"' 'game/bad2.cpp:#include <ft2build.h>' \
+             'engine/bad.h:#include "core/x.h"' 'core/bad2.cpp:#include "game/world.h"' 'game/bad3.cpp:#include <glm/glm.hpp>'; do
+    file=${bad%%:*}; line=${bad#*:}
+    echo "$line" > "$tmp/$file"
+    if ( check_tree "$tmp" >/dev/null ); then echo "self-test: missed '$line' in $file"; exit 1; fi
+    rm "$tmp/$file"
+  done
+  echo "self-test passed"; exit 0
+fi
+
+root=${1:?usage: check-layering.sh <source root> | --self-test}
+if check_tree "$root"; then echo "layering: ok"; else exit 1; fi
