@@ -118,7 +118,15 @@ TEST_F(PlayerRecord, RecordWithoutSubRecordsRoundTripsAndReadingSetsTheNewGameFl
     player.userName.emplace("round");
     player.Coins(12);
     player.TheADIsCurrentlyRunning(true);
-    player.GameStartLastDate({2026, 12, 27, 16, 0, 1, 2, 3});
+    QORPersistent::DateStamp start;
+    start.year = 2026;
+    start.month = 12;
+    start.day = 27;
+    start.creationCounter = 3;
+    player.GameStartLastDate(start);
+    QORPersistent::DateStamp impossible = start;
+    impossible.month = 13;
+    player.LastADEndedDate(impossible);
     player.PersistentEnemyData("wall", {4, 5});
     ASSERT_TRUE(FileIO::JSONSaveFile("round", player));
     std::unique_ptr<PlayerBase> read;
@@ -126,7 +134,10 @@ TEST_F(PlayerRecord, RecordWithoutSubRecordsRoundTripsAndReadingSetsTheNewGameFl
     EXPECT_EQ(read->Coins(), 12);
     EXPECT_EQ(read->CoinsEarnedEver(), 12);
     EXPECT_TRUE(read->TheADIsCurrentlyRunning());
+    EXPECT_EQ(read->GameStartLastDate().day, 27);
     EXPECT_EQ(read->GameStartLastDate().creationCounter, 3);
+    EXPECT_EQ(read->LastADEndedDate().year, 0) << "no real date: never set";
+    EXPECT_EQ(read->LastADEndedDate().creationCounter, 3);
     EXPECT_EQ(read->PersistentEnemyData("wall").maxLevelKilled, 5);
     EXPECT_FALSE(read->HasGames());
 
