@@ -4,7 +4,6 @@
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/scene/time.h"
 #include "scenes/shell_scenes.h"
 
 int main(int argc, char** argv) {
@@ -28,7 +27,7 @@ int main(int argc, char** argv) {
     });
     std::printf("ran %lld frames, %.3f s of engine time%s\n",
                 static_cast<long long>(engine::Application::framesRun()),
-                engine::Time::realtimeSinceStartupAsDouble(),
+                engine::Application::lastFrameRealtime(),
                 engine::Application::isHeadless() ? " (headless)" : "");
     return code;
 }

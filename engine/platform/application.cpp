@@ -273,6 +273,7 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
     background_ = false;
     paused_ = false;
     framesRun_ = 0;
+    lastFrameRealtime_ = 0.0;
 
     SystemInfo::Initialize(config.device);
     if (!config.assetsFolder.empty()) Resources::SetAssetsFolder(config.assetsFolder);
@@ -333,6 +334,7 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         }
         world.RunFrame(delta);
         ++framesRun_;
+        lastFrameRealtime_ = Time::realtimeSinceStartupAsDouble();
         if (config.frames && framesRun_ >= *config.frames) break;
         // Fixed-step runs go as fast as they can: their time comes from the step, not the wall clock.
         if (!config.fixedStep) Pacer().WaitForNextFrame();

@@ -47,6 +47,8 @@ public:
     static bool isFocused() { return focused_; }
     static bool isPaused() { return paused_; }
     static std::int64_t framesRun() { return framesRun_; }
+    // Real time since start-up at the end of the last frame run.
+    static double lastFrameRealtime() { return lastFrameRealtime_; }
     static const AppConfig& config() { return config_; }
 
     static int targetFrameRate() { return config_.targetFrameRate; }
@@ -94,6 +96,7 @@ private:
     static inline bool background_ = false;
     static inline bool paused_ = false;
     static inline std::int64_t framesRun_ = 0;
+    static inline double lastFrameRealtime_ = 0.0;
     static inline void* window_ = nullptr;
 };
 
