@@ -198,6 +198,27 @@ TEST_F(ResourcesTest, AssetsAreDestroyedDeferredInsideAFrameAndAtOnceOutside) {
     EXPECT_EQ(released, 2);
 }
 
+struct Material : engine::Object {};
+
+TEST_F(ResourcesTest, AssetsByPathAreMadeOnceAndCheckedForKind) {
+    int made = 0;
+    Resources::RegisterAsset("Materials/Glow", [&]() -> std::shared_ptr<engine::Object> {
+        ++made;
+        return std::make_shared<Material>();
+    });
+    auto first = Resources::Load<Material>("Materials/Glow");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name(), "Glow");
+    EXPECT_EQ(Resources::Load<Material>("Materials/Glow"), first);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(Resources::Load<Mesh>("Materials/Glow"));  // another kind
+    EXPECT_FALSE(Resources::Load<Material>("Materials/None"));
+    // Destroyed assets are made again on the next load.
+    world().DestroyImmediate(first.Get());
+    EXPECT_TRUE(Resources::Load<Material>("Materials/Glow"));
+    EXPECT_EQ(made, 2);
+}
+
 TEST(NameRegistryTest, LooksUpExactlyOrIgnoringCase) {
     engine::NameRegistry<int> registry;
     registry.Register("Logic_Menu", 1);
