@@ -20,6 +20,10 @@ class Transform;
 class GameObject : public Object {
 public:
     static Handle<GameObject> Create(std::string name = "GameObject");
+    // An object whose transform is of a derived kind (TTransform derives from Transform).
+    template <class TTransform>
+    static Handle<GameObject> CreateWith(std::string name);
+    static Handle<GameObject> CreateWithTransform(std::string name, std::shared_ptr<Transform> transform);
     ~GameObject() override;
 
     Transform& transform() const { return *transform_; }
@@ -99,3 +103,9 @@ private:
 }  // namespace engine
 
 #include "engine/scene/game_object_search.h"
+
+template <class TTransform>
+engine::Handle<engine::GameObject> engine::GameObject::CreateWith(std::string name) {
+    static_assert(std::is_base_of_v<Transform, TTransform>, "CreateWith takes a transform kind");
+    return CreateWithTransform(std::move(name), std::make_shared<TTransform>());
+}

@@ -130,17 +130,19 @@ void World::CompactUpdateList() {
 
 // ---- objects -------------------------------------------------------------------------------------
 
-Handle<GameObject> World::CreateObject(std::string name) {
+Handle<GameObject> World::CreateObject(std::string name) { return CreateObject(std::move(name), nullptr); }
+
+Handle<GameObject> World::CreateObject(std::string name, std::shared_ptr<Transform> transform) {
     std::shared_ptr<GameObject> object(new GameObject(std::move(name)));
     Handle<GameObject> handle(object);
-    RegisterObject(std::move(object));
+    RegisterObject(std::move(object), std::move(transform));
     return handle;
 }
 
-void World::RegisterObject(std::shared_ptr<GameObject> object) {
+void World::RegisterObject(std::shared_ptr<GameObject> object, std::shared_ptr<Transform> transform) {
     GameObject& created = *object;
     objects_.push_back(std::move(object));
-    auto transform = std::make_shared<Transform>();
+    if (!transform) transform = std::make_shared<Transform>();
     created.transform_ = transform.get();
     transform->gameObject_ = &created;
     created.components_.push_back(std::move(transform));
@@ -474,7 +476,9 @@ void World::ReleaseGraveyard() {
 std::shared_ptr<GameObject> World::CloneTree(const GameObject& original, Scene* scene) {
     Scene* savedBuilding = buildingScene_;
     buildingScene_ = scene;
-    Handle<GameObject> handle = CreateObject(original.name());
+    // The copy's transform is of the original's kind (its Clone copies the placement).
+    auto transformCopy = std::static_pointer_cast<Transform>(original.transform_->Clone());
+    Handle<GameObject> handle = CreateObject(original.name(), std::move(transformCopy));
     buildingScene_ = savedBuilding;
     GameObject& copy = *handle;
     // Only a copy made while a scene builder runs waits for the build to finish.
@@ -489,10 +493,6 @@ std::shared_ptr<GameObject> World::CloneTree(const GameObject& original, Scene* 
     copy.isStatic = original.isStatic;
     Transform& to = *copy.transform_;
     const Transform& from = *original.transform_;
-    to.localPosition_ = from.localPosition_;
-    to.localRotation_ = from.localRotation_;
-    to.localScale_ = from.localScale_;
-    to.hierarchyCapacity_ = from.hierarchyCapacity_;
     for (const auto& component : original.components_) {
         if (component.get() == original.transform_ || component->destroyed()) continue;
         std::shared_ptr<Component> cloned = component->Clone();
