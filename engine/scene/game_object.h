@@ -94,8 +94,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool persistent_ = false;
-    bool isTemplate_ = false;  // a template's prototype: never called, never found by searches
-    bool loading_ = false;     // built by a scene builder that has not finished: handlers wait
+    std::size_t worldIndex_ = 0;  // slot in the World's object list
+    bool isTemplate_ = false;     // a template's prototype: never called, never found by searches
+    bool loading_ = false;        // built by a scene builder that has not finished: handlers wait
     bool Dormant() const { return isTemplate_ || loading_; }
     std::vector<std::shared_ptr<Component>> components_;
 };

@@ -141,6 +141,7 @@ Handle<GameObject> World::CreateObject(std::string name, std::shared_ptr<Transfo
 
 void World::RegisterObject(std::shared_ptr<GameObject> object, std::shared_ptr<Transform> transform) {
     GameObject& created = *object;
+    created.worldIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     if (!transform) transform = std::make_shared<Transform>();
     created.transform_ = transform.get();
@@ -439,11 +440,13 @@ void World::DestroyObjectNow(GameObject& object) {
             component->destroyed_ = true;
             if (driver_ == component.get()) driver_ = nullptr;
         }
-        auto at = std::find_if(objects_.begin(), objects_.end(),
-                               [&](const std::shared_ptr<GameObject>& held) { return held.get() == member; });
-        if (at != objects_.end()) {
-            graveyard_.push_back(std::move(*at));
-            *at = std::move(objects_.back());
+        const std::size_t slot = member->worldIndex_;
+        if (slot < objects_.size() && objects_[slot].get() == member) {
+            graveyard_.push_back(std::move(objects_[slot]));
+            if (slot + 1 != objects_.size()) {
+                objects_[slot] = std::move(objects_.back());
+                objects_[slot]->worldIndex_ = slot;
+            }
             objects_.pop_back();
         }
     }
