@@ -23,8 +23,10 @@ constexpr std::size_t kWarmListSize = 1024;
 }  // namespace
 
 World& World::Instance() {
-    static World world;
-    return world;
+    // Never destroyed: at exit the objects it still held would run their destructors after statics of
+    // other layers are gone. Teardown is explicit (Reset, or the app shell's shutdown).
+    static World* world = new World();
+    return *world;
 }
 
 World::World() : scheduler_(std::make_unique<Scheduler>()), tweens_(std::make_unique<TweenRunner>()) {

@@ -55,6 +55,7 @@ enum class FramePhase { Input, CanvasRebuild, Render, EndOfFrame };
 
 class World {
 public:
+    // The one World of the process. It is never destroyed; Reset tears its contents down.
     static World& Instance();
 
     World();
