@@ -126,8 +126,10 @@ TEST_F(FrameDriverTest, LumoBehaviourIsCalledFromTheFrameAfterItWasEnabled) {
     ticker.SetEnabled(true);
     engine::World::Instance().RunFrame(1.0 / 60.0);
     EXPECT_EQ(ticker.updates, 3);
+    const ILumoUpdateBaseInterface* key = &ticker;  // taken while the component is alive
+    EXPECT_TRUE(ExecutionManager::mainGroup().IsRegistered(key));
     engine::World::Instance().DestroyImmediate(object.Get());
-    EXPECT_FALSE(ExecutionManager::mainGroup().IsRegistered(&ticker));
+    EXPECT_FALSE(ExecutionManager::mainGroup().IsRegistered(key));
 }
 
 TEST_F(FrameDriverTest, WaitForRealSecondsEndsAtOnceForNoDelay) {
