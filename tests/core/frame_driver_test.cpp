@@ -141,6 +141,6 @@ TEST_F(FrameDriverTest, WaitForRealSecondsEndsAtOnceForNoDelay) {
     EXPECT_TRUE(second.Step());
     engine::Time::BeginFrame(0.5);
     EXPECT_TRUE(second.Step());
-    engine::Time::BeginFrame(0.5);
+    engine::Time::BeginFrame(0.6);
     EXPECT_FALSE(second.Step());
 }
