@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/matrix4x4.h"
+#include "helpers/collections/comparers.h"
 #include "helpers/collections/extensions_null.h"
 #include "helpers/engine/extensions_game_object.h"
 #include "helpers/engine/extensions_transform.h"
@@ -141,6 +142,31 @@ TEST_F(SceneExtensions, NullTestsCompareReferencesOnly) {
     ET::DestroyImmediate(object);
     EXPECT_FALSE(QORHelpers::ExtensionsNull::IsNull(handle));  // still referenced
     EXPECT_FALSE(handle);                                      // the engine's own test: absent
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneExtensions, ComparersOrderByNameAndPosition) {
+    using namespace QORCode::QORComparers;
+    auto& capitalB = Make("B");
+    auto& smallA = Make("a");
+    EXPECT_LT(CompareGameObjectNames().Compare(&capitalB, &smallA), 0);  // capital letters first
+    auto& m1 = capitalB.AddComponent<Marker>();
+    auto& m2 = smallA.AddComponent<Marker>();
+    EXPECT_GT(CompareComponentNames().Compare(&m2, &m1), 0);
+    EXPECT_THROW(CompareComponentNames().Compare(&capitalB, &m1), std::bad_cast);
+    EXPECT_THROW(CompareGameObjectNames().Compare(nullptr, &smallA), std::invalid_argument);
+    EXPECT_EQ(CompareGameObjectX().Compare(&capitalB, &smallA), 1);  // same x: 1 in both orders
+    EXPECT_EQ(CompareGameObjectX().Compare(&smallA, &capitalB), 1);
+    smallA.transform().SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(CompareGameObjectX().Compare(&capitalB, &smallA), -1);
+    const std::string x = "abc", y = "abd", prefix = "ab";
+    EXPECT_LT(Comparers::CompareAlphabetical(&x, &y), 0);
+    EXPECT_GT(Comparers::CompareAlphabetical(&x, &prefix), 0);
+    EXPECT_GT(Comparers::CompareAlphabetical(&x, nullptr), 0);
+    EXPECT_THROW(Comparers::CompareAlphabetical(nullptr, &x), std::invalid_argument);
 }
 
 }  // namespace
