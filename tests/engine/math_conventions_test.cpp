@@ -139,6 +139,8 @@ TEST(EngineConventions, HoldForTheValueTypes) {
         // Quaternion ==: dot above 0.999999 (a tenth of a degree apart is equal, 0.3 degrees not).
         {"Quaternion == within the cut-off", V(Yaw(0.1f) == Quaternion::identity()), V(true), 0},
         {"Quaternion == beyond the cut-off", V(Yaw(0.3f) == Quaternion::identity()), V(false), 0},
+        {"Quaternion == is on the plain dot: q != -q", V(q == Quaternion(-q.x, -q.y, -q.z, -q.w)), V(false),
+         0},
         // The all-zero quaternion is a marker: stored, copied and compared without being fixed up.
         {"default quaternion is all zero", Raw(zero), Vector4::zero(), 0},
         {"all-zero quaternion stays untouched", Raw(storedZero), Vector4::zero(), 0},

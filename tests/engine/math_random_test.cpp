@@ -97,6 +97,18 @@ TEST_F(EngineRandom, FloatRangeStaysBetweenTheEndsInEitherOrder) {
         EXPECT_NEAR(sum / kDraws, middle, (static_cast<double>(hi) - lo) * 0.02) << c.a << ", " << c.b;
     }
     EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
+
+    // Both ends are reachable. A draw lands on an end once in 2^24, so these seeds were found
+    // by search: their first draw is the top and the bottom of the unit range (a change of the
+    // generator needs new ones).
+    constexpr int kSeedDrawingOne = 16994429;
+    constexpr int kSeedDrawingZero = 25404183;
+    Random::InitState(kSeedDrawingOne);
+    EXPECT_EQ(Random::Range(-0.1f, 0.3f), 0.3f);
+    Random::InitState(kSeedDrawingZero);
+    EXPECT_EQ(Random::Range(-0.1f, 0.3f), -0.1f);
+    Random::InitState(kSeedDrawingOne);
+    EXPECT_EQ(Random::value(), 1.0f);
     for (int i = 0; i < 1000; ++i) {
         const float v = Random::value();
         ASSERT_TRUE(v >= 0.0f && v <= 1.0f) << v;

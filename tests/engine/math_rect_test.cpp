@@ -57,6 +57,8 @@ TEST(Rect, InvertedRectanglesNeedAllowInverse) {
     const Rect other(1.5f, 0.5f, 1.0f, 1.0f);
     EXPECT_FALSE(inverted.Overlaps(other));
     EXPECT_TRUE(inverted.Overlaps(other, true));
+    EXPECT_FALSE(other.Overlaps(inverted));
+    EXPECT_TRUE(other.Overlaps(inverted, true));
 }
 
 TEST(Rect, OverlapsNeedsASharedArea) {
