@@ -14,7 +14,9 @@ bool boxesApart(Vector2 p0, Vector2 p1, Vector2 a0, Vector2 a1) {
     return maxX1 < minX2 || minY2 > maxY1 || maxX2 < minX1 || maxY2 < minY1;
 }
 
-bool infiniteLineIntersection(Vector2 ps1, Vector2 pe1, Vector2 ps2, Vector2 pe2, Vector2& point) {
+}  // namespace
+
+bool FindInfiniteLineIntersectionPoint(Vector2 ps1, Vector2 pe1, Vector2 ps2, Vector2 pe2, Vector2& point) {
     float denom = (pe1.y - ps1.y) * (pe2.x - ps2.x) - (pe1.x - ps1.x) * (pe2.y - ps2.y);
     if (denom == 0.0f) {
         point = Vector2();
@@ -24,6 +26,25 @@ bool infiniteLineIntersection(Vector2 ps1, Vector2 pe1, Vector2 ps2, Vector2 pe2
     point = ps1 + (pe1 - ps1) * t;
     return true;
 }
+
+bool CornerExtrude(Vector2 prev, Vector2 corner, Vector2 next, float value, Vector2& point) {
+    Vector2 d1 = (corner - prev).normalized();
+    Vector2 d2 = (next - corner).normalized();
+    if (Vector2::Dot(d1, d2) < -0.9999f) {
+        point = next;
+        return false;
+    }
+    Vector2 left1 = Vector2(-d1.y, d1.x) * value;
+    Vector2 left2 = Vector2(-d2.y, d2.x) * value;
+    // A straight corner has parallel offset lines: its offset point is the corner moved along.
+    if (!FindInfiniteLineIntersectionPoint(prev + left1, corner + left1, corner + left2, next + left2,
+                                           point)) {
+        point = corner + left1;
+    }
+    return true;
+}
+
+namespace {
 
 // Squared distance from pos to the segment l1-l2.
 float pointSegmentDistanceSqr(Vector2 pos, Vector2 l1, Vector2 l2) {
@@ -52,7 +73,7 @@ LineSegmentResult FindPoint4LineSegmentsIntersection(Vector2 ps1, Vector2 pe1, V
         point = Vector2();
         return LineSegmentResult::DoesNotCross;
     }
-    if (!infiniteLineIntersection(ps1, pe1, ps2, pe2, point)) {
+    if (!FindInfiniteLineIntersectionPoint(ps1, pe1, ps2, pe2, point)) {
         constexpr float kOverlapSqr = 1e-6f;
         if (pointSegmentDistanceSqr(ps2, ps1, pe1) <= kOverlapSqr ||
             pointSegmentDistanceSqr(pe2, ps1, pe1) <= kOverlapSqr ||

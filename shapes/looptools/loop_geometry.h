@@ -14,6 +14,15 @@ LineSegmentResult FindPoint4LineSegmentsIntersection(engine::Vector2 ps1, engine
                                                      engine::Vector2 ps2, engine::Vector2 pe2,
                                                      engine::Vector2& point);
 
+// Crossing of the infinite lines ps1-pe1 and ps2-pe2; false (point zero) when parallel.
+bool FindInfiniteLineIntersectionPoint(engine::Vector2 ps1, engine::Vector2 pe1, engine::Vector2 ps2,
+                                       engine::Vector2 pe2, engine::Vector2& point);
+
+// Both edges of the corner prev -> corner -> next moved by `value` to their left and
+// intersected; false (point = next) when the outline turns back on itself.
+bool CornerExtrude(engine::Vector2 prev, engine::Vector2 corner, engine::Vector2 next, float value,
+                   engine::Vector2& point);
+
 // True when p lies on the directed line e0 -> e1 or to its right (y up).
 bool IsPointRightSideOfLine(engine::Vector2 p, engine::Vector2 e0, engine::Vector2 e1);
 
