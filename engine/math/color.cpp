@@ -11,7 +11,11 @@ float LinearToGamma(float c) {
     if (c <= 0.0031308f) return 12.92f * c;
     return 1.055f * Mathf::Pow(c, 1.0f / 2.4f) - 0.055f;
 }
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Mathf::Clamp01(channel) * 255.0f); }
+// Not-a-number gives 0: converting it (or anything outside 0..255) to a byte is undefined.
+std::uint8_t ToByte(float channel) {
+    if (!(channel > 0.0f)) return 0;
+    return static_cast<std::uint8_t>(Mathf::Clamp01(channel) * 255.0f);
+}
 }  // namespace
 
 Color::Color(const Color32& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
@@ -20,7 +24,9 @@ Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)
 
 Color32 Color32::LerpUnclamped(Color32 x, Color32 y, float t) {
     auto mix = [t](std::uint8_t from, std::uint8_t to) {
-        return static_cast<std::uint8_t>(static_cast<float>(from) + (static_cast<float>(to) - from) * t);
+        // An unclamped t can leave 0..255, where the conversion to a byte is undefined.
+        const float mixed = static_cast<float>(from) + (static_cast<float>(to) - from) * t;
+        return static_cast<std::uint8_t>(mixed > 0.0f ? Mathf::Min(mixed, 255.0f) : 0.0f);
     };
     return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
 }

@@ -5,7 +5,8 @@
 //  - a * b applies b first, then a.
 //  - Default construction gives the all-zero quaternion, which is stored untouched: code uses it
 //    as an "invalid" marker. identity() is (0, 0, 0, 1).
-//  - Two quaternions compare equal when |dot| of them is above 0.999999.
+//  - Two quaternions compare equal when their dot product is above 0.999999, so q != -q
+//    although both are the same rotation (Angle() treats them as one).
 #include "engine/math/mathf.h"
 #include "engine/math/vector3.h"
 

@@ -98,6 +98,18 @@ TEST(AnimationCurve, KeysSharingATimeMakeAJumpInTheirGivenOrder) {
     EXPECT_LT(curve.Evaluate(0.999f), 5.01f);
     EXPECT_EQ(curve.Evaluate(1.0f), 9.0f);
     EXPECT_EQ(curve.Evaluate(1.5f), 9.0f);
+
+    // Enough keys that a sort may not be stable by accident: each value is the key's position
+    // in the given array, and keys of one time must come out in that order.
+    std::vector<Keyframe> many;
+    for (int i = 0; i < 60; ++i) many.emplace_back(static_cast<float>((i * 7) % 4), static_cast<float>(i));
+    const AnimationCurve sorted(many);
+    for (int i = 1; i < sorted.length(); ++i) {
+        ASSERT_LE(sorted[i - 1].time, sorted[i].time);
+        if (sorted[i - 1].time == sorted[i].time) {
+            EXPECT_LT(sorted[i - 1].value, sorted[i].value) << i;
+        }
+    }
 }
 
 TEST(AnimationCurve, InfiniteTangentMakesAStep) {

@@ -1,0 +1,467 @@
+#include "app/persistent/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "app/persistent/app_focus_listeners.h"
+#include "app/persistent/bson_validator.h"
+#include "app/persistent/lzf_codec.h"
+#include "app/persistent/persistence_log.h"
+#include "app/persistent/persistent_data_folder.h"
+#include "app/persistent/save_scrambler.h"
+
+namespace QORCore::QORIO {
+
+namespace fs = std::filesystem;
+using Compression::LZFHelpers;
+using QORPersistent::PersistenceLog;
+
+namespace {
+
+struct FileIOState {
+    bool filePathsInitialized = false;
+    bool persistentPathOk = false;
+    std::string initializedFolder;
+    std::string persistentRoot;  // data folder + "/"
+    std::string gameSavePath;    // data folder + "/GameData"
+    std::string streamingRoot;
+    std::unordered_map<std::string, std::string> bsonNames;
+    std::unordered_map<std::string, FileIO::StoreFileName> fullNames;
+    std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(500);
+    std::vector<std::uint8_t> memoryStream;
+    bool memoryStreamCreated = false;
+    bool focusListenerRegistered = false;
+};
+
+FileIOState& State() {
+    static FileIOState state;
+    return state;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// Builds the paths the first time, and again when the data folder changed.
+void InitPaths() {
+    FileIOState& s = State();
+    const std::string folder = QORPersistent::PersistentDataFolder::Path();
+    if (s.filePathsInitialized && folder == s.initializedFolder) return;
+    s.filePathsInitialized = true;
+    s.initializedFolder = folder;
+    s.bsonNames.clear();
+    s.fullNames.clear();
+    const char* streaming = std::getenv("HELIXOR_STREAMING_DIR");
+    s.streamingRoot = std::string(streaming && *streaming ? streaming : "StreamingAssets") + "/";
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    s.persistentRoot = folder + "/";
+    s.gameSavePath = folder + "/" + std::string(FileIO::PlatformAutoBackupFolderName);
+    fs::create_directories(s.gameSavePath, ignored);
+    s.persistentPathOk = fs::is_directory(s.gameSavePath, ignored);
+}
+
+void EnsureMemoryStream() {
+    FileIOState& s = State();
+    if (!s.memoryStreamCreated) {
+        s.memoryStream.reserve(FileIO::memoryStreamInitialCapacity);
+        s.memoryStreamCreated = true;
+    }
+    if (!s.focusListenerRegistered) {
+        s.focusListenerRegistered = true;
+        QORPersistent::AppFocusListeners::Add([](bool hasFocus) {
+            if (!hasFocus) FileIO::CloseAllFileHandles();
+        });
+    }
+}
+
+// A relative name must stay below the data root.
+bool IsSafeRelativeName(const std::string& relative) {
+    if (relative.empty() || relative.front() == '/') return false;
+    for (const auto& part : fs::path(relative)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t length) {
+    while (length > 0) {
+        const ssize_t written = ::write(fd, bytes, length);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+void SyncFolderOf(const std::string& path) {
+    const int dir = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+bool Fail(const std::string& line) {
+    PersistenceLog::Error(line);
+    return false;
+}
+
+// Writes path.tmp, flushes it, keeps the current file as path.bak and renames the new one over
+// it. On any failure the current file and its backup are as they were.
+bool AtomicReplace(const std::string& path, const std::uint8_t* bytes, std::size_t length) {
+    const std::string temporary = path + ".tmp";
+    const std::string backup = path + ".bak";
+    const std::string backupTemporary = path + ".bak.tmp";
+
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail("save failed: cannot create '" + temporary + "': " + ErrnoText());
+    if (!WriteAll(fd, bytes, length) || ::fsync(fd) != 0) {
+        const std::string why = ErrnoText();
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return Fail("save failed: cannot write '" + temporary + "': " + why);
+    }
+    if (::close(fd) != 0) {
+        const std::string why = ErrnoText();
+        ::unlink(temporary.c_str());
+        return Fail("save failed: cannot write '" + temporary + "': " + why);
+    }
+    if (FileIO::stopBeforeRenameForTests) return false;
+
+    std::error_code error;
+    if (fs::exists(path, error)) {
+        // The backup is replaced by a rename too, so an old backup survives a failure here.
+        ::unlink(backupTemporary.c_str());
+        if (::link(path.c_str(), backupTemporary.c_str()) != 0 &&
+            !fs::copy_file(path, backupTemporary, fs::copy_options::overwrite_existing, error)) {
+            ::unlink(temporary.c_str());
+            return Fail("save failed: cannot keep a backup of '" + path + "'");
+        }
+        if (::rename(backupTemporary.c_str(), backup.c_str()) != 0) {
+            const std::string why = ErrnoText();
+            ::unlink(backupTemporary.c_str());
+            ::unlink(temporary.c_str());
+            return Fail("save failed: cannot keep a backup of '" + path + "': " + why);
+        }
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const std::string why = ErrnoText();
+        ::unlink(temporary.c_str());
+        return Fail("save failed: cannot replace '" + path + "': " + why);
+    }
+    SyncFolderOf(path);
+    return true;
+}
+
+enum class ReadResult { Read, Missing, Unreadable };
+
+// Reads the whole file into the shared read buffer.
+ReadResult ReadWholeFile(const std::string& path, std::size_t& size, std::string& why) {
+    size = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        why = ErrnoText();
+        return ReadResult::Unreadable;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        why = "not a regular file";
+        return ReadResult::Unreadable;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > FileIO::maxFileBytes) {
+        ::close(fd);
+        why = "larger than " + std::to_string(FileIO::maxFileBytes) + " bytes";
+        return ReadResult::Unreadable;
+    }
+    std::vector<std::uint8_t>& buffer = State().readBuffer;
+    const auto expected = static_cast<std::size_t>(info.st_size);
+    const std::size_t wanted = (expected / FileIO::BufferGrowSize + 1) * FileIO::BufferGrowSize;
+    if (buffer.size() < wanted) {
+        buffer.clear();
+        buffer.resize(wanted);
+    }
+    // Reads until the end of the file; the buffer's extra room catches a file that grew.
+    while (size < buffer.size()) {
+        const ssize_t got = ::read(fd, buffer.data() + size, buffer.size() - size);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            why = ErrnoText();
+            ::close(fd);
+            size = 0;
+            return ReadResult::Unreadable;
+        }
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    if (size == buffer.size()) {
+        size = 0;
+        why = "changed while read";
+        return ReadResult::Unreadable;
+    }
+    return ReadResult::Read;
+}
+
+// Decodes one save file and hands the document to the reader.
+ReadResult LoadFromPath(const std::string& path, const FileIO::DocumentReader& read, std::string& why) {
+    std::size_t size = 0;
+    const ReadResult result = ReadWholeFile(path, size, why);
+    if (result != ReadResult::Read) return result;
+    if (size == 0) {
+        why = "empty file";
+        return ReadResult::Unreadable;
+    }
+    std::vector<std::uint8_t>& buffer = State().readBuffer;
+    std::size_t payload = size;
+    if (SaveScrambler::EndsWithTrailer(buffer.data(), size)) {
+        payload -= SaveScrambler::identifierV1.size();
+        SaveScrambler::Scramble(buffer.data(), payload);
+    }
+    if (payload == 0) {
+        why = "no payload";
+        return ReadResult::Unreadable;
+    }
+    std::size_t documentSize = 0;
+    const std::uint8_t* document =
+        LZFHelpers::DecompressBytes2Bytes(buffer.data(), payload, buffer.size(), documentSize);
+    if (document == nullptr) {
+        why = "not a compressed save";
+        return ReadResult::Unreadable;
+    }
+    if (!BsonValidator::IsValidDocument(document, documentSize)) {
+        why = "damaged document";
+        return ReadResult::Unreadable;
+    }
+    try {
+        const Json parsed = Json::from_bson(document, document + documentSize);
+        if (!parsed.is_object() || !read(parsed)) {
+            why = "document of the wrong shape";
+            return ReadResult::Unreadable;
+        }
+    } catch (const std::exception& e) {
+        why = std::string("unreadable document: ") + e.what();
+        return ReadResult::Unreadable;
+    }
+    return ReadResult::Read;
+}
+
+// Moves an unreadable file to path.unreadable-<k>, k the first number not yet taken.
+void MoveAside(const std::string& path, const std::string& why) {
+    std::error_code error;
+    for (int k = 1; k < 100000; ++k) {
+        const std::string aside = path + ".unreadable-" + std::to_string(k);
+        if (fs::exists(aside, error) || error) continue;
+        if (::rename(path.c_str(), aside.c_str()) == 0) {
+            PersistenceLog::Error("save file '" + path + "' is unreadable (" + why + "), moved to '" + aside +
+                                  "'");
+        } else {
+            PersistenceLog::Error("save file '" + path + "' is unreadable (" + why +
+                                  ") and could not be moved aside: " + ErrnoText());
+        }
+        return;
+    }
+    PersistenceLog::Error("save file '" + path + "' is unreadable (" + why + "), no free name to move it to");
+}
+
+}  // namespace
+
+bool FileIO::IsSafeRecordName(std::string_view name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (const char c : name) {
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool FileIO::ReportSerialiseFailure(const std::string& name, const char* what) {
+    return Fail("save of '" + name + "' failed: " + what);
+}
+
+bool FileIO::SaveDocument(const std::string& name, const Json& document) {
+    if (!IsSafeRecordName(name)) return Fail("save refused: '" + name + "' is not a record name");
+    InitPaths();
+    EnsureMemoryStream();
+    FileIOState& s = State();
+    std::vector<std::uint8_t>& stream = s.memoryStream;
+    const std::size_t oldCapacity = stream.capacity();
+    stream.clear();
+    try {
+        Json::to_bson(document, stream);
+    } catch (const std::exception& e) {
+        return ReportSerialiseFailure(name, e.what());
+    }
+    bool written = false;
+    if (stream.size() > LZFHelpers::maxDecompressedBytes) {
+        Fail("save of '" + name + "' failed: document of " + std::to_string(stream.size()) +
+             " bytes is too large");
+    } else {
+        std::size_t compressed = 0;
+        if (LZFHelpers::CompressBytes_SharedBuffer(stream.data(), stream.size(), compressed) == nullptr) {
+            Fail("save of '" + name + "' failed: compression failed");
+        } else {
+            std::vector<std::uint8_t>& codec = LZFHelpers::cachedByteArray();
+            const std::size_t total = compressed + SaveScrambler::identifierV1.size();
+            if (codec.size() < total) codec.resize(total);
+            SaveScrambler::Scramble(codec.data(), compressed);
+            std::memcpy(codec.data() + compressed, SaveScrambler::identifierV1.data(),
+                        SaveScrambler::identifierV1.size());
+            written = WritePersistent(getCachedBSONFilename(name), codec.data(), total);
+        }
+    }
+    if (stream.capacity() != oldCapacity) {
+        PersistenceLog::Error("MemoryStream capacity resized: " + std::to_string(oldCapacity) + " -> " +
+                              std::to_string(stream.capacity()));
+    }
+    return written;
+}
+
+bool FileIO::LoadDocument(const std::string& name, const DocumentReader& read) {
+    if (!IsSafeRecordName(name)) return Fail("load refused: '" + name + "' is not a record name");
+    InitPaths();
+    const std::string path = getCachedFullFilename(getCachedBSONFilename(name)).cachedFullPathname;
+    std::string why;
+    const ReadResult main = LoadFromPath(path, read, why);
+    if (main == ReadResult::Read) return true;
+    if (main == ReadResult::Unreadable) MoveAside(path, why);
+
+    const std::string backup = path + ".bak";
+    const ReadResult fromBackup = LoadFromPath(backup, read, why);
+    if (fromBackup == ReadResult::Read) {
+        if (main == ReadResult::Unreadable)
+            PersistenceLog::Error("save file '" + path + "': loaded its backup");
+        return true;
+    }
+    if (fromBackup == ReadResult::Unreadable) MoveAside(backup, why);
+    return false;
+}
+
+Json FileIO::ArrayAsDocument(const Json& array) {
+    Json document = Json::object();
+    if (!array.is_array()) return document;
+    for (std::size_t i = 0; i < array.size(); ++i) document[std::to_string(i)] = array[i];
+    return document;
+}
+
+bool FileIO::DocumentAsArray(const Json& document, Json& array) {
+    if (!document.is_object()) return false;
+    Json result = Json::array();
+    std::size_t index = 0;
+    for (const auto& [key, value] : document.items()) {
+        if (key != std::to_string(index)) return false;
+        result.push_back(value);
+        ++index;
+    }
+    array = std::move(result);
+    return true;
+}
+
+void FileIO::WarmupFilenameCache(const std::string& name) {
+    InitPaths();
+    EnsureMemoryStream();
+    getCachedFullFilename(getCachedBSONFilename(name));
+}
+
+bool FileIO::WritePersistent(const std::string& relativeName, const std::uint8_t* bytes, std::size_t length) {
+    if (bytes == nullptr) return false;
+    if (!IsSafeRelativeName(relativeName))
+        return Fail("write refused: '" + relativeName + "' leaves the data folder");
+    InitPaths();
+    return AtomicReplace(getCachedFullFilename(relativeName).cachedFullPathname, bytes, length);
+}
+
+const std::uint8_t* FileIO::ReadPersistentBytes_ReturnsSharedArray(const std::string& relativeName,
+                                                                   std::size_t& size) {
+    size = 0;
+    if (!IsSafeRelativeName(relativeName)) return nullptr;
+    InitPaths();
+    std::string why;
+    if (ReadWholeFile(getCachedFullFilename(relativeName).cachedFullPathname, size, why) !=
+        ReadResult::Read) {
+        size = 0;
+        return nullptr;
+    }
+    return State().readBuffer.data();
+}
+
+const std::string& FileIO::getCachedBSONFilename(const std::string& name) {
+    InitPaths();
+    auto& names = State().bsonNames;
+    auto it = names.find(name);
+    if (it == names.end()) {
+        it = names
+                 .emplace(name, std::string(PlatformAutoBackupFolderName) + "/" + name +
+                                    std::string(bsonLZFExtension))
+                 .first;
+    }
+    return it->second;
+}
+
+const FileIO::StoreFileName& FileIO::getCachedFullFilename(const std::string& relativeName) {
+    InitPaths();
+    FileIOState& s = State();
+    auto it = s.fullNames.find(relativeName);
+    if (it != s.fullNames.end()) return it->second;
+    StoreFileName entry;
+    entry.original = relativeName;
+    entry.fullname = s.persistentRoot + relativeName;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(entry.fullname, error);
+    entry.cachedFullPathname = error ? entry.fullname : absolute.lexically_normal().string();
+    if (!fs::exists(entry.cachedFullPathname, error)) {
+        fs::create_directories(fs::path(entry.cachedFullPathname).parent_path(),
+                               error);  // failures show later
+    }
+    return s.fullNames.emplace(relativeName, std::move(entry)).first->second;
+}
+
+void FileIO::CloseAllFileHandles() {
+    for (auto& [name, entry] : State().fullNames) entry.CloseFile();
+}
+
+const std::string& FileIO::persistentRootPath() {
+    InitPaths();
+    return State().persistentRoot;
+}
+
+const std::string& FileIO::PersistentGameSavePath() {
+    InitPaths();
+    return State().gameSavePath;
+}
+
+const std::string& FileIO::streamPath() {
+    InitPaths();
+    return State().streamingRoot;
+}
+
+std::string FileIO::GetWWWURI(const std::string& file, bool loadFromStreamingAssetsPath) {
+    if (loadFromStreamingAssetsPath) return streamPath() + file;
+    return "file://" + file;
+}
+
+std::string FileIO::FixPathSlashes(std::string path) {
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return path;
+}
+
+void FileIO::ResetForTests() {
+    // Callers clear the focus listeners first, so the next warm-up registers ours again.
+    State() = FileIOState{};
+    stopBeforeRenameForTests = false;
+}
+
+}  // namespace QORCore::QORIO

@@ -1,0 +1,146 @@
+#pragma once
+// FileIO: the only way the game touches its own files. A record saved under the name N lives in
+// "GameData/N.savegame" below the persistent data folder, as one BSON document, compressed with
+// LZF, scrambled byte by byte and closed by the unscrambled trailer "OMBRAK1N" (a file without
+// the trailer is read as unscrambled LZF).
+//
+// Crash safety: a save writes "N.savegame.tmp", flushes it, keeps the previous file as
+// "N.savegame.bak" and renames the new one over it, so one complete copy always exists. A load
+// that finds a file it cannot read moves it aside ("N.savegame.unreadable-<k>", never over an
+// earlier one), logs one line and tries the backup; only then does it report failure, and the
+// caller falls back to defaults. Reading never creates a file.
+//
+// Bounds: files and decompressed documents above 1 MiB are refused, and every size inside the
+// document is checked before the BSON parser sees it. No library exception leaves this class.
+//
+// Shared state (memory stream, codec and read buffers) makes it main-thread only; a returned
+// shared buffer is valid until the next file operation.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace QORCore::QORIO {
+
+using Json = nlohmann::ordered_json;
+
+// A record the save layer can store: it writes its keys in file order into a document and
+// reads them back into a freshly built default record, failing on a value of the wrong kind.
+template <class T>
+concept SaveRecord = requires(const T& record, T& target, Json& out, const Json& in) {
+    record.WriteKeys(out);
+    { target.ReadKeys(in) } -> std::same_as<bool>;
+};
+
+class FileIO {
+public:
+    // One cached file name.
+    struct StoreFileName {
+        std::string original;            // relative to the data root, as given
+        std::string fullname;            // data root + original
+        std::string cachedFullPathname;  // the absolute form
+        // Files are opened and closed by each operation (a replaced file must not stay open under
+        // its old handle), so there is never a stream to close here.
+        void CloseFile() {}
+    };
+
+    static constexpr std::string_view PlatformAutoBackupFolderName = "GameData";
+    static constexpr std::string_view bsonLZFExtension = ".savegame";
+    static constexpr std::size_t BufferGrowSize = 2048;
+    static constexpr std::size_t memoryStreamInitialCapacity = 9000;
+    static constexpr std::size_t maxFileBytes = 1u << 20;
+
+    // Writes the record to the save file of that name; true on success. A failure leaves the
+    // previous file and its backup as they were. isCloudFile has no effect.
+    template <SaveRecord T>
+    static bool JSONSaveFile(const std::string& name, const T& record, bool isCloudFile = false) {
+        static_cast<void>(isCloudFile);
+        Json document = Json::object();
+        try {
+            record.WriteKeys(document);
+        } catch (const std::exception& e) {
+            return ReportSerialiseFailure(name, e.what());
+        }
+        return SaveDocument(name, document);
+    }
+
+    // On success puts a newly read record into the slot; on failure leaves the slot alone.
+    template <SaveRecord T>
+    static bool JSONLoadFile(const std::string& name, std::unique_ptr<T>& slot, bool isCloudFile = false) {
+        static_cast<void>(isCloudFile);
+        std::unique_ptr<T> fresh;
+        const bool loaded = LoadDocument(name, [&fresh](const Json& document) {
+            auto record = std::make_unique<T>();
+            if (!record->ReadKeys(document)) return false;
+            fresh = std::move(record);
+            return true;
+        });
+        if (loaded) slot = std::move(fresh);
+        return loaded;
+    }
+
+    // The record as indented JSON text, or none on failure; prepares the serializer once.
+    template <SaveRecord T>
+    static std::optional<std::string> JSONWarmup(const T& record) {
+        try {
+            Json document = Json::object();
+            record.WriteKeys(document);
+            return document.dump(2);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
+    // The non-template halves of the two above.
+    static bool SaveDocument(const std::string& name, const Json& document);
+    using DocumentReader = std::function<bool(const Json& document)>;
+    static bool LoadDocument(const std::string& name, const DocumentReader& read);
+
+    // A record whose root is an array is stored as a document keyed "0".."n-1".
+    static Json ArrayAsDocument(const Json& array);
+    // Back from that document, in key order; false when it is not one.
+    static bool DocumentAsArray(const Json& document, Json& array);
+
+    // Creates the shared stream on first use, registers the focus listener once, and caches
+    // the short and full file names of the record.
+    static void WarmupFilenameCache(const std::string& name);
+
+    // Writes the first length bytes as the whole content of the file (atomically, with backup).
+    static bool WritePersistent(const std::string& relativeName, const std::uint8_t* bytes,
+                                std::size_t length);
+    // The shared read buffer holding the whole file in its first size bytes; nullptr (size 0)
+    // when the file is missing, too large or unreadable.
+    static const std::uint8_t* ReadPersistentBytes_ReturnsSharedArray(const std::string& relativeName,
+                                                                      std::size_t& size);
+
+    static const std::string& getCachedBSONFilename(const std::string& name);
+    static const StoreFileName& getCachedFullFilename(const std::string& relativeName);
+    static void CloseAllFileHandles();
+
+    static const std::string& persistentRootPath();  // the data folder followed by "/"
+    static const std::string& PersistentGameSavePath();
+    static const std::string& streamPath();
+    static std::string GetWWWURI(const std::string& file, bool loadFromStreamingAssetsPath);
+    static std::string FixPathSlashes(std::string path);
+    static std::string FastFixPathSlashes(std::string path) { return FixPathSlashes(std::move(path)); }
+
+    // Record names become file names: letters, digits and "_", 1 to 64 characters.
+    static bool IsSafeRecordName(std::string_view name);
+
+    // Test seam: simulate a crash after the new content is on disk but before it replaces the
+    // old file (the save reports false and leaves the temporary file behind).
+    static inline bool stopBeforeRenameForTests = false;
+    // Forgets every cache and path, as at process start (tests switch data folders).
+    static void ResetForTests();
+
+private:
+    static bool ReportSerialiseFailure(const std::string& name, const char* what);
+};
+
+}  // namespace QORCore::QORIO

@@ -1,0 +1,81 @@
+#pragma once
+// The list of players and their records. Init loads every listed player from its own file (or
+// creates it new and saves it at once); OnSaveNow writes the players that changed and then the
+// list. User names become file names, so only [A-Za-z0-9_]{1,32} is accepted; anything else is
+// refused with a log line. Achievements and scores the games service has not confirmed are
+// handed to it again by an interval job, one achievement and one score per call, until confirmed.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/persistent/callback_list.h"
+#include "app/persistent/player_base.h"
+#include "app/persistent/record_keys.h"
+
+namespace QORPersistent {
+
+class PendingReportService;
+
+class PlayerManager {
+public:
+    using PlayerBase = PlayerDataPersistent::PlayerBase;
+
+    struct PlayerList {
+        std::optional<std::string> userName;
+    };
+    // The stored list of players, in the manager's order.
+    struct PlayerList_Wrapper {
+        std::optional<std::vector<PlayerList>> players;
+        void WriteKeys(Json& document) const;
+        bool ReadKeys(const Json& document);
+    };
+
+    static constexpr int PENDING_ACHIEVEMENT_INIT_WAITSECONDS = 4;
+    static constexpr int PENDING_ACHIEVEMENT_RETRY_SECONDS = 60;
+    static constexpr std::size_t maxUserNameLength = 32;
+
+    static void Init();
+    // "default", else the first player, else none.
+    static PlayerBase* Default();
+    static PlayerBase* GetPlayerByName(const std::string& name);
+    // False when a player of that name exists or the name is refused; the new player goes to
+    // the front of the list and is not saved until it changes.
+    static bool CreatePlayer(const std::string& userName);
+    static const std::string& SaveFilename4Username(const std::string& userName);
+    static void RecentPlayer(const PlayerBase& player);
+    static std::vector<std::string> GetUsernames();
+    static void TrySaveNow() { OnSaveNow(); }
+    static void OnSaveNow();
+    static void onFocusEvent(bool hasFocus) {
+        if (!hasFocus) OnSaveNow();
+    }
+    static void StartPendingSending4Player(PlayerBase& player);
+
+    static CallbackList<PlayerBase&>::Token AddListener_PlayerDataLoaded(
+        CallbackList<PlayerBase&>::Callback callback);
+    static void RemoveListener_PlayerDataLoaded(CallbackList<PlayerBase&>::Token token);
+    static CallbackList<PlayerBase&>::Token AddListener_SaveNow(CallbackList<PlayerBase&>::Callback callback);
+    static void RemoveListener_SaveNow(CallbackList<PlayerBase&>::Token token);
+
+    static bool IsValidUserName(std::string_view name);
+    // The games service installs itself here; none counts as signed out.
+    static void SetReportService(PendingReportService* service);
+
+    // Read access for the screens and tests: the players in order (none before Init).
+    static const std::vector<std::unique_ptr<PlayerBase>>* Players();
+    static std::size_t PendingPlayerCount();
+    static bool IsPendingJobRunning();
+    static void ResetForTests();
+
+private:
+    static std::vector<std::string> loadPlayerListOrCreateDefault();
+    static void loadPlayersData(const std::vector<std::string>& names);
+    static bool savePlayerDataNOW(PlayerBase& player);
+    static bool savePlayersIndexNOW();
+    static void onTryReportPendingSocial();
+};
+
+}  // namespace QORPersistent

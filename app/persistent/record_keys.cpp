@@ -1,0 +1,204 @@
+#include "app/persistent/record_keys.h"
+
+#include <cmath>
+#include <limits>
+
+namespace QORPersistent::RecordKeys {
+
+namespace {
+template <class Int>
+bool DoubleToInt(double d, Int& out) {
+    if (!std::isfinite(d)) return false;
+    const double truncated = std::trunc(d);
+    // Both bounds as doubles: the upper one is exclusive because it rounds up for int64.
+    if (truncated < static_cast<double>(std::numeric_limits<Int>::min()) ||
+        truncated >= -static_cast<double>(std::numeric_limits<Int>::min()))
+        return false;
+    out = static_cast<Int>(truncated);
+    return true;
+}
+
+const Json* FindKey(const Json& doc, const char* key) {
+    const auto it = doc.find(key);
+    return it == doc.end() ? nullptr : &*it;
+}
+}  // namespace
+
+bool ToInt64(const Json& value, std::int64_t& out) {
+    if (value.is_number_integer() && !value.is_number_unsigned()) {
+        out = value.get<std::int64_t>();
+        return true;
+    }
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+        out = static_cast<std::int64_t>(u);
+        return true;
+    }
+    if (value.is_number_float()) return DoubleToInt(value.get<double>(), out);
+    return false;
+}
+
+bool ToInt32(const Json& value, std::int32_t& out) {
+    if (value.is_number_float()) return DoubleToInt(value.get<double>(), out);
+    std::int64_t wide = 0;
+    if (!ToInt64(value, wide)) return false;
+    if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max())
+        return false;
+    out = static_cast<std::int32_t>(wide);
+    return true;
+}
+
+bool ToDouble(const Json& value, double& out) {
+    if (!value.is_number()) return false;
+    out = value.get<double>();
+    return true;
+}
+
+bool Read(const Json& doc, const char* key, std::int32_t& value) {
+    const Json* v = FindKey(doc, key);
+    return v == nullptr || ToInt32(*v, value);
+}
+
+bool Read(const Json& doc, const char* key, std::int64_t& value) {
+    const Json* v = FindKey(doc, key);
+    return v == nullptr || ToInt64(*v, value);
+}
+
+bool Read(const Json& doc, const char* key, double& value) {
+    const Json* v = FindKey(doc, key);
+    return v == nullptr || ToDouble(*v, value);
+}
+
+bool Read(const Json& doc, const char* key, float& value) {
+    double wide = value;
+    if (!Read(doc, key, wide)) return false;
+    value = static_cast<float>(wide);
+    return true;
+}
+
+bool Read(const Json& doc, const char* key, bool& value) {
+    const Json* v = FindKey(doc, key);
+    if (v == nullptr) return true;
+    if (!v->is_boolean()) return false;
+    value = v->get<bool>();
+    return true;
+}
+
+bool Read(const Json& doc, const char* key, std::string& value) {
+    const Json* v = FindKey(doc, key);
+    if (v == nullptr) return true;
+    if (!v->is_string()) return false;
+    value = v->get<std::string>();
+    return true;
+}
+
+bool Read(const Json& doc, const char* key, std::optional<std::string>& value) {
+    const Json* v = FindKey(doc, key);
+    if (v == nullptr) return true;
+    if (v->is_null()) {
+        value.reset();
+        return true;
+    }
+    if (!v->is_string()) return false;
+    value = v->get<std::string>();
+    return true;
+}
+
+bool FindDocument(const Json& doc, const char* key, const Json*& found) {
+    found = nullptr;
+    const Json* v = FindKey(doc, key);
+    if (v == nullptr || v->is_null()) return true;
+    if (!v->is_object()) return false;
+    found = v;
+    return true;
+}
+
+bool Read(const Json& doc, const char* key, DateStamp& value) {
+    const Json* sub = nullptr;
+    if (!FindDocument(doc, key, sub)) return false;
+    if (sub == nullptr) return true;
+    DateStamp read;
+    if (!Read(*sub, "year", read.year) || !Read(*sub, "month", read.month) || !Read(*sub, "day", read.day) ||
+        !Read(*sub, "hour", read.hour) || !Read(*sub, "minute", read.minute) ||
+        !Read(*sub, "second", read.second) || !Read(*sub, "ms", read.ms) ||
+        !Read(*sub, "creationCounter", read.creationCounter))
+        return false;
+    // A stamp that is no real date counts as never set (its counter is kept), as the date
+    // helpers do for the stamps they read.
+    if (read.year != 0 && !read.IsValidStamp()) {
+        const std::int32_t counter = read.creationCounter;
+        read = DateStamp{};
+        read.creationCounter = counter;
+    }
+    value = read;
+    return true;
+}
+
+bool Read(const Json& doc, const char* key, std::optional<NameIntMap>& value) {
+    const Json* v = FindKey(doc, key);
+    if (v == nullptr) return true;
+    if (v->is_null()) {
+        value.reset();
+        return true;
+    }
+    if (!v->is_object()) return false;
+    NameIntMap map;
+    for (const auto& [name, entry] : v->items()) {
+        std::int32_t number = 0;
+        if (!ToInt32(entry, number)) return false;
+        map[name] = number;
+    }
+    value = std::move(map);
+    return true;
+}
+
+bool Read(const Json& doc, const char* key, std::optional<std::vector<std::string>>& value) {
+    const Json* v = FindKey(doc, key);
+    if (v == nullptr) return true;
+    if (v->is_null()) {
+        value.reset();
+        return true;
+    }
+    if (!v->is_array()) return false;
+    std::vector<std::string> list;
+    list.reserve(v->size());
+    for (const Json& entry : *v) {
+        if (!entry.is_string()) return false;
+        list.push_back(entry.get<std::string>());
+    }
+    value = std::move(list);
+    return true;
+}
+
+Json Write(const DateStamp& date) {
+    Json doc = Json::object();
+    doc["year"] = date.year;
+    doc["month"] = date.month;
+    doc["day"] = date.day;
+    doc["hour"] = date.hour;
+    doc["minute"] = date.minute;
+    doc["second"] = date.second;
+    doc["ms"] = date.ms;
+    doc["creationCounter"] = date.creationCounter;
+    return doc;
+}
+
+Json Write(const NameIntMap& map) {
+    Json doc = Json::object();
+    for (const auto& [name, value] : map) doc[name] = value;
+    return doc;
+}
+
+Json Write(const std::optional<NameIntMap>& map) { return map ? Write(*map) : Json(nullptr); }
+
+Json Write(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+
+Json Write(const std::optional<std::vector<std::string>>& list) {
+    if (!list) return Json(nullptr);
+    Json array = Json::array();
+    for (const std::string& entry : *list) array.push_back(entry);
+    return array;
+}
+
+}  // namespace QORPersistent::RecordKeys

@@ -1,0 +1,98 @@
+#pragma once
+// RollerPool<T>: a fixed ring of slots with one cursor, pre-filled with value-initialised T at
+// construction so it never allocates afterwards. Serves as a rotating supply of reusable objects (Get)
+// and as a short history of the latest values (SetNext / Previous / CopyTo). Slot accesses outside the
+// ring throw std::out_of_range and change nothing. Used by one thread; nothing is locked.
+#include <stdexcept>
+#include <vector>
+
+#include "core/memory/list_capacity.h"
+#include "core/qor_mathf.h"
+
+namespace QORCore {
+
+template <class T>
+class RollerPool {
+public:
+    explicit RollerPool(int bufferCount) {
+        if (bufferCount < 0) throw std::length_error("RollerPool: negative ring length");
+        array.resize(static_cast<std::size_t>(bufferCount));
+    }
+
+    // The value at the cursor; then the cursor moves one slot forward.
+    T& Get() {
+        T& value = Slot(curPos);
+        curPos = QORMathf::Mod(curPos + 1, Length());
+        moved = true;
+        return value;
+    }
+    int Count() const { return Length(); }
+    int Length() const { return static_cast<int>(array.size()); }
+    T& operator[](int i) { return Slot(i); }
+    const T& operator[](int i) const { return Slot(i); }
+    T& Peek() { return Slot(curPos); }
+    void Set(const T& value) { Slot(curPos) = value; }
+    // Moves forward first, then writes: after construction or ResetWritePos the first value lands in slot 1.
+    void SetNext(const T& value) {
+        T& slot = Slot(QORMathf::Mod(curPos + 1, Length()));
+        curPos = QORMathf::Mod(curPos + 1, Length());
+        moved = true;
+        slot = value;
+    }
+    T& Previous() { return Slot(QORMathf::Mod(curPos - 1, Length())); }
+    void ResetWritePos() {
+        curPos = 0;
+        startingPos = 0;
+        moved = false;
+    }
+    // Slots written since the mark, modulo the length.
+    int FilledCount() const {
+        return curPos >= startingPos ? curPos - startingPos : curPos + Length() - startingPos;
+    }
+    int GetLastFilledIndex(int& startIndex, int& endIndex) const {
+        startIndex = startingPos + 1;
+        endIndex = curPos;
+        return FilledCount();
+    }
+    // Replaces the list's contents with the slots written since the mark, oldest first. A full lap
+    // (cursor back on the mark) copies the whole ring; a ring not advanced since the mark copies nothing.
+    void CopyTo(std::vector<T>& list) const {
+        list.clear();
+        int start = 0, end = 0;
+        int count = GetLastFilledIndex(start, end);
+        if (!moved || Length() == 0) return;
+        EnsureListCapacity(list, count, 20);
+        if (start <= end) {
+            for (int i = start; i <= end; ++i) list.push_back(Slot(i));
+        } else {
+            for (int i = start; i < Length(); ++i) list.push_back(Slot(i));
+            for (int i = 0; i <= end; ++i) list.push_back(Slot(i));
+        }
+    }
+    // Every slot back to the default value; cursor and mark stay.
+    void Clear() {
+        for (auto& slot : array) slot = T{};
+    }
+    // Takes from's length and a copy of its slots; cursor and mark stay as they were.
+    void CopyFrom(const RollerPool<T>& from) {
+        if (&from == this) return;
+        array = from.array;
+    }
+
+private:
+    T& Slot(int i) {
+        if (i < 0 || i >= Length()) throw std::out_of_range("RollerPool: slot index outside the ring");
+        return array[static_cast<std::size_t>(i)];
+    }
+    const T& Slot(int i) const {
+        if (i < 0 || i >= Length()) throw std::out_of_range("RollerPool: slot index outside the ring");
+        return array[static_cast<std::size_t>(i)];
+    }
+
+    std::vector<T> array;
+    int curPos = 0;
+    int startingPos = 0;
+    bool moved = false;  // the cursor moved since the mark: tells "nothing written" from "a full lap"
+};
+
+}  // namespace QORCore

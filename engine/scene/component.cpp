@@ -1,0 +1,38 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Component::Component(const Component& other) : Object() {
+    CopyObjectFieldsFrom(other);
+    enabled_ = other.enabled_;
+    startPriority = other.startPriority;
+}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+void Component::SetEnabled(bool enabled) { World::Instance().SetComponentEnabled(*this, enabled); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!live_) {
+        // As the engine does: a routine needs a running component, or it would never be stepped.
+        Log::Warning("StartRoutine: '" + name() + "' on '" +
+                     (gameObject_ ? gameObject_->name() : std::string()) +
+                     "' is not active and enabled; the routine is not started");
+        return {};
+    }
+    return World::Instance().routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& routine) { World::Instance().routines().Stop(routine); }
+
+void Component::StopAllRoutines() { World::Instance().routines().StopAllOf(this); }
+
+}  // namespace engine

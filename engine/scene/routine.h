@@ -1,0 +1,106 @@
+#pragma once
+// Routines: functions that run across frames, written as C++ coroutines.
+//
+//   engine::Routine Blink(Light& light) {
+//       for (;;) { light.Toggle(); co_yield engine::WaitSeconds(0.5f); }
+//   }
+//   component.StartRoutine(Blink(light));
+//
+// The first step (up to the first co_yield) runs inside StartRoutine. Each co_yield says when the next
+// step runs: NextFrame() one frame later, WaitFrames(n) n frames later, WaitSeconds(s) after s seconds of
+// scaled engine time, WaitRealSeconds(s) after s seconds of real time, WaitUntil(f) in the first routine
+// step in which f() is true. Steps run at the routine step of the frame (after the updates, before the
+// late updates). A routine is owned by the component that started it and stops with it.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+struct RoutineWait {
+    enum class Kind { Frames, Seconds, RealSeconds, Until };
+    Kind kind = Kind::Frames;
+    int frames = 1;
+    double seconds = 0.0;
+    std::function<bool()> until;
+};
+
+inline RoutineWait NextFrame() { return RoutineWait{}; }
+inline RoutineWait WaitFrames(int frames) {
+    RoutineWait wait;
+    wait.frames = frames;
+    return wait;
+}
+inline RoutineWait WaitSeconds(double seconds) {
+    RoutineWait wait;
+    wait.kind = RoutineWait::Kind::Seconds;
+    wait.seconds = seconds;
+    return wait;
+}
+inline RoutineWait WaitRealSeconds(double seconds) {
+    RoutineWait wait;
+    wait.kind = RoutineWait::Kind::RealSeconds;
+    wait.seconds = seconds;
+    return wait;
+}
+inline RoutineWait WaitUntil(std::function<bool()> condition) {
+    RoutineWait wait;
+    wait.kind = RoutineWait::Kind::Until;
+    wait.until = std::move(condition);
+    return wait;
+}
+
+// Move-only owner of one coroutine frame. Handing it to StartRoutine passes the ownership on.
+class Routine {
+public:
+    struct promise_type {
+        RoutineWait wait;
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always yield_value(RoutineWait next) {
+            wait = std::move(next);
+            return {};
+        }
+        void return_void() {}
+        void unhandled_exception();
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    bool valid() const { return static_cast<bool>(handle_); }
+    bool done() const { return !handle_ || handle_.done(); }
+    // Runs one step; returns false once the routine has finished.
+    bool Step();
+    const RoutineWait& wait() const { return handle_.promise().wait; }
+
+private:
+    explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    std::coroutine_handle<promise_type> handle_;
+};
+
+// Names a started routine so it can be stopped; empty when the routine ended in its first step.
+struct RoutineHandle {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+// Scale division that leaves an axis alone when the divisor is zero (a flattened parent cannot be undone).
+float SafeDivide(float value, float by) { return by == 0.0f ? value : value / by; }
+
+}  // namespace
+
+Transform::Transform() { SetName("Transform"); }
+
+Transform& Transform::root() {
+    Transform* at = this;
+    while (at->parent_ != nullptr) at = at->parent_;
+    return *at;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* at = this; at != nullptr; at = at->parent_) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent != nullptr && parent->IsChildOf(*this)) {
+        Log::Error("SetParent: '" + gameObject().name() + "' cannot be put under itself or its own child");
+        return;
+    }
+    if (parent != nullptr && parent->gameObject().isTemplate_ != gameObject().isTemplate_) {
+        Log::Error("SetParent: a template's object and a scene object cannot be parented to each other");
+        return;
+    }
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+    Transform* oldParent = parent_;
+    if (oldParent != nullptr) {
+        auto& siblings = oldParent->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    }
+    parent_ = parent;
+    if (parent != nullptr) parent->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
+        localScale_ =
+            Vector3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                    SafeDivide(worldScale.z, parentScale.z));
+    }
+    if (!gameObject().isTemplate_) World::Instance().OnParentChanged(gameObject(), oldParent);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Log::Error("Transform::GetChild: index " + std::to_string(index) + " is out of range");
+        return nullptr;
+    }
+    return children_[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_ == nullptr) {
+        const Scene* scene = gameObject().scene();
+        if (scene == nullptr) return 0;
+        const auto& roots = scene->rootObjects();
+        auto at = std::find(roots.begin(), roots.end(), &gameObject());
+        return at == roots.end() ? 0 : static_cast<int>(at - roots.begin());
+    }
+    auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (parent_ == nullptr) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_ != nullptr) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const Transform* child : at->children_) {
+            if (child->gameObject().name() == part) {
+                next = child;
+                break;
+            }
+        }
+        if (next == nullptr) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+void Transform::SetHierarchyCapacity(int capacity) {
+    hierarchyCapacity_ = capacity;
+    if (capacity > 0) children_.reserve(static_cast<std::size_t>(capacity));
+}
+
+Vector3 Transform::position() const {
+    if (parent_ == nullptr) return localPosition_;
+    return parent_->TransformPoint(localPosition_);
+}
+
+Quaternion Transform::rotation() const {
+    if (parent_ == nullptr) return localRotation_;
+    return parent_->rotation() * localRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    if (parent_ == nullptr) return localScale_;
+    return Vector3::Scale(parent_->lossyScale(), localScale_);
+}
+
+void Transform::SetPosition(const Vector3& position) {
+    localPosition_ = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    localRotation_ = parent_ == nullptr ? rotation : Quaternion::Inverse(parent_->rotation()) * rotation;
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    localPosition_ = position;
+    localRotation_ = rotation;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_ == nullptr) return local;
+    return parent_->localToWorldMatrix() * local;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+    // Scale, rotate, translate, then up the chain: the same as the matrix, without building it.
+    Vector3 result = localRotation_ * Vector3::Scale(localScale_, point) + localPosition_;
+    return parent_ == nullptr ? result : parent_->TransformPoint(result);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    const Vector3 inParent = parent_ == nullptr ? point : parent_->InverseTransformPoint(point);
+    const Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
+    return Vector3(SafeDivide(unrotated.x, localScale_.x), SafeDivide(unrotated.y, localScale_.y),
+                   SafeDivide(unrotated.z, localScale_.z));
+}
+
+Vector3 Transform::TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+
+Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
+    return Quaternion::Inverse(rotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(const Vector3& vector) const {
+    Vector3 result = localRotation_ * Vector3::Scale(localScale_, vector);
+    return parent_ == nullptr ? result : parent_->TransformVector(result);
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+    const Vector3 inParent = parent_ == nullptr ? vector : parent_->InverseTransformVector(vector);
+    const Vector3 unrotated = Quaternion::Inverse(localRotation_) * inParent;
+    return Vector3(SafeDivide(unrotated.x, localScale_.x), SafeDivide(unrotated.y, localScale_.y),
+                   SafeDivide(unrotated.z, localScale_.z));
+}
+
+Vector3 Transform::forward() const { return rotation() * Vector3::forward(); }
+Vector3 Transform::right() const { return rotation() * Vector3::right(); }
+Vector3 Transform::up() const { return rotation() * Vector3::up(); }
+
+void Transform::Translate(const Vector3& offset, bool inWorldSpace) {
+    if (inWorldSpace) {
+        SetPosition(position() + offset);
+    } else {
+        SetPosition(position() + TransformDirection(offset));
+    }
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
+    const Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (inWorldSpace) {
+        SetRotation(turn * rotation());
+    } else {
+        localRotation_ = localRotation_ * turn;
+    }
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+    const Vector3 forwardDirection = target - position();
+    if (forwardDirection.sqrMagnitude() == 0.0f) return;
+    SetRotation(Quaternion::LookRotation(forwardDirection, worldUp));
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// The placement of a scene object: local position, rotation and scale relative to its parent, the
+// parent itself and the children in child order. World values are computed from the parent chain on
+// each call (nothing is cached, so nothing can go stale). Every scene object has exactly one, created
+// with it and destroyed with it.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/matrix4x4.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Transform();
+
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    // worldPositionStays keeps the world position, rotation and (as far as it can) scale; otherwise the
+    // local values are kept. A parent below this transform, or the transform itself, is refused.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A direct child by name; "a/b" walks down one level per part.
+    Transform* Find(std::string_view path) const;
+    // A hint for how many children will follow; the engine may ignore it.
+    void SetHierarchyCapacity(int capacity);
+    int hierarchyCapacity() const { return hierarchyCapacity_; }
+
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& euler) { localRotation_ = Quaternion::Euler(euler); }
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    // Product of the local scales up the chain: exact without rotation, an approximation under a
+    // rotated, non-uniformly scaled parent (as a 3-vector cannot express the skew).
+    Vector3 lossyScale() const;
+    void SetPosition(const Vector3& position);
+    void SetRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& euler) { SetRotation(Quaternion::Euler(euler)); }
+    void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+
+    void Translate(const Vector3& offset, bool inWorldSpace = false);
+    void Rotate(const Vector3& eulerDegrees, bool inWorldSpace = false);
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0.0f, 1.0f, 0.0f));
+
+    const std::vector<Transform*>& children() const { return children_; }
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    Vector3 localPosition_{0.0f, 0.0f, 0.0f};
+    Quaternion localRotation_{0.0f, 0.0f, 0.0f, 1.0f};
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    int hierarchyCapacity_ = 0;
+};
+
+}  // namespace engine

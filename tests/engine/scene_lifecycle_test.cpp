@@ -1,0 +1,320 @@
+// The order in which the engine calls components: creation, enable, start, updates, disable, destroy,
+// and how enabling follows the ancestors' active flags.
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "tests/engine/scene_test_world.h"
+
+namespace {
+
+using scene_test::SceneTest;
+using scene_test::Tracer;
+using Trace = std::vector<std::string>;
+
+class LifecycleTest : public SceneTest {
+protected:
+    Trace trace;
+};
+
+TEST_F(LifecycleTest, ScriptedRunFollowsTheDocumentedOrder) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    // Creation and enable happen inside AddComponent.
+    EXPECT_EQ(trace, (Trace{"A.Awake", "A.OnEnable"}));
+    trace.clear();
+
+    a.onUpdate = [&](Tracer& self) {
+        if (engine::Time::frameCount() == 2) {
+            engine::Destroy(&self.gameObject());
+            self.Note("destroy asked");
+        }
+    };
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"A.Start", "A.Update", "A.LateUpdate"}));
+    trace.clear();
+
+    auto handle = engine::HandleOf(a);
+    Frames(1);
+    // A deferred destroy lets the frame finish, then disables before destroying.
+    EXPECT_EQ(trace, (Trace{"A.Update", "A.destroy asked", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+    EXPECT_TRUE(handle.IsSet());
+    EXPECT_TRUE(handle.IsDestroyed());
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(object.IsDestroyed());
+    trace.clear();
+    Frames(2);
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(LifecycleTest, EmptyHandleIsNeitherSetNorDestroyed) {
+    engine::Handle<Tracer> never;
+    EXPECT_FALSE(never.IsSet());
+    EXPECT_FALSE(never.IsDestroyed());
+    EXPECT_FALSE(never);
+    EXPECT_EQ(never.Get(), nullptr);
+}
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateOnlyWhileEnabled) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    a.SetEnabled(false);
+    trace.clear();
+    Frames(2);
+    EXPECT_TRUE(trace.empty());
+    a.SetEnabled(true);
+    Frames(1);
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnEnable",
+                            "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentsOfInactiveObjectsWaitForActivation) {
+    auto parent = engine::GameObject::Create("P");
+    auto child = engine::GameObject::Create("C");
+    child->transform().SetParent(&parent->transform());
+    parent->SetActive(false);
+    child->AddComponent<Tracer>(&trace, "C");
+    parent->AddComponent<Tracer>(&trace, "P");
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->SetActive(true);
+    // Parent before child, each awake and then enabled.
+    EXPECT_EQ(trace, (Trace{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
+    trace.clear();
+
+    child->SetActive(false);
+    parent->SetActive(false);
+    EXPECT_EQ(trace, (Trace{"C.OnDisable", "P.OnDisable"}));
+    trace.clear();
+    child->SetActive(true);  // still under an inactive parent
+    EXPECT_TRUE(trace.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(trace, (Trace{"P.OnEnable", "C.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectDisables) {
+    auto hidden = engine::GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto object = engine::GameObject::Create("A");
+    object->AddComponent<Tracer>(&trace, "A");
+    trace.clear();
+    object->transform().SetParent(&hidden->transform());
+    object->transform().SetParent(nullptr);
+    EXPECT_EQ(trace, (Trace{"A.OnDisable", "A.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DriverIsCalledBeforeEveryOtherComponent) {
+    auto first = engine::GameObject::Create("first");
+    first->AddComponent<Tracer>(&trace, "other");
+    auto framework = engine::GameObject::Create("framework");
+    auto& driver = framework->AddComponent<Tracer>(&trace, "driver");
+    world().SetFrameDriver(driver);
+    Frames(1);
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"driver.Update", "other.Update", "driver.LateUpdate", "other.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, StartOrderFollowsPriorityThenEnableOrder) {
+    auto object = engine::GameObject::Create("A");
+    object->AddComponent<Tracer>(&trace, "first");
+    auto& late = object->AddComponent<Tracer>(&trace, "manager");
+    late.startPriority = 0;
+    auto& starter = object->AddComponent<Tracer>(&trace, "starter");
+    (void)starter;
+    // Priorities are read when the component is queued; set before enabling.
+    auto other = engine::GameObject::Create("B");
+    other->SetActive(false);
+    other->AddComponent<Tracer>(&trace, "plain");
+    auto& early = other->AddComponent<Tracer>(&trace, "titleStarter");
+    early.startPriority = -10;
+    other->SetActive(true);
+    trace.clear();
+    Frames(1);
+    Trace starts;
+    for (const auto& line : trace) {
+        if (line.ends_with(".Start")) starts.push_back(line);
+    }
+    EXPECT_EQ(starts,
+              (Trace{"titleStarter.Start", "first.Start", "manager.Start", "starter.Start", "plain.Start"}));
+}
+
+TEST_F(LifecycleTest, DisabledDuringAPassIsNotCalledAgainAndEnabledStartsNextFrame) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    auto& b = object->AddComponent<Tracer>(&trace, "B");
+    Frames(1);
+    trace.clear();
+    engine::Handle<engine::GameObject> spawned;
+    a.onUpdate = [&](Tracer&) {
+        b.SetEnabled(false);
+        if (!spawned.IsSet()) {
+            spawned = engine::GameObject::Create("C");
+            spawned->AddComponent<Tracer>(&trace, "C");
+        }
+    };
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"A.Update", "B.OnDisable", "C.Awake", "C.OnEnable", "A.LateUpdate"}));
+    trace.clear();
+    a.onUpdate = nullptr;
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"C.Start", "A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyTwiceAndThroughStaleHandlesIsHarmless) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    auto component = engine::HandleOf(a);
+    a.onUpdate = [&](Tracer& self) {
+        engine::Destroy(&self.gameObject());
+        engine::Destroy(&self.gameObject());
+        engine::Destroy(&self);
+    };
+    Frames(1);
+    EXPECT_TRUE(object.IsDestroyed());
+    EXPECT_TRUE(component.IsDestroyed());
+    EXPECT_EQ(object.Get(), nullptr);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "A.OnDestroy"), 1);
+    // Nothing to reach through the stale handles any more.
+    engine::World::Instance().Destroy(object.Get());
+    Frames(1);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    object->AddComponent<Tracer>(&trace, "B");
+    trace.clear();
+    world().DestroyImmediate(&a);
+    EXPECT_EQ(trace, (Trace{"A.OnDisable", "A.OnDestroy"}));
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->GetComponent<Tracer>()->label(), "B");
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDisablesTheWholeTreeBeforeDestroyingIt) {
+    auto parent = engine::GameObject::Create("P");
+    auto child = engine::GameObject::Create("C");
+    child->transform().SetParent(&parent->transform());
+    parent->AddComponent<Tracer>(&trace, "P");
+    child->AddComponent<Tracer>(&trace, "C");
+    trace.clear();
+    world().DestroyImmediate(parent.Get());
+    EXPECT_EQ(trace, (Trace{"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
+    EXPECT_TRUE(child.IsDestroyed());
+    EXPECT_EQ(world().liveObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, AnObjectDestroyedInsideItsOwnHandlerIsSafe) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    a.onUpdate = [&](Tracer& self) {
+        engine::World::Instance().DestroyImmediate(&self.gameObject());
+        // Still safe to touch: the memory is released after the frame.
+        self.Note("after");
+    };
+    Frames(2);
+    EXPECT_EQ(trace.back(), "A.after");
+    EXPECT_TRUE(object.IsDestroyed());
+}
+
+TEST_F(LifecycleTest, ApplicationNoticesReachEnabledComponentsDriverFirstThenListeners) {
+    auto object = engine::GameObject::Create("A");
+    object->AddComponent<Tracer>(&trace, "other");
+    auto& disabled = object->AddComponent<Tracer>(&trace, "disabled");
+    disabled.SetEnabled(false);
+    auto& driver = object->AddComponent<Tracer>(&trace, "driver");
+    world().SetFrameDriver(driver);
+    world().AddPauseListener(
+        [&](bool paused) { trace.push_back(paused ? "listener(true)" : "listener(false)"); });
+    trace.clear();
+    world().SendApplicationPause(true);
+    world().SendApplicationFocus(false);
+    EXPECT_EQ(trace, (Trace{"driver.Pause(true)", "other.Pause(true)", "listener(true)",
+                            "driver.Focus(false)", "other.Focus(false)"}));
+}
+
+TEST_F(LifecycleTest, RoutineFirstStepRunsInsideTheStartingCall) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    Frames(1);
+    trace.clear();
+    auto routine = [](Trace* out) -> engine::Routine {
+        out->push_back("step 1");
+        co_yield engine::NextFrame();
+        out->push_back("step 2");
+        co_yield engine::WaitFrames(2);
+        out->push_back("step 3");
+    };
+    a.StartRoutine(routine(&trace));
+    EXPECT_EQ(trace, (Trace{"step 1"}));
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"step 1", "A.Update", "step 2", "A.LateUpdate"}));
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"A.Update", "A.LateUpdate"}));
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"A.Update", "step 3", "A.LateUpdate"}));
+    EXPECT_EQ(world().routines().activeCount(), 0u);
+}
+
+TEST_F(LifecycleTest, RoutinesWaitEngineSecondsAndStopWithTheirComponent) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    int steps = 0;
+    auto counting = [](int* count) -> engine::Routine {
+        for (;;) {
+            ++*count;
+            co_yield engine::WaitSeconds(0.5);
+        }
+    };
+    a.StartRoutine(counting(&steps));
+    EXPECT_EQ(steps, 1);
+    Frames(30, 0.01);  // 0.3 s
+    EXPECT_EQ(steps, 1);
+    Frames(30, 0.01);  // 0.6 s
+    EXPECT_EQ(steps, 2);
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    Frames(100, 0.01);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(world().routines().activeCount(), 0u);
+}
+
+TEST_F(LifecycleTest, RoutineCanStopOneOrAllOfItsComponentsRoutines) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    int first = 0;
+    int second = 0;
+    auto forever = [](int* count) -> engine::Routine {
+        for (;;) {
+            ++*count;
+            co_yield engine::NextFrame();
+        }
+    };
+    auto handle = a.StartRoutine(forever(&first));
+    a.StartRoutine(forever(&second));
+    Frames(2);
+    a.StopRoutine(handle);
+    Frames(2);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 5);
+    // A routine that stops every routine of its component in its first step ends at once.
+    auto stopper = [](engine::Component* owner, int* count) -> engine::Routine {
+        ++*count;
+        owner->StopAllRoutines();
+        co_yield engine::NextFrame();
+        ++*count;
+    };
+    int stopped = 0;
+    EXPECT_FALSE(a.StartRoutine(stopper(&a, &stopped)));
+    Frames(2);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(second, 5);
+}
+
+}  // namespace
