@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "engine/math/mathf.h"
-#include "shapes/looptools/loop_geometry.h"
+#include "maths/geometry/points_and_lines.h"
 
 namespace QORMaths::QORShape {
 
@@ -76,8 +76,8 @@ bool ShapeEffect::build() {
                 ShapeLoop grown(loop.size());
                 std::size_t n = loop.size();
                 for (std::size_t k = 0; k < n; ++k) {
-                    QORLoopTools::LoopGeometry::CornerExtrude(loop[(k + n - 1) % n], loop[k],
-                                                              loop[(k + 1) % n], effectValue, grown[k]);
+                    QORMaths::PointsAndLines::CornerExtrude(loop[(k + n - 1) % n], loop[k], loop[(k + 1) % n],
+                                                            effectValue, grown[k]);
                 }
                 shapeList.push_back(std::move(grown));
             }

@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "engine/math/mathf.h"
+#include "maths/geometry/points_and_lines.h"
 #include "shapes/looptools/edge_loop_tools_extensions.h"
-#include "shapes/looptools/loop_geometry.h"
 #include "shapes/shape_log.h"
 
 namespace QORMaths::QORShape {
@@ -185,14 +185,14 @@ void ShapeModifier::doBevel(EdgeStripInfo& loop) {
         Vector2 p1 = cur - dIn * r;
         Vector2 p2 = cur + dOut * r;
         Vector2 centre;
-        if (!QORLoopTools::LoopGeometry::FindInfiniteLineIntersectionPoint(
+        if (!QORMaths::PointsAndLines::FindInfiniteLineIntersectionPoint(
                 p1, p1 + Vector2(dIn.y, -dIn.x), p2, p2 + Vector2(dOut.y, -dOut.x), centre)) {
             continue;
         }
         float a1 = angleFromUp360(p1 - centre);
         float a2 = angleFromUp360(p2 - centre);
         float arcRadius = (p1 - centre).magnitude();
-        bool right = QORLoopTools::LoopGeometry::IsPointRightSideOfLine(next, prev, cur);
+        bool right = QORMaths::PointsAndLines::IsPointRightSideOfLine_HACK(next, prev, cur);
         if (!right) std::swap(a1, a2);
         if (a2 < a1) a2 += 360.0f;
         for (int k = 0; k <= bevelSegments; ++k) {
