@@ -1,7 +1,8 @@
 #include "helpers/helpers_log.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "engine/scene/log.h"
 
 namespace QORHelpers {
 namespace {
@@ -18,7 +19,7 @@ void HelpersLog::Line(std::string_view line) {
         sink(line);
         return;
     }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    engine::Log::Warning(line);
 }
 
 }  // namespace QORHelpers

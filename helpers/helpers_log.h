@@ -10,7 +10,7 @@ class HelpersLog {
 public:
     using Sink = std::function<void(std::string_view line)>;
 
-    // Replaces the sink; an empty sink restores the default (one line on stderr).
+    // Replaces the sink; an empty sink restores the default (the engine's log, as a warning).
     static void SetSink(Sink sink);
     static void Line(std::string_view line);
 };

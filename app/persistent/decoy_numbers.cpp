@@ -1,7 +1,8 @@
 #include "app/persistent/decoy_numbers.h"
 
-#include <random>
 #include <utility>
+
+#include "engine/math/random.h"
 
 namespace QORPersistent {
 
@@ -14,8 +15,7 @@ std::function<std::int32_t()>& Source() {
 
 std::int32_t DecoyNumbers::Next() {
     if (const auto& source = Source()) return source();
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<std::int32_t>(kMin, kMax)(generator);
+    return engine::Random::Range(kMin, kMax + 1);
 }
 
 void DecoyNumbers::SetSource(std::function<std::int32_t()> source) { Source() = std::move(source); }

@@ -1,18 +1,14 @@
 #pragma once
-// The one log line of each save-file failure. Until the engine's log exists, lines go to stderr;
-// tests install a sink to read them. Wire Error() to the engine's error log when it lands.
-#include <functional>
+// The one log line of each save-file failure, sent to the engine's error log (tests read it
+// through engine::Log::SetSink).
 #include <string_view>
+
+#include "engine/scene/log.h"
 
 namespace QORPersistent {
 
-class PersistenceLog {
-public:
-    using Sink = std::function<void(std::string_view line)>;
-
-    static void Error(std::string_view line);
-    // Replaces the destination of every line (an empty sink restores stderr).
-    static void SetSink(Sink sink);
+struct PersistenceLog {
+    static void Error(std::string_view line) { engine::Log::Error(line); }
 };
 
 }  // namespace QORPersistent

@@ -111,6 +111,7 @@ std::vector<std::string> PlayerManager::loadPlayerListOrCreateDefault() {
 
 void PlayerManager::loadPlayersData(const std::vector<std::string>& names) {
     ManagerState& s = State();
+    bool anyCreated = false;
     for (const std::string& name : names) {
         std::unique_ptr<PlayerBase> record = std::make_unique<PlayerBase>();
         if (FileIO::JSONLoadFile(SaveFilename4Username(name), record)) {
@@ -132,9 +133,12 @@ void PlayerManager::loadPlayersData(const std::vector<std::string>& names) {
             player.InitNewPlayer();
             player.Validate();
             savePlayerDataNOW(player);
-            savePlayersIndexNOW();
+            anyCreated = true;
         }
     }
+    // The list is written once all players are in: written in the middle it would drop the
+    // players not loaded yet, and they would be missing at the next start.
+    if (anyCreated) savePlayersIndexNOW();
 }
 
 PlayerBase* PlayerManager::Default() {

@@ -124,6 +124,13 @@ bool Read(const Json& doc, const char* key, DateStamp& value) {
         !Read(*sub, "second", read.second) || !Read(*sub, "ms", read.ms) ||
         !Read(*sub, "creationCounter", read.creationCounter))
         return false;
+    // A stamp that is no real date counts as never set (its counter is kept), as the date
+    // helpers do for the stamps they read.
+    if (read.year != 0 && !read.IsValidStamp()) {
+        const std::int32_t counter = read.creationCounter;
+        read = DateStamp{};
+        read.creationCounter = counter;
+    }
     value = read;
     return true;
 }

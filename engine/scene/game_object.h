@@ -91,6 +91,8 @@ private:
     bool activeInHierarchy_ = false;
     bool persistent_ = false;
     bool isTemplate_ = false;  // a template's prototype: never called, never found by searches
+    bool loading_ = false;     // built by a scene builder that has not finished: handlers wait
+    bool Dormant() const { return isTemplate_ || loading_; }
     std::vector<std::shared_ptr<Component>> components_;
 };
 

@@ -148,9 +148,10 @@ void World::RegisterObject(std::shared_ptr<GameObject> object) {
         created.isTemplate_ = true;
     } else {
         created.scene_ = buildingScene_ != nullptr ? buildingScene_ : activeScene_;
+        created.loading_ = buildingScene_ != nullptr;
         AddRoot(created);
     }
-    created.activeInHierarchy_ = created.activeSelf_ && !created.isTemplate_;
+    created.activeInHierarchy_ = created.activeSelf_ && !created.Dormant();
 }
 
 void World::AttachComponent(GameObject& object, std::shared_ptr<Component> component) {
@@ -234,21 +235,22 @@ void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     for (Transform* child : root.transform_->children_) CollectSubtree(child->gameObject(), out);
 }
 
-void World::RefreshActive(GameObject& root) {
-    // First every flag of the subtree, then the handlers in pre-order: a handler that searches its
-    // children already sees them active.
-    auto& changed = ScratchList();
+void World::MarkActive(GameObject& root, std::vector<GameObject*>& changed) {
     auto& subtree = ScratchList();
     CollectSubtree(root, subtree);
     for (GameObject* object : subtree) {
         const Transform* parent = object->transform_->parent_;
         const bool parentActive = parent == nullptr || parent->gameObject_->activeInHierarchy_;
-        const bool active = object->activeSelf_ && parentActive && !object->isTemplate_;
+        const bool active = object->activeSelf_ && parentActive && !object->Dormant();
         if (active != object->activeInHierarchy_) {
             object->activeInHierarchy_ = active;
             changed.push_back(object);
         }
     }
+    ReleaseScratchList();
+}
+
+void World::RunActivationHandlers(const std::vector<GameObject*>& changed) {
     for (GameObject* object : changed) {
         if (object->destroyed()) continue;
         // Index loop: a handler may add components to its own object.
@@ -261,7 +263,14 @@ void World::RefreshActive(GameObject& root) {
             }
         }
     }
-    ReleaseScratchList();
+}
+
+void World::RefreshActive(GameObject& root) {
+    // First every flag of the subtree, then the handlers in pre-order: a handler that searches its
+    // children already sees them active.
+    auto& changed = ScratchList();
+    MarkActive(root, changed);
+    RunActivationHandlers(changed);
     ReleaseScratchList();
 }
 
@@ -468,6 +477,8 @@ std::shared_ptr<GameObject> World::CloneTree(const GameObject& original, Scene* 
     Handle<GameObject> handle = CreateObject(original.name());
     buildingScene_ = savedBuilding;
     GameObject& copy = *handle;
+    // Only a copy made while a scene builder runs waits for the build to finish.
+    copy.loading_ = savedBuilding != nullptr;
     std::shared_ptr<GameObject> owner = std::static_pointer_cast<GameObject>(copy.shared_from_this());
     // Attach while inactive, so no handler runs before the whole tree exists.
     copy.activeSelf_ = original.activeSelf_;
@@ -557,6 +568,24 @@ void World::UnloadSceneNow(Scene& scene) {
 }
 
 void World::SetBuildingScene(Scene* scene) { buildingScene_ = scene; }
+
+void World::FinishSceneBuild(Scene& scene) {
+    // Every object of the scene exists now: wake them root by root, each object before its children,
+    // so a handler that looks for another object of its scene finds it.
+    auto& roots = ScratchList();
+    roots = scene.roots_;
+    for (GameObject* root : roots) {
+        auto& subtree = ScratchList();
+        CollectSubtree(*root, subtree);
+        for (GameObject* member : subtree) member->loading_ = false;
+        ReleaseScratchList();
+    }
+    auto& changed = ScratchList();
+    for (GameObject* root : roots) MarkActive(*root, changed);
+    RunActivationHandlers(changed);
+    ReleaseScratchList();
+    ReleaseScratchList();
+}
 
 // ---- notices and hooks ---------------------------------------------------------------------------
 

@@ -127,11 +127,14 @@ public:
     void MarkPersistent(GameObject& object);
     // While set, new objects become roots of this scene instead of the active one (scene builders).
     void SetBuildingScene(Scene* scene);
+    // Ends a scene build: the objects it made get their Awake and OnEnable now, root by root.
+    void FinishSceneBuild(Scene& scene);
     Scene* buildingScene() const { return buildingScene_; }
     // While on, new objects are template prototypes: in no scene, never active, never found.
     void SetTemplateMode(bool on) { templateMode_ = on; }
     // The scene manager's step at the end of every frame (applies pending loads and unloads).
     void SetSceneStep(std::function<void()> step) { sceneStep_ = std::move(step); }
+    bool hasSceneStep() const { return static_cast<bool>(sceneStep_); }
 
     // Application notices.
     void SendApplicationFocus(bool hasFocus);
@@ -173,6 +176,8 @@ private:
     void RegisterObject(std::shared_ptr<GameObject> object);
     void AttachComponent(GameObject& object, std::shared_ptr<Component> component);
     void RefreshActive(GameObject& root);
+    void MarkActive(GameObject& root, std::vector<GameObject*>& changed);
+    void RunActivationHandlers(const std::vector<GameObject*>& changed);
     void ActivateComponent(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);

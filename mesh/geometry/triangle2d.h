@@ -8,6 +8,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
+#include "helpers/text/arithmetic_hacks.h"
 #include "mesh/geometry/triangle_box.h"
 
 namespace QORMesh::QORGeometry {
@@ -112,7 +113,7 @@ public:
     void TryEdgeNeighbourConnection_FAST(Triangle2D& with);
 
 protected:
-    static int Corner(int i) { return (i + ((i | 2) & (i >> 1))) & 3; }
+    static int Corner(int i) { return QORHelpers::QORHacks::ArithmeticHacks::Mod3In5(i); }
     void calcCCWCache();
     void calcInsideCache();
     void calcOOBB();

@@ -11,11 +11,11 @@
 #include "app/persistent/file_io.h"
 #include "app/persistent/frame_interval_calls.h"
 #include "app/persistent/lzf_codec.h"
-#include "app/persistent/persistence_log.h"
 #include "app/persistent/persistent_data_folder.h"
 #include "app/persistent/player_base.h"
 #include "app/persistent/player_manager.h"
 #include "app/persistent/runtime_save_settings.h"
+#include "engine/scene/log.h"
 
 namespace helixor::testing {
 
@@ -42,12 +42,12 @@ void SaveTestFixture::SetUp() {
     PlayerDataPersistent::onCoinsValueChanged.Clear();
     RuntimeSaveSettings::IsGameInitialized = true;
     RuntimeSaveSettings::Battery_UserMode = nullptr;
-    PersistenceLog::SetSink([this](std::string_view line) { log_.emplace_back(line); });
+    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log_.emplace_back(line); });
     DecoyNumbers::SetSource([this] { return nextDecoy_++; });
 }
 
 void SaveTestFixture::TearDown() {
-    PersistenceLog::SetSink(nullptr);
+    engine::Log::SetSink(nullptr);
     DecoyNumbers::SetSource(nullptr);
     PlayerManager::ResetForTests();
     AppFocusListeners::ClearForTests();

@@ -1,0 +1,36 @@
+#include "core/core_log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace QORCore {
+
+namespace {
+std::mutex& SinkLock() {
+    static std::mutex lock;
+    return lock;
+}
+CoreLog::Sink& CurrentSink() {
+    static CoreLog::Sink sink;
+    return sink;
+}
+}  // namespace
+
+void CoreLog::Write(std::string_view line) {
+    // Worker threads report here too, so the sink is called under a lock.
+    std::lock_guard<std::mutex> hold(SinkLock());
+    if (CurrentSink()) {
+        CurrentSink()(line);
+        return;
+    }
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+CoreLog::Sink CoreLog::SetSink(Sink sink) {
+    std::lock_guard<std::mutex> hold(SinkLock());
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+}  // namespace QORCore

@@ -1,0 +1,114 @@
+#include "core/execution_order_pre.h"
+
+#include <exception>
+#include <string>
+
+#include "core/core_log.h"
+#include "core/execution_manager.h"
+#include "core/game_hooks.h"
+#include "core/tick.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/world.h"
+
+namespace QORCore {
+
+void Persistent::Awake() { gameObject().MarkPersistent(); }
+void Persistent::Start() { QORThreading2::ExecutionManager::WarmupThreading(); }
+
+void MemoryManager::ReceivedMemoryWarning(const std::string&) {
+    if (UnloadUnusedAssets) UnloadUnusedAssets();
+}
+
+namespace QORThreading2 {
+
+std::vector<ExecutionOrderPre::Listener>& ExecutionOrderPre::Listeners() {
+    static std::vector<Listener> listeners;
+    return listeners;
+}
+
+void ExecutionOrderPre::Initialize() {
+    if (_isInitialized) return;
+    // Set first: registrations made while the object is built must not build it again.
+    _isInitialized = true;
+    initExecutionOrderSystem();
+}
+
+void ExecutionOrderPre::initExecutionOrderSystem() {
+    engine::Handle<engine::GameObject> object = engine::GameObject::Create("ExecutionOrderPre");
+    object->isStatic = true;
+    int ignore = engine::Layers::NameToLayer("Ignore");
+    if (ignore >= 0) object->layer = ignore;
+    object->AddComponent<Persistent>();
+    auto& driver = object->AddComponent<ExecutionOrderPre>();
+    object->AddComponent<MemoryManager>();
+    engine::World::Instance().SetFrameDriver(driver);
+    GameHooks::InitDeviceProfile();
+    // The UI event system and its touch module are added by the UI layer when it exists.
+    GameHooks::EnsureClearCamera();
+    GameHooks::EnsureAudioListener();
+}
+
+void ExecutionOrderPre::AddFocusListener(delegateFocusEvent func) {
+    if (func == nullptr) return;
+    Listeners().push_back(Listener{reinterpret_cast<const void*>(func), func});
+}
+
+void ExecutionOrderPre::RemoveFocusListener(delegateFocusEvent func) {
+    RemoveFocusListener(reinterpret_cast<const void*>(func));
+}
+
+void ExecutionOrderPre::AddFocusListener(const void* owner, std::function<void(bool)> func) {
+    if (!func) return;
+    Listeners().push_back(Listener{owner, std::move(func)});
+}
+
+void ExecutionOrderPre::RemoveFocusListener(const void* owner) {
+    auto& listeners = Listeners();
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
+        if (it->key == owner) {
+            listeners.erase(std::next(it).base());
+            return;
+        }
+    }
+}
+
+void ExecutionOrderPre::doAppPause(bool paused) {
+    auto& listeners = Listeners();
+    if (listeners.empty()) return;
+    // A snapshot: listeners may add or remove listeners while they are told.
+    std::vector<Listener> snapshot = listeners;
+    for (const Listener& listener : snapshot) {
+        try {
+            listener.call(!paused);
+        } catch (const std::exception& e) {
+            CoreLog::Write(std::string("ExecutionOrderPre: a focus listener threw: ") + e.what());
+        } catch (...) {
+            CoreLog::Write("ExecutionOrderPre: a focus listener threw");
+        }
+    }
+}
+
+void ExecutionOrderPre::RunFrameStep() {
+    try {
+        Tick::OnTimeUpdate();
+        ExecutionManager::StartUpdatorForThisFrame();
+    } catch (const std::exception& e) {
+        CoreLog::Write(
+            std::string("ExecutionManager: a member threw; the rest of this frame step is skipped: ") +
+            e.what());
+    } catch (...) {
+        CoreLog::Write("ExecutionManager: a member threw; the rest of this frame step is skipped");
+    }
+}
+
+void ExecutionOrderPre::Reset() {
+    _isInitialized = false;
+    Listeners().clear();
+}
+
+void ExecutionOrderPre::Update() { RunFrameStep(); }
+void ExecutionOrderPre::OnApplicationPause(bool paused) { doAppPause(paused); }
+void ExecutionOrderPre::OnDisable() { GameHooks::ClearDefaultFont(); }
+
+}  // namespace QORThreading2
+}  // namespace QORCore

@@ -1,0 +1,213 @@
+#include "mesh/engine_mesh.h"
+
+#include <algorithm>
+
+#include "mesh/fast_mesh_data.h"
+#include "mesh/material_clones.h"
+#include "mesh/mesh_data.h"
+#include "mesh/mesh_log.h"
+
+namespace QORMesh {
+
+engine::Transform* EngineMesh::tempBones[2] = {nullptr, nullptr};
+
+EngineMesh::~EngineMesh() { Clean(); }
+
+void EngineMesh::Init(engine::RenderableObject* go, MaterialCloneSource* lumoMat, RenderType type) {
+    SetLumoMaterial(lumoMat, type);
+    myGO = go;
+    initMesh(nullptr);
+}
+
+void EngineMesh::Init(engine::Mesh* shared, engine::RenderableObject* go, MaterialCloneSource* lumoMat,
+                      RenderType type) {
+    SetLumoMaterial(lumoMat, type);
+    myGO = go;
+    if (shared == nullptr) {
+        MeshLog::Error("EngineMesh.Init: no shared mesh given, drawing an owned one");
+    }
+    initMesh(shared);
+}
+
+void EngineMesh::init(engine::RenderableObject* go, MaterialCloneSource* lumoMat, RenderType type) {
+    SetLumoMaterial(lumoMat, type);
+    myGO = go;
+}
+
+void EngineMesh::SetLumoMaterial(MaterialCloneSource* lumoMat, RenderType type) {
+    type_ = type;
+    if (hasClones() && lumoMat != nullptr && lumoMat == origLumoMat) return;
+    unregMaterials();
+    origLumoMat = lumoMat;
+    if (origLumoMat != nullptr) origLumoMat->CreateCloneMaterials(clonedMaterials);
+}
+
+void EngineMesh::unregMaterials() {
+    if (origLumoMat != nullptr && hasClones()) origLumoMat->FreeClonedMaterials(clonedMaterials);
+    clonedMaterials.clear();
+    slotMaterials.clear();
+}
+
+void EngineMesh::regMaterials() {
+    if (origLumoMat != nullptr) origLumoMat->CreateCloneMaterials(clonedMaterials);
+}
+
+void EngineMesh::Helixor_ForceUpdateRenderMaterials() {
+    if (hasClones()) RenderManagerHooks::Current().ForceUpdateMaterials(clonedMaterials);
+}
+
+void EngineMesh::init2() {
+    if (myGO == nullptr) {
+        MeshLog::Error("EngineMesh: no scene object to add components to");
+        return;
+    }
+    if (mf == nullptr) mf = myGO->AddMeshHolder();
+    if (cmr == nullptr) {
+        if (type_ == RenderType::Skinned) {
+            smr = myGO->AddSkinnedRenderer();
+            cmr = smr;
+            RenderManagerHooks::Current().SetupRenderer(smr);
+        } else {
+            dmr = myGO->AddStaticRenderer();
+            cmr = dmr;
+            RenderManagerHooks::Current().SetupRenderer(dmr);
+        }
+    }
+}
+
+void EngineMesh::initMesh(engine::Mesh* shared) {
+    init2();
+    engine::Mesh* drawn = nullptr;
+    if (shared != nullptr) {
+        sharedMesh = shared;
+        drawn = shared;
+    } else {
+        if (!mesh2) mesh2 = std::make_unique<MeshHelper>();
+        drawn = mesh2->Mesh();
+    }
+    if (mf != nullptr) mf->SetSharedMesh(drawn);
+    if (smr != nullptr) smr->SetSharedMesh(drawn);
+    init3(drawn);
+}
+
+void EngineMesh::init3(engine::Mesh* mesh) {
+    slotMaterials.assign(clonedMaterials.begin(), clonedMaterials.end());
+    if (mesh != nullptr && hasClones()) {
+        const int subMeshes = mesh->subMeshCount();
+        if (subMeshes != static_cast<int>(clonedMaterials.size())) {
+            slotMaterials.assign(static_cast<size_t>(std::max(subMeshes, 0)), clonedMaterials.front());
+        }
+    }
+    if (cmr != nullptr) cmr->SetSharedMaterials(slotMaterials);
+}
+
+engine::Mesh* EngineMesh::UsedMesh() {
+    if (sharedMesh != nullptr) {
+        MeshLog::Error("EngineMesh.UsedMesh: this object draws a shared mesh");
+        return nullptr;
+    }
+    if (!mesh2) mesh2 = std::make_unique<MeshHelper>();
+    return mesh2->Mesh();
+}
+
+void EngineMesh::SetBones(std::span<engine::Transform* const> bones) {
+    if (smr == nullptr) {
+        MeshLog::Error("EngineMesh.SetBones: not a skinned renderer");
+        return;
+    }
+    smr->SetBones(bones);
+    finishBones();
+}
+
+void EngineMesh::SetBones(engine::Transform* bone0, engine::Transform* bone1) {
+    tempBones[0] = bone0;
+    tempBones[1] = bone1;
+    SetBones(std::span<engine::Transform* const>(tempBones, 2));
+}
+
+void EngineMesh::finishBones() {
+    smr->SetLocalBounds(engine::Bounds(engine::Vector3(0, 0, 0), engine::Vector3(100, 100, 100)));
+    smr->SetOneBoneQuality();
+    smr->SetUpdateWhenOffscreen(false);
+}
+
+void EngineMesh::Clean() {
+    unregMaterials();
+    sharedMesh = nullptr;
+    if (mesh2) {
+        mesh2->Clear();
+        mesh2.reset();
+    }
+    if (myGO != nullptr) {
+        if (mf != nullptr) myGO->DestroyComponent(mf);
+        if (cmr != nullptr) myGO->DestroyComponent(cmr);
+    }
+    mf = nullptr;
+    cmr = nullptr;
+    dmr = nullptr;
+    smr = nullptr;
+}
+
+bool EngineMesh::Show() {
+    if (cmr == nullptr || cmr->enabled()) return false;
+    cmr->SetEnabled(true);
+    return true;
+}
+
+bool EngineMesh::Hide() {
+    if (cmr == nullptr || !cmr->enabled()) return false;
+    cmr->SetEnabled(false);
+    return true;
+}
+
+void EngineMesh::SetFrom(const MeshData* data, int flags) {
+    if (!mesh2) {
+        MeshLog::Error("EngineMesh.SetFrom: this object has no mesh of its own");
+        return;
+    }
+    mesh2->SetFrom(data, flags);
+}
+
+void EngineMesh::SetFrom(FastMeshData& data, const engine::Bounds& bounds) {
+    if (!mesh2) {
+        MeshLog::Error("EngineMesh.SetFrom: this object has no mesh of its own");
+        return;
+    }
+    engine::Mesh* mesh = mesh2->Mesh();
+    if (mesh == nullptr) return;
+    data.UploadStorageTo(*mesh, bounds);
+}
+
+void EngineMesh::TrySetValue(std::string_view name, engine::Texture* value) {
+    if (!hasClones()) {
+        MeshLog::Error("EngineMesh.TrySetValue: no material clones");
+        return;
+    }
+    for (engine::Material* m : clonedMaterials) m->SetTexture(name, value);
+}
+
+void EngineMesh::TrySetValue(std::string_view name, float value) {
+    if (!hasClones()) {
+        MeshLog::Error("EngineMesh.TrySetValue: no material clones");
+        return;
+    }
+    for (engine::Material* m : clonedMaterials) m->SetFloat(name, value);
+}
+
+void EngineMesh::TrySetValue(std::string_view name, const engine::Vector4& value) {
+    if (!hasClones()) {
+        MeshLog::Error("EngineMesh.TrySetValue: no material clones");
+        return;
+    }
+    for (engine::Material* m : clonedMaterials) m->SetVector(name, value);
+}
+
+void EngineMesh::TrySetValue(std::string_view name, const engine::Matrix4x4& value) {
+    if (!hasClones()) {
+        MeshLog::Error("EngineMesh.TrySetValue: no material clones");
+        return;
+    }
+    for (engine::Material* m : clonedMaterials) m->SetMatrix(name, value);
+}
+
+}  // namespace QORMesh

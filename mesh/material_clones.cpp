@@ -1,0 +1,35 @@
+#include "mesh/material_clones.h"
+
+#include "mesh/mesh_log.h"
+
+namespace QORMesh {
+
+namespace {
+RenderManagerHooks defaultHooks;
+RenderManagerHooks* installedHooks = &defaultHooks;
+}  // namespace
+
+RenderManagerHooks& RenderManagerHooks::Current() { return *installedHooks; }
+void RenderManagerHooks::Install(RenderManagerHooks* hooks) {
+    installedHooks = hooks != nullptr ? hooks : &defaultHooks;
+}
+
+void PlainMaterialClones::CreateCloneMaterials(std::vector<engine::Material*>& clones) {
+    engine::MeshBackend* backend = engine::MeshBackend::Current();
+    clones.clear();
+    if (backend == nullptr) {
+        MeshLog::Error("PlainMaterialClones: no mesh backend installed, no clones made");
+        return;
+    }
+    for (const engine::Material* source : sources) clones.push_back(backend->CloneMaterial(source));
+}
+
+void PlainMaterialClones::FreeClonedMaterials(std::vector<engine::Material*>& clones) {
+    engine::MeshBackend* backend = engine::MeshBackend::Current();
+    if (backend != nullptr) {
+        for (engine::Material* clone : clones) backend->DestroyMaterial(clone);
+    }
+    clones.clear();
+}
+
+}  // namespace QORMesh

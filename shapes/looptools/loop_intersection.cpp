@@ -1,0 +1,32 @@
+#include "shapes/looptools/loop_intersection.h"
+
+namespace QORMaths::QORLoopTools {
+
+namespace {
+int outstanding = 0;
+}
+
+RecordPool<LoopIntersection>& LoopIntersection::pool() {
+    static RecordPool<LoopIntersection> instance(nullptr, [](LoopIntersection* record) {
+        // Stale coordinates are harmless; dangling loop references are not.
+        record->refMainLoop = nullptr;
+        record->refOtherLoop = nullptr;
+    });
+    return instance;
+}
+
+LoopIntersection* LoopIntersection::New() {
+    ++outstanding;
+    return pool().Get();
+}
+
+void LoopIntersection::Warmup(int elementsCount) { pool().Warmup(elementsCount); }
+
+void LoopIntersection::Recycle() {
+    --outstanding;
+    pool().Release(this);
+}
+
+int LoopIntersection::OutstandingCount() { return outstanding; }
+
+}  // namespace QORMaths::QORLoopTools

@@ -1,0 +1,59 @@
+#pragma once
+// A set of closed loops defined once in a source space and placed into a target space by
+// matrices: how loops are handed to the clipper. The group owns its loops (marked
+// `imOriginal`); RecycleGroupData returns them. After the matrices change, the working points
+// and boxes are recomputed once, by PrecalcNewEdgeTransforms, before the next operation.
+// The combined matrix is zero until UpdateNewMatrices has run: callers place a group first.
+#include <vector>
+
+#include "engine/math/matrix4x4.h"
+#include "engine/math/vector2.h"
+#include "shapes/looptools/edge_strip_info.h"
+
+namespace QORMaths::QORLoopTools {
+
+class StripGroupTransform {
+public:
+    bool isMatricesChanged = true;
+    engine::Matrix4x4 matrixMyLocal;
+    engine::Matrix4x4 matrixCombined;
+    std::vector<EdgeStripInfo*> myStrips;
+    OOBB_2D_Thin fullOOBB;
+
+    StripGroupTransform() = default;
+    StripGroupTransform(const StripGroupTransform&) = delete;
+    StripGroupTransform& operator=(const StripGroupTransform&) = delete;
+
+    std::vector<EdgeStripInfo*>& GetStrips() { return myStrips; }
+    const OOBB_2D_Thin& FullOOBB() const { return fullOOBB; }
+
+    void RecycleGroupData();
+    // Takes ownership of the given loops (the loops the group held before are not recycled).
+    void InitFromContainers_Steal(const std::vector<EdgeStripInfo*>& refContainers);
+    // As above, after making every edge's working points its source points.
+    void InitFromPreCalcResult_Steal(const std::vector<EdgeStripInfo*>& refContainers);
+    // One loop per given edge list; the lists' edges become the loops' own.
+    void InitFromEdgeLoop_Steal(std::vector<EdgeList>& refEdgeLoops);
+    // One loop from clockwise points.
+    void InitFromPoints(const std::vector<engine::Vector2>& points);
+    // One loop from points placed by `rootInvTform` first.
+    void InitFromPoints(const std::vector<engine::Vector2>& points, const engine::Matrix4x4& rootInvTform);
+    void AppendFromPoints(const std::vector<engine::Vector2>& clockWisePoint);
+
+    // local = `my` (identity when null); combined = inverse(`target`, identity when null) x local.
+    void UpdateNewMatrices(const engine::Matrix4x4* my, const engine::Matrix4x4* target);
+    void updateNewMatrices(const engine::Matrix4x4& local, const engine::Matrix4x4& comb);
+    void PrecalcNewEdgeTransforms();
+
+private:
+    void finish();
+    EdgeStripInfo* loopFromPoints(const std::vector<engine::Vector2>& points, const engine::Matrix4x4* place);
+    void transformEdgeLoopsAndCalcOOBB();
+};
+
+// Recycles the data of every group and clears the list; a null list is ignored.
+struct Extensions {
+    static void RecycleGroup(std::vector<StripGroupTransform*>* groups);
+};
+
+}  // namespace QORMaths::QORLoopTools

@@ -1,0 +1,104 @@
+#include "core/tick.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_hooks.h"
+#include "tests/core/frame_fixture.h"
+
+using namespace QORCore;
+using QORCore::QORThreading2::ExecutionOrderPre;
+
+namespace {
+class TickTest : public FrameTest {
+protected:
+    void TearDown() override {
+        GameHooks::IsGameInitialized = [] { return false; };
+        GameHooks::IsADsCurrentlyShowing = [] { return false; };
+        GameHooks::CurrentFPS = [] { return 60; };
+        FrameTest::TearDown();
+    }
+    // Advances the engine's real time by `seconds`, then the game clock by one frame step.
+    static void Frame(double seconds) {
+        engine::Time::BeginFrame(seconds);
+        Tick::OnTimeUpdate();
+    }
+};
+}  // namespace
+
+TEST_F(TickTest, FirstFrameAndHitchesAreClampedToTheMaximumDelta) {
+    Frame(2.0);
+    EXPECT_FLOAT_EQ(Tick::fDeltaUnpausedTick(), 1.0f / 30.0f);
+    EXPECT_EQ(Tick::FrameNumber(), 1u);
+    Frame(1.0 / 60.0);
+    EXPECT_NEAR(Tick::fDeltaUnpausedTick(), 1.0f / 60.0f, 1e-6f);
+    Frame(3.0);
+    EXPECT_FLOAT_EQ(Tick::fDeltaUnpausedTick(), 1.0f / 30.0f);
+}
+
+TEST_F(TickTest, EveryPauseFlagZeroesTheGameDeltaWhileTheUnpausedClockRuns) {
+    GameHooks::IsGameInitialized = [] { return true; };
+    Frame(0.02);
+    EXPECT_EQ(Tick::fDeltaGameTick(), 0.0f);  // starts paused
+    Tick::RemPauseMode(Tick::GamePaused);
+    Frame(0.02);
+    EXPECT_NEAR(Tick::fDeltaGameTick(), 0.02f, 1e-6f);
+    for (Tick::PauseModes flag : {Tick::GamePaused, Tick::GameInvalid}) {
+        Tick::SetPauseMode(flag);
+        float elapsed = Tick::fElapsedGameTime();
+        std::uint32_t frame = Tick::FrameNumber();
+        Frame(0.02);
+        EXPECT_EQ(Tick::fDeltaGameTick(), 0.0f) << flag;
+        EXPECT_EQ(Tick::fElapsedGameTime(), elapsed);
+        EXPECT_NEAR(Tick::fDeltaUnpausedTick(), 0.02f, 1e-6f);
+        EXPECT_EQ(Tick::FrameNumber(), frame + 1);
+        Tick::RemPauseMode(flag);
+        Tick::RemPauseMode(flag);  // clearing twice leaves the others alone
+    }
+    // An advert owns FocusLost from frame to frame.
+    bool advert = true;
+    GameHooks::IsADsCurrentlyShowing = [&] { return advert; };
+    Frame(0.02);
+    EXPECT_EQ(Tick::fDeltaGameTick(), 0.0f);
+    EXPECT_NEAR(Tick::fDeltaUnpausedTick(), 0.02f, 1e-6f);
+    advert = false;
+    Frame(0.02);
+    EXPECT_NEAR(Tick::fDeltaGameTick(), 0.02f, 1e-6f);
+    EXPECT_TRUE(Tick::IsGameRunning());
+}
+
+TEST_F(TickTest, AppRunningOnlyStopsWhenBothFocusAndAdvertFlagsAreSet) {
+    Tick::SetPauseMode(Tick::FocusLost);
+    EXPECT_TRUE(Tick::IsAppRunning());
+    Tick::SetPauseMode(Tick::ADsRunning);
+    EXPECT_FALSE(Tick::IsAppRunning());
+    GameHooks::IsADsCurrentlyShowing = [] { return true; };
+    Frame(0.5);
+    EXPECT_EQ(Tick::FrameNumber(), 0u);  // no delta, no frame counted
+}
+
+TEST_F(TickTest, FocusSecondsAreSummedOverCompletedPeriods) {
+    Frame(1.0);
+    Tick::InitNewApp();
+    EXPECT_EQ(Tick::AppRunningSeconds(), 0);
+    engine::Time::BeginFrame(2.5);
+    EXPECT_EQ(Tick::AppRunningSeconds(), 0);
+    ExecutionOrderPre::doAppPause(true);
+    EXPECT_EQ(Tick::AppRunningSeconds(), 2);  // 2.5 rounds to even
+    EXPECT_EQ(Tick::pauseMode() & Tick::FocusLost, Tick::FocusLost);
+    engine::Time::BeginFrame(10.0);  // time away does not enter the next delta
+    ExecutionOrderPre::doAppPause(false);
+    Frame(0.01);
+    EXPECT_NEAR(Tick::fDeltaUnpausedTick(), 0.01f, 1e-5f);
+    Tick::InitNewApp();  // registers its listener only once
+    EXPECT_EQ(ExecutionOrderPre::FocusListenerCount(), 1);
+}
+
+TEST_F(TickTest, FrameCountsAreFlooredAndClamped) {
+    struct Case {
+        float seconds;
+        int frames;
+    } cases[] = {{0.0f, 1}, {0.5f, 30}, {100.0f, 500}, {1.0f / 60.0f, 1}, {-3.0f, 1}, {2.0f, 120}};
+    for (const Case& c : cases) EXPECT_EQ(Tick::FrameCountBySeconds(c.seconds), c.frames) << c.seconds;
+    GameHooks::CurrentFPS = [] { return 30; };
+    EXPECT_EQ(Tick::FrameCountBySeconds(0.5f), 15);
+}
