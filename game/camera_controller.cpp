@@ -10,7 +10,10 @@ CameraController::~CameraController() {
     if (_instance == this) _instance = nullptr;
 }
 
-void CameraController::Awake() { _instance = this; }
+void CameraController::Awake() {
+    PlainBehavior::Awake();
+    _instance = this;
+}
 
 void CameraController::setSpeedByChangeSpeed(float newSpeed, float changeSpeedPerSecond) {
     double n = newSpeed;

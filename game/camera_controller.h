@@ -4,13 +4,13 @@
 // rig's position in double precision (the sum of all floating-origin shifts, negated, plus the rig's
 // local position), which stays continuous while the floating origin keeps moving the rig back.
 // The speed state is static: one speed for the whole program, starting at 0 with no ramp. Main thread.
+#include "core/plain_behavior.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector3d.h"
-#include "engine/scene/component.h"
 
 namespace Helixor {
 
-class CameraController : public engine::Component {
+class CameraController : public QORCore::PlainBehavior {
 public:
     // A rate of this many m/s per second or more changes the speed at once.
     static constexpr float IMMEDIATE_RATE = 500.0f;

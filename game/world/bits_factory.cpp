@@ -6,6 +6,7 @@
 #include "engine/math/mathf.h"
 #include "engine/math/perlin_noise.h"
 #include "engine/math/random.h"
+#include "maths/spline/game_spline.h"
 
 namespace Helixor {
 
@@ -116,6 +117,25 @@ void BitsFactory::layoutSpline(const TurnSetup& setup) {
     }
     pos.push_back(p + (q * kForward) * stepLength);
     rot.push_back(q);
+}
+
+QORMaths::QORSpline::GameSpline* BitsFactory::buildFromScratch() {
+    return QORMaths::QORSpline::GameSpline::NewDualSpline(pos, rot);
+}
+
+QORMaths::QORSpline::GameSpline* BitsFactory::createStraight(const TurnSetup& setup) {
+    layoutStraight(setup);
+    return buildFromScratch();
+}
+
+QORMaths::QORSpline::GameSpline* BitsFactory::createTurn(const TurnSetup& setup) {
+    layoutTurn(setup);
+    return buildFromScratch();
+}
+
+QORMaths::QORSpline::GameSpline* BitsFactory::createSpline(const TurnSetup& setup) {
+    layoutSpline(setup);
+    return buildFromScratch();
 }
 
 }  // namespace Helixor
