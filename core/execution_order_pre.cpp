@@ -22,8 +22,9 @@ void MemoryManager::ReceivedMemoryWarning(const std::string&) {
 namespace QORThreading2 {
 
 std::vector<ExecutionOrderPre::Listener>& ExecutionOrderPre::Listeners() {
-    static std::vector<Listener> listeners;
-    return listeners;
+    // Never destroyed: listeners may be removed by objects torn down at exit.
+    static auto* listeners = new std::vector<Listener>();
+    return *listeners;
 }
 
 void ExecutionOrderPre::Initialize() {
