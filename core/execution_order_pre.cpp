@@ -6,6 +6,7 @@
 #include "core/core_log.h"
 #include "core/execution_manager.h"
 #include "core/game_hooks.h"
+#include "core/screen_resizer.h"
 #include "core/tick.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
@@ -44,7 +45,7 @@ void ExecutionOrderPre::initExecutionOrderSystem() {
     object->AddComponent<MemoryManager>();
     engine::World::Instance().SetFrameDriver(driver);
     GameHooks::InitDeviceProfile();
-    // The UI event system and its touch module are added by the UI layer when it exists.
+    if (AddEventSystemIfMissing) AddEventSystemIfMissing(*object, ScreenResizer::FingerPixelSize());
     GameHooks::EnsureClearCamera();
     GameHooks::EnsureAudioListener();
 }
