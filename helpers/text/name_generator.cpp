@@ -5,6 +5,7 @@
 #include "engine/math/random.h"
 #include "helpers/app_services.h"
 #include "helpers/helpers_log.h"
+#include "maths/random/qor_randoms.h"
 
 namespace QORStrings::Names {
 namespace {
@@ -17,9 +18,6 @@ std::string Trim(std::string_view s) {
     const auto last = s.find_last_not_of(spaces);
     return std::string(s.substr(first, last - first + 1));
 }
-
-// True when a draw of the engine's global random in [0, 99.9999] is below percent.
-bool BoolProbability(float percent) { return engine::Random::Range(0.0f, 99.9999f) < percent; }
 }  // namespace
 
 Generator::GeneratorState& Generator::State() {
@@ -149,13 +147,13 @@ std::string Generator::generateCharacterName(bool male) {
     }
     s.lastRandoms->clear();
     text += male ? getMaleName() : getFemaleName();
-    if (n >= 2 && BoolProbability(20.0f)) {
+    if (n >= 2 && QORMaths::QORRandoms::BoolProbability(20.0f)) {
         const std::string extra = PickNotIn(firstNames, text);
         if (!extra.empty()) {
             text += doubled ? '-' : ' ';
             text += extra;
         }
-        if (n >= 3 && BoolProbability(10.0f)) {
+        if (n >= 3 && QORMaths::QORRandoms::BoolProbability(10.0f)) {
             text += ' ';
             text += PickFrom(firstNames);
         }
