@@ -19,6 +19,9 @@ class ColorStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Instance().Reset();
+        // The shipped assets beside this source tree, wherever the test runs from.
+        engine::Resources::SetAssetsFolder(
+            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets").string());
         engine::Resources::ClearRegistry();
         ColorStore::ResetCache();
     }
