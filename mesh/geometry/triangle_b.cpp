@@ -1,6 +1,7 @@
 #include "mesh/geometry/triangle_b.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/memory/object_pool.h"
 #include "mesh/geometry/boolean2d.h"
@@ -21,25 +22,29 @@ QORCore::ObjectPool<TraversePoints>& PointPool() {
     return pooled;
 }
 
-// Strip lists are reused across triangles and drills.
-std::vector<CutStrip*>& StripListPool() {
-    static std::vector<CutStrip*> pool;
-    return pool;
+// Strip lists are reused across triangles and drills; the store owns every list it made.
+struct StripListStore {
+    std::vector<std::unique_ptr<CutStrip>> all;
+    std::vector<CutStrip*> spare;
+};
+StripListStore& StripLists() {
+    static StripListStore store;
+    return store;
 }
 CutStrip* TakeStripList() {
-    auto& pool = StripListPool();
-    if (pool.empty()) {
-        auto* list = new CutStrip();
-        list->reserve(6);
-        return list;
+    StripListStore& store = StripLists();
+    if (store.spare.empty()) {
+        store.all.push_back(std::make_unique<CutStrip>());
+        store.all.back()->reserve(6);
+        return store.all.back().get();
     }
-    CutStrip* list = pool.back();
-    pool.pop_back();
+    CutStrip* list = store.spare.back();
+    store.spare.pop_back();
     return list;
 }
 void ReturnStripList(CutStrip* list) {
     list->clear();
-    StripListPool().push_back(list);
+    StripLists().spare.push_back(list);
 }
 // Recycles the records of every strip, gives the lists back and empties the strip list.
 void ReleaseStrips(std::vector<CutStrip*>& strips) {
