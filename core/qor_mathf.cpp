@@ -237,6 +237,16 @@ void QORMathf::RepeatXYZ(engine::Vector3& me, float scale) {
     RepeatSymmetric(me.z, scale);
 }
 
+void QORMathf::RepeatXYZ(engine::Vector3& me, const engine::Bounds& b) {
+    engine::Vector3 min = b.min(), max = b.max(), size = b.size();
+    for (int i = 0; i < 3; ++i) {
+        if (me[i] < min[i])
+            me[i] += size[i];
+        else if (me[i] > max[i])
+            me[i] -= size[i];
+    }
+}
+
 void QORMathf::RepeatXZ(engine::Vector3& me, float scale) {
     RepeatSymmetric(me.x, scale);
     RepeatSymmetric(me.z, scale);

@@ -43,12 +43,12 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/tween_runner.h"
 
 namespace engine {
 
-class Scheduler;
-class TweenRunner;
 class SceneManager;
 
 enum class FramePhase { Input, CanvasRebuild, Render, EndOfFrame };

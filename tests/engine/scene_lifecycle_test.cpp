@@ -317,4 +317,54 @@ TEST_F(LifecycleTest, RoutineCanStopOneOrAllOfItsComponentsRoutines) {
     EXPECT_EQ(second, 5);
 }
 
+TEST_F(LifecycleTest, YieldedRoutineRunsToItsEndBeforeItsCallerContinues) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    Frames(1);
+    trace.clear();
+    auto inner = [](Trace* out) -> engine::Routine {
+        out->push_back("inner 1");
+        co_yield engine::WaitFrames(2);
+        out->push_back("inner 2");
+    };
+    auto outer = [inner](Trace* out) -> engine::Routine {
+        out->push_back("outer 1");
+        co_yield inner(out);
+        out->push_back("outer 2");
+        co_yield inner(out);
+        out->push_back("outer 3");
+    };
+    a.StartRoutine(outer(&trace));
+    EXPECT_EQ(trace, (Trace{"outer 1", "inner 1"}));
+    trace.clear();
+    Frames(2);
+    // The inner wait of two frames ends in the second frame; the caller goes on in the same step and
+    // starts the next inner routine at once.
+    EXPECT_EQ(trace, (Trace{"A.Update", "A.LateUpdate", "A.Update", "inner 2", "outer 2", "inner 1",
+                            "A.LateUpdate"}));
+    trace.clear();
+    Frames(2);
+    EXPECT_EQ(trace, (Trace{"A.Update", "A.LateUpdate", "A.Update", "inner 2", "outer 3", "A.LateUpdate"}));
+    EXPECT_EQ(world().routines().activeCount(), 0u);
+}
+
+TEST_F(LifecycleTest, StoppingARoutineDestroysTheRoutinesItWaitsFor) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    struct Guard {
+        Trace* out;
+        ~Guard() { out->push_back("inner released"); }
+    };
+    auto inner = [](Trace* out) -> engine::Routine {
+        Guard guard{out};
+        for (;;) co_yield engine::NextFrame();
+    };
+    auto outer = [inner](Trace* out) -> engine::Routine { co_yield inner(out); };
+    a.StartRoutine(outer(&trace));
+    trace.clear();
+    a.SetEnabled(false);
+    // Routines stop first, so OnDisable never races a routine step.
+    EXPECT_EQ(trace, (Trace{"inner released", "A.OnDisable"}));
+}
+
 }  // namespace
