@@ -71,7 +71,7 @@ TEST_F(Flight, TwoRunsGiveIdenticalFrames) {
     StartTunnel();
     std::vector<std::uint64_t> first = Fly(1200, 40.0f);
     TunnelManager::StopTheTunnelSystem();
-    logic = TestLogicSystem();
+    logic.Restart();
     StartTunnel();
     std::vector<std::uint64_t> second = Fly(1200, 40.0f);
     ASSERT_EQ(first.size(), second.size());
