@@ -11,13 +11,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/persistent/app_focus_listeners.h"
 #include "app/persistent/bson_validator.h"
 #include "app/persistent/lzf_codec.h"
 #include "app/persistent/persistence_log.h"
 #include "app/persistent/persistent_data_folder.h"
 #include "app/persistent/save_scrambler.h"
 #include "app/persistent/text_resources.h"
+#include "core/execution_order_pre.h"
 
 namespace QORCore::QORIO {
 
@@ -76,7 +76,7 @@ void EnsureMemoryStream() {
     }
     if (!s.focusListenerRegistered) {
         s.focusListenerRegistered = true;
-        QORPersistent::AppFocusListeners::Add([](bool hasFocus) {
+        QORCore::QORThreading2::ExecutionOrderPre::AddFocusListener(+[](bool hasFocus) {
             if (!hasFocus) FileIO::CloseAllFileHandles();
         });
     }

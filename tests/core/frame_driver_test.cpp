@@ -8,6 +8,7 @@
 
 #include "core/game_hooks.h"
 #include "core/lumo_behavior.h"
+#include "core/screen_resizer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
@@ -87,6 +88,22 @@ TEST_F(FrameDriverTest, ManyRegistrationsBuildOneKeptAliveFrameworkObject) {
     EXPECT_EQ(CountObjectsNamed("ExecutionOrderPre"), 1);
     engine::World::Instance().RunFrame(1.0 / 60.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"counter", "counter", "counter"}));
+}
+
+TEST_F(FrameDriverTest, BuildingTheFrameworkObjectOffersItToTheEventSystemSetupOnce) {
+    int offers = 0;
+    int threshold = -1;
+    ExecutionOrderPre::AddEventSystemIfMissing = [&](engine::GameObject& object, int drag) {
+        ++offers;
+        threshold = drag;
+        EXPECT_EQ(object.name(), "ExecutionOrderPre");
+    };
+    Counter a, b;
+    ExecutionManager::AddUpdate(&a);
+    ExecutionManager::AddUpdate(&b);
+    ExecutionOrderPre::AddEventSystemIfMissing = nullptr;
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(threshold, ScreenResizer::FingerPixelSize());
 }
 
 TEST_F(FrameDriverTest, MissingStandInTemplatesMakeNothingAndLogOnce) {
