@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/memory/list_capacity.h"
 #include "helpers/general/helper_funcs.h"
 
 namespace QORHelpers::ExtensionsList {
@@ -16,10 +15,11 @@ namespace QORHelpers::ExtensionsList {
 // The one growth rule for lists: when the capacity is below the request it becomes the smallest
 // multiple of the step greater than the request (40 with step 20 gives 60). Never shrinks.
 // A step below 1 counts as 1.
-// The core containers apply the same rule through QORCore::EnsureListCapacity.
 template <typename T>
 void EnsureCapacity(std::vector<T>& me, int capacity, int minGrowSize) {
-    QORCore::EnsureListCapacity(me, capacity, minGrowSize);
+    if (capacity < 0 || static_cast<std::size_t>(capacity) <= me.capacity()) return;
+    const int step = minGrowSize < 1 ? 1 : minGrowSize;
+    me.reserve(static_cast<std::size_t>(step) * static_cast<std::size_t>(capacity / step + 1));
 }
 
 template <typename T>
