@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/transform.h"
-#include "maths/detail/realign_point.h"
+#include "helpers/engine/extensions_vectors.h"
 #include "maths/math_helpers.h"
 
 namespace QORMaths {
@@ -189,9 +189,9 @@ void Stuff::triangle2D::SetCorner(int index, Vector2 value) {
 }
 
 void Stuff::triangle2D::RealignTriangle(Vector2 offset, engine::Quaternion rot, float scale) {
-    p0 = detail::RealignPoint(p0, offset, rot, scale);
-    p1 = detail::RealignPoint(p1, offset, rot, scale);
-    p2 = detail::RealignPoint(p2, offset, rot, scale);
+    p0 = QORHelpers::ExtensionsVectors::RealignPoint(p0, offset, rot, scale);
+    p1 = QORHelpers::ExtensionsVectors::RealignPoint(p1, offset, rot, scale);
+    p2 = QORHelpers::ExtensionsVectors::RealignPoint(p2, offset, rot, scale);
     preCalc();
 }
 
