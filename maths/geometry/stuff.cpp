@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/mesh_backend.h"
 #include "engine/scene/transform.h"
 #include "helpers/engine/extensions_vectors.h"
 #include "maths/math_helpers.h"
@@ -68,6 +69,10 @@ bool IsThinTriangle(float a, float b, float c) {
 float Stuff::SteeringGammaValue(float val, float /*gamme*/) {
     if (std::fabs(val) > 0.05f) return (val >= 0.0f ? 1.0f : -1.0f) * std::pow(std::fabs(val), 2.5f);
     return val;
+}
+
+bool Stuff::GetGUIRectangle(const engine::Transform& obj, const engine::Mesh& sharedMesh, Rect& rect) {
+    return getViewportRectangle(obj, sharedMesh.bounds(), rect);
 }
 
 bool Stuff::getViewportRectangle(const engine::Transform& obj, const Bounds& bounds, Rect& rect) {
