@@ -1,0 +1,51 @@
+#pragma once
+// TunnelNeighbours: the calls the tunnel world makes into other parts of the game (the sky, the rim-group
+// cache, the level creators, the mesh uploads, and everything that follows the floating origin: level
+// objects, projectiles, HUD markers, volume lasers, explosions). Each hook does nothing by default, so a
+// neighbour that is missing costs nothing and never crashes; the game installs one object that forwards
+// to the real parts, tests install recorders. Not owned: whoever installs it keeps it alive. Main thread.
+#include "engine/math/vector3.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Helixor {
+
+class RimGroup;
+
+class TunnelNeighbours {
+public:
+    virtual ~TunnelNeighbours() = default;
+
+    // The installed neighbours, or a shared set of empty hooks when none is installed.
+    static TunnelNeighbours& Get();
+    static void Install(TunnelNeighbours* neighbours) { _installed = neighbours; }
+
+    // Rim groups: the most recently released group, or a new one under root; none when nobody draws rims.
+    virtual RimGroup* GetRimGroup(engine::Transform* /*root*/) { return nullptr; }
+    // Takes a present group back into the cache.
+    virtual void ReleaseRimGroup(RimGroup* /*group*/) {}
+    // Uploads every mesh the rim job finished this frame.
+    virtual void DoUploadsNow() {}
+
+    // The level creators emit the course events due in the newly reached stretch.
+    virtual void WorldUpdateTickAllCreators(float /*deltaTime*/) {}
+
+    // The sky: its distance (the camera's far plane is this + 80), brightness and scrolling items.
+    virtual float SkyboxDistance() { return 0.0f; }
+    virtual void SetSkyboxBrightness(float /*wantedPower*/) {}
+    virtual void ReAlignSkybox(engine::Vector3 /*offset*/) {}
+
+    // The floating origin, in the order the world calls them (after the sky, the player and the cursors).
+    virtual void ReAlignLevelObjects(engine::Vector3 /*offset*/) {}
+    virtual void ReAlignProjectiles(engine::Vector3 /*offset*/) {}
+    virtual void ReAlignHUDMarkers(engine::Vector3 /*offset*/) {}
+    virtual void ReAlignVolumeLasers(engine::Vector3 /*offset*/) {}
+    virtual void ReAlignExplosions(engine::Vector3 /*offset*/) {}
+
+private:
+    static inline TunnelNeighbours* _installed = nullptr;
+};
+
+}  // namespace Helixor
