@@ -231,3 +231,14 @@ TEST_F(SuperMeshTest, RealignMovesPositionsAndTurnsNormals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MeshHelpers, ScaleUVMirrorsAboutTheCentre) {
+    engine::Vector2 uv(0.2f, 0.9f);
+    QORMesh::Mesh_Helpers::ScaleUV(uv, {-1, 1});
+    EXPECT_NEAR(uv.x, 0.8f, 1e-6f);
+    EXPECT_NEAR(uv.y, 0.9f, 1e-6f);
+}
+
+}  // namespace
