@@ -135,6 +135,7 @@ public:
     bool skinned;
     bool isEnabled = true;
     std::vector<Material*> materials;
+    int materialListWrites = 0;
     Mesh* mesh = nullptr;
     std::vector<Transform*> bones;
     Bounds localBounds;

@@ -61,9 +61,16 @@ TEST_F(EngineMeshTest, SameWrapperKeepsItsClones) {
     EXPECT_EQ(em.ClonedMaterials()[0], before);
     EXPECT_FALSE(em.IsMaterialDif(&oneMaterial));
     EXPECT_TRUE(em.IsMaterialDif(&twoMaterials));
+    const int listWrites = Renderer()->materialListWrites;
     em.SetLumoMaterial(&twoMaterials, EngineMesh::RenderType::Static);
     EXPECT_EQ(em.ClonedMaterials().size(), 2u);
     EXPECT_EQ(backend.LiveMaterialCount(), 2);  // the first clone was given back
+    // The renderer shows the new clones, never the freed one (one sub-mesh: the first clone).
+    ASSERT_EQ(Renderer()->materials.size(), 1u);
+    EXPECT_EQ(Renderer()->materials[0], em.ClonedMaterials()[0]);
+    EXPECT_GT(Renderer()->materialListWrites, listWrites);
+    em.unregMaterials();
+    EXPECT_TRUE(Renderer()->materials.empty());
 }
 
 TEST_F(EngineMeshTest, OneMaterialShowsOnEverySubMeshAndIsFreedOnce) {
