@@ -124,6 +124,7 @@ public:
     void SetEnabled(bool value) override { isEnabled = value; }
     void SetSharedMaterials(std::span<Material* const> value) override {
         materials.assign(value.begin(), value.end());
+        ++materialListWrites;
     }
     bool isSkinned() const override { return skinned; }
     void SetSharedMesh(Mesh* value) override { mesh = value; }
