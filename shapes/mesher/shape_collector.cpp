@@ -128,6 +128,7 @@ void ShapeCollector::Start_ReBuildMeshes(ShapeCreationInfo& outInfo,
             ShapeMesher mesher;
             mesher.Setup(*this, first.ExtrudeGlowSize(globalScale), first.extrudeMergeThreshold);
             mesher.myShapes2Batch = groups;
+            mesher.mySceneObject = object.Get();
             QORMaths::OOBB_3D_Thin meshBox;
             QORMaths::OOBB_2D_Thin outlineBox;
             mesher.CreateSingleMeshFromShapes(meshBox, outlineBox);

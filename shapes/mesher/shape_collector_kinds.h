@@ -5,6 +5,7 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/vector2.h"
 #include "mesh/mesher_helper.h"
+#include "shapes/mesher/edge_rule_settings.h"
 #include "shapes/mesher/shape_collector.h"
 
 namespace QORMaths::QORShape {
@@ -55,6 +56,8 @@ public:
     float insetEffectScale = 0.01f;
     float explosionTriangleSize = 10.0f;
     bool createRaycast2D = false;
+    // Laser edge rules of the shape (not owned); none means no laser edges.
+    EdgeRuleSettings* edgeRuleSettings = nullptr;
 
     bool IsPrimitive() const { return imPrimitive != QORMesh::MesherHelper::PrimitiveTypes::None; }
     bool MakeFlippedMirrorSideAlso() const { return !IsPrimitive() && makeFlippedMirrorSideAlso; }

@@ -100,6 +100,10 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
                 if (IsExtrusionEnabled()) step8_extrude();
                 step10_processSmoothNormals();
                 step11b_FinalRealigning();
+                if (myMesh->edgeRuleSettings != nullptr && mySceneObject != nullptr) {
+                    meshHelper.superMesh.BuildNeighborInfo();
+                    myMesh->edgeRuleSettings->Process(meshHelper, mySceneObject, myCollector->globalScale);
+                }
             }
             step12_processFinalMesh();
             meshHelper.ClearAll();

@@ -6,8 +6,7 @@
 // broken up into unshared triangles and appended to the finished mesh.
 //
 // Not built here yet: the mirrored back side, smoothing modes beyond the plain mean, the inset
-// effect, laser edges and primitives; a collector asking for them gets the rest of the mesh
-// without them.
+// effect and primitives; a collector asking for them gets the rest of the mesh without them.
 //
 // Main thread only: the triangulator is static scratch.
 #include <memory>
@@ -15,6 +14,7 @@
 
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/scene/game_object.h"
 #include "maths/boxes/oobb_2d_thin.h"
 #include "maths/boxes/oobb_3d_thin.h"
 #include "mesh/fast_mesh_data.h"
@@ -42,6 +42,8 @@ public:
     // createRaycast2D); the collector takes it over after each batch.
     static std::unique_ptr<QORMesh::Raycast2D> hackRaycastResult;
 
+    // The batch's result object; laser edges are attached to it.
+    engine::GameObject* mySceneObject = nullptr;
     std::vector<ShapeRawGroup*> myShapes2Batch;
     const ShapeCollector* myCollector = nullptr;
     const ShapeCollector_SingleMesh* myMesh = nullptr;

@@ -3,6 +3,7 @@
 // the shape modeller does not depend on it (the rendering side calls the rebuild). Each hook
 // may be empty: the rebuild then skips that output, logging the first time.
 #include <functional>
+#include <vector>
 
 #include "engine/math/bounds.h"
 #include "engine/scene/game_object.h"
@@ -21,6 +22,13 @@ struct ShapeRenderHooks {
     std::function<engine::Handle<engine::GameObject>(const QORMesh::FastMeshData& pieces,
                                                      const engine::Bounds& bounds)>
         createExplosion;
+    // Bakes laser line geometry from 3D edge point pairs (line extension, line scale, the
+    // rendering side's curve type and colour set) with the item laser material; returns the
+    // baked object, or none when the bake failed.
+    std::function<engine::Handle<engine::GameObject>(const std::vector<engine::Vector3>& edges,
+                                                     float lineExtraLength, float lineScale, int laserType,
+                                                     int color)>
+        createLaserMesh;
     // Adds the renderer linker to an object, initialises it and hides it.
     std::function<void(engine::GameObject& object)> addRendererLinker;
 
