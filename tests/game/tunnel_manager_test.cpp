@@ -1,6 +1,7 @@
 // The tunnel manager's start and frame: cursor placement, stepping order, speed API and tunnel size.
 #include <gtest/gtest.h>
 
+#include "core/execution_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -127,6 +128,52 @@ TEST_F(Manager, WithoutAWarmTaskQueueTheTunnelStartsTwoSecondsLater) {
     TunnelManager::StopTheTunnelSystem();
     engine::World::Instance().Reset();
     engine::Time::UseManualClock(false);
+}
+
+TEST_F(Manager, OnAnEnabledObjectItRunsInTheFramesFirstPhase) {
+    engine::World::Instance().Reset();
+    QORCore::QORThreading2::ExecutionManager::Reset();
+    auto object = engine::GameObject::Create("Tunnel");
+    TunnelManager& m = object->AddComponent<TunnelManager>();
+    TunnelManager::set_instance(&m);
+    m.Init();
+    ASSERT_TRUE(m.IsTunnelStarted());
+    int ticks = neighbours.creatorTicks;
+    QORCore::QORThreading2::ExecutionManager::StartUpdatorForThisFrame();  // registration takes effect
+    QORCore::QORThreading2::ExecutionManager::StartUpdatorForThisFrame();
+    EXPECT_GE(neighbours.creatorTicks, ticks + 1);
+    TunnelManager::StopTheTunnelSystem();
+    engine::World::Instance().Reset();
+    QORCore::QORThreading2::ExecutionManager::Reset();
+}
+
+TEST(TunnelWithoutNeighbours, MissingLogicSkyRimsAndPlayerDoNothing) {
+    QORCore::QORThreading2::TaskQueue::PreWarmup();
+    TunnelManager::StopTheTunnelSystem();
+    {
+        TunnelManager empty;
+        TunnelManager::set_instance(&empty);
+        empty.Init();  // no logic system: a world without sections
+        CameraController::setSpeedByChangeSpeed(40.0f, 500.0f);
+        for (int i = 0; i < 10; ++i) empty.StepFrame(1.0 / 60.0);
+        EXPECT_TRUE(WorldCreator::world->worldBits_Recyclable.empty());
+        TunnelManager::StopTheTunnelSystem();
+    }
+    // Sections but no rim groups, sky or player installed: the flight goes on.
+    TestLogicSystem logic;
+    TunnelLogicSystem::Install(&logic);
+    {
+        TunnelManager m;
+        TunnelManager::set_instance(&m);
+        m.Init();
+        CameraController::setSpeedByChangeSpeed(40.0f, 500.0f);
+        for (int i = 0; i < 300; ++i) m.StepFrame(1.0 / 60.0);
+        EXPECT_NEAR(TunnelPlayer::Get().PlayerRealMeters(), 205.0, 1.0);
+        EXPECT_TRUE(World::NeedsRendering().empty());
+        TunnelManager::StopTheTunnelSystem();
+    }
+    TunnelLogicSystem::Install(nullptr);
+    TunnelPlayer::Get().ResetLevelMeters();
 }
 
 TEST(TunnelSizeValues, RadialTenMapsNormalisedCoordinates) {
