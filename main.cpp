@@ -1,16 +1,33 @@
-// Helixor's entry point.
+// Helixor's entry point: reads the command line, then runs the app shell.
 #include <cstdio>
-#include <cstring>
+
+#include "engine/platform/app_config.h"
+#include "engine/platform/application.h"
+#include "engine/scene/scene_manager.h"
+#include "scenes/shell_scenes.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("usage: helixor [--help]\n");
-            return 0;
-        }
+    engine::AppConfig config;
+    const engine::ParseResult parsed = engine::ParseCommandLine(argc, argv, config);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "helixor: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (config.showHelp) {
+        std::printf("%s", engine::CommandLineUsage());
+        return 0;
     }
     std::printf(
-        "Helixor is being built. So far this program can do nothing but say so:\n"
-        "the engine, the framework and the game are not in place yet.\n");
-    return 0;
+        "Helixor is being built. So far this program runs the engine's empty shell: a window (or an\n"
+        "offscreen surface with --headless), the frame loop with its clocks, scenes and scheduling,\n"
+        "and the focus and pause notices. The game itself is not in place yet.\n");
+    const int code = engine::Application::Run(config, [] {
+        helixor_scenes::RegisterShellScenes();
+        engine::SceneManager::LoadScene(helixor_scenes::kShellScene);
+    });
+    std::printf("ran %lld frames, %.3f s of engine time%s\n",
+                static_cast<long long>(engine::Application::framesRun()),
+                engine::Application::lastFrameRealtime(),
+                engine::Application::isHeadless() ? " (headless)" : "");
+    return code;
 }

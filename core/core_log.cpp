@@ -1,7 +1,8 @@
 #include "core/core_log.h"
 
-#include <cstdio>
 #include <mutex>
+
+#include "engine/scene/log.h"
 
 namespace QORCore {
 
@@ -23,7 +24,7 @@ void CoreLog::Write(std::string_view line) {
         CurrentSink()(line);
         return;
     }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    engine::Log::Error(line);
 }
 
 CoreLog::Sink CoreLog::SetSink(Sink sink) {

@@ -16,6 +16,7 @@
 
 #include "core/lumo_behavior.h"
 #include "core/plain_behavior.h"
+#include "engine/scene/game_object.h"
 
 namespace QORCore {
 
@@ -58,6 +59,12 @@ public:
     static void doAppPause(bool paused);
     // One frame step: the clock, then the phases. A member's error ends the step and is logged.
     static void RunFrameStep();
+
+    // Step 6 of building the framework object: when no UI event system exists, the UI layer adds one
+    // (with this drag threshold in pixels) and its touch module to the framework object. Empty until
+    // the UI layer installs it.
+    static inline std::function<void(engine::GameObject& frameworkObject, int dragThresholdPixels)>
+        AddEventSystemIfMissing;
 
     // Forgets the framework object and the listeners (tests; the engine's reset destroyed the object).
     static void Reset();

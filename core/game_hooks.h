@@ -9,6 +9,14 @@
 
 namespace QORCore {
 
+// The defaults the hooks below start with (core/game_hooks.cpp).
+namespace game_hooks_defaults {
+void EnsureClearCamera();
+void EnsureAudioListener();
+std::int64_t MonotonicMilliseconds();
+std::int64_t MonotonicNanoseconds();
+}  // namespace game_hooks_defaults
+
 class GameHooks {
 public:
     // Processor cores by which the task queue, fork-join helpers and dispatchers size their thread
@@ -32,14 +40,18 @@ public:
     // Called once while the framework object is built: compute the device profile, then make sure the
     // clearing camera and the audio listener exist (both are created from templates on first access).
     static inline std::function<void()> InitDeviceProfile = [] {};
-    static inline std::function<void()> EnsureClearCamera = [] {};
-    static inline std::function<void()> EnsureAudioListener = [] {};
+    // Until the game installs its own, these instantiate the templates "Prefabs/Common/GlobalClearCamera"
+    // (placed at (0, -1000, 0)) and "Prefabs/AudioListener" once each; a template not registered yet
+    // makes nothing and is logged once.
+    static inline std::function<void()> EnsureClearCamera = &game_hooks_defaults::EnsureClearCamera;
+    static inline std::function<void()> EnsureAudioListener = &game_hooks_defaults::EnsureAudioListener;
     // Called when the frame driver is disabled: the game drops its default font.
     static inline std::function<void()> ClearDefaultFont = [] {};
 
-    // The platform's native clock, in its own unit and in nanoseconds; 0 when there is none.
-    static inline std::function<std::int64_t()> NativeClock = [] { return std::int64_t{0}; };
-    static inline std::function<std::int64_t()> NativeClockNano = [] { return std::int64_t{0}; };
+    // The platform's native clock, in its own unit (here milliseconds) and in nanoseconds: the
+    // monotonic clock on this platform.
+    static inline std::function<std::int64_t()> NativeClock = &game_hooks_defaults::MonotonicMilliseconds;
+    static inline std::function<std::int64_t()> NativeClockNano = &game_hooks_defaults::MonotonicNanoseconds;
 
 private:
     static inline int numCores_ = 4;

@@ -5,6 +5,7 @@
 // the library floor.
 #include <cstdint>
 
+#include "engine/math/bounds.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
@@ -107,6 +108,8 @@ public:
     // --- Wrapping a 3D vector in place: one correction step per component ---
     static void Repeat(engine::Vector3& me, engine::Vector3 scale);
     static void RepeatXYZ(engine::Vector3& me, float scale);
+    // Target [min, max]: a component equal to the maximum stays.
+    static void RepeatXYZ(engine::Vector3& me, const engine::Bounds& b);
     static void RepeatXZ(engine::Vector3& me, float scale);
 };
 

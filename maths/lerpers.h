@@ -5,6 +5,7 @@
 // inputs without a mirror at zero.
 #include <cstdint>
 
+#include "core/int_vectors.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
@@ -50,6 +51,7 @@ public:
                              RangeType spreadToFullRange);
     // Wraps val into the inclusive range low..high (high must not be below low).
     static std::int32_t Loop(std::int32_t val, std::int32_t low, std::int32_t high);
+    static std::int32_t Loop(std::int32_t val, QORCore::Int2 range) { return Loop(val, range.x, range.y); }
     static float SmoothStep01(float val);
 
     static float PingPong(float val, float max);

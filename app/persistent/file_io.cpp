@@ -11,12 +11,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/persistent/app_focus_listeners.h"
 #include "app/persistent/bson_validator.h"
 #include "app/persistent/lzf_codec.h"
 #include "app/persistent/persistence_log.h"
 #include "app/persistent/persistent_data_folder.h"
 #include "app/persistent/save_scrambler.h"
+#include "app/persistent/text_resources.h"
+#include "core/execution_order_pre.h"
 
 namespace QORCore::QORIO {
 
@@ -75,7 +76,7 @@ void EnsureMemoryStream() {
     }
     if (!s.focusListenerRegistered) {
         s.focusListenerRegistered = true;
-        QORPersistent::AppFocusListeners::Add([](bool hasFocus) {
+        QORCore::QORThreading2::ExecutionOrderPre::AddFocusListener(+[](bool hasFocus) {
             if (!hasFocus) FileIO::CloseAllFileHandles();
         });
     }
@@ -449,6 +450,30 @@ const std::string& FileIO::streamPath() {
 std::string FileIO::GetWWWURI(const std::string& file, bool loadFromStreamingAssetsPath) {
     if (loadFromStreamingAssetsPath) return streamPath() + file;
     return "file://" + file;
+}
+
+std::optional<std::string> FileIO::ReadText_Resources(const std::string& resourcePath) {
+    try {
+        auto text = QORPersistent::TextResources::Load(resourcePath);
+        if (!text || text->empty()) return std::nullopt;
+        return text;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> FileIO::ReadLines_Resources(const std::string& resourcePath) {
+    std::vector<std::string> lines;
+    const auto text = ReadText_Resources(resourcePath);
+    if (!text) return lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text->find('\n', start);
+        lines.push_back(text->substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
 }
 
 std::string FileIO::FixPathSlashes(std::string path) {

@@ -97,6 +97,28 @@ public:
         }
     }
 
+    // Reads a text resource and parses it as JSON into the slot; true on success.
+    template <SaveRecord T>
+    static bool JSONLoadResourceFile(const std::string& resourcePath, std::unique_ptr<T>& slot) {
+        const auto text = ReadText_Resources(resourcePath);
+        if (!text) return false;
+        try {
+            const Json document = Json::parse(*text, nullptr, false);
+            if (!document.is_object()) return false;
+            auto record = std::make_unique<T>();
+            if (!record->ReadKeys(document)) return false;
+            slot = std::move(record);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    // The text of the resource when it exists and is not empty.
+    static std::optional<std::string> ReadText_Resources(const std::string& resourcePath);
+    // That text split at every line feed; empty when there is no text.
+    static std::vector<std::string> ReadLines_Resources(const std::string& resourcePath);
+
     // The non-template halves of the two above.
     static bool SaveDocument(const std::string& name, const Json& document);
     using DocumentReader = std::function<bool(const Json& document)>;

@@ -14,6 +14,7 @@ Component::Component(const Component& other) : Object() {
     CopyObjectFieldsFrom(other);
     enabled_ = other.enabled_;
     startPriority = other.startPriority;
+    useGUILayout = other.useGUILayout;
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }

@@ -36,12 +36,16 @@ public:
     // Enabled, awake and its object active in the hierarchy: the state in which it is called each frame.
     bool isActiveAndEnabled() const { return live_; }
 
+    // The immediate-mode GUI layout switch. This engine has no immediate-mode GUI, so nothing reads
+    // it; it is kept so components can turn it off as they would elsewhere.
+    bool useGUILayout = true;
+
     // Lower values start earlier within one frame's start pass; equal values keep enable order. Set it
     // before the component is enabled (usually in the constructor).
     int startPriority = 0;
 
     // Routines run across frames: the first step runs inside StartRoutine, each further step when its
-    // wait is over. All of them stop when the component is disabled or destroyed.
+    // wait is over. All of them stop when the component is disabled or destroyed (before OnDisable).
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();

@@ -26,6 +26,16 @@ std::map<std::string, TemplateEntry, std::less<>>& Templates() {
     return templates;
 }
 
+struct AssetEntry {
+    Resources::AssetFactory factory;
+    Handle<Object> asset;
+};
+
+std::map<std::string, AssetEntry, std::less<>>& Assets() {
+    static std::map<std::string, AssetEntry, std::less<>> assets;
+    return assets;
+}
+
 std::mutex& FolderMutex() {
     static std::mutex mutex;
     return mutex;
@@ -135,6 +145,35 @@ Handle<GameObject> Resources::Instantiate(const GameObject& original, Transform*
     return World::Instance().Instantiate(original, parent, worldPositionStays);
 }
 
+void Resources::RegisterAsset(std::string path, AssetFactory factory) {
+    auto& entry = Assets()[std::move(path)];
+    entry.factory = std::move(factory);
+    entry.asset.Reset();
+}
+
+Handle<Object> Resources::LoadAsset(std::string_view path) {
+    auto found = Assets().find(path);
+    if (found == Assets().end()) {
+        Log::WarningOnce("Resources: no asset at '" + std::string(path) + "'");
+        return {};
+    }
+    if (!found->second.asset) {
+        AssetFactory factory = found->second.factory;  // the factory may register assets
+        std::shared_ptr<Object> made = factory ? factory() : nullptr;
+        if (!made) {
+            Log::WarningOnce("Resources: the asset at '" + std::string(path) + "' could not be made");
+            return {};
+        }
+        if (made->name().empty()) made->SetName(LastPart(path));
+        Assets().find(path)->second.asset = World::Instance().AdoptAsset(std::move(made));
+    }
+    return Assets().find(path)->second.asset;
+}
+
+void Resources::WrongKind(std::string_view path) {
+    Log::WarningOnce("Resources: the asset at '" + std::string(path) + "' is of another kind");
+}
+
 void Resources::SetAssetsFolder(std::string folder) {
     std::lock_guard lock(FolderMutex());
     FolderOverride() = std::move(folder);
@@ -196,6 +235,9 @@ void Resources::ForgetPrototypes() {
     for (auto& [path, entry] : Templates()) entry.prototype.Reset();
 }
 
-void Resources::ClearRegistry() { Templates().clear(); }
+void Resources::ClearRegistry() {
+    Templates().clear();
+    Assets().clear();
+}
 
 }  // namespace engine

@@ -56,6 +56,24 @@ public:
     static Handle<GameObject> Instantiate(const GameObject& original, Transform* parent = nullptr,
                                           bool worldPositionStays = false);
 
+    // Other assets by path (materials, textures, stores): a factory registered at start-up makes the
+    // asset on first load; the World owns it from then on (until destroyed, when the next load makes
+    // a new one). Load<T> gives none, with one log line, for a missing path or an asset of another kind.
+    using AssetFactory = std::function<std::shared_ptr<Object>()>;
+    static void RegisterAsset(std::string path, AssetFactory factory);
+    static Handle<Object> LoadAsset(std::string_view path);
+    template <class T>
+    static Handle<T> Load(std::string_view path) {
+        Handle<Object> asset = LoadAsset(path);
+        if (!asset) return {};
+        T* typed = asset.As<T>();
+        if (typed == nullptr) {
+            WrongKind(path);
+            return {};
+        }
+        return Handle<T>::From(typed);
+    }
+
     static std::optional<std::string> LoadText(std::string_view path);
     static ResourceRequest LoadTextAsync(std::string_view path);
     // The file the path resolves to, or none.
@@ -68,6 +86,9 @@ public:
     // the builders too. Tests.
     static void ForgetPrototypes();
     static void ClearRegistry();
+
+private:
+    static void WrongKind(std::string_view path);
 };
 
 }  // namespace engine

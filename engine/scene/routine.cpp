@@ -20,8 +20,28 @@ void Routine::promise_type::unhandled_exception() {
 
 bool Routine::Step() {
     if (done()) return false;
-    handle_.resume();
-    return !handle_.done();
+    auto at = Innermost();
+    at.resume();
+    for (;;) {
+        if (at.done()) {
+            if (at == handle_) return false;
+            // An inner routine finished: let it go and continue its parent in the same step.
+            auto parent = handle_;
+            while (parent.promise().child != at) parent = parent.promise().child;
+            parent.promise().child = {};
+            at.destroy();
+            at = parent;
+            at.resume();
+            continue;
+        }
+        if (at.promise().child) {
+            // It just yielded a routine to wait for: that one's first step runs now.
+            at = at.promise().child;
+            at.resume();
+            continue;
+        }
+        return true;
+    }
 }
 
 }  // namespace engine

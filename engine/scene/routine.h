@@ -9,8 +9,10 @@
 // The first step (up to the first co_yield) runs inside StartRoutine. Each co_yield says when the next
 // step runs: NextFrame() one frame later, WaitFrames(n) n frames later, WaitSeconds(s) after s seconds of
 // scaled engine time, WaitRealSeconds(s) after s seconds of real time, WaitUntil(f) in the first routine
-// step in which f() is true. Steps run at the routine step of the frame (after the updates, before the
-// late updates). A routine is owned by the component that started it and stops with it.
+// step in which f() is true, and co_yield Other() runs the routine Other to its end first (its first
+// step at once, as if started there) and continues when it has finished. Steps run at the routine
+// step of the frame (after the updates, before the late updates). A routine is owned by the component
+// that started it and stops with it.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -56,6 +58,14 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
+        // The routine this one waits for (owned here), or none.
+        std::coroutine_handle<promise_type> child;
+        promise_type() = default;
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
+        ~promise_type() {
+            if (child) child.destroy();
+        }
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -63,6 +73,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         std::suspend_always yield_value(RoutineWait next) {
             wait = std::move(next);
+            return {};
+        }
+        std::suspend_always yield_value(Routine nested) {
+            if (child) child.destroy();
+            child = std::exchange(nested.handle_, {});
             return {};
         }
         void return_void() {}
@@ -84,12 +99,19 @@ public:
 
     bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
-    // Runs one step; returns false once the routine has finished.
+    // Runs one step (of the innermost routine it waits for, continuing outwards as inner ones finish);
+    // returns false once the routine has finished.
     bool Step();
-    const RoutineWait& wait() const { return handle_.promise().wait; }
+    // What the innermost running routine waits for.
+    const RoutineWait& wait() const { return Innermost().promise().wait; }
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    std::coroutine_handle<promise_type> Innermost() const {
+        auto at = handle_;
+        while (at.promise().child) at = at.promise().child;
+        return at;
+    }
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -4,6 +4,7 @@
 // in-place reversal and swapping. The default value of an element type is T{}: no object for
 // pointers and handles, 0 for numbers, all-zero records. Positions outside the list raise
 // std::out_of_range, as the list's own checked access does. The random picks live in random_picks.h.
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -111,10 +112,7 @@ template <typename List>
 void SwapElements(List& list, int at, int with) {
     detail::CheckIndex(list, at);
     detail::CheckIndex(list, with);
-    typename List::value_type a = list[static_cast<std::size_t>(at)];
-    typename List::value_type b = list[static_cast<std::size_t>(with)];
-    list[static_cast<std::size_t>(at)] = std::move(b);
-    list[static_cast<std::size_t>(with)] = std::move(a);
+    std::iter_swap(list.begin() + at, list.begin() + with);
 }
 
 template <typename List>

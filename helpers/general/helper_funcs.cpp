@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/qor_mathf.h"
+#include "engine/scene/layers.h"
 #include "helpers/text/extensions_string_builder.h"
 
 namespace QORHelpers {
@@ -40,9 +41,24 @@ void HelperFuncs::Sort(engine::Vector2& min, engine::Vector2& max) {
     Sort(min.y, max.y);
 }
 
+int HelperFuncs::Layer4GameObjectByName(std::string_view name) { return engine::Layers::NameToLayer(name); }
+
+int HelperFuncs::LayerMask4Name(std::string_view name) {
+    const int layer = Layer4GameObjectByName(name);
+    return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u));
+}
+
+void HelperFuncs::FixUILayerMask(engine::GameObject& obj) {
+    for (std::string_view uiLayer : uiLayerMasks) {
+        if (obj.layer == Layer4GameObjectByName(uiLayer)) return;
+    }
+    obj.layer = Layer4GameObjectByName(LayerName_UI);
+}
+
 int HelperFuncs::IntegerToStringCharCount(int i) {
     if (i == 0) return 1;
-    return QORCore::QORMathf::FloorToInt(std::log10(static_cast<float>(i))) + 1;
+    // The exact floor: the snapping conversion would count 9 (log 0.954) as two digits.
+    return QORCore::QORMathf::ExactFloorToInt(std::log10(static_cast<float>(i))) + 1;
 }
 
 int HelperFuncs::HexToInt(char h) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/math/vector2.h"
+#include "engine/scene/game_object.h"
 
 namespace QORHelpers {
 
@@ -41,6 +42,14 @@ public:
     static void SortInversed(float& min, float& max);
     // The float rule on x, then on y, each axis on its own.
     static void Sort(engine::Vector2& min, engine::Vector2& max);
+
+    // The engine's layer number of a layer name; -1 when there is no such layer.
+    static int Layer4GameObjectByName(std::string_view name);
+    // 1 << (layer AND 31): an unknown name gives the bit of layer 31 (-2147483648).
+    static int LayerMask4Name(std::string_view name);
+    static int maskGround() { return LayerMask4Name("Ground"); }
+    // Leaves obj on any of the eight UI layers; otherwise moves it to "UI". Children are not touched.
+    static void FixUILayerMask(engine::GameObject& obj);
 
     // Decimal digits of a non-negative i (1 for 0), counted through single precision: 999999999
     // counts 10.

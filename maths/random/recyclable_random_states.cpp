@@ -1,9 +1,9 @@
 #include "maths/random/recyclable_random_states.h"
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
+#include "engine/scene/time.h"
 #include "maths/maths_log.h"
 #include "maths/random/draw_arithmetic.h"
 
@@ -13,11 +13,7 @@ namespace {
 
 std::array<float, RecyclableRandomStates::kStoredFloatCount> storedFloats{};
 
-float SecondsSinceStartup() {
-    static const auto start = std::chrono::steady_clock::now();
-    const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
+float SecondsSinceStartup() { return engine::Time::realtimeSinceStartup(); }
 
 RecyclableRandomStates::RealtimeClock realtimeClock = &SecondsSinceStartup;
 

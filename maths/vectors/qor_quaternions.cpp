@@ -4,6 +4,7 @@
 
 #include "engine/math/mathf.h"
 #include "maths/maths_log.h"
+#include "maths/random/qor_randoms.h"
 
 namespace QORMaths {
 
@@ -11,6 +12,8 @@ using engine::Mathf;
 using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::Vector3;
+
+Quaternion QORQuaternions::Random() { return Quaternion::Euler(QORRandoms::RandomVector3(180.0f)); }
 
 Vector3 QORQuaternions::EulersFromQuaternion(Quaternion q) {
     const float x = q.x, y = q.y, z = q.z, w = q.w;

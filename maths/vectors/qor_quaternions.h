@@ -18,6 +18,8 @@ public:
     static engine::Quaternion RotationXYZ(float x, float y, float z) {
         return engine::Quaternion::Euler(x, y, z);
     }
+    // Three independent engine-random angles in -180..180 as an Euler rotation.
+    static engine::Quaternion Random();
     // In radians.
     static engine::Vector3 EulersFromQuaternion(engine::Quaternion q);
     // The transpose of the engine's own rotation matrix of pq (identity outside the 3x3 block).

@@ -51,6 +51,16 @@ void EdgeLoopToolsExtensions::FixEndingP1ValuesAndCalcOOBB(EdgeList& me) {
     }
 }
 
+void EdgeLoopToolsExtensions::Renumber(EdgeList& me) {
+    int n = static_cast<int>(me.size());
+    for (int k = 0; k < n; ++k) {
+        EdgePoints* edge = me[static_cast<std::size_t>(k)];
+        edge->i0 = static_cast<std::uint16_t>(k);
+        edge->i1 = static_cast<std::uint16_t>(k + 1 == n ? 0 : k + 1);
+        edge->myIndex = static_cast<std::uint16_t>(k);
+    }
+}
+
 void EdgeLoopToolsExtensions::FixRemovedPointInStrip(EdgeList& me, int index) {
     if (me.empty()) return;
     EdgePoints* previous = GetAt(me, index - 1);

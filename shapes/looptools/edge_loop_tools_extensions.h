@@ -18,6 +18,9 @@ struct EdgeLoopToolsExtensions {
     // Every edge ends where the next one starts again (working and source end points), boxes
     // recomputed: used after points were moved through their start points only.
     static void FixEndingP1ValuesAndCalcOOBB(EdgeList& me);
+    // Indices follow positions again (i0 = k, i1 = k + 1 wrapped, myIndex = k) after edges
+    // were removed or added: the clipper reads them.
+    static void Renumber(EdgeList& me);
     // Re-links the edges around `index` after a point was removed there.
     static void FixRemovedPointInStrip(EdgeList& me, int index);
 };

@@ -10,8 +10,8 @@ int outstanding = 0;
 
 EdgePoints::EdgePoints() { intersectionsWhenTraversingLoop.reserve(4); }
 
-RecordPool<EdgePoints>& EdgePoints::pool() {
-    static RecordPool<EdgePoints> instance(nullptr, [](EdgePoints* edge) {
+QORCore::ObjectPool<EdgePoints>& EdgePoints::pool() {
+    static QORCore::ObjectPool<EdgePoints> instance(nullptr, [](EdgePoints* edge) {
         // The crossing list object stays in use; `myIndex` and the box are overwritten by
         // whoever fills the edge next.
         edge->intersectionsWhenTraversingLoop.clear();

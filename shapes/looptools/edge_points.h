@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/memory/object_pool.h"
+#include "core/memory/recyclable.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "shapes/looptools/loop_boxes.h"
-#include "shapes/looptools/pooled_record.h"
 
 namespace QORMaths::QORLoopTools {
 
 class LoopIntersection;
 
-class EdgePoints : public PooledRecord {
+class EdgePoints : public QORCore::Recyclable {
 public:
     engine::Vector2 targetAligned_P0;
     engine::Vector2 targetAligned_P1;
@@ -64,7 +65,7 @@ public:
     static engine::Vector2 TransformXY(const engine::Matrix4x4& mat, engine::Vector2 p);
 
 private:
-    static RecordPool<EdgePoints>& pool();
+    static QORCore::ObjectPool<EdgePoints>& pool();
 };
 
 // A loop's edges in walking order.

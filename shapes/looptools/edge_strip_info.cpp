@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/qor_mathf.h"
 #include "shapes/looptools/edge_loop_tools_extensions.h"
 #include "shapes/looptools/loop_geometry.h"
 
@@ -15,22 +16,14 @@ namespace {
 
 int outstanding = 0;
 
-// Floors after rounding to the nearest quarter, like the framework's fast floor: adding 2^21
-// leaves a quarter as the float's last step in the range the buckets use.
-int fastFloorQuarterSnapped(float value) {
-    constexpr float kOffset = 2097152.0f;
-    float shifted = value + kOffset;
-    return static_cast<int>(std::floor(static_cast<double>(shifted) - static_cast<double>(kOffset)));
-}
-
 void growInStepsOf(EdgeList& list, std::size_t needed, std::size_t step) {
     if (list.capacity() < needed) list.reserve(step * (needed / step + 1));
 }
 
 }  // namespace
 
-RecordPool<EdgeStripInfo>& EdgeStripInfo::pool() {
-    static RecordPool<EdgeStripInfo> instance(nullptr, [](EdgeStripInfo* loop) {
+QORCore::ObjectPool<EdgeStripInfo>& EdgeStripInfo::pool() {
+    static QORCore::ObjectPool<EdgeStripInfo> instance(nullptr, [](EdgeStripInfo* loop) {
         for (EdgePoints* edge : loop->edgeStrip_recycled) edge->Recycle();
         loop->edgeStrip_recycled.clear();
         loop->intersects2Others.Clear();
@@ -93,7 +86,7 @@ bool EdgeStripInfo::Validate() const {
 }
 
 void EdgeStripInfo::CalcOOBB() {
-    stripOOBB = OOBB_2D_Edges::zero();
+    stripOOBB = OOBB_2D_Edges::zero;
     if (edgeStrip_recycled.empty()) return;
     stripOOBB.Init(edgeStrip_recycled.front()->targetAligned_P0);
     for (std::size_t k = 1; k < edgeStrip_recycled.size(); ++k)
@@ -186,7 +179,7 @@ void EdgeStripInfo::recalcRaycastCache() {
 }
 
 int EdgeStripInfo::treeYToTreeIndex(float y) const {
-    int index = fastFloorQuarterSnapped((y - treeStartY) * treeHeight1Per);
+    int index = QORCore::QORMathf::FloorToInt_4096_8191((y - treeStartY) * treeHeight1Per);
     return std::clamp(index, 0, std::max(0, treeSlotCount - 1));
 }
 

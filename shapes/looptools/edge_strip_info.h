@@ -6,16 +6,17 @@
 // Main thread only: pools and scratch are unlocked.
 #include <vector>
 
+#include "core/memory/object_pool.h"
+#include "core/memory/recyclable.h"
 #include "engine/math/vector2.h"
 #include "shapes/looptools/edge_points.h"
 #include "shapes/looptools/loop_boxes.h"
 #include "shapes/looptools/loop_set.h"
-#include "shapes/looptools/pooled_record.h"
 #include "shapes/looptools/region_fit_mode.h"
 
 namespace QORMaths::QORLoopTools {
 
-class EdgeStripInfo : public PooledRecord {
+class EdgeStripInfo : public QORCore::Recyclable {
 public:
     static constexpr int MINIMUM_TREE_CACHE_SIZE = 5;
     static constexpr int PREALLOCATE_TREE_CACHE_SIZE = 100;
@@ -78,7 +79,7 @@ public:
     void FitToCenteredArea(QORShape::RegionFitMode type, engine::Vector2 fitSize);
 
 private:
-    static RecordPool<EdgeStripInfo>& pool();
+    static QORCore::ObjectPool<EdgeStripInfo>& pool();
 };
 
 }  // namespace QORMaths::QORLoopTools

@@ -580,7 +580,7 @@ void EdgeTools::UpdateLoopOOBBs(LoopList& containers) {
 }
 
 OOBB_2D_Thin EdgeTools::CalcFullOOBB(const LoopList& containers) {
-    OOBB_2D_Thin box = OOBB_2D_Thin::zero();
+    OOBB_2D_Thin box = OOBB_2D_Thin::zero;
     bool first = true;
     for (const EdgeStripInfo* loop : containers) {
         if (first) {

@@ -4,16 +4,17 @@
 #include <cmath>
 #include <cstddef>
 
+#include "maths/geometry/points_and_lines.h"
 #include "shapes/looptools/edge_loop_tools_extensions.h"
 #include "shapes/looptools/edge_tools.h"
 #include "shapes/looptools/edge_tools_scratch.h"
-#include "shapes/looptools/loop_geometry.h"
 #include "shapes/shape_log.h"
 
 namespace QORMaths::QORLoopTools {
 
 using engine::Vector2;
-using LoopGeometry::LineSegmentResult;
+using QORMaths::PointsAndLines;
+using LineSegmentResult = PointsAndLines::LineSegmentResult;
 
 const Vector2 EdgeTools::smallIterationOffset{0.001f, 0.001f};
 
@@ -159,7 +160,7 @@ bool EdgeTools::isIntersection(const EdgePoints& edge, const EdgeStripInfo& othe
     Vector2 point;
     for (const EdgePoints* tested : other.edgeStrip_recycled) {
         if (edge.IsOutside(*tested)) continue;
-        if (LoopGeometry::FindPoint4LineSegmentsIntersection(
+        if (PointsAndLines::FindPoint4LineSegmentsIntersection_HACK(
                 edge.targetAligned_P0, edge.targetAligned_P1, tested->targetAligned_P0,
                 tested->targetAligned_P1, point) != LineSegmentResult::DoesNotCross) {
             return true;
@@ -238,7 +239,7 @@ bool EdgeTools::getAllIntersectionsSorted(EdgeStripInfo& mainLoop, EdgePoints& e
     Vector2 crossing;
     for (EdgePoints* tested : testAgainstLoop.edgeStrip_recycled) {
         if (edge.IsOutside(*tested)) continue;
-        if (LoopGeometry::FindPoint4LineSegmentsIntersection(
+        if (PointsAndLines::FindPoint4LineSegmentsIntersection_HACK(
                 edge.targetAligned_P0, edge.targetAligned_P1, tested->targetAligned_P0,
                 tested->targetAligned_P1, crossing) != LineSegmentResult::SingleResult) {
             continue;
@@ -246,8 +247,8 @@ bool EdgeTools::getAllIntersectionsSorted(EdgeStripInfo& mainLoop, EdgePoints& e
         // A crossing on the end point of this edge would be seen again from the next edge's
         // side; the pass is abandoned and the other loop nudged instead.
         if (sqrDistance(crossing, edge.targetAligned_P1) < kExactSqr) return false;
-        bool isCW = LoopGeometry::IsPointRightSideOfLine(tested->targetAligned_P0, edge.targetAligned_P0,
-                                                         edge.targetAligned_P1);
+        bool isCW = PointsAndLines::IsPointRightSideOfLine_HACK(tested->targetAligned_P0,
+                                                                edge.targetAligned_P0, edge.targetAligned_P1);
 
         LoopIntersection* onMain = LoopIntersection::New();
         onMain->coord = crossing;

@@ -6,8 +6,8 @@ namespace {
 int outstanding = 0;
 }
 
-RecordPool<LoopIntersection>& LoopIntersection::pool() {
-    static RecordPool<LoopIntersection> instance(nullptr, [](LoopIntersection* record) {
+QORCore::ObjectPool<LoopIntersection>& LoopIntersection::pool() {
+    static QORCore::ObjectPool<LoopIntersection> instance(nullptr, [](LoopIntersection* record) {
         // Stale coordinates are harmless; dangling loop references are not.
         record->refMainLoop = nullptr;
         record->refOtherLoop = nullptr;

@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/memory/object_pool.h"
+#include "core/memory/recyclable.h"
 #include "engine/math/vector2.h"
-#include "shapes/looptools/pooled_record.h"
 
 namespace QORMaths::QORLoopTools {
 
 class EdgePoints;
 using EdgeList = std::vector<EdgePoints*>;
 
-class LoopIntersection : public PooledRecord {
+class LoopIntersection : public QORCore::Recyclable {
 public:
     engine::Vector2 coord;
     // The loop this record lies on and the position of its holding edge there.
@@ -34,7 +35,7 @@ public:
     static int OutstandingCount();
 
 private:
-    static RecordPool<LoopIntersection>& pool();
+    static QORCore::ObjectPool<LoopIntersection>& pool();
 };
 
 }  // namespace QORMaths::QORLoopTools

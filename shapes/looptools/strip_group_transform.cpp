@@ -139,7 +139,7 @@ void StripGroupTransform::transformEdgeLoopsAndCalcOOBB() {
     for (EdgeStripInfo* loop : myStrips) {
         EdgeList& edges = loop->edgeStrip_recycled;
         if (edges.empty()) {
-            loop->stripOOBB = OOBB_2D_Edges::zero();
+            loop->stripOOBB = OOBB_2D_Edges::zero;
             continue;
         }
         // Each edge's start is the previous edge's end: transformed once, shared.

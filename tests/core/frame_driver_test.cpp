@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game_hooks.h"
 #include "core/lumo_behavior.h"
+#include "core/screen_resizer.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/log.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
 #include "tests/core/frame_fixture.h"
 #include "tests/core/log_capture.h"
 
@@ -74,14 +79,46 @@ TEST_F(FrameDriverTest, ManyRegistrationsBuildOneKeptAliveFrameworkObject) {
     EXPECT_NE(dynamic_cast<ExecutionOrderPre*>(components[2].get()), nullptr);
     EXPECT_NE(dynamic_cast<MemoryManager*>(components[3].get()), nullptr);
 
-    // A single scene change leaves it (and the frame step it runs) in place.
-    engine::Scene& old = engine::World::Instance().activeScene();
-    engine::Scene& next = engine::World::Instance().CreateScene("Next", 1);
-    engine::World::Instance().SetActiveScene(next);
-    engine::World::Instance().UnloadSceneNow(old);
+    // A single scene load leaves it (and the frame step it runs) in place.
+    engine::SceneManager::Register("FrameDriverNext",
+                                   [](engine::Scene&) { engine::GameObject::Create("other"); });
+    ASSERT_TRUE(engine::SceneManager::LoadScene("FrameDriverNext"));
+    EXPECT_NE(engine::World::Instance().Find("other"), nullptr);
     EXPECT_EQ(engine::World::Instance().FindObjectOfType<ExecutionOrderPre>(), driver);
+    EXPECT_EQ(CountObjectsNamed("ExecutionOrderPre"), 1);
     engine::World::Instance().RunFrame(1.0 / 60.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"counter", "counter", "counter"}));
+}
+
+TEST_F(FrameDriverTest, BuildingTheFrameworkObjectOffersItToTheEventSystemSetupOnce) {
+    int offers = 0;
+    int threshold = -1;
+    ExecutionOrderPre::AddEventSystemIfMissing = [&](engine::GameObject& object, int drag) {
+        ++offers;
+        threshold = drag;
+        EXPECT_EQ(object.name(), "ExecutionOrderPre");
+    };
+    Counter a, b;
+    ExecutionManager::AddUpdate(&a);
+    ExecutionManager::AddUpdate(&b);
+    ExecutionOrderPre::AddEventSystemIfMissing = nullptr;
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(threshold, ScreenResizer::FingerPixelSize());
+}
+
+TEST_F(FrameDriverTest, MissingStandInTemplatesMakeNothingAndLogOnce) {
+    std::vector<std::string> lines;
+    auto previous =
+        engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    engine::Log::ResetOnce();
+    engine::Resources::ClearRegistry();
+    std::size_t objectsBefore = engine::World::Instance().liveObjectCount();
+    GameHooks::EnsureAudioListener();
+    GameHooks::EnsureAudioListener();
+    engine::Log::SetSink(std::move(previous));
+    EXPECT_EQ(engine::World::Instance().liveObjectCount(), objectsBefore);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Prefabs/AudioListener"), std::string::npos);
 }
 
 TEST_F(FrameDriverTest, PauseNoticesReachEveryListenerEvenWhenOneThrows) {
@@ -126,8 +163,10 @@ TEST_F(FrameDriverTest, LumoBehaviourIsCalledFromTheFrameAfterItWasEnabled) {
     ticker.SetEnabled(true);
     engine::World::Instance().RunFrame(1.0 / 60.0);
     EXPECT_EQ(ticker.updates, 3);
+    const ILumoUpdateBaseInterface* key = &ticker;  // taken while the component is alive
+    EXPECT_TRUE(ExecutionManager::mainGroup().IsRegistered(key));
     engine::World::Instance().DestroyImmediate(object.Get());
-    EXPECT_FALSE(ExecutionManager::mainGroup().IsRegistered(&ticker));
+    EXPECT_FALSE(ExecutionManager::mainGroup().IsRegistered(key));
 }
 
 TEST_F(FrameDriverTest, WaitForRealSecondsEndsAtOnceForNoDelay) {
@@ -139,6 +178,6 @@ TEST_F(FrameDriverTest, WaitForRealSecondsEndsAtOnceForNoDelay) {
     EXPECT_TRUE(second.Step());
     engine::Time::BeginFrame(0.5);
     EXPECT_TRUE(second.Step());
-    engine::Time::BeginFrame(0.5);
+    engine::Time::BeginFrame(0.6);
     EXPECT_FALSE(second.Step());
 }

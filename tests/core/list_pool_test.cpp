@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace QORCore;
 
 namespace {
@@ -60,4 +64,23 @@ TEST(ListPool, PoolClassesDoNotShareLists) {
     auto* safe = ListPool_SAFE<D>::Get(10);
     EXPECT_NE(safe, plain);
     ListPool_SAFE<D>::Release(safe);
+}
+
+TEST(ListPool, SafePoolNeverHandsOneListToTwoThreads) {
+    std::atomic<bool> shared{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&shared, t] {
+            for (int i = 0; i < 3000; ++i) {
+                std::vector<int>* list = ListPool_SAFE<int>::Get(8);
+                list->push_back(t);
+                list->push_back(i);
+                std::this_thread::yield();
+                if (list->size() != 2 || (*list)[0] != t || (*list)[1] != i) shared = true;
+                ListPool_SAFE<int>::Release(list);
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_FALSE(shared.load());
 }

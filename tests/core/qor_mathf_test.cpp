@@ -180,6 +180,12 @@ TEST(QORMathfRepeat, OneCorrectionStepPerComponent) {
     EXPECT_FLOAT_EQ(r.x, 3.0f);
     EXPECT_FLOAT_EQ(r.y, 0.0f);
     EXPECT_FLOAT_EQ(r.z, 6.0f);  // more than one period out stays out
+    engine::Bounds box(engine::Vector3{0, 0, 0}, engine::Vector3{4, 4, 4});
+    engine::Vector3 b{2.0f, -3.0f, 2.5f};
+    QORMathf::RepeatXYZ(b, box);
+    EXPECT_FLOAT_EQ(b.x, 2.0f);  // equal to the maximum: unchanged
+    EXPECT_FLOAT_EQ(b.y, 1.0f);
+    EXPECT_FLOAT_EQ(b.z, -1.5f);
 }
 
 TEST(QORMathfMisc, AbsClearsTheSignBit) {

@@ -2,6 +2,7 @@
 // and how enabling follows the ancestors' active flags.
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "tests/engine/scene_test_world.h"
 
@@ -44,6 +45,60 @@ TEST_F(LifecycleTest, ScriptedRunFollowsTheDocumentedOrder) {
     trace.clear();
     Frames(2);
     EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(LifecycleTest, OneFrameRunsEveryStepInTheDocumentedOrder) {
+    auto frameworkObject = engine::GameObject::Create("framework");
+    auto& driver = frameworkObject->AddComponent<Tracer>(&trace, "driver");
+    world().SetFrameDriver(driver);
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    auto doomed = engine::GameObject::Create("doomed");
+    doomed->AddComponent<Tracer>(&trace, "doomed");
+    engine::SceneManager::Register("Next", [&](engine::Scene&) { trace.push_back("scene built"); });
+    world().AddFrameHook(engine::FramePhase::Input, [&] { trace.push_back("input"); });
+    world().AddFrameHook(engine::FramePhase::CanvasRebuild, [&] { trace.push_back("canvas"); });
+    world().AddFrameHook(engine::FramePhase::Render, [&] { trace.push_back("render"); });
+    world().AddFrameHook(engine::FramePhase::EndOfFrame, [&] { trace.push_back("end of frame"); });
+    auto once = world().scheduler().AfterFrames(1, [&] { trace.push_back("one-shot"); });
+    auto late = world().scheduler().EveryLateUpdate([&] { trace.push_back("late stream"); });
+    auto interval = world().scheduler().EveryFrames(1, [&] { trace.push_back("interval"); });
+    world().tweens().To(0.0f, 1.0f, 10.0f, engine::TweenClock::Game,
+                        [&](float) { trace.push_back("tween"); });
+    auto routine = [](Trace* out) -> engine::Routine {
+        co_yield engine::NextFrame();
+        out->push_back("routine");
+    };
+    a.StartRoutine(routine(&trace));
+    a.onUpdate = [&](Tracer& self) {
+        engine::Destroy(&doomed->transform().gameObject());
+        engine::SceneManager::LoadScene("Next", engine::LoadSceneMode::Additive);
+        self.onUpdate = nullptr;
+    };
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"input",
+                            "driver.Start",
+                            "A.Start",
+                            "doomed.Start",
+                            "driver.Update",
+                            "A.Update",
+                            "doomed.Update",
+                            "one-shot",
+                            "routine",
+                            "tween",
+                            "driver.LateUpdate",
+                            "A.LateUpdate",
+                            "doomed.LateUpdate",
+                            "late stream",
+                            "canvas",
+                            "render",
+                            "interval",
+                            "end of frame",
+                            "doomed.OnDisable",
+                            "doomed.OnDestroy",
+                            "scene built"}));
+    engine::SceneManager::ClearRegistry();
 }
 
 TEST_F(LifecycleTest, EmptyHandleIsNeitherSetNorDestroyed) {
@@ -315,6 +370,56 @@ TEST_F(LifecycleTest, RoutineCanStopOneOrAllOfItsComponentsRoutines) {
     Frames(2);
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(second, 5);
+}
+
+TEST_F(LifecycleTest, YieldedRoutineRunsToItsEndBeforeItsCallerContinues) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    Frames(1);
+    trace.clear();
+    auto inner = [](Trace* out) -> engine::Routine {
+        out->push_back("inner 1");
+        co_yield engine::WaitFrames(2);
+        out->push_back("inner 2");
+    };
+    auto outer = [inner](Trace* out) -> engine::Routine {
+        out->push_back("outer 1");
+        co_yield inner(out);
+        out->push_back("outer 2");
+        co_yield inner(out);
+        out->push_back("outer 3");
+    };
+    a.StartRoutine(outer(&trace));
+    EXPECT_EQ(trace, (Trace{"outer 1", "inner 1"}));
+    trace.clear();
+    Frames(2);
+    // The inner wait of two frames ends in the second frame; the caller goes on in the same step and
+    // starts the next inner routine at once.
+    EXPECT_EQ(trace, (Trace{"A.Update", "A.LateUpdate", "A.Update", "inner 2", "outer 2", "inner 1",
+                            "A.LateUpdate"}));
+    trace.clear();
+    Frames(2);
+    EXPECT_EQ(trace, (Trace{"A.Update", "A.LateUpdate", "A.Update", "inner 2", "outer 3", "A.LateUpdate"}));
+    EXPECT_EQ(world().routines().activeCount(), 0u);
+}
+
+TEST_F(LifecycleTest, StoppingARoutineDestroysTheRoutinesItWaitsFor) {
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    struct Guard {
+        Trace* out;
+        ~Guard() { out->push_back("inner released"); }
+    };
+    auto inner = [](Trace* out) -> engine::Routine {
+        Guard guard{out};
+        for (;;) co_yield engine::NextFrame();
+    };
+    auto outer = [inner](Trace* out) -> engine::Routine { co_yield inner(out); };
+    a.StartRoutine(outer(&trace));
+    trace.clear();
+    a.SetEnabled(false);
+    // Routines stop first, so OnDisable never races a routine step.
+    EXPECT_EQ(trace, (Trace{"inner released", "A.OnDisable"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/scene/name_registry.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/resources_json.h"
 #include "tests/engine/scene_test_world.h"
 
 namespace {
@@ -38,6 +39,7 @@ protected:
             child->AddComponent<Marker>().value = 8;
         });
     }
+    std::vector<std::string> trace_;
     void TearDown() override {
         Resources::ClearRegistry();
         Resources::SetAssetsFolder("");
@@ -143,11 +145,17 @@ TEST_F(ResourcesTest, TextAssetsResolveUnderTheAssetsFolder) {
     std::filesystem::create_directories(folder / "Names");
     std::ofstream(folder / "Names" / "en_Male.txt") << "Ada\nBo\n";
     std::ofstream(folder / "Data.json") << "{\"a\": 1}";
+    std::ofstream(folder / "Broken.json") << "{\"a\": ";
     Resources::SetAssetsFolder(folder.string());
     EXPECT_EQ(Resources::LoadText("Names/en_Male"), "Ada\nBo\n");
     EXPECT_EQ(Resources::LoadText("Data.json"), "{\"a\": 1}");
     EXPECT_EQ(Resources::LoadText("Data"), "{\"a\": 1}");
     EXPECT_FALSE(Resources::LoadText("../etc/passwd"));
+    auto json = engine::LoadJson("Data");
+    ASSERT_TRUE(json);
+    EXPECT_EQ((*json)["a"], 1);
+    EXPECT_FALSE(engine::LoadJson("Broken"));
+    EXPECT_FALSE(engine::LoadJson("Missing"));
 
     auto request = Resources::LoadTextAsync("Names/en_Male");
     // The read runs on a background worker: give it real time, not just frames.
@@ -158,6 +166,57 @@ TEST_F(ResourcesTest, TextAssetsResolveUnderTheAssetsFolder) {
     ASSERT_TRUE(request.isDone());
     EXPECT_EQ(request.text(), "Ada\nBo\n");
     std::filesystem::remove_all(folder);
+}
+
+struct Mesh : engine::Object {
+    ~Mesh() override { ++*released; }
+    int* released = nullptr;
+};
+
+TEST_F(ResourcesTest, AssetsAreDestroyedDeferredInsideAFrameAndAtOnceOutside) {
+    int released = 0;
+    auto first = std::make_shared<Mesh>();
+    first->released = &released;
+    auto handle = world().AdoptAsset(first);
+    first.reset();
+    ASSERT_TRUE(handle);
+    engine::Destroy(handle.Get());
+    EXPECT_TRUE(handle.IsDestroyed());
+    EXPECT_EQ(released, 1);
+
+    auto second = world().AdoptAsset(std::make_shared<Mesh>());
+    second->released = &released;
+    auto object = engine::GameObject::Create("user");
+    auto& user = object->AddComponent<scene_test::Tracer>(&trace_, "user");
+    user.onUpdate = [&](scene_test::Tracer& self) {
+        engine::Destroy(second.Get());
+        EXPECT_FALSE(second.IsDestroyed());  // still usable until the frame ends
+        self.onUpdate = nullptr;
+    };
+    Frames(1);
+    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_EQ(released, 2);
+}
+
+struct Material : engine::Object {};
+
+TEST_F(ResourcesTest, AssetsByPathAreMadeOnceAndCheckedForKind) {
+    int made = 0;
+    Resources::RegisterAsset("Materials/Glow", [&]() -> std::shared_ptr<engine::Object> {
+        ++made;
+        return std::make_shared<Material>();
+    });
+    auto first = Resources::Load<Material>("Materials/Glow");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name(), "Glow");
+    EXPECT_EQ(Resources::Load<Material>("Materials/Glow"), first);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(Resources::Load<Mesh>("Materials/Glow"));  // another kind
+    EXPECT_FALSE(Resources::Load<Material>("Materials/None"));
+    // Destroyed assets are made again on the next load.
+    world().DestroyImmediate(first.Get());
+    EXPECT_TRUE(Resources::Load<Material>("Materials/Glow"));
+    EXPECT_EQ(made, 2);
 }
 
 TEST(NameRegistryTest, LooksUpExactlyOrIgnoringCase) {

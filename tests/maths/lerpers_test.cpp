@@ -67,6 +67,7 @@ TEST(Lerpers, LoopWrapsIntoTheInclusiveRange) {
                           {-3, 0, 2, 0}, {7, 5, 7, 7}, {12, 5, 7, 6}, {INT32_MIN, 0, INT32_MAX, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(Lerpers::Loop(c.val, c.low, c.high), c.expected) << c.val << " " << c.low << " " << c.high;
+        EXPECT_EQ(Lerpers::Loop(c.val, QORCore::Int2{c.low, c.high}), c.expected);
     }
 }
 

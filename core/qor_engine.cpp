@@ -1,0 +1,123 @@
+#include "core/qor_engine.h"
+
+#include <string>
+
+#include "core/jobs/qor_threading_rx.h"
+#include "engine/scene/log.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+
+namespace QORCore {
+
+namespace {
+engine::LoadSceneMode Mode(bool additive) {
+    return additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single;
+}
+// Pending collections keep their handles here so that they are not lost before they run.
+engine::ScheduleHandle pendingCollection;
+}  // namespace
+
+engine::Handle<engine::GameObject> QOREngine::Inst(std::string_view str) {
+    if (!engine::Resources::HasTemplate(str)) {
+        engine::Log::WarningOnce("QOREngine.Inst: no object template at '" + std::string(str) + "'");
+        return {};
+    }
+    engine::Handle<engine::GameObject> prefab = engine::Resources::LoadTemplate(str);
+    if (!prefab) return {};
+    return instAllowSave(*prefab, nullptr, false);
+}
+
+engine::Handle<engine::GameObject> QOREngine::Inst(const engine::GameObject& prefab) {
+    return instAllowSave(prefab, nullptr, false);
+}
+
+engine::Handle<engine::GameObject> QOREngine::Inst(const engine::GameObject& prefab,
+                                                   engine::Transform* parentTo, bool worldPositionStays) {
+    return instAllowSave(prefab, parentTo, worldPositionStays);
+}
+
+engine::Handle<engine::GameObject> QOREngine::instAllowSave(const engine::GameObject& prefab,
+                                                            engine::Transform* parentTo,
+                                                            bool worldPositionStays) {
+    engine::Handle<engine::GameObject> made = engine::Resources::Instantiate(prefab);
+    if (made && parentTo != nullptr) made->transform().SetParent(parentTo, worldPositionStays);
+    return made;
+}
+
+void QOREngine::ScheduleCollection() {
+    pendingCollection = QORThreadingRx::InvokeFrameDelayed(2, [] {
+        if (GCCollect) GCCollect();
+    });
+}
+
+void QOREngine::LoadScene(std::string_view str, bool additive) {
+    if (str.find("Main_") != std::string_view::npos)
+        engine::Log::Info("LoadScene: '" + std::string(str) + "' " + (additive ? "True" : "False"));
+    engine::SceneManager::LoadScene(str, Mode(additive));
+    if (!additive) ScheduleCollection();
+}
+
+void QOREngine::LoadScene(int index, bool additive) {
+    engine::SceneManager::LoadScene(index, Mode(additive));
+    if (!additive) ScheduleCollection();
+}
+
+void QOREngine::LoadSceneA(std::string_view str, bool additive) {
+    auto op = engine::SceneManager::LoadSceneAsync(str, Mode(additive));
+    if (op) op->allowSceneActivation = true;
+}
+
+void QOREngine::LoadSceneA(int index, bool additive) {
+    auto op = engine::SceneManager::LoadSceneAsync(index, Mode(additive));
+    if (op) op->allowSceneActivation = true;
+}
+
+void QOREngine::TryLoadScene(std::string_view str, bool additive) {
+    if (engine::SceneManager::CanLoad(str)) LoadScene(str, additive);
+}
+
+void QOREngine::TryLoadSceneA(std::string_view str, bool additive) {
+    if (engine::SceneManager::CanLoad(str)) LoadSceneA(str, additive);
+}
+
+bool QOREngine::IsSceneLoaded() {
+    if (engine::SceneManager::sceneCount() == 0) return false;
+    return engine::SceneManager::GetActiveScene().isLoaded();
+}
+
+namespace {
+engine::Transform* FindActiveBelow(engine::Transform& parent, std::string_view name) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        engine::Transform* child = parent.GetChild(i);
+        if (child == nullptr || !child->gameObject().activeInHierarchy()) continue;
+        if (child->gameObject().name() == name) return child;
+        if (engine::Transform* found = FindActiveBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+engine::Transform* QOREngine::FindTransform(engine::Transform& parent, std::string_view name) {
+    if (parent.gameObject().name() == name) return &parent;
+    return FindActiveBelow(parent, name);
+}
+
+std::vector<engine::GameObject*> QOREngine::GetAllInChildren(engine::GameObject& par) {
+    std::vector<engine::GameObject*> list;
+    list.reserve(50);
+    list.push_back(&par);
+    rInChildren(par, list);
+    return list;
+}
+
+void QOREngine::rInChildren(engine::GameObject& root, std::vector<engine::GameObject*>& list) {
+    engine::Transform& t = root.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        engine::GameObject& child = t.GetChild(i)->gameObject();
+        list.push_back(&child);
+        rInChildren(child, list);
+    }
+}
+
+}  // namespace QORCore

@@ -1,0 +1,68 @@
+#pragma once
+// QOREngine: how the game creates, finds, loads and destroys engine objects. Most calls pass straight to
+// the engine; what it adds: parenting on instantiation, a memory collection two frames after a full
+// scene change, one log line for the "Main_" scenes, and the name searches. A path that names no
+// template creates nothing and is logged once. Main thread only.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace QORCore {
+
+class QOREngine {
+public:
+    // The template at a resource path, instantiated without parent; none (logged once) when the path
+    // names no template.
+    static engine::Handle<engine::GameObject> Inst(std::string_view str);
+    static engine::Handle<engine::GameObject> Inst(const engine::GameObject& prefab);
+    static engine::Handle<engine::GameObject> Inst(const engine::GameObject& prefab,
+                                                   engine::Transform* parentTo, bool worldPositionStays);
+    static engine::Handle<engine::GameObject> instAllowSave(const engine::GameObject& prefab,
+                                                            engine::Transform* parentTo,
+                                                            bool worldPositionStays);
+
+    static void LoadScene(std::string_view str, bool additive);
+    static void LoadScene(int index, bool additive);
+    static void LoadSceneA(std::string_view str, bool additive);
+    static void LoadSceneA(int index, bool additive);
+    static void TryLoadScene(std::string_view str, bool additive);
+    static void TryLoadSceneA(std::string_view str, bool additive);
+    static bool IsSceneLoaded();
+
+    // A transform named `name` at or below parent (parent itself first; then active transforms depth
+    // first, parents before children), or null.
+    static engine::Transform* FindTransform(engine::Transform& parent, std::string_view name);
+    // par and every object below it, depth first, each before its children, inactive ones included.
+    static std::vector<engine::GameObject*> GetAllInChildren(engine::GameObject& par);
+
+    template <class T>
+    static T* FindObjectOfType() {
+        return engine::World::Instance().FindObjectOfType<T>();
+    }
+    // Does not search: always empty.
+    template <class T>
+    static std::vector<T*> FindObjectsOfType() {
+        return {};
+    }
+
+    static void Destroy(engine::Object* object) { engine::World::Instance().Destroy(object); }
+    static void DestroyImmediate(engine::Object* object) {
+        engine::World::Instance().DestroyImmediate(object);
+    }
+
+    // The full collection run two frames after a non-additive load; the app shell points it at the
+    // engine's sweep of unreferenced assets.
+    static inline std::function<void()> GCCollect = [] {};
+
+private:
+    static void rInChildren(engine::GameObject& root, std::vector<engine::GameObject*>& list);
+    static void ScheduleCollection();
+};
+
+}  // namespace QORCore

@@ -1,0 +1,136 @@
+#include "engine/platform/app_config.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace engine {
+namespace {
+
+bool ParseInteger(const std::string& text, std::int64_t& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == nullptr || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end == nullptr || *end != '\0' || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+ParseResult Fail(const std::string& flag, const std::string& value, const std::string& expected) {
+    return {false, "bad value '" + value + "' for " + flag + ": expected " + expected};
+}
+
+}  // namespace
+
+const char* CommandLineUsage() {
+    return "usage: helixor [options]\n"
+           "  --headless              render offscreen, no window\n"
+           "  --fixed-step S          every frame gets exactly S seconds (0 < S <= 1)\n"
+           "  --frames N              end after N frames\n"
+           "  --seed N                seed the engine's random generator\n"
+           "  --fps N                 target frame rate (default 60)\n"
+           "  --vsync N               a frame every N refreshes of 60 Hz (0..4, 0 = off)\n"
+           "  --width W --height H    window size (default 1280 x 720)\n"
+           "  --data-dir PATH         persistent data folder (or HELIXOR_DATA_DIR)\n"
+           "  --assets-dir PATH       assets folder (or HELIXOR_ASSETS_DIR)\n"
+           "  --device-model NAME     device profile: model name\n"
+           "  --device-memory MB      device profile: system memory\n"
+           "  --device-cores N        device profile: processor count\n"
+           "  --device-gpu-memory MB  device profile: graphics memory\n"
+           "  --help                  this text\n";
+}
+
+ParseResult ParseCommandLine(int argc, const char* const* argv, AppConfig& config) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return ParseCommandLine(arguments, config);
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments, AppConfig& config) {
+    auto integerIn = [](std::int64_t low, std::int64_t high, auto store) {
+        return [=](const std::string& flag, const std::string& value) -> ParseResult {
+            std::int64_t number = 0;
+            if (!ParseInteger(value, number) || number < low || number > high) {
+                return Fail(flag, value,
+                            "a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+            }
+            store(number);
+            return {};
+        };
+    };
+    using Handler = std::function<ParseResult(const std::string&, const std::string&)>;
+    const std::map<std::string, Handler> valued = {
+        {"--fixed-step",
+         [&](const std::string& flag, const std::string& value) -> ParseResult {
+             double seconds = 0.0;
+             if (!ParseNumber(value, seconds) || seconds <= 0.0 || seconds > 1.0) {
+                 return Fail(flag, value, "seconds per frame, above 0 and at most 1");
+             }
+             config.fixedStep = seconds;
+             return {};
+         }},
+        {"--frames", integerIn(1, INT64_MAX, [&](std::int64_t n) { config.frames = n; })},
+        {"--seed", integerIn(INT32_MIN, INT32_MAX, [&](std::int64_t n) { config.seed = n; })},
+        {"--fps", integerIn(1, 1000, [&](std::int64_t n) { config.targetFrameRate = static_cast<int>(n); })},
+        {"--vsync", integerIn(0, 4, [&](std::int64_t n) { config.vSyncCount = static_cast<int>(n); })},
+        {"--width", integerIn(16, 16384, [&](std::int64_t n) { config.width = static_cast<int>(n); })},
+        {"--height", integerIn(16, 16384, [&](std::int64_t n) { config.height = static_cast<int>(n); })},
+        {"--device-memory",
+         integerIn(1, 1 << 24, [&](std::int64_t n) { config.device.systemMemoryMB = static_cast<int>(n); })},
+        {"--device-cores",
+         integerIn(1, 1024, [&](std::int64_t n) { config.device.processorCount = static_cast<int>(n); })},
+        {"--device-gpu-memory",
+         integerIn(1, 1 << 24,
+                   [&](std::int64_t n) { config.device.graphicsMemoryMB = static_cast<int>(n); })},
+        {"--data-dir",
+         [&](const std::string& flag, const std::string& value) -> ParseResult {
+             if (value.empty()) return Fail(flag, value, "a folder path");
+             config.dataFolder = value;
+             return {};
+         }},
+        {"--assets-dir",
+         [&](const std::string& flag, const std::string& value) -> ParseResult {
+             if (value.empty()) return Fail(flag, value, "a folder path");
+             config.assetsFolder = value;
+             return {};
+         }},
+        {"--device-model",
+         [&](const std::string& flag, const std::string& value) -> ParseResult {
+             if (value.empty()) return Fail(flag, value, "a model name");
+             config.device.model = value;
+             return {};
+         }},
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        if (flag == "--headless") {
+            config.headless = true;
+            continue;
+        }
+        if (flag == "--help" || flag == "-h") {
+            config.showHelp = true;
+            continue;
+        }
+        auto handler = valued.find(flag);
+        if (handler == valued.end()) return {false, "unknown option '" + flag + "' (see --help)"};
+        if (i + 1 >= arguments.size()) return {false, "option " + flag + " needs a value"};
+        ParseResult result = handler->second(flag, arguments[++i]);
+        if (!result.ok) return result;
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// What the app shell is asked to do, from the command line (and two environment variables).
+//
+//   --headless              render offscreen, no window (also chosen when no display is available)
+//   --fixed-step S          every frame gets exactly S seconds of delta (0 < S <= 1); real time then
+//                           follows the frames, so runs repeat exactly
+//   --frames N              end the run after N frames (N >= 1)
+//   --seed N                seed the engine's global random generator (integer)
+//   --fps N                 target frame rate (N >= 1; default 60)
+//   --vsync N               vertical-sync count: a frame every N display refreshes of 60 Hz (0..4)
+//   --width W --height H    window size in pixels (16..16384; default 1280 x 720)
+//   --data-dir PATH         persistent data folder (else $HELIXOR_DATA_DIR, else the system's)
+//   --assets-dir PATH       assets folder (else $HELIXOR_ASSETS_DIR, else ./assets)
+//   --device-model NAME, --device-memory MB, --device-cores N, --device-gpu-memory MB
+//                           override what the device profile reports (weak and strong device paths)
+//   --help                  print the usage and exit
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct DeviceProfileOverride {
+    std::optional<std::string> model;
+    std::optional<int> systemMemoryMB;
+    std::optional<int> processorCount;
+    std::optional<int> graphicsMemoryMB;
+};
+
+struct AppConfig {
+    bool headless = false;
+    std::optional<double> fixedStep;
+    std::optional<std::int64_t> frames;
+    std::optional<std::int64_t> seed;
+    int targetFrameRate = 60;
+    int vSyncCount = 0;
+    int width = 1280;
+    int height = 720;
+    std::string dataFolder;
+    std::string assetsFolder;
+    DeviceProfileOverride device;
+    bool showHelp = false;
+};
+
+struct ParseResult {
+    bool ok = true;
+    std::string error;  // a sentence naming the flag and the value, when !ok
+};
+
+// Parses argv[1..argc-1]. Unknown flags, missing values and values out of range are errors.
+ParseResult ParseCommandLine(int argc, const char* const* argv, AppConfig& config);
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments, AppConfig& config);
+const char* CommandLineUsage();
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// What the device reports about itself: model name, system memory, processor count and graphics
+// memory. Read from the machine when the shell starts; each value can be overridden by the
+// configuration (--device-* flags) or by tests, so the weak and strong device paths can be forced.
+#include <string>
+
+#include "engine/platform/app_config.h"
+
+namespace engine {
+
+class SystemInfo {
+public:
+    static const std::string& deviceModel() { return model_; }
+    static int systemMemorySize() { return systemMemoryMB_; }  // MB
+    static int processorCount() { return processorCount_; }
+    static int graphicsMemorySize() { return graphicsMemoryMB_; }  // MB
+
+    // Reads the machine's values (the graphics memory is not queryable without a GL extension, so it
+    // reports a desktop-class 2048 MB), then applies the overrides.
+    static void Initialize(const DeviceProfileOverride& overrides = {});
+    static void Apply(const DeviceProfileOverride& overrides);
+
+private:
+    static inline std::string model_ = "desktop";
+    static inline int systemMemoryMB_ = 4096;
+    static inline int processorCount_ = 4;
+    static inline int graphicsMemoryMB_ = 2048;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "maths/geometry/view_services.h"
+
+namespace QORMaths {
+
+bool ViewServices::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
+    if (raycast == nullptr) return false;
+    return raycast(ray, maxDistance, hit);
+}
+
+}  // namespace QORMaths

@@ -1,0 +1,98 @@
+#include "core/qor_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/log.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "tests/core/frame_fixture.h"
+
+using QORCore::QOREngine;
+
+namespace {
+class QOREngineTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        engine::SceneManager::ClearRegistry();
+        engine::Resources::ClearRegistry();
+        engine::Log::ResetOnce();
+        previous_ = engine::Log::SetSink(
+            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        QOREngine::GCCollect = [this] { ++collections; };
+    }
+    void TearDown() override {
+        engine::Log::SetSink(std::move(previous_));
+        QOREngine::GCCollect = [] {};
+        engine::SceneManager::ClearRegistry();
+        engine::Resources::ClearRegistry();
+        FrameTest::TearDown();
+    }
+    static void RunFrame() { engine::World::Instance().RunFrame(1.0 / 60.0); }
+
+    std::vector<std::string> lines;
+    int collections = 0;
+    engine::Log::Sink previous_;
+};
+}  // namespace
+
+TEST_F(QOREngineTest, MainScenesAreLoggedAndFullLoadsCollectTwoFramesLater) {
+    engine::SceneManager::Register("CompanyLogo", [](engine::Scene&) { engine::GameObject::Create("logo"); });
+    engine::SceneManager::Register("Main_Panels",
+                                   [](engine::Scene&) { engine::GameObject::Create("panels"); });
+    RunFrame();
+    QOREngine::LoadScene("Main_Panels", true);
+    EXPECT_EQ(lines, (std::vector<std::string>{"LoadScene: 'Main_Panels' True"}));
+    RunFrame();
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(collections, 0);
+    lines.clear();
+    QOREngine::LoadScene("CompanyLogo", false);
+    EXPECT_TRUE(lines.empty());
+    RunFrame();
+    EXPECT_EQ(collections, 0);
+    RunFrame();
+    EXPECT_EQ(collections, 1);
+    RunFrame();
+    EXPECT_EQ(collections, 1);
+    EXPECT_NE(engine::World::Instance().Find("logo"), nullptr);
+    EXPECT_TRUE(QOREngine::IsSceneLoaded());
+    QOREngine::TryLoadScene("NoSuchScene", false);
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(collections, 1);
+}
+
+TEST_F(QOREngineTest, InstantiatingByPathMakesNothingForAnUnknownPathAndLogsOnce) {
+    EXPECT_FALSE(static_cast<bool>(QOREngine::Inst("Prefabs/AudioListener")));
+    EXPECT_FALSE(static_cast<bool>(QOREngine::Inst("Prefabs/AudioListener")));
+    EXPECT_EQ(lines.size(), 1u);
+    engine::Resources::RegisterTemplate("Prefabs/Thing", [](engine::GameObject&) {});
+    auto made = QOREngine::Inst("Prefabs/Thing");
+    ASSERT_TRUE(static_cast<bool>(made));
+    auto parent = engine::GameObject::Create("parent");
+    auto child = QOREngine::Inst(*made, &parent->transform(), false);
+    ASSERT_TRUE(static_cast<bool>(child));
+    EXPECT_EQ(child->transform().parent(), &parent->transform());
+}
+
+TEST_F(QOREngineTest, HierarchySearches) {
+    auto root = engine::GameObject::Create("root");
+    auto a = engine::GameObject::Create("A");
+    auto a1 = engine::GameObject::Create("A1");
+    auto b = engine::GameObject::Create("B");
+    a->transform().SetParent(&root->transform());
+    a1->transform().SetParent(&a->transform());
+    b->transform().SetParent(&root->transform());
+    b->SetActive(false);
+    std::vector<engine::GameObject*> all = QOREngine::GetAllInChildren(*root);
+    EXPECT_EQ(all, (std::vector<engine::GameObject*>{root.Get(), a.Get(), a1.Get(), b.Get()}));
+    EXPECT_EQ(QOREngine::FindTransform(root->transform(), "root"), &root->transform());
+    EXPECT_EQ(QOREngine::FindTransform(root->transform(), "A1"), &a1->transform());
+    EXPECT_EQ(QOREngine::FindTransform(root->transform(), "B"), nullptr);  // inactive
+    EXPECT_TRUE(QOREngine::FindObjectsOfType<engine::Transform>().empty());
+}

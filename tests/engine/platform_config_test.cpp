@@ -1,0 +1,91 @@
+// The command line of the app shell: good values land in the configuration, bad ones are refused
+// with a message that names the flag.
+#include <gtest/gtest.h>
+
+#include "engine/platform/app_config.h"
+#include "engine/platform/frame_pacer.h"
+
+namespace {
+
+using engine::AppConfig;
+using engine::ParseCommandLine;
+
+TEST(PlatformConfigTest, GoodFlagsFillTheConfiguration) {
+    AppConfig config;
+    const auto result = ParseCommandLine({"--headless", "--fixed-step",   "0.0166667", "--frames",
+                                          "600",        "--seed",         "-42",       "--fps",
+                                          "30",         "--vsync",        "2",         "--width",
+                                          "540",        "--height",       "960",       "--data-dir",
+                                          "/tmp/x",     "--device-model", "Pixel",     "--device-gpu-memory",
+                                          "999",        "--device-cores", "8",         "--device-memory",
+                                          "3000"},
+                                         config);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(config.headless);
+    EXPECT_DOUBLE_EQ(*config.fixedStep, 0.0166667);
+    EXPECT_EQ(*config.frames, 600);
+    EXPECT_EQ(*config.seed, -42);
+    EXPECT_EQ(config.targetFrameRate, 30);
+    EXPECT_EQ(config.vSyncCount, 2);
+    EXPECT_EQ(config.width, 540);
+    EXPECT_EQ(config.height, 960);
+    EXPECT_EQ(config.dataFolder, "/tmp/x");
+    EXPECT_EQ(*config.device.model, "Pixel");
+    EXPECT_EQ(*config.device.graphicsMemoryMB, 999);
+    EXPECT_EQ(*config.device.processorCount, 8);
+    EXPECT_EQ(*config.device.systemMemoryMB, 3000);
+    EXPECT_FALSE(config.showHelp);
+}
+
+TEST(PlatformConfigTest, BadValuesAreRefusedWithTheFlagNamed) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--frames", "abc"}, "--frames"},
+        {{"--frames", "0"}, "--frames"},
+        {{"--frames", "12x"}, "--frames"},
+        {{"--fixed-step", "0"}, "--fixed-step"},
+        {{"--fixed-step", "-0.1"}, "--fixed-step"},
+        {{"--fixed-step", "nan"}, "--fixed-step"},
+        {{"--fixed-step", "2"}, "--fixed-step"},
+        {{"--seed", "99999999999"}, "--seed"},
+        {{"--vsync", "5"}, "--vsync"},
+        {{"--width", "3"}, "--width"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--frames"}, "--frames"},
+        {{"--fly"}, "--fly"},
+    };
+    for (const Case& c : cases) {
+        AppConfig config;
+        const auto result = ParseCommandLine(c.arguments, config);
+        EXPECT_FALSE(result.ok) << c.arguments.front();
+        EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
+    }
+}
+
+TEST(PlatformConfigTest, HelpIsRecognised) {
+    AppConfig config;
+    EXPECT_TRUE(ParseCommandLine({"--help"}, config).ok);
+    EXPECT_TRUE(config.showHelp);
+    EXPECT_NE(std::string(engine::CommandLineUsage()).find("--fixed-step"), std::string::npos);
+}
+
+TEST(PlatformConfigTest, VSyncCountMeansSixtyOverNWhateverTheTargetRate) {
+    struct Case {
+        int targetFrameRate;
+        int vSyncCount;
+        double interval;
+    };
+    const Case cases[] = {
+        {60, 0, 1.0 / 60.0},  {15, 0, 1.0 / 15.0}, {120, 1, 1.0 / 60.0},
+        {120, 2, 1.0 / 30.0}, {30, 1, 1.0 / 60.0}, {-1, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(engine::FramePacer::FrameInterval(c.targetFrameRate, c.vSyncCount), c.interval)
+            << c.targetFrameRate << " fps, vsync " << c.vSyncCount;
+    }
+}
+
+}  // namespace

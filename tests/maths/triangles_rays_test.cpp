@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/math/bounds.h"
+#include "engine/math/matrix4x4.h"
+#include "maths/geometry/stuff.h"
+
+using engine::Bounds;
+using engine::Matrix4x4;
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Vector4;
+using QORMaths::Ray;
+using QORMaths::Stuff;
+
+namespace {
+
+// A pinhole camera at the origin looking along +z with a 90 degree view and aspect 1.
+class PinholeCamera : public QORMaths::IViewCamera {
+public:
+    Vector3 WorldToViewportPoint(Vector3 p) const override {
+        return {0.5f + 0.5f * p.x / p.z, 0.5f + 0.5f * p.y / p.z, p.z};
+    }
+    Ray ScreenPointToRay(Vector3 screen) const override {
+        lastScreen = screen;
+        return {{0, 0, 0}, Vector3(screen.x / 500.0f - 1.0f, screen.y / 500.0f - 1.0f, 1.0f).normalized()};
+    }
+    float nearClipPlane() const override { return 0.3f; }
+    void GetFrustumPlanes(QORMaths::Plane (&planes)[6]) const override {
+        for (auto& p : planes) p = QORMaths::Plane();
+    }
+    mutable Vector3 lastScreen;
+};
+
+bool HitsFloorAtZ10(const Ray& ray, float maxDistance, QORMaths::RaycastHit& hit) {
+    if (ray.direction.z <= 0.0f) return false;
+    const float d = 10.0f / ray.direction.z;
+    if (d > maxDistance) return false;
+    hit.point = ray.GetPoint(d);
+    hit.normal = Vector3(0, 0, -1);
+    hit.distance = d;
+    return true;
+}
+
+void ExpectNear(Vector2 a, Vector2 b, float tolerance = 1e-5f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+}
+void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-5f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+}  // namespace
+
+TEST(Stuff, SmallConversions) {
+    EXPECT_FLOAT_EQ(Stuff::SteeringGammaValue(0.04f, 9.0f), 0.04f);
+    EXPECT_NEAR(Stuff::SteeringGammaValue(0.5f, 1.0f), 0.1767767f, 1e-6f);
+    EXPECT_NEAR(Stuff::SteeringGammaValue(-0.5f, 1.0f), -0.1767767f, 1e-6f);
+    EXPECT_TRUE(Stuff::isOverUnitPlane({0, 0}));
+    EXPECT_FALSE(Stuff::isOverUnitPlane({1, 0.5f}));
+    EXPECT_FALSE(Stuff::isOverUnitPlane({0.5f, -0.001f}));
+    const Vector4 t = Stuff::tformPixels2Texels(100, 100, {10, 20, 30, 40});
+    EXPECT_NEAR(t.x, 0.095f, 1e-6f);
+    EXPECT_NEAR(t.y, 0.595f, 1e-6f);
+    EXPECT_NEAR(t.z, 0.315f, 1e-6f);
+    EXPECT_NEAR(t.w, 0.815f, 1e-6f);
+}
+
+TEST(Stuff, Triangle2DBarycentricTests) {
+    struct Case {
+        Vector2 point;
+        bool inside;
+    };
+    const Case cases[] = {{{0.25f, 0.25f}, true}, {{1, 0}, true},        {{0.5f, 0.5f}, true},
+                          {{0, 0}, true},         {{0.6f, 0.6f}, false}, {{-0.01f, 0.2f}, false},
+                          {{1.5f, 0}, false}};
+    for (const bool clockwise : {false, true}) {
+        const Stuff::triangle2D tri =
+            clockwise ? Stuff::triangle2D({0, 0}, {0, 1}, {1, 0}) : Stuff::triangle2D({0, 0}, {1, 0}, {0, 1});
+        EXPECT_EQ(tri.isCW(), clockwise);
+        EXPECT_FLOAT_EQ(std::fabs(tri.area()), 0.5f);
+        for (const Case& c : cases)
+            EXPECT_EQ(tri.is2DPointOnTriangle(c.point), c.inside) << c.point.x << "," << c.point.y;
+    }
+    const Stuff::triangle2D tri({0, 0}, {1, 0}, {0, 1});
+    Vector2 st;
+    EXPECT_TRUE(tri.get2DPointOnTriangle({0.25f, 0.25f}, st));
+    ExpectNear(st, {0.25f, 0.25f});
+    EXPECT_FALSE(tri.get2DPointOnTriangle({1.5f, 0}, st));
+    ExpectNear(st, {0, 0});
+    EXPECT_FALSE(tri.get2DPointOnTriangle({0.6f, 0.6f}, st));
+    ExpectNear(st, {0.6f, 0.6f});
+    // The coordinates give the point back: s weights p1, t weights p2.
+    const Stuff::triangle2D skew({1, 1}, {4, 2}, {2, 5});
+    ASSERT_TRUE(skew.get2DPointOnTriangle({2.5f, 2.5f}, st));
+    ExpectNear(skew.point2DByCoords(st.x, st.y), {2.5f, 2.5f}, 1e-5f);
+    ExpectNear(skew.tmin(), {1, 1});
+    ExpectNear(skew.tmax(), {4, 5});
+    // Collinear corners contain nothing.
+    const Stuff::triangle2D flat({0, 0}, {1, 0}, {2, 0});
+    EXPECT_FALSE(flat.is2DPointOnTriangle({1, 0}));
+    EXPECT_TRUE(flat.isCW());
+}
+
+TEST(Stuff, TriangleThinnessAndRealign) {
+    EXPECT_TRUE(Stuff::triangle2D({0, 0}, {1, 0}, {2, 0.01f}).IsThin());
+    EXPECT_FALSE(Stuff::triangle2D({0, 0}, {1, 0}, {0, 1}).IsThin());
+    Stuff::triangle2D tri({1, 0}, {2, 0}, {1, 1});
+    tri.RealignTriangle({1, 0}, engine::Quaternion::identity(), 2.0f);
+    ExpectNear(tri[1], {2, 0});
+    EXPECT_TRUE(tri.is2DPointOnTriangle({0.5f, 0.5f}));
+    EXPECT_FALSE(tri.is2DPointOnTriangle({1.5f, 1.5f}));
+    // A corner written without preCalc leaves the old terms until asked.
+    tri.SetCorner(2, {0, 9});
+    EXPECT_FALSE(tri.is2DPointOnTriangle({0.2f, 3.0f}));
+    tri.preCalc();
+    EXPECT_TRUE(tri.is2DPointOnTriangle({0.2f, 3.0f}));
+}
+
+TEST(Stuff, Triangle3DUsesXAndZ) {
+    const Stuff::triangle3D tri({0, 5, 0}, {1, 7, 0}, {0, 9, 1});
+    EXPECT_TRUE(tri.is2DPointOnTriangle({0.25f, 0.25f}));
+    EXPECT_FALSE(tri.is2DPointOnTriangle({0.75f, 0.75f}));
+    Vector2 st;
+    ASSERT_TRUE(tri.get2DPointOnTriangle({0.25f, 0.25f}, st));
+    ExpectNear(tri.point3DByCoords(st.x, st.y), {0.25f, 5.0f + 0.5f + 1.0f, 0.25f});
+    EXPECT_FLOAT_EQ(tri.tmax().y, 9.0f);
+}
+
+TEST(Stuff, RayAgainstTriangle) {
+    const Vector3 tri[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    Vector3 hit;
+    Vector2 coords;
+    EXPECT_EQ(Stuff::IntersectRayQuad({{0.3f, 0.1f, 1}, {0, 0, -1}}, tri, hit, coords), 1);
+    ExpectNear(hit, {0.3f, 0.1f, 0});
+    ExpectNear(coords, {0.1f, 0.3f});
+    EXPECT_EQ(Stuff::IntersectRayQuad({{0.3f, 0.1f, 1}, {0, 0, 1}}, tri, hit, coords), 0);
+    ExpectNear(hit, {0, 0, 0});
+    ExpectNear(coords, {0, 0});
+    EXPECT_EQ(Stuff::IntersectRayQuad({{0.3f, 0.1f, 0}, {1, 0, 0}}, tri, hit, coords), 2);
+    EXPECT_EQ(Stuff::IntersectRayQuad({{0.3f, 0.1f, 1}, {1, 0, 0}}, tri, hit, coords), 0);
+    // Beyond the hypotenuse: in the plane's parallelogram but not the triangle.
+    EXPECT_EQ(Stuff::IntersectRayQuad({{0.8f, 0.8f, 1}, {0, 0, -1}}, tri, hit, coords), 0);
+    ExpectNear(coords, {0.8f, 0.8f});
+    EXPECT_EQ(
+        Stuff::IntersectRayQuad({{0.8f, 0.8f, 1}, {0, 0, -1}}, std::span<const Vector3>(tri, 2), hit, coords),
+        0);
+}
+
+TEST(Stuff, OnScreenBoxOverACamera) {
+    PinholeCamera cam;
+    Rect rect;
+    const Bounds box({0, 0, 0}, {2, 2, 2});
+    EXPECT_TRUE(Stuff::CalcOnScreenBox(cam, Matrix4x4::Translate({0, 0, 10}), box, rect));
+    EXPECT_NEAR(rect.x, 0.5f - 0.5f / 9.0f, 1e-5f);
+    EXPECT_NEAR(rect.width, 1.0f / 9.0f, 1e-5f);
+    // Partly behind the camera: false, yet the rectangle is written.
+    rect = Rect();
+    EXPECT_FALSE(Stuff::CalcOnScreenBox(cam, Matrix4x4::Translate({0, 0, 0.5f}), box, rect));
+    EXPECT_NE(rect.width, 0.0f);
+    // Off to the side.
+    EXPECT_FALSE(Stuff::CalcOnScreenBox(cam, Matrix4x4::Translate({50, 0, 10}), box, rect));
+    QORMaths::ViewServices::SetGameCamera(nullptr);
+}
+
+TEST(Stuff, ClickSampleOverTheRayCast) {
+    PinholeCamera cam;
+    QORMaths::ViewServices::SetMainCamera(&cam);
+    QORMaths::ViewServices::SetScreenHeight(1000.0f);
+    Vector3 wpos(7, 7, 7);
+    // No ray cast installed: no hit.
+    EXPECT_FALSE(Stuff::clickSample2World({500, 500}, wpos));
+    ExpectNear(wpos, {0, 0, 0});
+    QORMaths::ViewServices::SetRaycast(&HitsFloorAtZ10);
+    EXPECT_TRUE(Stuff::clickSample2World({500, 250}, wpos));
+    // The sample's y counts down from the top.
+    EXPECT_FLOAT_EQ(cam.lastScreen.y, 750.0f);
+    EXPECT_NEAR(wpos.z, 9.5f, 1e-4f);
+    EXPECT_GT(wpos.y, 0.0f);
+    QORMaths::ViewServices::SetRaycast(nullptr);
+    QORMaths::ViewServices::SetMainCamera(nullptr);
+    EXPECT_FALSE(Stuff::clickSample2World({500, 250}, wpos));
+}
