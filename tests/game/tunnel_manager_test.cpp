@@ -176,6 +176,36 @@ TEST(TunnelWithoutNeighbours, MissingLogicSkyRimsAndPlayerDoNothing) {
     TunnelPlayer::Get().ResetLevelMeters();
 }
 
+TEST(WorldCreatorSettings, SceneFieldsBecomeTheDefaultsOnceAndLaterSectionsTakeANewSize) {
+    engine::World::Instance().Reset();
+    WorldCreator::ResetSettings();
+    auto object = engine::GameObject::Create("WorldCreator");
+    WorldCreator& creator = object->AddComponent<WorldCreator>();
+    creator.defaultBitLength = 30.0f;
+    creator.defaultBitFadeMeters = 12.0f;
+    engine::World::Instance().RunFrame(1.0 / 60.0);  // its start initialises the singleton
+    EXPECT_TRUE(WorldCreator::IsInitialized());
+    EXPECT_EQ(WorldCreator::DefaultBitLength(), 30.0f);
+    EXPECT_EQ(WorldCreator::DefaultBitFadeMeters(), 12.0f);
+    TurnSetup* t = TurnSetup::NewTurnSetup(0, 0, 0, 0.0f);
+    EXPECT_EQ(t->Length(), 30.0f);
+    t->Recycle();
+    creator.defaultBitLength = 40.0f;
+    creator.initSingleton();
+    EXPECT_EQ(WorldCreator::DefaultBitLength(), 30.0f) << "copied once";
+    EXPECT_FALSE(WorldCreator::DoLazyRendering());
+
+    WorldCreator::NewTunnelDim(8.0f, 4.0f);
+    EXPECT_EQ(WorldCreator::TunnelAspect(), 2.0f);
+    TestLogicSystem logic;
+    WorldCreator::CreateWorld();
+    WorldCreator::GenerateNextBit(logic.Next());
+    EXPECT_EQ(WorldCreator::world->LastWorldBit()->bitDimensions.wh, engine::Vector2(8.0f, 4.0f));
+    WorldCreator::DestroyWorld();
+    WorldCreator::ResetSettings();
+    engine::World::Instance().Reset();
+}
+
 TEST(TunnelSizeValues, RadialTenMapsNormalisedCoordinates) {
     TunnelSize s = TunnelSize::radial_10();
     engine::Vector4 a = s.RawArea_LB_RT();
