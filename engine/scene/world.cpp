@@ -506,7 +506,6 @@ std::shared_ptr<GameObject> World::CloneTree(const GameObject& original, Scene* 
                              "' cannot be cloned and is left out");
             continue;
         }
-        cloned->SetName(component->name());
         cloned->enabled_ = component->enabled_;
         cloned->gameObject_ = &copy;
         cloned->awoken_ = cloned->started_ = cloned->startQueued_ = cloned->live_ = false;
