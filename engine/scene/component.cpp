@@ -34,8 +34,9 @@ void Component::SetName(std::string name) {
 void Component::SetEnabled(bool enabled) { World::Instance().SetComponentEnabled(*this, enabled); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!live_) {
-        // As the engine does: a routine needs a running component, or it would never be stepped.
+    if (!enabled_ || gameObject_ == nullptr || !gameObject_->activeInHierarchy() || destroyed()) {
+        // A routine needs an enabled component of an active object (Awake counts), or it would be
+        // stopped before its next step.
         Log::Warning("StartRoutine: a component of '" + name() +
                      "' is not active and enabled; the routine is not started");
         return {};
