@@ -97,7 +97,13 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
                 store4Raycasting(loopPoints_);
             }
             if (myMesh != nullptr) {
-                if (IsExtrusionEnabled()) step8_extrude();
+                if (IsExtrusionEnabled()) {
+                    step8_extrude();
+                } else {
+                    // The mirrored face starts where the side walls would have ended.
+                    meshHelper.superMesh.StoreInfo(SuperMeshData::ExtrusionCreated);
+                }
+                if (myMesh->MakeFlippedMirrorSideAlso()) step9_doMirroring();
                 step10_processSmoothNormals();
                 step11b_FinalRealigning();
                 if (myMesh->edgeRuleSettings != nullptr && mySceneObject != nullptr) {
@@ -236,6 +242,70 @@ void ShapeMesher::step8_extrude() {
         previousStart = ringStart;
     }
     mesh.StoreInfo(SuperMeshData::ExtrusionCreated);
+}
+
+void ShapeMesher::step9_doMirroring() {
+    SuperMeshData& mesh = meshHelper.superMesh;
+    bool bevelled = bevelFinalExpandDistance > 0.0f;
+    SuperMeshData::StoredInfo face = mesh.RestoreInfo(SuperMeshData::FrontFaceCreated);
+    SuperMeshData::StoredInfo bevel =
+        bevelled ? mesh.RestoreInfo(SuperMeshData::BevelCreated) : SuperMeshData::StoredInfo{};
+    int m = mesh.VertexCount();
+    int rim = bevelled ? meshHelper.outerRimModulo : 0;
+    // Vertices inside the bevel map onto their clones; the outer rim onto the last extrusion
+    // ring (or, without side walls, onto the front bevel's own rim).
+    auto remap = [&](int v) { return v < bevel.vertsCount - rim ? v + m : v + (m - bevel.vertsCount); };
+    float mirrorZ = myMesh->ExtrusionDistance() + 2.0f * myCollector->BevelZShift();
+    auto cloneVertices = [&](int from, int to) {
+        for (int v = from; v < to; ++v) {
+            SuperVertex clone = mesh.Verts[static_cast<std::size_t>(v)];
+            Vector3 p = clone.Position();
+            clone.SetPosition(Vector3(p.x, p.y, mirrorZ - p.z));
+            mesh.Verts.push_back(clone);
+        }
+    };
+    auto copyInfo = [&](int fromIndex) {
+        QORMesh::SuperTriangle info = mesh.TriangleByIndice(fromIndex);
+        info.imMirrored = true;
+        mesh.CopyTriangleInfoAtIndice(mesh.IndexCount() - 3, info);
+        mesh.CalcTriangleNormal();
+    };
+    cloneVertices(0, face.vertsCount);
+    for (int k = 0; k + 3 <= face.indiceCount; k += 3) {
+        int a = mesh.Indices[static_cast<std::size_t>(k)], b = mesh.Indices[static_cast<std::size_t>(k + 1)],
+            c = mesh.Indices[static_cast<std::size_t>(k + 2)];
+        meshHelper.AddTriangle_Ignore_CW(remap(a), remap(c), remap(b));
+        meshHelper.markLastAsFrontFace();
+        copyInfo(k);
+    }
+    mesh.StoreInfo(SuperMeshData::MirroredBackFaceCreated);
+    if (bevelled) {
+        cloneVertices(face.vertsCount, bevel.vertsCount - rim);
+        for (int k = face.indiceCount; k + 3 <= bevel.indiceCount;) {
+            int pair = 0;
+            if (meshHelper.IsQuad(k, pair) && pair > k) {
+                int a, b, c, d;
+                meshHelper.GetQuadPoints(k, a, b, c, d);
+                QORMesh::SuperTriangle first = mesh.TriangleByIndice(k);
+                QORMesh::SuperTriangle second = mesh.TriangleByIndice(k + 3);
+                first.imMirrored = second.imMirrored = true;
+                meshHelper.AddQuad(remap(d), remap(c), remap(b), remap(a));
+                mesh.CopyTriangleInfoAtIndice(mesh.IndexCount() - 6, first);
+                mesh.CopyTriangleInfoAtIndice(mesh.IndexCount() - 3, second);
+                mesh.CalcQuadNormal();
+                k += 6;
+                continue;
+            }
+            int a = mesh.Indices[static_cast<std::size_t>(k)],
+                b = mesh.Indices[static_cast<std::size_t>(k + 1)],
+                c = mesh.Indices[static_cast<std::size_t>(k + 2)];
+            meshHelper.AddTriangle_Ignore_CW(remap(c), remap(b), remap(a));
+            meshHelper.markLastAsTriangle();
+            copyInfo(k);
+            k += 3;
+        }
+    }
+    mesh.StoreInfo(SuperMeshData::MirroredBevelCreated);
 }
 
 void ShapeMesher::step10_processSmoothNormals() {
@@ -456,6 +526,13 @@ void ShapeMesher::step12_processFinalMesh() {
         int from = bevelFinalExpandDistance > 0.0f ? mesh.RestoreInfo(SuperMeshData::BevelCreated).indiceCount
                                                    : face;
         copySideExtrusions(from, mesh.RestoreInfo(SuperMeshData::ExtrusionCreated).indiceCount);
+    }
+    if (myMesh != nullptr && myMesh->MakeFlippedMirrorSideAlso()) {
+        int backFace = mesh.RestoreInfo(SuperMeshData::MirroredBackFaceCreated).indiceCount;
+        if (bevelFinalExpandDistance > 0.0f) {
+            copyBevels(backFace, mesh.RestoreInfo(SuperMeshData::MirroredBevelCreated).indiceCount, true);
+        }
+        copyFlatFace(mesh.RestoreInfo(SuperMeshData::ExtrusionCreated).indiceCount, backFace, true);
     }
     finalMesh.AppendFrom(loopMesh_);
 }

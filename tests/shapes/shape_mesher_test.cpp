@@ -194,3 +194,34 @@ TEST(ShapeMesher, SeededRebuildsAreBitIdentical) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShapeMesher, MirroringAddsTheBackSideClosingOnTheSideWalls) {
+    for (float depth : {0.0f, 0.5f}) {
+        ShapeCollector_SingleMesh solid;
+        solid.extrusionDistance = depth;
+        solid.bevelZShift = 0.01f;
+        solid.makeFlippedMirrorSideAlso = true;
+        solid.explosionTriangleSize = 0;
+        MeshedLoops square({Rect(0, 0, 1, 1)});
+        MeshRun run(solid, square, 0.018f);
+        const auto& mesh = run.mesher.finalMesh;
+        int walls = depth > 0 ? 8 : 0;
+        EXPECT_EQ(mesh.TriangleCount(), 2 * (2 + 8) + walls) << depth;
+        // The back face lies at depth + 2 x the bevel slope; the mirrored bevel's rim meets
+        // the last side-wall ring (or the front bevel's rim) at depth + the slope.
+        EXPECT_NEAR(run.meshBox.Max.z, depth + 0.02f, 1e-6f);
+        int atBack = 0;
+        for (int v = 0; v < mesh.VertexCount(); ++v) {
+            float z = mesh.finalVerts[v].z;
+            bool known = std::fabs(z) < 1e-6f || std::fabs(z - 0.01f) < 1e-6f ||
+                         std::fabs(z - (depth + 0.01f)) < 1e-6f || std::fabs(z - (depth + 0.02f)) < 1e-6f;
+            EXPECT_TRUE(known) << z;
+            if (std::fabs(z - (depth + 0.02f)) < 1e-6f) ++atBack;
+        }
+        EXPECT_GT(atBack, 0);
+    }
+}
+
+}  // namespace
