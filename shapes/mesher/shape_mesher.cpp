@@ -86,6 +86,7 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
         for (QORLoopTools::EdgeStripInfo* loop : group->GetCurrentStrip_LastResult()) {
             if (loop->Count() < 3) continue;
             meshHelper.ClearAll();
+            insetThisLoop_ = false;
             loopPoints_.clear();
             for (const QORLoopTools::EdgePoints* edge : loop->edgeStrip_recycled)
                 loopPoints_.push_back(edge->targetAligned_P0);
@@ -105,6 +106,7 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
                 }
                 if (myMesh->MakeFlippedMirrorSideAlso()) step9_doMirroring();
                 step10_processSmoothNormals();
+                step11_ProcessAllEffects();
                 step11b_FinalRealigning();
                 if (myMesh->edgeRuleSettings != nullptr && mySceneObject != nullptr) {
                     meshHelper.superMesh.BuildNeighborInfo();
@@ -334,6 +336,15 @@ void ShapeMesher::step10_processSmoothNormals() {
     }
 }
 
+void ShapeMesher::step11_ProcessAllEffects() {
+    if (myMesh->insetSettings == nullptr) return;
+    SuperMeshData& mesh = meshHelper.superMesh;
+    mesh.StoreInfo(SuperMeshData::NewDataStarted);
+    myMesh->insetSettings->DoEffect(meshHelper, *myMesh);
+    mesh.StoreInfo(SuperMeshData::NewDataCreated);
+    insetThisLoop_ = true;
+}
+
 void ShapeMesher::step11b_FinalRealigning() {
     SuperMeshData& mesh = meshHelper.superMesh;
     if (myMesh->partPreAlignment == 0 && myMesh->partPreScale == 1.0f) return;
@@ -534,7 +545,76 @@ void ShapeMesher::step12_processFinalMesh() {
         }
         copyFlatFace(mesh.RestoreInfo(SuperMeshData::ExtrusionCreated).indiceCount, backFace, true);
     }
+    if (insetThisLoop_) {
+        copyNewData(mesh.RestoreInfo(SuperMeshData::NewDataStarted).indiceCount,
+                    mesh.RestoreInfo(SuperMeshData::NewDataCreated).indiceCount);
+    }
     finalMesh.AppendFrom(loopMesh_);
+}
+
+void ShapeMesher::copyNewData(int start, int end) {
+    for (int p = start; p + 3 <= end;) {
+        int pair = 0;
+        if (meshHelper.IsQuad(p, pair) && pair > p) {
+            copyNewTriQuad(p, true);
+            p += 6;
+        } else if (meshHelper.IsFrontFace(p)) {
+            int runStart = p, runEnd = p;
+            meshHelper.GetFaceIndiceRange(p, runStart, runEnd);
+            runEnd = std::min(runEnd, end);
+            copyFlatFace(runStart, runEnd, true);
+            p = runEnd;
+        } else {
+            if (!meshHelper.superMesh.IsMalformedByIndice(p) && pair == QORMesh::MesherHelper::PairIDTriangle)
+                copyNewTriQuad(p, false);
+            p += 3;
+        }
+    }
+}
+
+void ShapeMesher::copyNewTriQuad(int position, bool quad) {
+    SuperMeshData& mesh = meshHelper.superMesh;
+    int corner[4];
+    if (quad) {
+        meshHelper.GetQuadPoints(position, corner[0], corner[1], corner[2], corner[3]);
+    } else {
+        for (int k = 0; k < 3; ++k) corner[k] = mesh.Indices[static_cast<std::size_t>(position + k)];
+        corner[3] = corner[0];
+    }
+    int count = quad ? 4 : 3;
+    auto at = [&](int k) -> const SuperVertex& { return mesh.Verts[static_cast<std::size_t>(corner[k])]; };
+    float a1 = at(1).InsetAroundLerp;
+    float a2 = at(2).InsetAroundLerp;
+    float g = a2 < a1 ? 1.0f : a2;
+    using Mode = ShapeCollector_SingleMesh::UVCreationMode3;
+    int base = loopMesh_.VertexCount();
+    for (int k = 0; k < count; ++k) {
+        Vector2 uv;
+        switch (myMesh->uvInsetMode) {
+            case Mode::QuadsStretchedFullLength:
+                uv = Vector2(k < 2 ? 0.0f : 1.0f, at(k).InsetLengthLerp);
+                break;
+            case Mode::RunAround: {
+                static constexpr float kU[4] = {0, 1, 1, 0};
+                uv = Vector2(kU[k], k < 2 ? a1 : g);
+                break;
+            }
+            case Mode::RunAroundStretchedFullLength:
+                uv = Vector2(k < 2 ? a1 : g, at(k).InsetLengthLerp);
+                break;
+            default: {
+                static constexpr float kU[4] = {0, 0, 1, 1};
+                static constexpr float kV[4] = {0, 1, 1, 0};
+                uv = Vector2(kU[k], kV[k]);
+                break;
+            }
+        }
+        appendVertex(at(k), flipAbout05(uv, myMesh->flipInsetUV), Vector3(), Vector3());
+    }
+    cornerNormals(corner, count, position);
+    // Inset faces are written with the winding reversed.
+    loopMesh_.finalIndices.Add(base, base + 2, base + 1);
+    if (quad) loopMesh_.finalIndices.Add(base, base + 3, base + 2);
 }
 
 }  // namespace QORMaths::QORShape

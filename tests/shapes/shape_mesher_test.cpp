@@ -7,6 +7,8 @@
 
 #include "engine/math/random.h"
 #include "maths/geometry/points_and_lines.h"
+#include "shapes/mesher/inset_settings.h"
+#include "shapes/mesher/selection_settings.h"
 #include "shapes/mesher/shape_mesher.h"
 #include "shapes/shape_raw_group.h"
 #include "tests/shapes/loop_test_support.h"
@@ -221,6 +223,39 @@ TEST(ShapeMesher, MirroringAddsTheBackSideClosingOnTheSideWalls) {
             if (std::fabs(z - (depth + 0.02f)) < 1e-6f) ++atBack;
         }
         EXPECT_GT(atBack, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShapeMesher, InsetFacesReachTheFinishedMesh) {
+    QORMaths::QORShape::SelectionSettings selection;
+    QORMaths::QORShape::SelectionSettings::SelectionSetting rule;
+    rule.rangeCount = 2;  // the first two quads: bevel quads of the square
+    selection.selectionSettings = {rule};
+    QORMaths::QORShape::InsetSettings inset;
+    inset.insetSettings = {{1.0f, 0.5f, 0}};
+    ShapeCollector_SingleMesh solid;
+    solid.extrusionDistance = 0.3f;
+    solid.explosionTriangleSize = 0;
+    int plainTriangles = 0;
+    for (bool withInset : {false, true}) {
+        solid.selectionSettings = withInset ? &selection : nullptr;
+        solid.insetSettings = withInset ? &inset : nullptr;
+        MeshedLoops square({Rect(0, 0, 1, 1)});
+        MeshRun run(solid, square, 0.018f);
+        const auto& mesh = run.mesher.finalMesh;
+        if (!withInset) {
+            plainTriangles = mesh.TriangleCount();
+            continue;
+        }
+        // Each inset quad: its own two triangles go, a ring of 4 quads and a cap come.
+        EXPECT_EQ(mesh.TriangleCount(), plainTriangles - 2 * 2 + 2 * (4 * 2 + 2));
+        for (int v = 0; v < mesh.VertexCount(); ++v) {
+            EXPECT_FALSE(std::isnan(mesh.finalVerts[v].x) || std::isnan(mesh.finalNormals[v].x));
+        }
     }
 }
 
