@@ -25,8 +25,10 @@ void StripeOverThreads(CallUpdateManager::UpdateSetupTemplate<T>& list, int thre
 }  // namespace
 
 CallUpdateManager::CallGroupSetup& ExecutionManager::mainGroup() {
-    static CallUpdateManager::CallGroupSetup group;
-    return group;
+    // Never destroyed: components unregister from their destructors, which may run after this file's
+    // statics are gone when the engine's world is torn down at exit.
+    static auto* group = new CallUpdateManager::CallGroupSetup();
+    return *group;
 }
 
 void ExecutionManager::AddUpdate(ILumoUpdateBaseInterface* func) {

@@ -6,8 +6,10 @@
 #include "core/core_log.h"
 #include "core/execution_manager.h"
 #include "core/game_hooks.h"
+#include "core/screen_resizer.h"
 #include "core/tick.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/memory.h"
 #include "engine/scene/world.h"
 
 namespace QORCore {
@@ -15,15 +17,14 @@ namespace QORCore {
 void Persistent::Awake() { gameObject().MarkPersistent(); }
 void Persistent::Start() { QORThreading2::ExecutionManager::WarmupThreading(); }
 
-void MemoryManager::ReceivedMemoryWarning(const std::string&) {
-    if (UnloadUnusedAssets) UnloadUnusedAssets();
-}
+void MemoryManager::ReceivedMemoryWarning(const std::string&) { engine::Memory::UnloadUnusedAssets(); }
 
 namespace QORThreading2 {
 
 std::vector<ExecutionOrderPre::Listener>& ExecutionOrderPre::Listeners() {
-    static std::vector<Listener> listeners;
-    return listeners;
+    // Never destroyed: listeners may be removed by objects torn down at exit.
+    static auto* listeners = new std::vector<Listener>();
+    return *listeners;
 }
 
 void ExecutionOrderPre::Initialize() {
@@ -43,7 +44,7 @@ void ExecutionOrderPre::initExecutionOrderSystem() {
     object->AddComponent<MemoryManager>();
     engine::World::Instance().SetFrameDriver(driver);
     GameHooks::InitDeviceProfile();
-    // The UI event system and its touch module are added by the UI layer when it exists.
+    if (AddEventSystemIfMissing) AddEventSystemIfMissing(*object, ScreenResizer::FingerPixelSize());
     GameHooks::EnsureClearCamera();
     GameHooks::EnsureAudioListener();
 }

@@ -16,6 +16,7 @@
 
 #include "core/lumo_behavior.h"
 #include "core/plain_behavior.h"
+#include "engine/scene/game_object.h"
 
 namespace QORCore {
 
@@ -31,8 +32,6 @@ class MemoryManager : public LumoBehavior {
 public:
     // Asks the engine to free what nothing references any more; the message is ignored.
     void ReceivedMemoryWarning(const std::string& message);
-    // Called by ReceivedMemoryWarning; the app shell points it at the engine's unused-asset sweep.
-    static inline std::function<void()> UnloadUnusedAssets = [] {};
 };
 
 namespace QORThreading2 {
@@ -58,6 +57,12 @@ public:
     static void doAppPause(bool paused);
     // One frame step: the clock, then the phases. A member's error ends the step and is logged.
     static void RunFrameStep();
+
+    // Step 6 of building the framework object: when no UI event system exists, the UI layer adds one
+    // (with this drag threshold in pixels) and its touch module to the framework object. Empty until
+    // the UI layer installs it.
+    static inline std::function<void(engine::GameObject& frameworkObject, int dragThresholdPixels)>
+        AddEventSystemIfMissing;
 
     // Forgets the framework object and the listeners (tests; the engine's reset destroyed the object).
     static void Reset();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/int_vectors.h"
+#include "helpers/text/arithmetic_hacks.h"
 
 namespace QORCore {
 
@@ -112,10 +113,7 @@ int QORMathf::FloorToInt_0_16383(float v) { return static_cast<int>((SnappedBits
 
 int QORMathf::FloorToInt_N4096_0(float v) { return static_cast<int>((SnappedBits(v) >> 3) & 0x1FFFu); }
 
-int QORMathf::FloorToInt(float v) {
-    if (v >= -4096.0f && v <= 8191.0f) return FloorToInt_4096_8191(v);
-    return ExactFloorToInt(v);
-}
+int QORMathf::FloorToInt(float v) { return QORHelpers::QORHacks::ArithmeticHacks::Float2IntCast_Safe(v); }
 
 int QORMathf::RoundToInt(float v) {
     if (v >= 0.0f) return FloorToInt(v + 0.5f);

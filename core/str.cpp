@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "helpers/text/extensions_string.h"
+
 namespace QORCore {
 
 namespace {
@@ -184,21 +186,8 @@ std::string STR::FastSubstring(std::string_view str, int pos) {
 
 std::string STR::FastNiceValue(int i) {
     std::string& sb = Next(TheRings().rollSTR);
-    char digits[24];
-    auto result = std::to_chars(digits, digits + sizeof(digits), i);
-    std::string_view text(digits, static_cast<std::size_t>(result.ptr - digits));
-    // The sign stays in front of the first group ("-123" keeps no separator after the sign).
-    if (!text.empty() && text.front() == '-') {
-        sb.push_back('-');
-        text.remove_prefix(1);
-    }
-    std::size_t lead = text.size() % 3 == 0 ? 3 : text.size() % 3;
-    Append(sb, text.substr(0, lead));
-    for (std::size_t p = lead; p < text.size(); p += 3) {
-        sb.push_back('.');
-        Append(sb, text.substr(p, 3));
-    }
-    return sb;
+    AppendInt(sb, i);
+    return QORHelpers::ExtensionsString::ToDottedNumberString(sb, 3);
 }
 
 std::string& STR::unsafeStringBuffer() { return TheRings().unsafeStringBuffer; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/memory/object_pool.h"
 #include "mesh/geometry/triangle2d.h"
 #include "mesh/mesh_log.h"
 
@@ -20,22 +21,16 @@ QORGeometry::Triangle2D& TempTriangle() {
     return tempTriangle;
 }
 
-std::vector<Triangulate2D::Point2D*>& PointPool() {
-    static std::vector<Triangulate2D::Point2D*> pool;
+// Plain pool: a record taken from it is overwritten by New.
+QORCore::ObjectPool<Triangulate2D::Point2D>& PointPool() {
+    static QORCore::ObjectPool<Triangulate2D::Point2D> pool;
     return pool;
 }
 
 }  // namespace
 
 Triangulate2D::Point2D* Triangulate2D::Point2D::New(const Vector2& point, uint16_t index) {
-    auto& pool = PointPool();
-    Point2D* p;
-    if (pool.empty()) {
-        p = new Point2D();
-    } else {
-        p = pool.back();
-        pool.pop_back();
-    }
+    Point2D* p = PointPool().Get();
     p->reset();
     p->imCornerIndex = index;
     p->coord = point;
@@ -46,16 +41,14 @@ Triangulate2D::Point2D* Triangulate2D::Point2D::New(const Point2D& copy) {
     return New(copy.coord, copy.imCornerIndex);
 }
 
-void Triangulate2D::Point2D::Recycle() { PointPool().push_back(this); }
+void Triangulate2D::Point2D::Recycle() { PointPool().Release(this); }
 
 void Triangulate2D::Point2D::Warmup(int elementsCount) {
-    auto& pool = PointPool();
-    pool.reserve(pool.size() + static_cast<size_t>(std::max(elementsCount, 0)));
-    for (int i = 0; i < elementsCount; ++i) pool.push_back(new Point2D());
+    PointPool().Warmup(elementsCount);
     // The lists a polygon run fills keep their capacity from here on.
     nGON_Recycle.reserve(std::max<size_t>(500, nGON_Recycle.capacity()));
     newTriangles_Recycle.reserve(
-        std::max<size_t>(static_cast<size_t>(elementsCount) * 3, newTriangles_Recycle.capacity()));
+        std::max(static_cast<size_t>(std::max(elementsCount, 0)) * 3, newTriangles_Recycle.capacity()));
 }
 
 void Triangulate2D::Add(const Vector2& point, int cornerIndex) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/memory/recyclable.h"
 #include "engine/math/vector2.h"
 
 namespace QORMesh {
@@ -18,7 +19,7 @@ public:
 
     // One polygon corner; pooled, and a record taken from the pool keeps nothing of its last use
     // (New overwrites both fields).
-    class Point2D {
+    class Point2D : public QORCore::Recyclable {
     public:
         uint16_t imCornerIndex = INVALID_INDEX;
         engine::Vector2 coord{};
@@ -26,7 +27,7 @@ public:
         static Point2D* New(const engine::Vector2& point, uint16_t index);
         static Point2D* New(const Point2D& copy);
         static void Warmup(int elementsCount);
-        void Recycle();
+        void Recycle() override;
         void reset() {
             imCornerIndex = INVALID_INDEX;
             coord = engine::Vector2(0.0f, 0.0f);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/persistent/app_focus_listeners.h"
 #include "app/persistent/decoy_numbers.h"
 #include "app/persistent/file_io.h"
 #include "app/persistent/runtime_save_settings.h"
+#include "core/execution_order_pre.h"
 
 namespace QORPersistent {
 
@@ -86,7 +86,7 @@ void ConfigPersistent::LoadGameConfig() {
         // The file layer's listener (it closes open files) must come first: warm it up now in
         // case the start-up chain has not.
         FileIO::WarmupFilenameCache(name);
-        AppFocusListeners::Add(&ConfigPersistent::onFocusEvent);
+        QORCore::QORThreading2::ExecutionOrderPre::AddFocusListener(&ConfigPersistent::onFocusEvent);
         FileIO::JSONWarmup(saved());
     }
     if (FileIO::JSONLoadFile(name, slot())) {

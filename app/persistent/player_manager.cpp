@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "app/persistent/app_focus_listeners.h"
 #include "app/persistent/file_io.h"
-#include "app/persistent/frame_interval_calls.h"
 #include "app/persistent/pending_report_service.h"
 #include "app/persistent/persistence_log.h"
 #include "app/persistent/runtime_save_settings.h"
+#include "core/execution_order_pre.h"
+#include "core/jobs/qor_threading_rx.h"
+#include "core/tick.h"
 
 namespace QORPersistent {
 
@@ -22,7 +23,7 @@ struct ManagerState {
     bool initialized = false;  // the focus listener is registered
     std::unordered_map<std::string, std::string> cachedUserFilenames;
     std::vector<PlayerBase*> pendingPlayers;
-    FrameIntervalCalls::Handle runningSocialFunc;
+    engine::ScheduleHandle runningSocialFunc;
     CallbackList<PlayerBase&> callPlayerRefresh;
     CallbackList<PlayerBase&> listenersOnBeforeSave;
     PendingReportService* reportService = nullptr;
@@ -77,7 +78,7 @@ void PlayerManager::Init() {
     s.players->reserve(10);
     if (!s.initialized) {
         s.initialized = true;
-        AppFocusListeners::Add(&PlayerManager::onFocusEvent);
+        QORCore::QORThreading2::ExecutionOrderPre::AddFocusListener(&PlayerManager::onFocusEvent);
     }
     loadPlayersData(loadPlayerListOrCreateDefault());
     if (!s.callPlayerRefresh.Empty()) {
@@ -231,10 +232,11 @@ void PlayerManager::StartPendingSending4Player(PlayerBase& player) {
     ManagerState& s = State();
     if (std::find(s.pendingPlayers.begin(), s.pendingPlayers.end(), &player) == s.pendingPlayers.end())
         s.pendingPlayers.push_back(&player);
-    if (!s.pendingPlayers.empty() && !s.runningSocialFunc) {
-        s.runningSocialFunc = FrameIntervalCalls::InvokeIntervalFrameDelayed(
-            FrameIntervalCalls::FrameCountBySeconds(PENDING_ACHIEVEMENT_RETRY_SECONDS),
-            FrameIntervalCalls::FrameCountBySeconds(PENDING_ACHIEVEMENT_INIT_WAITSECONDS),
+    if (!s.pendingPlayers.empty() && !s.runningSocialFunc.active()) {
+        // FrameCountBySeconds caps at 500 frames: at 30 or 60 fps the interval is 500 frames.
+        s.runningSocialFunc = QORCore::QORThreadingRx::InvokeIntervalFrameDelayed(
+            QORCore::Tick::FrameCountBySeconds(PENDING_ACHIEVEMENT_RETRY_SECONDS),
+            QORCore::Tick::FrameCountBySeconds(PENDING_ACHIEVEMENT_INIT_WAITSECONDS),
             &onTryReportPendingSocial);
     }
 }
@@ -295,7 +297,7 @@ const std::vector<std::unique_ptr<PlayerBase>>* PlayerManager::Players() {
 
 std::size_t PlayerManager::PendingPlayerCount() { return State().pendingPlayers.size(); }
 
-bool PlayerManager::IsPendingJobRunning() { return static_cast<bool>(State().runningSocialFunc); }
+bool PlayerManager::IsPendingJobRunning() { return State().runningSocialFunc.active(); }
 
 void PlayerManager::ResetForTests() {
     State().runningSocialFunc.Dispose();

@@ -10,6 +10,7 @@
 // changes anything: count, capacity and storage stay as they were. Holds class-type elements by
 // reference without owning them. One thread at a time.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -85,7 +86,7 @@ public:
 
     // Reserves once, then adds item by item (each add keeps its own growth test).
     void Add(std::span<const T> items) {
-        if (items.data() == arr.data() && !items.empty()) {
+        if (OverlapsStorage(items)) {  // growth would move the source: add from a copy
             std::vector<T> copy(items.begin(), items.end());
             Add(std::span<const T>(copy));
             return;
@@ -107,8 +108,9 @@ public:
 
     // Count = source's count; storage replaced (zeroed) only when too small, otherwise its tail is kept.
     void CopyFrom(std::span<const T> from) {
-        if (from.data() == arr.data()) {
-            DataLength = static_cast<int>(from.size());
+        if (OverlapsStorage(from)) {  // a discarding resize would zero the source first
+            std::vector<T> copy(from.begin(), from.end());
+            CopyFrom(std::span<const T>(copy));
             return;
         }
         int n = static_cast<int>(from.size());
@@ -183,6 +185,13 @@ public:
     }
 
 private:
+    bool OverlapsStorage(std::span<const T> items) const {
+        if (items.empty() || arr.empty()) return false;
+        std::less<const T*> before;
+        const T* first = arr.data();
+        const T* last = arr.data() + arr.size();
+        return !before(items.data() + items.size() - 1, first) && before(items.data(), last);
+    }
     int StorageLength() const { return static_cast<int>(arr.size()); }
     int GrownCapacity() const { return QORMathf::RoundUp(AllocatedLength + DataGrowSize, RoundToSize); }
     void GrowOneStep() {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/memory/list_capacity.h"
+#include "helpers/collections/extensions_list.h"
 
 namespace QORCore {
 
@@ -28,7 +28,7 @@ public:
 
     // The items in position order, for bulk reading only.
     const std::vector<T>& GetRawList() const { return m_List; }
-    void EnsureCapacity(int capa) { EnsureListCapacity(m_List, capa, 20); }
+    void EnsureCapacity(int capa) { QORHelpers::ExtensionsList::EnsureCapacity(m_List, capa, 20); }
 
     // A present item throws std::invalid_argument (TryAdd tolerates it).
     void Add(const T& item) {
@@ -98,13 +98,13 @@ public:
     // to is emptied, then receives the items in position order.
     void Copy2List(std::vector<T>& to) const {
         if (&to == &m_List) return;
-        EnsureListCapacity(to, Count(), 20);
+        QORHelpers::ExtensionsList::EnsureCapacity(to, Count(), 20);
         to.clear();
         to.insert(to.end(), m_List.begin(), m_List.end());
     }
     void AppendToList(std::vector<T>& list) const {
         if (&list == &m_List) return;
-        EnsureListCapacity(list, static_cast<int>(list.size()) + Count(), 20);
+        QORHelpers::ExtensionsList::EnsureCapacity(list, static_cast<int>(list.size()) + Count(), 20);
         list.insert(list.end(), m_List.begin(), m_List.end());
     }
     void AppendFromList(const std::vector<T>& list) {

@@ -7,8 +7,8 @@
 // separate pools even for the same T.
 #include <vector>
 
-#include "core/memory/list_capacity.h"
 #include "core/memory/object_pool.h"
+#include "helpers/collections/extensions_list.h"
 
 namespace QORCore {
 
@@ -24,7 +24,7 @@ class ListPool {
 public:
     static std::vector<T>* Get(int capacity, int minGrowSize = 10) {
         std::vector<T>* list = Pool().Get();
-        EnsureListCapacity(*list, capacity, minGrowSize);
+        QORHelpers::ExtensionsList::EnsureCapacity(*list, capacity, minGrowSize);
         list->clear();
         return list;
     }
@@ -51,7 +51,7 @@ public:
 
     static std::vector<T>* Get(int capacity = 10) {
         std::vector<T>* list = Pool().Get();
-        EnsureListCapacity(*list, capacity, GrowStep);
+        QORHelpers::ExtensionsList::EnsureCapacity(*list, capacity, GrowStep);
         list->clear();
         return list;
     }
@@ -76,7 +76,7 @@ class ListPool2 {
 public:
     static std::vector<T>* Get(int capacity, int minGrowSize = 10) {
         std::vector<T>* list = Pool().Get();
-        EnsureListCapacity(*list, capacity, minGrowSize);
+        QORHelpers::ExtensionsList::EnsureCapacity(*list, capacity, minGrowSize);
         list->clear();
         return list;
     }

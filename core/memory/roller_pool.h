@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/memory/list_capacity.h"
 #include "core/qor_mathf.h"
+#include "helpers/collections/extensions_list.h"
 
 namespace QORCore {
 
@@ -61,7 +61,7 @@ public:
         int start = 0, end = 0;
         int count = GetLastFilledIndex(start, end);
         if (!moved || Length() == 0) return;
-        EnsureListCapacity(list, count, 20);
+        QORHelpers::ExtensionsList::EnsureCapacity(list, count, 20);
         if (start <= end) {
             for (int i = start; i <= end; ++i) list.push_back(Slot(i));
         } else {

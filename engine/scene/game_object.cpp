@@ -12,6 +12,10 @@ Handle<GameObject> GameObject::Create(std::string name) {
     return World::Instance().CreateObject(std::move(name));
 }
 
+Handle<GameObject> GameObject::CreateWithTransform(std::string name, std::shared_ptr<Transform> transform) {
+    return World::Instance().CreateObject(std::move(name), std::move(transform));
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed()) return;
     activeSelf_ = active;

@@ -20,6 +20,10 @@ class Transform;
 class GameObject : public Object {
 public:
     static Handle<GameObject> Create(std::string name = "GameObject");
+    // An object whose transform is of a derived kind (TTransform derives from Transform).
+    template <class TTransform>
+    static Handle<GameObject> CreateWith(std::string name);
+    static Handle<GameObject> CreateWithTransform(std::string name, std::shared_ptr<Transform> transform);
     ~GameObject() override;
 
     Transform& transform() const { return *transform_; }
@@ -90,8 +94,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool persistent_ = false;
-    bool isTemplate_ = false;  // a template's prototype: never called, never found by searches
-    bool loading_ = false;     // built by a scene builder that has not finished: handlers wait
+    std::size_t worldIndex_ = 0;  // slot in the World's object list
+    bool isTemplate_ = false;     // a template's prototype: never called, never found by searches
+    bool loading_ = false;        // built by a scene builder that has not finished: handlers wait
     bool Dormant() const { return isTemplate_ || loading_; }
     std::vector<std::shared_ptr<Component>> components_;
 };
@@ -99,3 +104,9 @@ private:
 }  // namespace engine
 
 #include "engine/scene/game_object_search.h"
+
+template <class TTransform>
+engine::Handle<engine::GameObject> engine::GameObject::CreateWith(std::string name) {
+    static_assert(std::is_base_of_v<Transform, TTransform>, "CreateWith takes a transform kind");
+    return CreateWithTransform(std::move(name), std::make_shared<TTransform>());
+}

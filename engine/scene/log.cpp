@@ -7,20 +7,21 @@
 namespace engine {
 namespace {
 
-// Background work (scheduler thread-pool starts) may log, so the sink is guarded.
+// Background work (scheduler thread-pool starts) may log, so the sink is guarded. The three are never
+// destroyed: destructors of other layers' statics may still log at exit.
 std::mutex& LogMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex();
+    return *mutex;
 }
 
 Log::Sink& CurrentSink() {
-    static Log::Sink sink;
-    return sink;
+    static auto* sink = new Log::Sink();
+    return *sink;
 }
 
 std::set<std::string, std::less<>>& SeenOnce() {
-    static std::set<std::string, std::less<>> seen;
-    return seen;
+    static auto* seen = new std::set<std::string, std::less<>>();
+    return *seen;
 }
 
 const char* LevelName(LogLevel level) {

@@ -49,6 +49,8 @@ void EnsureInstalled() {
     static bool installed = false;
     World& world = World::Instance();
     if (!installed || installedOn != &world || !world.hasSceneStep()) {
+        // A World reset dropped the step: whatever was pending belonged to the world before it.
+        Queue().clear();
         world.SetSceneStep([] { SceneManager::ApplyPending(); });
         installed = true;
         installedOn = &world;

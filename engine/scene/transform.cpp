@@ -16,6 +16,18 @@ float SafeDivide(float value, float by) { return by == 0.0f ? value : value / by
 
 Transform::Transform() { SetName("Transform"); }
 
+// The placement only: parent and children belong to the copy's own hierarchy.
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_),
+      hierarchyCapacity_(other.hierarchyCapacity_) {}
+
+std::shared_ptr<Component> Transform::Clone() const {
+    return std::shared_ptr<Transform>(new Transform(*this));
+}
+
 Transform& Transform::root() {
     Transform* at = this;
     while (at->parent_ != nullptr) at = at->parent_;

@@ -2,7 +2,9 @@
 // The placement of a scene object: local position, rotation and scale relative to its parent, the
 // parent itself and the children in child order. World values are computed from the parent chain on
 // each call (nothing is cached, so nothing can go stale). Every scene object has exactly one, created
-// with it and destroyed with it.
+// with it and destroyed with it. Layers above may derive their own transform kind (the UI's rectangle
+// transform) and create objects with it (GameObject::CreateWith); such a kind implements Clone so
+// copies of its objects keep it.
 #include <string_view>
 #include <vector>
 
@@ -13,9 +15,10 @@
 
 namespace engine {
 
-class Transform final : public Component {
+class Transform : public Component {
 public:
     Transform();
+    std::shared_ptr<Component> Clone() const override;
 
     Transform* parent() const { return parent_; }
     Transform& root();
@@ -76,6 +79,9 @@ public:
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0.0f, 1.0f, 0.0f));
 
     const std::vector<Transform*>& children() const { return children_; }
+
+protected:
+    Transform(const Transform& other);
 
 private:
     friend class World;

@@ -23,8 +23,10 @@ constexpr std::size_t kWarmListSize = 1024;
 }  // namespace
 
 World& World::Instance() {
-    static World world;
-    return world;
+    // Never destroyed: at exit the objects it still held would run their destructors after statics of
+    // other layers are gone. Teardown is explicit (Reset, or the app shell's shutdown).
+    static World* world = new World();
+    return *world;
 }
 
 World::World() : scheduler_(std::make_unique<Scheduler>()), tweens_(std::make_unique<TweenRunner>()) {
@@ -130,17 +132,20 @@ void World::CompactUpdateList() {
 
 // ---- objects -------------------------------------------------------------------------------------
 
-Handle<GameObject> World::CreateObject(std::string name) {
+Handle<GameObject> World::CreateObject(std::string name) { return CreateObject(std::move(name), nullptr); }
+
+Handle<GameObject> World::CreateObject(std::string name, std::shared_ptr<Transform> transform) {
     std::shared_ptr<GameObject> object(new GameObject(std::move(name)));
     Handle<GameObject> handle(object);
-    RegisterObject(std::move(object));
+    RegisterObject(std::move(object), std::move(transform));
     return handle;
 }
 
-void World::RegisterObject(std::shared_ptr<GameObject> object) {
+void World::RegisterObject(std::shared_ptr<GameObject> object, std::shared_ptr<Transform> transform) {
     GameObject& created = *object;
+    created.worldIndex_ = objects_.size();
     objects_.push_back(std::move(object));
-    auto transform = std::make_shared<Transform>();
+    if (!transform) transform = std::make_shared<Transform>();
     created.transform_ = transform.get();
     transform->gameObject_ = &created;
     created.components_.push_back(std::move(transform));
@@ -437,11 +442,13 @@ void World::DestroyObjectNow(GameObject& object) {
             component->destroyed_ = true;
             if (driver_ == component.get()) driver_ = nullptr;
         }
-        auto at = std::find_if(objects_.begin(), objects_.end(),
-                               [&](const std::shared_ptr<GameObject>& held) { return held.get() == member; });
-        if (at != objects_.end()) {
-            graveyard_.push_back(std::move(*at));
-            *at = std::move(objects_.back());
+        const std::size_t slot = member->worldIndex_;
+        if (slot < objects_.size() && objects_[slot].get() == member) {
+            graveyard_.push_back(std::move(objects_[slot]));
+            if (slot + 1 != objects_.size()) {
+                objects_[slot] = std::move(objects_.back());
+                objects_[slot]->worldIndex_ = slot;
+            }
             objects_.pop_back();
         }
     }
@@ -474,7 +481,9 @@ void World::ReleaseGraveyard() {
 std::shared_ptr<GameObject> World::CloneTree(const GameObject& original, Scene* scene) {
     Scene* savedBuilding = buildingScene_;
     buildingScene_ = scene;
-    Handle<GameObject> handle = CreateObject(original.name());
+    // The copy's transform is of the original's kind (its Clone copies the placement).
+    auto transformCopy = std::static_pointer_cast<Transform>(original.transform_->Clone());
+    Handle<GameObject> handle = CreateObject(original.name(), std::move(transformCopy));
     buildingScene_ = savedBuilding;
     GameObject& copy = *handle;
     // Only a copy made while a scene builder runs waits for the build to finish.
@@ -489,10 +498,6 @@ std::shared_ptr<GameObject> World::CloneTree(const GameObject& original, Scene* 
     copy.isStatic = original.isStatic;
     Transform& to = *copy.transform_;
     const Transform& from = *original.transform_;
-    to.localPosition_ = from.localPosition_;
-    to.localRotation_ = from.localRotation_;
-    to.localScale_ = from.localScale_;
-    to.hierarchyCapacity_ = from.hierarchyCapacity_;
     for (const auto& component : original.components_) {
         if (component.get() == original.transform_ || component->destroyed()) continue;
         std::shared_ptr<Component> cloned = component->Clone();

@@ -55,6 +55,7 @@ enum class FramePhase { Input, CanvasRebuild, Render, EndOfFrame };
 
 class World {
 public:
+    // The one World of the process. It is never destroyed; Reset tears its contents down.
     static World& Instance();
 
     World();
@@ -73,6 +74,8 @@ public:
 
     // Objects.
     Handle<GameObject> CreateObject(std::string name);
+    // With a transform of a derived kind (null: a plain transform).
+    Handle<GameObject> CreateObject(std::string name, std::shared_ptr<Transform> transform);
     // Deferred: the object (with its children) or component is destroyed at the end of the frame;
     // outside a frame at once. Destroying twice, or a destroyed object, does nothing.
     void Destroy(Object& object);
@@ -173,7 +176,7 @@ private:
         std::function<void()> callback;
     };
 
-    void RegisterObject(std::shared_ptr<GameObject> object);
+    void RegisterObject(std::shared_ptr<GameObject> object, std::shared_ptr<Transform> transform);
     void AttachComponent(GameObject& object, std::shared_ptr<Component> component);
     void RefreshActive(GameObject& root);
     void MarkActive(GameObject& root, std::vector<GameObject*>& changed);

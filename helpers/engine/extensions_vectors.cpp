@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "core/qor_mathf.h"
-#include "engine/math/random.h"
 #include "helpers/text/arithmetic_hacks.h"
 #include "maths/lerpers.h"
 #include "maths/math_helpers.h"
+#include "maths/random/qor_randoms.h"
 #include "maths/vectors/qor_vectors.h"
 
 namespace QORHelpers::ExtensionsVectors {
@@ -92,7 +92,7 @@ Vector3 LerpPingPong(Vector3, Vector3 from, Vector3 to, float value) {
 }
 float RandomRange(Vector2 me) {
     const Vector2 ordered = Order_XY_MinMax(me);
-    return engine::Random::Range(ordered.x, ordered.y);
+    return QORMaths::QORRandoms::RandomRange(ordered.x, ordered.y);
 }
 
 float Bot(Vector2 me) { return me.x; }

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "app/persistent/app_focus_listeners.h"
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/file_io.h"
 #include "app/persistent/runtime_save_settings.h"
+#include "core/execution_order_pre.h"
 #include "tests/app/save_test_fixture.h"
 
 namespace helixor::testing {
@@ -14,7 +14,7 @@ namespace {
 
 using QORCore::QORIO::FileIO;
 using QORCore::QORIO::Json;
-using QORPersistent::AppFocusListeners;
+using QORCore::QORThreading2::ExecutionOrderPre;
 using QORPersistent::ConfigPersistent;
 using QORPersistent::RuntimeSaveSettings;
 
@@ -105,10 +105,10 @@ TEST_F(Settings, SettersMarkDirtyOnlyOnARealChange) {
 TEST_F(Settings, FocusLossSavesOnlyWhenDirty) {
     ConfigPersistent::LoadGameConfig();
     std::filesystem::remove(SaveFile("mgxxpxfalryl"));
-    AppFocusListeners::Notify(false);
+    ExecutionOrderPre::doAppPause(true);
     EXPECT_FALSE(std::filesystem::exists(SaveFile("mgxxpxfalryl")));
     ConfigPersistent::saved().gyroEffects(1);
-    AppFocusListeners::Notify(false);
+    ExecutionOrderPre::doAppPause(true);
     EXPECT_TRUE(std::filesystem::exists(SaveFile("mgxxpxfalryl")));
     EXPECT_FALSE(ConfigPersistent::saved()._dirty);
 }

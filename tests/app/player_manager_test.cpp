@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "app/persistent/app_focus_listeners.h"
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/file_io.h"
-#include "app/persistent/frame_interval_calls.h"
 #include "app/persistent/pending_report_service.h"
 #include "app/persistent/player_manager.h"
+#include "core/execution_order_pre.h"
+#include "engine/scene/world.h"
 #include "tests/app/save_test_fixture.h"
 
 namespace helixor::testing {
@@ -19,9 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using QORCore::QORIO::FileIO;
 using QORCore::QORIO::Json;
-using QORPersistent::AppFocusListeners;
+using QORCore::QORThreading2::ExecutionOrderPre;
 using QORPersistent::ConfigPersistent;
-using QORPersistent::FrameIntervalCalls;
 using QORPersistent::PlayerManager;
 using QORPersistent::PlayerDataPersistent::PlayerBase;
 using QORPersistent::PlayerDataPersistent::PlayerData_Games;
@@ -66,7 +65,7 @@ TEST_F(Players, FirstRunWritesTheThreeFilesAndARestartReadsTheSameValues) {
     player->Coins(40);
     player->Games().Helixor().ShieldStorage(3);
     ConfigPersistent::saved().sfxVolume(0.25f);
-    AppFocusListeners::Notify(false);
+    ExecutionOrderPre::doAppPause(true);
 
     PlayerManager::ResetForTests();
     ConfigPersistent::ResetForTests();
@@ -83,18 +82,18 @@ TEST_F(Players, FocusLossRewritesOnlyWhatChanged) {
     PlayerManager::Init();
     for (const auto& name : FilesInGameData()) fs::remove(GameData() / name);
 
-    AppFocusListeners::Notify(false);
+    ExecutionOrderPre::doAppPause(true);
     EXPECT_TRUE(FilesInGameData().empty()) << "nothing dirty, nothing written";
 
     PlayerManager::Default()->Coins(3);
-    AppFocusListeners::Notify(false);
+    ExecutionOrderPre::doAppPause(true);
     EXPECT_THAT(FilesInGameData(), ElementsAre("xuwoqaefdy.savegame", "yzsnozqnqhddefault.savegame"));
 }
 
 TEST_F(Players, FocusListenersRunInTheOrderFileLayerSettingsPlayers) {
     ConfigPersistent::LoadGameConfig();
     PlayerManager::Init();
-    EXPECT_EQ(AppFocusListeners::Count(), 3);
+    EXPECT_EQ(ExecutionOrderPre::FocusListenerCount(), 3);
 }
 
 TEST_F(Players, ListFileShapes) {
@@ -203,15 +202,16 @@ protected:
         player_->ScoreBoard_SetNewValue(70, "survival_score");
         player_->Validate();
     }
-    // Runs frames until the job's next call.
-    void NextCall() {
+    // Runs frames until the job's next call (something sent or a player dropped); the frames run.
+    int NextCall() {
         const std::size_t before = service_.sent.size();
-        const bool wasPending = PlayerManager::PendingPlayerCount() > 0;
-        for (int i = 0; i < 500; ++i) {
-            FrameIntervalCalls::AdvanceFrame();
-            if (service_.sent.size() != before || (PlayerManager::PendingPlayerCount() == 0 && wasPending))
-                return;
+        const std::size_t pending = PlayerManager::PendingPlayerCount();
+        for (int frames = 1; frames <= 2000; ++frames) {
+            engine::World::Instance().RunFrame(1.0 / 30.0);
+            if (service_.sent.size() != before || PlayerManager::PendingPlayerCount() != pending)
+                return frames;
         }
+        return -1;
     }
     RecordingReportService service_;
     PlayerBase* player_ = nullptr;
@@ -219,14 +219,13 @@ protected:
 
 TEST_F(PendingReports, OneAchievementAndOneScorePerCallUntilConfirmed) {
     EXPECT_EQ(PlayerManager::PendingPlayerCount(), 1u);
-    // 4 s at 30 frames per second, then every 500 frames.
-    for (int i = 0; i < 120; ++i) FrameIntervalCalls::AdvanceFrame();
-    EXPECT_TRUE(service_.sent.empty());
-    FrameIntervalCalls::AdvanceFrame();
+    // The interval starts counting after the 4 s delay (120 frames at 30 fps), so the first call
+    // comes one interval later, give or take the frame the job was started in; then every 500.
+    const int first = NextCall();
+    EXPECT_GE(first, 619);
+    EXPECT_LE(first, 621);
     EXPECT_THAT(service_.sent, ElementsAre("ach:a1", "score:survival_score=70"));
-    for (int i = 0; i < 499; ++i) FrameIntervalCalls::AdvanceFrame();
-    EXPECT_EQ(service_.sent.size(), 2u);
-    FrameIntervalCalls::AdvanceFrame();
+    EXPECT_EQ(NextCall(), 500);
     EXPECT_EQ(service_.sent.size(), 4u) << "sent again until confirmed";
 
     player_->Achieve_ReportedSuccess_RemoveFromUnreported("a1");
@@ -244,14 +243,13 @@ TEST_F(PendingReports, OneAchievementAndOneScorePerCallUntilConfirmed) {
     EXPECT_TRUE(service_.sent.empty());
     EXPECT_EQ(PlayerManager::PendingPlayerCount(), 0u) << "leaves on the first call after all are confirmed";
     EXPECT_TRUE(PlayerManager::IsPendingJobRunning());
-    for (int i = 0; i < 500; ++i) FrameIntervalCalls::AdvanceFrame();
+    for (int i = 0; i < 500; ++i) engine::World::Instance().RunFrame(1.0 / 30.0);
     EXPECT_FALSE(PlayerManager::IsPendingJobRunning()) << "the job ends when it finds the list empty";
-    EXPECT_EQ(FrameIntervalCalls::ActiveCount(), 0);
 }
 
 TEST_F(PendingReports, SignedOutNothingIsSentAndThePlayerStays) {
     service_.signedIn = false;
-    for (int i = 0; i < 2000; ++i) FrameIntervalCalls::AdvanceFrame();
+    for (int i = 0; i < 2000; ++i) engine::World::Instance().RunFrame(1.0 / 30.0);
     EXPECT_TRUE(service_.sent.empty());
     EXPECT_EQ(PlayerManager::PendingPlayerCount(), 1u);
     EXPECT_TRUE(PlayerManager::IsPendingJobRunning());

@@ -5,17 +5,18 @@
 #include <algorithm>
 #include <fstream>
 
-#include "app/persistent/app_focus_listeners.h"
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/decoy_numbers.h"
 #include "app/persistent/file_io.h"
-#include "app/persistent/frame_interval_calls.h"
 #include "app/persistent/lzf_codec.h"
 #include "app/persistent/persistent_data_folder.h"
 #include "app/persistent/player_base.h"
 #include "app/persistent/player_manager.h"
 #include "app/persistent/runtime_save_settings.h"
+#include "core/execution_order_pre.h"
+#include "core/game_hooks.h"
 #include "engine/scene/log.h"
+#include "engine/scene/world.h"
 
 namespace helixor::testing {
 
@@ -31,9 +32,9 @@ void SaveTestFixture::SetUp() {
     fs::create_directories(folder_);
     PersistentDataFolder::SetOverride(folder_.string());
 
-    AppFocusListeners::ClearForTests();
-    FrameIntervalCalls::ClearForTests();
-    FrameIntervalCalls::targetFrameRate = 30;
+    engine::World::Instance().Reset();
+    QORCore::QORThreading2::ExecutionOrderPre::Reset();
+    QORCore::GameHooks::CurrentFPS = [] { return 30; };
     QORCore::QORIO::FileIO::ResetForTests();
     QORCore::Compression::LZFHelpers::InitialCompressBufferSizeInBytes = 300;
     ConfigPersistent::ResetForTests();
@@ -50,8 +51,9 @@ void SaveTestFixture::TearDown() {
     engine::Log::SetSink(nullptr);
     DecoyNumbers::SetSource(nullptr);
     PlayerManager::ResetForTests();
-    AppFocusListeners::ClearForTests();
-    FrameIntervalCalls::ClearForTests();
+    QORCore::QORThreading2::ExecutionOrderPre::Reset();
+    engine::World::Instance().Reset();
+    QORCore::GameHooks::CurrentFPS = [] { return 60; };
     QORCore::QORIO::FileIO::ResetForTests();
     PersistentDataFolder::SetOverride("");
     RuntimeSaveSettings::IsGameInitialized = false;

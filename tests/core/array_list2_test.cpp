@@ -195,3 +195,22 @@ TEST(ArrayList2, CopyToRefCreatesOrReusesTheTarget) {
     EXPECT_EQ(big->GetRawArray().data(), storage);
     EXPECT_EQ((*big)[4], 4);
 }
+
+TEST(ArrayList2, BulkOperationsFromItsOwnStorageReadTheOldValues) {
+    ArrayList2<int> list(3);
+    list.Add(1);
+    list.Add(2);
+    ASSERT_EQ(list.Capacity(), 3);
+    const int* before = list.GetRawArray().data();
+    list.Add(std::span<const int>(list.GetRawArray().data(), 2));  // reserving moves the source
+    EXPECT_NE(list.GetRawArray().data(), before);
+    ASSERT_EQ(list.Count(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(list[i], i % 2 + 1);
+    list.CopyFrom(std::span<const int>(list.GetRawArray().data() + 1, 2));
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[0], 2);
+    EXPECT_EQ(list[1], 1);
+    list.Add(list);
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_EQ(list[3], 1);
+}

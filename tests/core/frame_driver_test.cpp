@@ -8,8 +8,10 @@
 
 #include "core/game_hooks.h"
 #include "core/lumo_behavior.h"
+#include "core/screen_resizer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/log.h"
+#include "engine/scene/memory.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "tests/core/frame_fixture.h"
@@ -76,7 +78,11 @@ TEST_F(FrameDriverTest, ManyRegistrationsBuildOneKeptAliveFrameworkObject) {
     ASSERT_EQ(components.size(), 4u);  // the transform, then the three in order
     EXPECT_NE(dynamic_cast<Persistent*>(components[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<ExecutionOrderPre*>(components[2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<MemoryManager*>(components[3].get()), nullptr);
+    auto* memory = dynamic_cast<MemoryManager*>(components[3].get());
+    ASSERT_NE(memory, nullptr);
+    int unloads = engine::Memory::unloadRequests();
+    memory->ReceivedMemoryWarning("low memory");
+    EXPECT_EQ(engine::Memory::unloadRequests(), unloads + 1);
 
     // A single scene load leaves it (and the frame step it runs) in place.
     engine::SceneManager::Register("FrameDriverNext",
@@ -87,6 +93,22 @@ TEST_F(FrameDriverTest, ManyRegistrationsBuildOneKeptAliveFrameworkObject) {
     EXPECT_EQ(CountObjectsNamed("ExecutionOrderPre"), 1);
     engine::World::Instance().RunFrame(1.0 / 60.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"counter", "counter", "counter"}));
+}
+
+TEST_F(FrameDriverTest, BuildingTheFrameworkObjectOffersItToTheEventSystemSetupOnce) {
+    int offers = 0;
+    int threshold = -1;
+    ExecutionOrderPre::AddEventSystemIfMissing = [&](engine::GameObject& object, int drag) {
+        ++offers;
+        threshold = drag;
+        EXPECT_EQ(object.name(), "ExecutionOrderPre");
+    };
+    Counter a, b;
+    ExecutionManager::AddUpdate(&a);
+    ExecutionManager::AddUpdate(&b);
+    ExecutionOrderPre::AddEventSystemIfMissing = nullptr;
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(threshold, ScreenResizer::FingerPixelSize());
 }
 
 TEST_F(FrameDriverTest, MissingStandInTemplatesMakeNothingAndLogOnce) {

@@ -2,6 +2,7 @@
 // and how enabling follows the ancestors' active flags.
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "tests/engine/scene_test_world.h"
 
@@ -44,6 +45,60 @@ TEST_F(LifecycleTest, ScriptedRunFollowsTheDocumentedOrder) {
     trace.clear();
     Frames(2);
     EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(LifecycleTest, OneFrameRunsEveryStepInTheDocumentedOrder) {
+    auto frameworkObject = engine::GameObject::Create("framework");
+    auto& driver = frameworkObject->AddComponent<Tracer>(&trace, "driver");
+    world().SetFrameDriver(driver);
+    auto object = engine::GameObject::Create("A");
+    auto& a = object->AddComponent<Tracer>(&trace, "A");
+    auto doomed = engine::GameObject::Create("doomed");
+    doomed->AddComponent<Tracer>(&trace, "doomed");
+    engine::SceneManager::Register("Next", [&](engine::Scene&) { trace.push_back("scene built"); });
+    world().AddFrameHook(engine::FramePhase::Input, [&] { trace.push_back("input"); });
+    world().AddFrameHook(engine::FramePhase::CanvasRebuild, [&] { trace.push_back("canvas"); });
+    world().AddFrameHook(engine::FramePhase::Render, [&] { trace.push_back("render"); });
+    world().AddFrameHook(engine::FramePhase::EndOfFrame, [&] { trace.push_back("end of frame"); });
+    auto once = world().scheduler().AfterFrames(1, [&] { trace.push_back("one-shot"); });
+    auto late = world().scheduler().EveryLateUpdate([&] { trace.push_back("late stream"); });
+    auto interval = world().scheduler().EveryFrames(1, [&] { trace.push_back("interval"); });
+    world().tweens().To(0.0f, 1.0f, 10.0f, engine::TweenClock::Game,
+                        [&](float) { trace.push_back("tween"); });
+    auto routine = [](Trace* out) -> engine::Routine {
+        co_yield engine::NextFrame();
+        out->push_back("routine");
+    };
+    a.StartRoutine(routine(&trace));
+    a.onUpdate = [&](Tracer& self) {
+        engine::Destroy(&doomed->transform().gameObject());
+        engine::SceneManager::LoadScene("Next", engine::LoadSceneMode::Additive);
+        self.onUpdate = nullptr;
+    };
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"input",
+                            "driver.Start",
+                            "A.Start",
+                            "doomed.Start",
+                            "driver.Update",
+                            "A.Update",
+                            "doomed.Update",
+                            "one-shot",
+                            "routine",
+                            "tween",
+                            "driver.LateUpdate",
+                            "A.LateUpdate",
+                            "doomed.LateUpdate",
+                            "late stream",
+                            "canvas",
+                            "render",
+                            "interval",
+                            "end of frame",
+                            "doomed.OnDisable",
+                            "doomed.OnDestroy",
+                            "scene built"}));
+    engine::SceneManager::ClearRegistry();
 }
 
 TEST_F(LifecycleTest, EmptyHandleIsNeitherSetNorDestroyed) {

@@ -112,4 +112,28 @@ TEST_F(TransformTest, RootsBelongToTheirSceneInCreationOrder) {
     EXPECT_EQ(world().activeScene().rootCount(), 2);
 }
 
+struct PanelTransform : engine::Transform {
+    float width = 0.0f;
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+};
+
+TEST_F(TransformTest, DerivedTransformKindsAreCreatedAndKeptByCopies) {
+    auto panel = engine::GameObject::CreateWith<PanelTransform>("panel");
+    auto* rect = panel->GetComponent<PanelTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect, &panel->transform());
+    rect->width = 300.0f;
+    rect->SetLocalPosition({1, 2, 3});
+    auto child = engine::GameObject::Create("child");
+    child->transform().SetParent(rect, false);
+    auto copy = world().Instantiate(*panel);
+    auto* copied = copy->GetComponent<PanelTransform>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FLOAT_EQ(copied->width, 300.0f);
+    ExpectNear(copied->localPosition(), {1, 2, 3});
+    ASSERT_EQ(copied->childCount(), 1);
+    EXPECT_EQ(copied->GetChild(0)->parent(), copied);
+    EXPECT_EQ(rect->childCount(), 1);
+}
+
 }  // namespace

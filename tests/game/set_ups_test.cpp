@@ -72,6 +72,7 @@ TEST(BitSetup, LastReferenceReturnsTheRecordButItsTurnOnlyWhenTheRecordIsGivenAn
     bit->FreeReference();  // and lets it go
     EXPECT_EQ(BitSetup::PooledCount(), bitsSpare + 1);
     EXPECT_EQ(TurnSetup::PooledCount(), turnsSpare) << "the recycled record still holds its turn";
+    EXPECT_EQ(turn->ReferenceCount, 1);
 
     // Taking records until the same one comes back, then giving it a new turn, frees the old one.
     std::vector<BitSetup*> taken;
@@ -80,7 +81,9 @@ TEST(BitSetup, LastReferenceReturnsTheRecordButItsTurnOnlyWhenTheRecordIsGivenAn
         again = BitSetup::NewBitSetup(nullptr, BitType::Straight, nullptr, nullptr);
         if (again != bit) taken.push_back(again);
     }
-    EXPECT_EQ(TurnSetup::PooledCount(), turnsSpare + 1);
+    // Records recycled earlier free their own turns too when re-initialised: count this one's reference.
+    EXPECT_EQ(turn->ReferenceCount, 0);
+    EXPECT_GE(TurnSetup::PooledCount(), turnsSpare + 1);
     EXPECT_EQ(bit->turnSetup_Shared(), nullptr);
     for (BitSetup* b : taken) b->Recycle();
     bit->Recycle();

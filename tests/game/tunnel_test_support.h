@@ -35,9 +35,17 @@ private:
 };
 
 // Every request gets a turn of `length` metres; the heading swings through a fixed pattern so the track
-// meanders. Requests are owned by owners[ownerIndex].
+// meanders. As the game's logics do, it keeps its turns (one reference each) and hands them out again,
+// so several sections share one TurnSetup. Requests are owned by owners[ownerIndex].
 class TestLogicSystem : public TunnelLogicSystem {
 public:
+    static constexpr int kPattern = 12;
+
+    TestLogicSystem() = default;
+    TestLogicSystem(const TestLogicSystem&) = delete;
+    TestLogicSystem& operator=(const TestLogicSystem&) = delete;
+    ~TestLogicSystem() override { ForgetTurns(); }
+
     TestOwner owners[2]{TestOwner(1), TestOwner(2)};
     int ownerIndex = 0;
     float length = 25.0f;
@@ -54,17 +62,29 @@ public:
     void ActivateSettings() override { ++activations; }
 
     BitSetup* Next() {
-        static constexpr float kHeadings[] = {0.0f, 20.0f, 40.0f, -10.0f, -40.0f, 10.0f};
-        static constexpr float kPitches[] = {0.0f, 10.0f, -10.0f, 5.0f};
-        int i = serial_++;
-        engine::Vector3 phr =
-            meander ? engine::Vector3(kPitches[i % 4], kHeadings[i % 6], 8.0f) : engine::Vector3::zero();
-        TurnSetup* turn = TurnSetup::NewTurnSetup(phr, length);
-        return BitSetup::NewBitSetup(&owners[ownerIndex], type, turn, nullptr);
+        int i = serial_++ % kPattern;
+        if (turns_[i] == nullptr || turns_[i]->Length() != length) {
+            static constexpr float kHeadings[] = {0.0f, 20.0f, 40.0f, -10.0f, -40.0f, 10.0f};
+            static constexpr float kPitches[] = {0.0f, 10.0f, -10.0f, 5.0f};
+            engine::Vector3 phr =
+                meander ? engine::Vector3(kPitches[i % 4], kHeadings[i % 6], 8.0f) : engine::Vector3::zero();
+            QORCore::SetSharedRecyclable(turns_[i], TurnSetup::NewTurnSetup(phr, length));
+        }
+        return BitSetup::NewBitSetup(&owners[ownerIndex], type, turns_[i], nullptr);
+    }
+    // Back to the first request of the pattern (a second, identical run).
+    void Restart() {
+        serial_ = 0;
+        requests = 0;
+        activations = 0;
+    }
+    void ForgetTurns() {
+        for (TurnSetup*& t : turns_) QORCore::SetSharedRecyclable(t, static_cast<TurnSetup*>(nullptr));
     }
 
 private:
     int serial_ = 0;
+    TurnSetup* turns_[kPattern] = {};
 };
 
 struct RimCounters {

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/math/animation_curve.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/world.h"
 #include "helpers/helpers_log.h"
 #include "helpers/values/lazy_value.h"
 #include "helpers/values/lumo_date_time.h"
+#include "helpers/values/number_filter.h"
 #include "helpers/values/once_value.h"
 #include "helpers/values/time_value.h"
+#include "maths/paths/curve_math_helpers_store.h"
 
 using QORHelpers::LazyValue;
 using QORHelpers::OnceValue;
@@ -232,6 +238,83 @@ TEST(LazyValue, EasesByItsFraction) {
     sky.SetValue(5.0f);
     EXPECT_EQ(sky.Current(), 5.0f);
     EXPECT_EQ(LazyValue(2.0f).hiPassSpeed, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+using Filter = QORHelpers::NumberFilter::ValueFilter;
+using Mode = Filter::ValueMoveMode;
+
+TEST(NumberFilter, ImmediateFilterPassesItsInputThrough) {
+    Filter f = QORHelpers::NumberFilter::GetFilter();
+    for (float v : {0.0f, 0.5f, -0.25f, 3.0f, -7.0f, 0.0f}) EXPECT_EQ(f.FloatValue(v, 0.1f), v);
+}
+
+TEST(NumberFilter, CatchAndReleaseSpeeds) {
+    Filter f;
+    f.catchMode = Mode::LimitedSpeed;
+    f.releaseMode = Mode::LimitedSpeed;
+    f.catchSpeed = 2.0f;
+    f.releaseSpeed = 4.0f;
+    EXPECT_FLOAT_EQ(f.FloatValue(1.0f, 0.25f), 0.5f);   // catch at max(1, 2) per second
+    EXPECT_FLOAT_EQ(f.FloatValue(1.0f, 0.5f), 1.0f);    // clamped at the target
+    EXPECT_FLOAT_EQ(f.FloatValue(0.0f, 0.125f), 0.5f);  // release at max(0, 4)
+    Filter rush;
+    rush.catchMode = Mode::RushDistance;
+    rush.releaseMode = Mode::RushDistance;
+    rush.catchSpeed = 0.5f;
+    rush.releaseSpeed = 100.0f;  // plays no part in the rush
+    EXPECT_FLOAT_EQ(rush.FloatValue(2.0f, 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(rush.FloatValue(0.0f, 1.0f), 0.5f);
+}
+
+TEST(NumberFilter, CurvesShapeTheMagnitudeAndKeepTheSign) {
+    const engine::AnimationCurve square(
+        {engine::Keyframe(0.0f, 0.0f, 0.0f, 0.0f), engine::Keyframe(1.0f, 2.0f, 4.0f, 4.0f)});
+    Filter f;
+    LogCapture log;
+    f.AddCurve(&square);
+    f.AddCurve(nullptr);
+    EXPECT_EQ(f.curve.size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(f.FloatValue(1.0f, 0.1f), 1.0f);    // 2 clamped to 1
+    EXPECT_EQ(f.FloatValue(-1.0f, 0.1f), -1.0f);  // sign kept
+    EXPECT_NEAR(f.FloatValue(0.5f, 0.1f), square.Evaluate(0.5f), 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+using CT = QORMaths::QORPaths::CurveMathHelpersStore::CurveType;
+
+class NumberFilterStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Instance().Reset();
+        engine::Resources::SetAssetsFolder(
+            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets").string());
+        engine::Resources::ClearRegistry();
+        QORMaths::QORPaths::CurveMathHelpersStore::ResetCache();
+    }
+    void TearDown() override {
+        engine::Resources::ClearRegistry();
+        engine::Resources::SetAssetsFolder("");
+        QORMaths::QORPaths::CurveMathHelpersStore::ResetCache();
+        engine::World::Instance().Reset();
+    }
+};
+
+TEST_F(NumberFilterStore, AddCurveTakesTheSharedCurveOrNothing) {
+    Filter f;
+    f.AddCurve(CT::Gamma16);
+    ASSERT_EQ(f.curve.size(), 1u);
+    EXPECT_EQ(f.curve[0],
+              QORMaths::QORPaths::CurveMathHelpersStore::GetCurve(CT::Gamma16));  // the same object
+    f.AddCurve(static_cast<CT>(99));                                              // a kind the store lacks
+    EXPECT_EQ(f.curve.size(), 1u);
 }
 
 }  // namespace
