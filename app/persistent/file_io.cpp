@@ -123,7 +123,13 @@ bool AtomicReplace(const std::string& path, const std::uint8_t* bytes, std::size
     const std::string backup = path + ".bak";
     const std::string backupTemporary = path + ".bak.tmp";
 
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENOENT) {
+        // The folder went away while the game ran: make it again rather than fail every save.
+        std::error_code ignored;
+        fs::create_directories(fs::path(path).parent_path(), ignored);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
     if (fd < 0) return Fail("save failed: cannot create '" + temporary + "': " + ErrnoText());
     if (!WriteAll(fd, bytes, length) || ::fsync(fd) != 0) {
         const std::string why = ErrnoText();

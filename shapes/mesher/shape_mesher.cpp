@@ -33,7 +33,27 @@ Vector2 flipAbout05(Vector2 uv, Vector2 flip) {
 
 }  // namespace
 
-void ShapeMesher::Setup(const ShapeCollectorSettings& collector, float bevel, float mergeThresh) {
+std::unique_ptr<QORMesh::Raycast2D> ShapeMesher::hackRaycastResult;
+
+void ShapeMesher::store4Raycasting(const std::vector<Vector2>& points) {
+    if (points.size() < 3) return;
+    if (!hackRaycastResult)
+        hackRaycastResult = std::make_unique<QORMesh::Raycast2D>(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        QORMesh::Triangulate2D::Add(points[i], static_cast<int>(i));
+    QORMesh::Triangulate2D::Triangulate();
+    int triangles = QORMesh::Triangulate2D::TriangleCount();
+    QORMesh::Raycast2D::FaceGroup& group = hackRaycastResult->AddNewGroup(triangles);
+    for (int t = 0; t < triangles; ++t) {
+        group.AddTriangle(points[static_cast<std::size_t>(QORMesh::Triangulate2D::GetIndex(3 * t))],
+                          points[static_cast<std::size_t>(QORMesh::Triangulate2D::GetIndex(3 * t + 1))],
+                          points[static_cast<std::size_t>(QORMesh::Triangulate2D::GetIndex(3 * t + 2))]);
+    }
+    hackRaycastResult->CalcOOBB();
+    QORMesh::Triangulate2D::Recycle();
+}
+
+void ShapeMesher::Setup(const ShapeCollector& collector, float bevel, float mergeThresh) {
     myCollector = &collector;
     myMesh = dynamic_cast<const ShapeCollector_SingleMesh*>(&collector);
     my2D = dynamic_cast<const ShapeCollector_2D*>(&collector);
@@ -53,6 +73,7 @@ bool ShapeMesher::CreateSingleMeshFromShapes(QORMaths::OOBB_3D_Thin& meshBox,
 
 void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
                                           QORMaths::OOBB_2D_Thin& outlineBox) {
+    hackRaycastResult.reset();
     meshBox = QORMaths::OOBB_3D_Thin::zero;
     outlineBox = QORMaths::OOBB_2D_Thin::zero;
     if (myShapes2Batch.empty() || myCollector == nullptr) return;
@@ -70,11 +91,19 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
                 loopPoints_.push_back(edge->targetAligned_P0);
             QORMaths::OOBB_2D_Thin loopBox;
             step2_faceNGON(loopPoints_, loopBox);
-            if (bevelFinalExpandDistance > 0.0f) step3_bevel_StartIterator(loopPoints_);
+            if (bevelFinalExpandDistance > 0.0f) {
+                step3_bevel_StartIterator(loopPoints_);
+            } else if (myMesh != nullptr && myMesh->createRaycast2D) {
+                store4Raycasting(loopPoints_);
+            }
             if (myMesh != nullptr) {
                 if (IsExtrusionEnabled()) step8_extrude();
                 step10_processSmoothNormals();
                 step11b_FinalRealigning();
+                if (myMesh->edgeRuleSettings != nullptr && mySceneObject != nullptr) {
+                    meshHelper.superMesh.BuildNeighborInfo();
+                    myMesh->edgeRuleSettings->Process(meshHelper, mySceneObject, myCollector->globalScale);
+                }
             }
             step12_processFinalMesh();
             meshHelper.ClearAll();
@@ -252,6 +281,8 @@ void ShapeMesher::step11b_FinalRealigning() {
     if (myMesh->hasFlag(ZMassCentered)) offset = offset + Vector3(0, 0, centre.z);
     if (myMesh->hasFlag(XMassCentered)) offset = offset + Vector3(centre.x, 0, 0);
     mesh.RealignMesh(offset, rotation, myMesh->partPreScale);
+    if (hackRaycastResult)
+        hackRaycastResult->RealignVerts(Vector2(offset.x, offset.y), rotation, myMesh->partPreScale);
 }
 
 // ------------------------------------------------------------------- break-up

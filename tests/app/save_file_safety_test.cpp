@@ -188,6 +188,14 @@ TEST_F(SaveFileSafety, RefusedWriteReportsFalseKeepsTheRecordDirtyAndBothCopies)
     EXPECT_EQ(ReadBytes(GameData() / "yzsnozqnqhddefault.savegame.bak"), backup);
 }
 
+TEST_F(SaveFileSafety, SavesMakeTheFolderAgainWhenItWasRemoved) {
+    PlayerBase player;
+    ASSERT_TRUE(FileIO::JSONSaveFile("again", player));
+    fs::remove_all(GameData());
+    EXPECT_TRUE(FileIO::JSONSaveFile("again", player));
+    EXPECT_TRUE(fs::exists(SaveFile("again")));
+}
+
 TEST_F(SaveFileSafety, OversizedFileIsRefusedWithoutReadingIt) {
     std::vector<std::uint8_t> huge((1u << 20) + 1, 0x20);
     WriteBytes(SaveFile("huge"), huge);

@@ -17,8 +17,8 @@ using namespace shapes_test;
 using engine::Vector3;
 using QORMaths::OOBB_2D_Thin;
 using QORMaths::OOBB_3D_Thin;
+using QORMaths::QORShape::ShapeCollector;
 using QORMaths::QORShape::ShapeCollector_SingleMesh;
-using QORMaths::QORShape::ShapeCollectorSettings;
 using QORMaths::QORShape::ShapeMesher;
 using QORMaths::QORShape::ShapeRawGroup;
 
@@ -34,7 +34,7 @@ struct MeshRun {
     ShapeMesher mesher;
     OOBB_3D_Thin meshBox;
     OOBB_2D_Thin outlineBox;
-    MeshRun(const ShapeCollectorSettings& collector, MeshedLoops& loops, float bevel) {
+    MeshRun(const ShapeCollector& collector, MeshedLoops& loops, float bevel) {
         mesher.Setup(collector, bevel, 0.004f);
         mesher.myShapes2Batch = {&loops.group};
         mesher.CreateSingleMeshFromShapes(meshBox, outlineBox);
@@ -42,7 +42,7 @@ struct MeshRun {
 };
 
 TEST(ShapeMesher, WithoutABevelAPlainCollectorMakesOnlyTheFace) {
-    ShapeCollectorSettings plain;
+    ShapeCollector plain;
     MeshedLoops square({Rect(0, 0, 1, 1)});
     MeshRun run(plain, square, 0.0f);
     const auto& mesh = run.mesher.finalMesh;
@@ -58,7 +58,7 @@ TEST(ShapeMesher, WithoutABevelAPlainCollectorMakesOnlyTheFace) {
 }
 
 TEST(ShapeMesher, AConvexSquareBevelsInOnePassWithFourRimCorners) {
-    ShapeCollectorSettings plain;
+    ShapeCollector plain;
     plain.bevelZShift = 0.01f;
     plain.globalScale = 2.0f;
     MeshedLoops square({Rect(0, 0, 1, 1)});
@@ -99,7 +99,7 @@ bool SelfCrossing(const std::vector<Vector2>& rim) {
 }
 
 TEST(ShapeMesher, ANotchNarrowerThanTheBevelFusesItsCornersWithFans) {
-    ShapeCollectorSettings plain;
+    ShapeCollector plain;
     // A square with a V notch 0.02 wide at the top: growing outwards by 0.018, the notch's
     // corners meet before the full width and fuse.
     MeshedLoops notched({{{0, 0}, {0, 1}, {0.49f, 1}, {0.5f, 0.8f}, {0.51f, 1}, {1, 1}, {1, 0}}});
