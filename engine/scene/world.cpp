@@ -161,6 +161,10 @@ void World::RegisterObject(std::shared_ptr<GameObject> object, std::shared_ptr<T
 
 void World::AttachComponent(GameObject& object, std::shared_ptr<Component> component) {
     Component& attached = *component;
+    if (object.destroyed()) {
+        // The component goes with the object; it is never called.
+        Log::Warning("AddComponent: '" + object.name() + "' is destroyed; the component will not run");
+    }
     attached.gameObject_ = &object;
     object.components_.push_back(std::move(component));
     if (object.activeInHierarchy_) ActivateComponent(attached);
@@ -653,6 +657,11 @@ void World::RemoveFrameHook(int id) {
 // ---- reset ---------------------------------------------------------------------------------------
 
 void World::Reset() {
+    if (inFrame_ || dispatchDepth_ > 0) {
+        // Tearing everything down under a running handler would pull the frame from under it.
+        Log::Error("World::Reset: not allowed while a frame or a handler runs");
+        return;
+    }
     routines_.StopAll();
     scheduler_->Clear();
     tweens_->Clear();
