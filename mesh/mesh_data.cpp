@@ -140,7 +140,7 @@ namespace {
 template <typename T>
 void EnsureRoom(std::vector<T>& list, int newCount) {
     if (newCount <= 0 || list.capacity() >= static_cast<size_t>(newCount)) return;
-    list.reserve(static_cast<size_t>(20 * (newCount / 20 + 1)));
+    list.reserve(20 * (static_cast<size_t>(newCount) / 20 + 1));
 }
 }  // namespace
 

@@ -40,13 +40,13 @@ void MeshData::ResizeRim2QuadsAndVertices(int edgeCount, int loopCount) {
         return;
     }
     triCount = 2 * edgeCount * (loopCount - 1);
-    const auto vertexCount = static_cast<size_t>(2 * edgeCount * loopCount);
+    const auto vertexCount = 2 * static_cast<size_t>(edgeCount) * static_cast<size_t>(loopCount);
     ResizeDiscardCapacity(verts, vertexCount);
     ResizeDiscardCapacity(norms, vertexCount);
     ResizeDiscardCapacity(tangs, vertexCount);
     ResizeDiscardCapacity(colors, vertexCount);
     ResizeDiscardCapacity(uv1_2, vertexCount);
-    const auto indexCount = static_cast<size_t>(6 * edgeCount * (loopCount - 1));
+    const auto indexCount = 6 * static_cast<size_t>(edgeCount) * static_cast<size_t>(loopCount - 1);
     if (indices.size() != indexCount) indices.assign(indexCount, 0);
 }
 
@@ -93,12 +93,12 @@ void MeshData::RemapUV4IndividualQuads(const std::vector<engine::Vector3>& point
     }
     triCount = 2 * quadCount;
     for (int i = 0; i < quadCount; ++i) {
-        const size_t a = static_cast<size_t>(2 * i) % points.size();
+        const size_t a = 2 * static_cast<size_t>(i) % points.size();
         const size_t b = (a + 1) % points.size();
         const bool rightSide = points[a].x > 0.0f || points[b].x > 0.0f;
         const Vector2 first = rightSide ? Vector2(1, 1) : Vector2(1, 0);
         const Vector2 second = rightSide ? Vector2(1, 0) : Vector2(1, 1);
-        const auto q = static_cast<size_t>(4 * i);
+        const auto q = 4 * static_cast<size_t>(i);
         uv1_2[q] = first;
         uv1_2[q + 1] = first;
         uv1_2[q + 2] = second;
