@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/memory/object_pool.h"
-#include "maths/vectors/qor_vectors.h"
+#include "helpers/engine/extensions_vectors.h"
 #include "mesh/mesh_log.h"
 
 namespace QORMesh {
@@ -29,9 +29,7 @@ void ResizeDiscard(std::vector<T>& array, size_t length) {
 
 void MeshData::EdgeInfo::CalcVectors(const Vector3& A, const Vector3& B) {
     dir = (B - A).normalized();
-    // The right axis of the frame built around dir as forward (a unit perpendicular).
-    Vector3 up;
-    QORMaths::QORVectors::Forward2RightAndUp3(dir, up, right);
+    right = QORHelpers::ExtensionsVectors::PerpendicularVector(dir);
 }
 
 MeshData::EdgeInfo MeshData::EdgeInfo::Fill(int a, int b, const std::vector<Vector3>* positions) {

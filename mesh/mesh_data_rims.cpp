@@ -2,6 +2,7 @@
 // row k, vertex 2j is the first point of edge j of the k-th placed copy of the outline.
 #include <algorithm>
 
+#include "helpers/collections/extensions_array.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_log.h"
 #include "mesh/rim_vertex.h"
@@ -17,19 +18,6 @@ template <typename T>
 void ResizeDiscardCapacity(std::vector<T>& array, size_t length) {
     if (array.size() >= length) return;
     array.assign(length, T{});
-}
-
-// Every complete block of n elements after the first receives a copy of the first n; a tail
-// shorter than n stays. Copies in doubling runs of whole blocks.
-template <typename T>
-void FillUpWithDuplicates(std::vector<T>& array, size_t n) {
-    if (n == 0 || array.size() <= n) return;
-    size_t filled = n;
-    while (filled + n <= array.size()) {
-        const size_t run = std::min(filled, array.size() - filled) / n * n;
-        std::copy_n(array.begin(), run, array.begin() + static_cast<std::ptrdiff_t>(filled));
-        filled += run;
-    }
 }
 
 }  // namespace
@@ -83,7 +71,9 @@ void MeshData::RemapRimUV4QuadStrip(const std::vector<RimVertex>& rim) {
         uv1_2[j] = rightSide ? Vector2(1, 1) : Vector2(1, 0);
         uv1_2[j + 1] = rightSide ? Vector2(1, 0) : Vector2(1, 1);
     }
-    FillUpWithDuplicates(uv1_2, rim.size());
+    // Every row of the strip carries the same UVs.
+    QORHelpers::ExtensionsArray::FillUpWithDuplicates(std::span<Vector2>(uv1_2),
+                                                      static_cast<int>(rim.size()));
 }
 
 void MeshData::RemapUV4IndividualQuads(const std::vector<engine::Vector3>& points, int quadCount) {

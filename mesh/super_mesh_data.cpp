@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "helpers/engine/extensions_vectors.h"
 #include "mesh/mesh_log.h"
 #include "mesh/mesher_helper.h"
 
@@ -128,7 +129,7 @@ void SuperMeshData::CalcAllTriangleNormals() {
 
 void SuperMeshData::RealignMesh(const Vector3& posOffset, const Quaternion& rot, float scale) {
     for (SuperVertex& v : Verts) {
-        v.SetPosition((rot * (v.Position() - posOffset)) * scale);
+        v.SetPosition(QORHelpers::ExtensionsVectors::RealignPoint(v.Position(), posOffset, rot, scale));
         v.SetNormal_Flat(rot * v.Normal_Flat());
         v.SetNormal_Smooth(rot * v.Normal_Smooth());
     }
