@@ -9,6 +9,7 @@
 #include "core/screen_resizer.h"
 #include "core/tick.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/memory.h"
 #include "engine/scene/world.h"
 
 namespace QORCore {
@@ -16,9 +17,7 @@ namespace QORCore {
 void Persistent::Awake() { gameObject().MarkPersistent(); }
 void Persistent::Start() { QORThreading2::ExecutionManager::WarmupThreading(); }
 
-void MemoryManager::ReceivedMemoryWarning(const std::string&) {
-    if (UnloadUnusedAssets) UnloadUnusedAssets();
-}
+void MemoryManager::ReceivedMemoryWarning(const std::string&) { engine::Memory::UnloadUnusedAssets(); }
 
 namespace QORThreading2 {
 

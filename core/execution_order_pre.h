@@ -32,8 +32,6 @@ class MemoryManager : public LumoBehavior {
 public:
     // Asks the engine to free what nothing references any more; the message is ignored.
     void ReceivedMemoryWarning(const std::string& message);
-    // Called by ReceivedMemoryWarning; the app shell points it at the engine's unused-asset sweep.
-    static inline std::function<void()> UnloadUnusedAssets = [] {};
 };
 
 namespace QORThreading2 {

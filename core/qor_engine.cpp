@@ -4,6 +4,7 @@
 
 #include "core/jobs/qor_threading_rx.h"
 #include "engine/scene/log.h"
+#include "engine/scene/memory.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -46,9 +47,9 @@ engine::Handle<engine::GameObject> QOREngine::instAllowSave(const engine::GameOb
 }
 
 void QOREngine::ScheduleCollection() {
-    pendingCollection = QORThreadingRx::InvokeFrameDelayed(2, [] {
-        if (GCCollect) GCCollect();
-    });
+    // Two frames later the new scene runs and what the old one held has been let go.
+    pendingCollection =
+        QORThreadingRx::InvokeFrameDelayed(2, [] { engine::Memory::RequestFullCollection(); });
 }
 
 void QOREngine::LoadScene(std::string_view str, bool additive) {

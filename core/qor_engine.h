@@ -56,10 +56,6 @@ public:
         engine::World::Instance().DestroyImmediate(object);
     }
 
-    // The full collection run two frames after a non-additive load; the app shell points it at the
-    // engine's sweep of unreferenced assets.
-    static inline std::function<void()> GCCollect = [] {};
-
 private:
     static void rInChildren(engine::GameObject& root, std::vector<engine::GameObject*>& list);
     static void ScheduleCollection();

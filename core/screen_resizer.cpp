@@ -6,6 +6,7 @@
 
 #include "core/core_log.h"
 #include "core/jobs/qor_threading_rx.h"
+#include "engine/platform/screen.h"
 #include "maths/lerpers.h"
 
 namespace QORCore {
@@ -41,8 +42,34 @@ bool loggedZeroScreen = false;
 engine::ScheduleHandle delayedSend;
 }  // namespace
 
+ScreenResizer::Source ScreenResizer::Source::Engine() {
+    Source source;
+    source.width = [] { return engine::Screen::width(); };
+    source.height = [] { return engine::Screen::height(); };
+    source.dpi = [] { return engine::Screen::dpi(); };
+    source.deviceOrientation = [] {
+        switch (engine::Screen::orientation()) {
+            case engine::ScreenOrientation::Portrait:
+                return DeviceOrientation::Portrait;
+            case engine::ScreenOrientation::PortraitUpsideDown:
+                return DeviceOrientation::PortraitUpsideDown;
+            case engine::ScreenOrientation::LandscapeLeft:
+                return DeviceOrientation::LandscapeLeft;
+            case engine::ScreenOrientation::LandscapeRight:
+                return DeviceOrientation::LandscapeRight;
+            default:
+                return DeviceOrientation::Unknown;
+        }
+    };
+    source.neverSleep = [] { return engine::Screen::sleepTimeout() == engine::Screen::kNeverSleep; };
+    source.setNeverSleep = [](bool lit) {
+        engine::Screen::SetSleepTimeout(lit ? engine::Screen::kNeverSleep : engine::Screen::kSystemSetting);
+    };
+    return source;
+}
+
 ScreenResizer::Source& ScreenResizer::screen() {
-    static Source source;
+    static Source source = Source::Engine();
     return source;
 }
 
@@ -193,7 +220,7 @@ void ScreenResizer::Reset() {
     Delayed().clear();
     loggedZeroScreen = false;
     delayedSend.Dispose();
-    screen() = Source{};
+    screen() = Source::Engine();
 }
 
 }  // namespace QORCore

@@ -35,15 +35,16 @@ public:
         int dpi;
     };
 
-    // What the screen reports, read live. The app shell points these at the platform's screen.
+    // What the screen reports, read live: the engine's screen unless a test replaces it.
     struct Source {
-        std::function<int()> width = [] { return 1920; };
-        std::function<int()> height = [] { return 1080; };
-        std::function<float()> dpi = [] { return 0.0f; };
-        std::function<DeviceOrientation()> deviceOrientation = [] { return DeviceOrientation::Unknown; };
+        std::function<int()> width;
+        std::function<int()> height;
+        std::function<float()> dpi;
+        std::function<DeviceOrientation()> deviceOrientation;
         // Sleep timeout: true means "never sleep", false the system setting.
-        std::function<bool()> neverSleep = [] { return false; };
-        std::function<void(bool)> setNeverSleep = [](bool) {};
+        std::function<bool()> neverSleep;
+        std::function<void(bool)> setNeverSleep;
+        static Source Engine();
     };
     static Source& screen();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/jobs/recycler.h"
 #include "core/memory/object_pool.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_log.h"
@@ -79,9 +80,13 @@ void EdgeMesh::init(const MeshData* mesh) {
 
 void EdgeMesh::RimSize(int count) {
     if (count < 0) count = 0;
-    // The array is replaced only when the length changes; stale contents are overwritten by
-    // every user.
-    if (static_cast<int>(_rim.size()) != count) _rim.resize(static_cast<size_t>(count));
+    // The array is swapped for a recycled one only when the length changes; a recycled array
+    // holds stale contents, which every user overwrites.
+    if (static_cast<int>(_rim.size()) != count) {
+        if (!_rim.empty()) QORCore::QORMemory::Recycler::Recycle_Small(std::move(_rim));
+        _rim = QORCore::QORMemory::Recycler::GetRimVertexArray<RimVertex>(count);
+        if (static_cast<int>(_rim.size()) != count) _rim.resize(static_cast<size_t>(count));
+    }
     rimEdgeCount = count / 2;
 }
 
@@ -160,6 +165,9 @@ void EdgeMesh::initConnectedInfo() {
 }
 
 void EdgeMesh::RecycleStripArray() {
+    for (auto& strip : continousStrips_recycleContents) {
+        if (!strip.empty()) QORCore::QORMemory::Recycler::Recycle_Small(std::move(strip));
+    }
     continousStrips_recycleContents.clear();
     loopListInitialized = false;
 }
@@ -206,10 +214,12 @@ void EdgeMesh::process2Continuous() {
     for (size_t c = 0; c < chains; ++c) {
         const auto& chain = linkedEdgeStrips_recycleContents[c];
         const bool closed = SamePoint(chain.front().p0, chain.back().p1);
-        std::vector<Vector2> points;
-        points.reserve(chain.size() + 1);
-        for (const TempEdge& e : chain) points.push_back(e.p0);
-        if (!closed) points.push_back(chain.back().p1);
+        const size_t length = chain.size() + (closed ? 0 : 1);
+        std::vector<Vector2> points =
+            QORCore::QORMemory::Recycler::GetVector2Array_Small(static_cast<int>(length));
+        points.resize(length);
+        for (size_t k = 0; k < chain.size(); ++k) points[k] = chain[k].p0;
+        if (!closed) points[chain.size()] = chain.back().p1;
         finalLoopedFlags[c] = closed;
         continousStrips_recycleContents.push_back(std::move(points));
     }

@@ -40,16 +40,27 @@ void EngineMesh::SetLumoMaterial(MaterialCloneSource* lumoMat, RenderType type) 
     unregMaterials();
     origLumoMat = lumoMat;
     if (origLumoMat != nullptr) origLumoMat->CreateCloneMaterials(clonedMaterials);
+    // A renderer must never keep materials that were just given back.
+    refreshRendererMaterials();
+}
+
+void EngineMesh::refreshRendererMaterials() {
+    if (cmr == nullptr) return;
+    engine::Mesh* drawn = sharedMesh;
+    if (drawn == nullptr && mesh2 && mesh2->HasMesh()) drawn = mesh2->Mesh();
+    init3(drawn);
 }
 
 void EngineMesh::unregMaterials() {
     if (origLumoMat != nullptr && hasClones()) origLumoMat->FreeClonedMaterials(clonedMaterials);
     clonedMaterials.clear();
     slotMaterials.clear();
+    if (cmr != nullptr) cmr->SetSharedMaterials(slotMaterials);
 }
 
 void EngineMesh::regMaterials() {
     if (origLumoMat != nullptr) origLumoMat->CreateCloneMaterials(clonedMaterials);
+    refreshRendererMaterials();
 }
 
 void EngineMesh::Helixor_ForceUpdateRenderMaterials() {

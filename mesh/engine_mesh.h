@@ -5,7 +5,8 @@
 //
 // The clones this object owns are kept apart from the renderer's slot list: when the mesh has
 // another number of sub-meshes than there are clones, every slot shows the first clone, and
-// freeing gives back each clone exactly once.
+// freeing gives back each clone exactly once. Whenever clones are freed or replaced the
+// renderer's list is refreshed, so it never holds a material that was given back.
 #include <memory>
 #include <span>
 #include <string_view>
@@ -72,6 +73,7 @@ private:
     void init2();
     void init3(engine::Mesh* mesh);
     void finishBones();
+    void refreshRendererMaterials();
     bool hasClones() const { return !clonedMaterials.empty(); }
 
     std::vector<engine::Material*> clonedMaterials;

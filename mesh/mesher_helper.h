@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include "engine/math/vector2.h"
 #include "mesh/super_mesh_data.h"
 
 namespace QORMesh {
@@ -53,6 +54,15 @@ private:
     void markLastAsQuad();
     int mapped(int position, bool& found) const;
     bool validVertex(int index) const { return index >= 0 && index < superMesh.VertexCount(); }
+};
+
+// UV helpers of the mesher.
+class Mesh_Helpers {
+public:
+    // Mirrors the UV about 0.5 per axis by the flip factor (-1 mirrors, 1 keeps).
+    static void ScaleUV(engine::Vector2& uv, const engine::Vector2& flip) {
+        uv = engine::Vector2(flip.x * (uv.x - 0.5f) + 0.5f, flip.y * (uv.y - 0.5f) + 0.5f);
+    }
 };
 
 }  // namespace QORMesh

@@ -68,6 +68,8 @@ public:
     std::vector<QORLoopTools::EdgeStripInfo*>& GetCurrentStrip_LastResult() { return CurrentResult_Recycled; }
     int GetIdentifier() const { return falloff * 512 + static_cast<int>(extrudeMode) * 256 + color + 1; }
     float ExtrudeGlowSize(float collectorGlobalScale) const { return extrudeGlowSize * collectorGlobalScale; }
+    // Returns the final loops to their pools (the collector does this after meshing).
+    void RecycleResult() { recycleResults(); }
     // Clears the loops of every ShapeRaw on the group's object and below (active objects only).
     void forceFreeAll();
     void cleanupQueue();

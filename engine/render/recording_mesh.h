@@ -124,6 +124,7 @@ public:
     void SetEnabled(bool value) override { isEnabled = value; }
     void SetSharedMaterials(std::span<Material* const> value) override {
         materials.assign(value.begin(), value.end());
+        ++materialListWrites;
     }
     bool isSkinned() const override { return skinned; }
     void SetSharedMesh(Mesh* value) override { mesh = value; }
@@ -135,6 +136,7 @@ public:
     bool skinned;
     bool isEnabled = true;
     std::vector<Material*> materials;
+    int materialListWrites = 0;
     Mesh* mesh = nullptr;
     std::vector<Transform*> bones;
     Bounds localBounds;

@@ -5,7 +5,13 @@
 namespace Helixor {
 
 namespace {
+int ensureTurnPoolOutlivesThis() { return TurnSetup::PooledCount(); }
+
 QORCore::ObjectPool_SAFE<BitSetup>& pooled() {
+    // The turn pool is built first, so it is destroyed after this one: spare records still holding a
+    // turn hand it back to a live pool when they are deleted at exit.
+    static const int turnPoolFirst = ensureTurnPoolOutlivesThis();
+    (void)turnPoolFirst;
     // The release keeps the record's references: they are freed when it is given new set-ups.
     static QORCore::ObjectPool_SAFE<BitSetup> pool(nullptr, nullptr);
     return pool;
@@ -13,6 +19,9 @@ QORCore::ObjectPool_SAFE<BitSetup>& pooled() {
 }  // namespace
 
 BitSetup::BitSetup() { _visualSetup_Shared.reserve(30); }
+
+// Visual set-ups are left alone here: their pools belong to the renderer and may already be gone at exit.
+BitSetup::~BitSetup() { set_turnSetup_Shared(nullptr); }
 
 BitSetup* BitSetup::NewBitSetup(const SectionOwner* owner, BitType type, TurnSetup* turn,
                                 const VisualList* visSetups) {

@@ -21,6 +21,9 @@ public:
     using VisualList = std::vector<SectionVisual*>;
 
     BitSetup();
+    ~BitSetup() override;
+    BitSetup(const BitSetup&) = delete;
+    BitSetup& operator=(const BitSetup&) = delete;
 
     // The logic that asked for the section (never owned).
     const SectionOwner* ownerLogic = nullptr;

@@ -38,7 +38,7 @@ void Lerper::Recycle() { pooled().Release(this); }
 void Lerper::recycle(Lerper* l) {
     l->currentBit = nullptr;
     l->prevBit = nullptr;
-    l->listeners.clear();
+    l->listeners.Clear();
     if (l->_imAutoAligned) {
         World::activeRealignableLerpers().Remove(l);
         l->_imAutoAligned = false;
@@ -159,15 +159,11 @@ void Lerper::doStep(float metersToStep, StopAtMode overShootMode, float stopLerp
 }
 
 void Lerper::fireSectionEvents() {
-    if (listeners.empty() || currentBit == prevBit || currentBit == nullptr) return;
+    if (listeners.Empty() || currentBit == prevBit || currentBit == nullptr) return;
     WorldBit* ended = prevBit;
     WorldBit* started = currentBit;
     bool seriesChange = ended == nullptr || ownerId(ended) != ownerId(started);
-    // A listener may add or remove listeners: walk by index and re-check the bound every call.
-    auto tell = [this](LerperEvent eve, WorldBit* bit) {
-        for (std::size_t i = 0; i < listeners.size(); ++i)
-            if (listeners[i]) listeners[i](this, eve, bit);
-    };
+    auto tell = [this](LerperEvent eve, WorldBit* bit) { listeners.Invoke(this, eve, bit); };
     if (ended != nullptr) tell(LerperEvent::Bit_Ended, ended);
     if (seriesChange) {
         if (ended != nullptr) tell(LerperEvent::Series_Ended, ended);

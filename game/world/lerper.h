@@ -19,6 +19,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "game/tunnel_size.h"
+#include "game/world/lerper_listeners.h"
 #include "maths/spline/game_spline_point.h"
 
 namespace Helixor {
@@ -46,7 +47,7 @@ public:
 
     LerperType lerperType = LerperType::None;
     // Called synchronously inside a step; empty unless a logic attaches handlers.
-    std::vector<delegateLerperEvent> listeners;
+    LerperListeners<Lerper*, LerperEvent, WorldBit*> listeners;
     QORMaths::QORSpline::GameSplinePoint point;
     // The frame before the last non-zero step.
     QORMaths::QORSpline::GameSplinePoint prevPoint;

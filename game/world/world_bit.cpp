@@ -11,15 +11,10 @@
 #include "game/world/tunnel_neighbours.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
+#include "maths/color/color_helpers.h"
 #include "maths/spline/game_spline.h"
 
 namespace Helixor {
-
-namespace {
-// The rim group's debug tint. The pastel table of the colour helpers is not built yet, so every group
-// gets the same neutral tint; the rims' own colours come from their visual set-ups.
-engine::Color debugRimColour(int /*debugIndex*/) { return engine::Color::white(); }
-}  // namespace
 
 QORCore::ObjectPool_SAFE<WorldBit>& WorldBit::pooled() {
     static QORCore::ObjectPool_SAFE<WorldBit> pool(nullptr, &WorldBit::recycle);
@@ -98,7 +93,8 @@ bool WorldBit::OnPrepareRimGroup(int debugIndex) {
         TunnelManager* manager = TunnelManager::instance();
         _myRimGroup = TunnelNeighbours::Get().GetRimGroup(manager != nullptr ? manager->rootRims : nullptr);
         if (_myRimGroup == nullptr) return false;  // nobody draws rims
-        _myRimGroup->SetupNewGroup(_bitSetup_Shared, debugRimColour(debugIndex));
+        _myRimGroup->SetupNewGroup(_bitSetup_Shared,
+                                   QORMaths::QORColor::ColorHelpers::PastelColor(debugIndex, 1.0f));
     }
     if (myTempLerper_recycle == nullptr)
         myTempLerper_recycle = Lerper::NewTempLerper(Lerper::LerperType::Render);

@@ -7,13 +7,28 @@
 
 namespace Helixor {
 
-void WorldCreator::initSingleton(const Settings& settings) {
-    if (_initialized) return;
-    _worldColor = settings.worldColor;
-    _defaultBitLength = settings.defaultBitLength;
-    _defaultBitFadeMeters = settings.defaultBitFadeMeters;
-    _doLazyRendering = settings.doLazyRendering;
-    _initialized = true;
+void WorldCreator::initSingleton() {
+    if (IsInitialized()) return;
+    _worldColor = worldColor;
+    _defaultBitLength = defaultBitLength;
+    _defaultBitFadeMeters = defaultBitFadeMeters;
+    _doLazyRendering = doLazyRendering;
+    initDone_CallThisLast(this);
+}
+
+void WorldCreator::Start() {
+    CheckDoubleStartAndDestroyDuplicates();
+    initSingleton();
+}
+
+void WorldCreator::ResetSettings() {
+    ResetSingleton();
+    _worldColor = engine::Color(5.0f / 255.0f, 18.0f / 255.0f, 22.0f / 255.0f, 1.0f);
+    _defaultBitLength = 25.0f;
+    _defaultBitFadeMeters = 10.0f;
+    _doLazyRendering = true;
+    _dimensions = TunnelSize::radial_10();
+    _tunnelAspect = 1.0f;
 }
 
 void WorldCreator::CreateWorld() {

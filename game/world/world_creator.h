@@ -1,8 +1,10 @@
 #pragma once
-// WorldCreator: the world-wide tunnel settings (default section length, fade length, tunnel size, colour)
-// and the builder that turns a section request into a pooled section appended to the one world.
-// The settings are copied into statics once, by initSingleton; until then the defaults below hold.
-// All static, main thread only.
+// WorldCreator: the scene component that holds the world-wide tunnel settings (default section length,
+// fade length, tunnel size, colour), and the static builder that turns a section request into a pooled
+// section appended to the one world. The scene-set fields are copied into statics once, when the
+// singleton initialises (at its start, or when first looked up); until then the defaults below hold.
+// Everything but the scene fields is static. Main thread only.
+#include "core/singleton.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -14,15 +16,13 @@ class BitSetup;
 class World;
 class WorldBit;
 
-class WorldCreator {
+class WorldCreator : public QORCore::Singleton<WorldCreator> {
 public:
-    // What the scene sets on the creator; copied into the statics by initSingleton.
-    struct Settings {
-        engine::Color worldColor{5.0f / 255.0f, 18.0f / 255.0f, 22.0f / 255.0f, 1.0f};
-        float defaultBitLength = 25.0f;
-        float defaultBitFadeMeters = 10.0f;
-        bool doLazyRendering = true;
-    };
+    // Scene-set; copied into the statics by initSingleton.
+    engine::Color worldColor{5.0f / 255.0f, 18.0f / 255.0f, 22.0f / 255.0f, 1.0f};
+    float defaultBitLength = 25.0f;
+    float defaultBitFadeMeters = 10.0f;
+    bool doLazyRendering = true;
 
     static constexpr float ERROR_FAR_BEHIND_PLAYER = -1000.0f;
     static constexpr float WORLD_FAR_METERS = 100.0f;
@@ -37,9 +37,12 @@ public:
     // A request beyond this many sections in the chain appends nothing.
     static constexpr int MAX_WORLD_BITS = 101;
 
-    // Once: copies the settings into the statics and marks the creator initialised. Later calls do nothing.
-    static void initSingleton(const Settings& settings);
-    static bool IsInitialized() { return _initialized; }
+    // Once: copies the scene fields into the statics, then marks the singleton initialised.
+    void initSingleton() override;
+    // Destroys a duplicate, then initialises.
+    void Start() override;
+    // The statics back to their defaults and the singleton forgotten (tests).
+    static void ResetSettings();
 
     static void CreateWorld();
     // Drops the world and its sections (tests and a restart of the tunnel); every cursor must be gone.
@@ -68,7 +71,6 @@ public:
     static inline World* world = nullptr;
 
 private:
-    static inline bool _initialized = false;
     static inline engine::Color _worldColor{5.0f / 255.0f, 18.0f / 255.0f, 22.0f / 255.0f, 1.0f};
     static inline float _defaultBitLength = 25.0f;
     static inline float _defaultBitFadeMeters = 10.0f;

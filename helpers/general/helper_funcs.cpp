@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/qor_mathf.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "helpers/text/extensions_string_builder.h"
 

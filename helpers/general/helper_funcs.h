@@ -7,7 +7,10 @@
 #include <utility>
 
 #include "engine/math/vector2.h"
-#include "engine/scene/game_object.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace QORHelpers {
 

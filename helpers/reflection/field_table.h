@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +19,10 @@ namespace QORCode::QORReflection {
 // The encoding of one value inside a packed record: a type tag, then the payload little-endian
 // (text: its bytes). Decoding checks tag and size, so damaged input is refused, never over-read.
 namespace FieldCodec {
+
+template <typename V>
+inline constexpr bool kPackable =
+    std::is_same_v<V, std::string> || std::is_arithmetic_v<V> || std::is_enum_v<V>;
 
 template <typename V>
 constexpr std::uint8_t Tag() {
@@ -97,12 +102,20 @@ public:
         m.type = &typeid(V);
         m.get = [member](const T& obj) { return std::any(obj.*member); };
         m.set = [member](T& obj, const std::any& v) { obj.*member = std::any_cast<const V&>(v); };
-        m.pack = [member](const T& obj, std::vector<std::uint8_t>& out) {
-            FieldCodec::Encode(obj.*member, out);
-        };
-        m.unpack = [member](T& obj, std::span<const std::uint8_t> in) {
-            return FieldCodec::Decode(in, obj.*member);
-        };
+        if constexpr (FieldCodec::kPackable<V>) {
+            m.pack = [member](const T& obj, std::vector<std::uint8_t>& out) {
+                FieldCodec::Encode(obj.*member, out);
+            };
+            m.unpack = [member](T& obj, std::span<const std::uint8_t> in) {
+                return FieldCodec::Decode(in, obj.*member);
+            };
+        } else {
+            // Reachable by name, but the packer has no encoding for it.
+            m.pack = [](const T&, std::vector<std::uint8_t>&) {
+                throw std::invalid_argument("Data: a public field has a type the packer cannot encode");
+            };
+            m.unpack = [](T&, std::span<const std::uint8_t>) { return false; };
+        }
         members_.push_back(std::move(m));
         return *this;
     }

@@ -2,8 +2,10 @@
 // Appends numbers to a caller's string builder (a std::string used as a growable buffer) digit by
 // digit, with padding, a sign and decimal places, and never creates an intermediate text: once the
 // builder has the room, relabelling a number allocates nothing. Every Concat returns the builder.
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace QORHelpers::ExtensionsStringBuilder {
 
@@ -43,6 +45,18 @@ inline std::string& Concat(std::string& sb, int int_val, std::uint64_t pad_amoun
 }
 inline std::string& Concat(std::string& sb, int int_val, std::uint64_t pad_amount, char pad_char) {
     return Concat(sb, static_cast<std::int64_t>(int_val), pad_amount, pad_char);
+}
+
+// Any other integer type (unsigned int, long long, short ...) through the matching core.
+template <std::integral I>
+requires(!std::same_as<I, bool> && !std::same_as<I, char> && !std::same_as<I, int> &&
+         !std::same_as<I, std::int64_t> &&
+         !std::same_as<I, std::uint64_t>) std::string& Concat(std::string& sb, I value) {
+    if constexpr (std::is_signed_v<I>) {
+        return Concat(sb, static_cast<std::int64_t>(value));
+    } else {
+        return Concat(sb, static_cast<std::uint64_t>(value));
+    }
 }
 
 // Float core: the integer part through the signed core (pad applies to it), then '.', then exactly

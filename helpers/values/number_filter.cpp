@@ -27,6 +27,12 @@ float LimitedStep(float value, float target, float speed, float dt) {
 }
 }  // namespace
 
+void Filter::AddCurve(QORMaths::QORPaths::CurveMathHelpersStore::CurveType ct) {
+    if (const engine::AnimationCurve* shared = QORMaths::QORPaths::CurveMathHelpersStore::GetCurve(ct)) {
+        curve.push_back(shared);
+    }
+}
+
 void Filter::AddCurve(const engine::AnimationCurve* shared) {
     if (shared == nullptr) {
         HelpersLog::Line("NumberFilter: the curve store has no such curve; nothing added");

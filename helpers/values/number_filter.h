@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/animation_curve.h"
+#include "maths/paths/curve_math_helpers_store.h"
 
 namespace QORHelpers {
 
@@ -25,7 +26,10 @@ public:
         // Shared curves, applied in list order (the filter does not own them).
         std::vector<const engine::AnimationCurve*> curve;
 
-        // Appends a shared curve; a missing one adds nothing and is logged once per call.
+        // Appends the shared curve of that kind from the curve store; a kind the store lacks adds
+        // nothing (the store logs the miss once).
+        void AddCurve(QORMaths::QORPaths::CurveMathHelpersStore::CurveType ct);
+        // Appends a curve the caller shares; a missing one adds nothing and is logged.
         void AddCurve(const engine::AnimationCurve* shared);
         // One filter step; returns the new value.
         float FloatValue(float updateValue);

@@ -1,6 +1,6 @@
 #include "maths/boxes/oobb_2d_thin.h"
 
-#include "maths/detail/realign_point.h"
+#include "helpers/engine/extensions_vectors.h"
 #include "maths/maths_log.h"
 #include "maths/vectors/qor_vectors.h"
 
@@ -73,8 +73,8 @@ bool OOBB_2D_Thin::IsInside(Vector2 test) const {
 }
 
 void OOBB_2D_Thin::RealignOOBB(Vector2 offset, engine::Quaternion rot, float scale) {
-    Min = detail::RealignPoint(Min, offset, rot, scale);
-    Max = detail::RealignPoint(Max, offset, rot, scale);
+    Min = QORHelpers::ExtensionsVectors::RealignPoint(Min, offset, rot, scale);
+    Max = QORHelpers::ExtensionsVectors::RealignPoint(Max, offset, rot, scale);
 }
 
 Vector4 OOBB_2D_Thin::CalcPositionMaxArea(Vector4 r, float d) const {

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/mesh_backend.h"
 #include "engine/scene/transform.h"
-#include "maths/detail/realign_point.h"
+#include "helpers/engine/extensions_vectors.h"
 #include "maths/math_helpers.h"
 
 namespace QORMaths {
@@ -68,6 +69,10 @@ bool IsThinTriangle(float a, float b, float c) {
 float Stuff::SteeringGammaValue(float val, float /*gamme*/) {
     if (std::fabs(val) > 0.05f) return (val >= 0.0f ? 1.0f : -1.0f) * std::pow(std::fabs(val), 2.5f);
     return val;
+}
+
+bool Stuff::GetGUIRectangle(const engine::Transform& obj, const engine::Mesh& sharedMesh, Rect& rect) {
+    return getViewportRectangle(obj, sharedMesh.bounds(), rect);
 }
 
 bool Stuff::getViewportRectangle(const engine::Transform& obj, const Bounds& bounds, Rect& rect) {
@@ -189,9 +194,9 @@ void Stuff::triangle2D::SetCorner(int index, Vector2 value) {
 }
 
 void Stuff::triangle2D::RealignTriangle(Vector2 offset, engine::Quaternion rot, float scale) {
-    p0 = detail::RealignPoint(p0, offset, rot, scale);
-    p1 = detail::RealignPoint(p1, offset, rot, scale);
-    p2 = detail::RealignPoint(p2, offset, rot, scale);
+    p0 = QORHelpers::ExtensionsVectors::RealignPoint(p0, offset, rot, scale);
+    p1 = QORHelpers::ExtensionsVectors::RealignPoint(p1, offset, rot, scale);
+    p2 = QORHelpers::ExtensionsVectors::RealignPoint(p2, offset, rot, scale);
     preCalc();
 }
 

@@ -14,8 +14,9 @@
 #include "maths/geometry/view_services.h"
 
 namespace engine {
+class Mesh;
 class Transform;
-}
+}  // namespace engine
 
 namespace QORMaths {
 
@@ -25,6 +26,9 @@ public:
 
     // sign(val) * |val|^2.5 beyond a dead zone of 0.05; gamme is not read.
     static float SteeringGammaValue(float val, float gamme);
+    // getViewportRectangle over the mesh's bounds.
+    static bool GetGUIRectangle(const engine::Transform& obj, const engine::Mesh& sharedMesh,
+                                engine::Rect& rect);
     // CalcOnScreenBox over the game camera of the runtime settings; false without one.
     static bool getViewportRectangle(const engine::Transform& obj, const engine::Bounds& bounds,
                                      engine::Rect& rect);

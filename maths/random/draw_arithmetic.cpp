@@ -4,16 +4,12 @@
 #include <limits>
 #include <string>
 
+#include "helpers/text/extensions_number.h"
 #include "maths/maths_log.h"
 
 namespace QORMaths::QORRandomStates {
 
 namespace {
-
-// (value / step) truncated to an integer, times step, all in single precision.
-float QuantizeFloor(float value, float step) { return std::trunc(value / step) * step; }
-// ((value + step) / step) truncated, times step: the next grid point above a value on the grid.
-float QuantizeCeil(float value, float step) { return std::trunc((value + step) / step) * step; }
 
 bool FitsInt32(float value) {
     return std::isfinite(value) && value >= -2147483648.0f && value < 2147483648.0f;
@@ -104,8 +100,8 @@ bool DrawArithmetic::QuantizedSpacingSteps(float minInclusive, float maxInclusiv
 
 bool DrawArithmetic::QuantizedFittedSteps(float minInclusive, float maxInclusive, float valueSizeSteps,
                                           float& lo, std::int32_t& n) {
-    lo = QuantizeCeil(minInclusive, valueSizeSteps);
-    const float hi = QuantizeFloor(maxInclusive, valueSizeSteps);
+    lo = QORHelpers::ExtensionsIntFloatDouble::QuantizeCeil(minInclusive, valueSizeSteps);
+    const float hi = QORHelpers::ExtensionsIntFloatDouble::QuantizeFloor(maxInclusive, valueSizeSteps);
     // Halves go to the even neighbour (the default rounding mode).
     const float steps = std::nearbyint((hi - lo) / valueSizeSteps);
     if (!FitsInt32(steps) || static_cast<std::int32_t>(steps) == -1) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "shapes/looptools/edge_tools.h"
+#include "shapes/shape_log.h"
 
 namespace QORMaths::QORLoopTools {
 
@@ -119,6 +120,24 @@ void StripGroupTransform::UpdateNewMatrices(const engine::Matrix4x4* my, const e
     engine::Matrix4x4 local = my != nullptr ? *my : engine::Matrix4x4::identity();
     engine::Matrix4x4 toTarget = target != nullptr ? target->inverse() : engine::Matrix4x4::identity();
     updateNewMatrices(local, toTarget * local);
+}
+
+void StripGroupTransform::UpdateNewMatrices(const engine::Transform* my, const engine::Transform* target) {
+    engine::Matrix4x4 local = my != nullptr ? my->localToWorldMatrix() : engine::Matrix4x4::identity();
+    engine::Matrix4x4 toTarget =
+        target != nullptr ? target->worldToLocalMatrix() : engine::Matrix4x4::identity();
+    updateNewMatrices(local, toTarget * local);
+}
+
+void StripGroupTransform::UpdateNewMatrices(const engine::Transform* loopTform, const engine::Matrix4x4& my,
+                                            const engine::Transform* target) {
+    if (loopTform == nullptr || target == nullptr) {
+        QORShape::ShapeLog::Write(
+            "StripGroupTransform: placing loops needs both the loop and the target transform");
+        return;
+    }
+    engine::Matrix4x4 local = my * loopTform->localToWorldMatrix();
+    updateNewMatrices(local, target->worldToLocalMatrix() * local);
 }
 
 void StripGroupTransform::updateNewMatrices(const engine::Matrix4x4& local, const engine::Matrix4x4& comb) {

@@ -4,10 +4,12 @@
 // `imOriginal`); RecycleGroupData returns them. After the matrices change, the working points
 // and boxes are recomputed once, by PrecalcNewEdgeTransforms, before the next operation.
 // The combined matrix is zero until UpdateNewMatrices has run: callers place a group first.
+#include <cstddef>
 #include <vector>
 
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector2.h"
+#include "engine/scene/transform.h"
 #include "shapes/looptools/edge_strip_info.h"
 
 namespace QORMaths::QORLoopTools {
@@ -42,6 +44,17 @@ public:
 
     // local = `my` (identity when null); combined = inverse(`target`, identity when null) x local.
     void UpdateNewMatrices(const engine::Matrix4x4* my, const engine::Matrix4x4* target);
+    // No placement on either side: both matrices become the identity.
+    void UpdateNewMatrices(std::nullptr_t, std::nullptr_t) {
+        UpdateNewMatrices(static_cast<const engine::Matrix4x4*>(nullptr),
+                          static_cast<const engine::Matrix4x4*>(nullptr));
+    }
+    // The same with the local-to-world matrices of two transforms (either may be null).
+    void UpdateNewMatrices(const engine::Transform* my, const engine::Transform* target);
+    // local = `my` x the loop transform's local-to-world; both transforms are required (a
+    // missing one leaves the group as it was, with a log line).
+    void UpdateNewMatrices(const engine::Transform* loopTform, const engine::Matrix4x4& my,
+                           const engine::Transform* target);
     void updateNewMatrices(const engine::Matrix4x4& local, const engine::Matrix4x4& comb);
     void PrecalcNewEdgeTransforms();
 

@@ -33,7 +33,27 @@ Vector2 flipAbout05(Vector2 uv, Vector2 flip) {
 
 }  // namespace
 
-void ShapeMesher::Setup(const ShapeCollectorSettings& collector, float bevel, float mergeThresh) {
+std::unique_ptr<QORMesh::Raycast2D> ShapeMesher::hackRaycastResult;
+
+void ShapeMesher::store4Raycasting(const std::vector<Vector2>& points) {
+    if (points.size() < 3) return;
+    if (!hackRaycastResult)
+        hackRaycastResult = std::make_unique<QORMesh::Raycast2D>(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        QORMesh::Triangulate2D::Add(points[i], static_cast<int>(i));
+    QORMesh::Triangulate2D::Triangulate();
+    int triangles = QORMesh::Triangulate2D::TriangleCount();
+    QORMesh::Raycast2D::FaceGroup& group = hackRaycastResult->AddNewGroup(triangles);
+    for (int t = 0; t < triangles; ++t) {
+        group.AddTriangle(points[static_cast<std::size_t>(QORMesh::Triangulate2D::GetIndex(3 * t))],
+                          points[static_cast<std::size_t>(QORMesh::Triangulate2D::GetIndex(3 * t + 1))],
+                          points[static_cast<std::size_t>(QORMesh::Triangulate2D::GetIndex(3 * t + 2))]);
+    }
+    hackRaycastResult->CalcOOBB();
+    QORMesh::Triangulate2D::Recycle();
+}
+
+void ShapeMesher::Setup(const ShapeCollector& collector, float bevel, float mergeThresh) {
     myCollector = &collector;
     myMesh = dynamic_cast<const ShapeCollector_SingleMesh*>(&collector);
     my2D = dynamic_cast<const ShapeCollector_2D*>(&collector);
@@ -53,6 +73,7 @@ bool ShapeMesher::CreateSingleMeshFromShapes(QORMaths::OOBB_3D_Thin& meshBox,
 
 void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
                                           QORMaths::OOBB_2D_Thin& outlineBox) {
+    hackRaycastResult.reset();
     meshBox = QORMaths::OOBB_3D_Thin::zero;
     outlineBox = QORMaths::OOBB_2D_Thin::zero;
     if (myShapes2Batch.empty() || myCollector == nullptr) return;
@@ -65,16 +86,32 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
         for (QORLoopTools::EdgeStripInfo* loop : group->GetCurrentStrip_LastResult()) {
             if (loop->Count() < 3) continue;
             meshHelper.ClearAll();
+            insetThisLoop_ = false;
             loopPoints_.clear();
             for (const QORLoopTools::EdgePoints* edge : loop->edgeStrip_recycled)
                 loopPoints_.push_back(edge->targetAligned_P0);
             QORMaths::OOBB_2D_Thin loopBox;
             step2_faceNGON(loopPoints_, loopBox);
-            if (bevelFinalExpandDistance > 0.0f) step3_bevel_StartIterator(loopPoints_);
+            if (bevelFinalExpandDistance > 0.0f) {
+                step3_bevel_StartIterator(loopPoints_);
+            } else if (myMesh != nullptr && myMesh->createRaycast2D) {
+                store4Raycasting(loopPoints_);
+            }
             if (myMesh != nullptr) {
-                if (IsExtrusionEnabled()) step8_extrude();
+                if (IsExtrusionEnabled()) {
+                    step8_extrude();
+                } else {
+                    // The mirrored face starts where the side walls would have ended.
+                    meshHelper.superMesh.StoreInfo(SuperMeshData::ExtrusionCreated);
+                }
+                if (myMesh->MakeFlippedMirrorSideAlso()) step9_doMirroring();
                 step10_processSmoothNormals();
+                step11_ProcessAllEffects();
                 step11b_FinalRealigning();
+                if (myMesh->edgeRuleSettings != nullptr && mySceneObject != nullptr) {
+                    meshHelper.superMesh.BuildNeighborInfo();
+                    myMesh->edgeRuleSettings->Process(meshHelper, mySceneObject, myCollector->globalScale);
+                }
             }
             step12_processFinalMesh();
             meshHelper.ClearAll();
@@ -209,6 +246,70 @@ void ShapeMesher::step8_extrude() {
     mesh.StoreInfo(SuperMeshData::ExtrusionCreated);
 }
 
+void ShapeMesher::step9_doMirroring() {
+    SuperMeshData& mesh = meshHelper.superMesh;
+    bool bevelled = bevelFinalExpandDistance > 0.0f;
+    SuperMeshData::StoredInfo face = mesh.RestoreInfo(SuperMeshData::FrontFaceCreated);
+    SuperMeshData::StoredInfo bevel =
+        bevelled ? mesh.RestoreInfo(SuperMeshData::BevelCreated) : SuperMeshData::StoredInfo{};
+    int m = mesh.VertexCount();
+    int rim = bevelled ? meshHelper.outerRimModulo : 0;
+    // Vertices inside the bevel map onto their clones; the outer rim onto the last extrusion
+    // ring (or, without side walls, onto the front bevel's own rim).
+    auto remap = [&](int v) { return v < bevel.vertsCount - rim ? v + m : v + (m - bevel.vertsCount); };
+    float mirrorZ = myMesh->ExtrusionDistance() + 2.0f * myCollector->BevelZShift();
+    auto cloneVertices = [&](int from, int to) {
+        for (int v = from; v < to; ++v) {
+            SuperVertex clone = mesh.Verts[static_cast<std::size_t>(v)];
+            Vector3 p = clone.Position();
+            clone.SetPosition(Vector3(p.x, p.y, mirrorZ - p.z));
+            mesh.Verts.push_back(clone);
+        }
+    };
+    auto copyInfo = [&](int fromIndex) {
+        QORMesh::SuperTriangle info = mesh.TriangleByIndice(fromIndex);
+        info.imMirrored = true;
+        mesh.CopyTriangleInfoAtIndice(mesh.IndexCount() - 3, info);
+        mesh.CalcTriangleNormal();
+    };
+    cloneVertices(0, face.vertsCount);
+    for (int k = 0; k + 3 <= face.indiceCount; k += 3) {
+        int a = mesh.Indices[static_cast<std::size_t>(k)], b = mesh.Indices[static_cast<std::size_t>(k + 1)],
+            c = mesh.Indices[static_cast<std::size_t>(k + 2)];
+        meshHelper.AddTriangle_Ignore_CW(remap(a), remap(c), remap(b));
+        meshHelper.markLastAsFrontFace();
+        copyInfo(k);
+    }
+    mesh.StoreInfo(SuperMeshData::MirroredBackFaceCreated);
+    if (bevelled) {
+        cloneVertices(face.vertsCount, bevel.vertsCount - rim);
+        for (int k = face.indiceCount; k + 3 <= bevel.indiceCount;) {
+            int pair = 0;
+            if (meshHelper.IsQuad(k, pair) && pair > k) {
+                int a, b, c, d;
+                meshHelper.GetQuadPoints(k, a, b, c, d);
+                QORMesh::SuperTriangle first = mesh.TriangleByIndice(k);
+                QORMesh::SuperTriangle second = mesh.TriangleByIndice(k + 3);
+                first.imMirrored = second.imMirrored = true;
+                meshHelper.AddQuad(remap(d), remap(c), remap(b), remap(a));
+                mesh.CopyTriangleInfoAtIndice(mesh.IndexCount() - 6, first);
+                mesh.CopyTriangleInfoAtIndice(mesh.IndexCount() - 3, second);
+                mesh.CalcQuadNormal();
+                k += 6;
+                continue;
+            }
+            int a = mesh.Indices[static_cast<std::size_t>(k)],
+                b = mesh.Indices[static_cast<std::size_t>(k + 1)],
+                c = mesh.Indices[static_cast<std::size_t>(k + 2)];
+            meshHelper.AddTriangle_Ignore_CW(remap(c), remap(b), remap(a));
+            meshHelper.markLastAsTriangle();
+            copyInfo(k);
+            k += 3;
+        }
+    }
+    mesh.StoreInfo(SuperMeshData::MirroredBevelCreated);
+}
+
 void ShapeMesher::step10_processSmoothNormals() {
     if (myMesh == nullptr || myMesh->normalSmoothing == ShapeCollector_SingleMesh::NormalMode::Ignore) return;
     SuperMeshData& mesh = meshHelper.superMesh;
@@ -235,6 +336,15 @@ void ShapeMesher::step10_processSmoothNormals() {
     }
 }
 
+void ShapeMesher::step11_ProcessAllEffects() {
+    if (myMesh->insetSettings == nullptr) return;
+    SuperMeshData& mesh = meshHelper.superMesh;
+    mesh.StoreInfo(SuperMeshData::NewDataStarted);
+    myMesh->insetSettings->DoEffect(meshHelper, *myMesh);
+    mesh.StoreInfo(SuperMeshData::NewDataCreated);
+    insetThisLoop_ = true;
+}
+
 void ShapeMesher::step11b_FinalRealigning() {
     SuperMeshData& mesh = meshHelper.superMesh;
     if (myMesh->partPreAlignment == 0 && myMesh->partPreScale == 1.0f) return;
@@ -252,6 +362,8 @@ void ShapeMesher::step11b_FinalRealigning() {
     if (myMesh->hasFlag(ZMassCentered)) offset = offset + Vector3(0, 0, centre.z);
     if (myMesh->hasFlag(XMassCentered)) offset = offset + Vector3(centre.x, 0, 0);
     mesh.RealignMesh(offset, rotation, myMesh->partPreScale);
+    if (hackRaycastResult)
+        hackRaycastResult->RealignVerts(Vector2(offset.x, offset.y), rotation, myMesh->partPreScale);
 }
 
 // ------------------------------------------------------------------- break-up
@@ -426,7 +538,83 @@ void ShapeMesher::step12_processFinalMesh() {
                                                    : face;
         copySideExtrusions(from, mesh.RestoreInfo(SuperMeshData::ExtrusionCreated).indiceCount);
     }
+    if (myMesh != nullptr && myMesh->MakeFlippedMirrorSideAlso()) {
+        int backFace = mesh.RestoreInfo(SuperMeshData::MirroredBackFaceCreated).indiceCount;
+        if (bevelFinalExpandDistance > 0.0f) {
+            copyBevels(backFace, mesh.RestoreInfo(SuperMeshData::MirroredBevelCreated).indiceCount, true);
+        }
+        copyFlatFace(mesh.RestoreInfo(SuperMeshData::ExtrusionCreated).indiceCount, backFace, true);
+    }
+    if (insetThisLoop_) {
+        copyNewData(mesh.RestoreInfo(SuperMeshData::NewDataStarted).indiceCount,
+                    mesh.RestoreInfo(SuperMeshData::NewDataCreated).indiceCount);
+    }
     finalMesh.AppendFrom(loopMesh_);
+}
+
+void ShapeMesher::copyNewData(int start, int end) {
+    for (int p = start; p + 3 <= end;) {
+        int pair = 0;
+        if (meshHelper.IsQuad(p, pair) && pair > p) {
+            copyNewTriQuad(p, true);
+            p += 6;
+        } else if (meshHelper.IsFrontFace(p)) {
+            int runStart = p, runEnd = p;
+            meshHelper.GetFaceIndiceRange(p, runStart, runEnd);
+            runEnd = std::min(runEnd, end);
+            copyFlatFace(runStart, runEnd, true);
+            p = runEnd;
+        } else {
+            if (!meshHelper.superMesh.IsMalformedByIndice(p) && pair == QORMesh::MesherHelper::PairIDTriangle)
+                copyNewTriQuad(p, false);
+            p += 3;
+        }
+    }
+}
+
+void ShapeMesher::copyNewTriQuad(int position, bool quad) {
+    SuperMeshData& mesh = meshHelper.superMesh;
+    int corner[4];
+    if (quad) {
+        meshHelper.GetQuadPoints(position, corner[0], corner[1], corner[2], corner[3]);
+    } else {
+        for (int k = 0; k < 3; ++k) corner[k] = mesh.Indices[static_cast<std::size_t>(position + k)];
+        corner[3] = corner[0];
+    }
+    int count = quad ? 4 : 3;
+    auto at = [&](int k) -> const SuperVertex& { return mesh.Verts[static_cast<std::size_t>(corner[k])]; };
+    float a1 = at(1).InsetAroundLerp;
+    float a2 = at(2).InsetAroundLerp;
+    float g = a2 < a1 ? 1.0f : a2;
+    using Mode = ShapeCollector_SingleMesh::UVCreationMode3;
+    int base = loopMesh_.VertexCount();
+    for (int k = 0; k < count; ++k) {
+        Vector2 uv;
+        switch (myMesh->uvInsetMode) {
+            case Mode::QuadsStretchedFullLength:
+                uv = Vector2(k < 2 ? 0.0f : 1.0f, at(k).InsetLengthLerp);
+                break;
+            case Mode::RunAround: {
+                static constexpr float kU[4] = {0, 1, 1, 0};
+                uv = Vector2(kU[k], k < 2 ? a1 : g);
+                break;
+            }
+            case Mode::RunAroundStretchedFullLength:
+                uv = Vector2(k < 2 ? a1 : g, at(k).InsetLengthLerp);
+                break;
+            default: {
+                static constexpr float kU[4] = {0, 0, 1, 1};
+                static constexpr float kV[4] = {0, 1, 1, 0};
+                uv = Vector2(kU[k], kV[k]);
+                break;
+            }
+        }
+        appendVertex(at(k), flipAbout05(uv, myMesh->flipInsetUV), Vector3(), Vector3());
+    }
+    cornerNormals(corner, count, position);
+    // Inset faces are written with the winding reversed.
+    loopMesh_.finalIndices.Add(base, base + 2, base + 1);
+    if (quad) loopMesh_.finalIndices.Add(base, base + 3, base + 2);
 }
 
 }  // namespace QORMaths::QORShape

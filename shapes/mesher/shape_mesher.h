@@ -5,20 +5,22 @@
 // explosion pieces of a single-mesh collector. Each loop is built in the working mesh, then
 // broken up into unshared triangles and appended to the finished mesh.
 //
-// Not built here yet: the mirrored back side, smoothing modes beyond the plain mean, the inset
-// effect, laser edges, primitives and the 2D hit-test shape; a collector asking for them gets
-// the rest of the mesh without them.
+// Not built here yet: smoothing modes beyond the plain mean, and primitives; a collector asking
+// for them gets the rest of the mesh without them.
 //
 // Main thread only: the triangulator is static scratch.
+#include <memory>
 #include <vector>
 
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/scene/game_object.h"
 #include "maths/boxes/oobb_2d_thin.h"
 #include "maths/boxes/oobb_3d_thin.h"
 #include "mesh/fast_mesh_data.h"
 #include "mesh/mesher_helper.h"
-#include "shapes/mesher/shape_collector_settings.h"
+#include "mesh/raycast2d.h"
+#include "shapes/mesher/shape_collector_kinds.h"
 
 namespace QORMaths::QORShape {
 
@@ -36,9 +38,14 @@ public:
         XMassCentered = 64
     };
     static constexpr float _maxTriangleArea = 0.35f;
+    // The hit-test shape of the batch being meshed (single-mesh collectors with
+    // createRaycast2D); the collector takes it over after each batch.
+    static std::unique_ptr<QORMesh::Raycast2D> hackRaycastResult;
 
+    // The batch's result object; laser edges are attached to it.
+    engine::GameObject* mySceneObject = nullptr;
     std::vector<ShapeRawGroup*> myShapes2Batch;
-    const ShapeCollectorSettings* myCollector = nullptr;
+    const ShapeCollector* myCollector = nullptr;
     const ShapeCollector_SingleMesh* myMesh = nullptr;
     const ShapeCollector_2D* my2D = nullptr;
     float bevelFinalExpandDistance = 0.018f;
@@ -47,7 +54,7 @@ public:
     QORMesh::FastMeshData finalMesh{400};
     QORMesh::FastMeshData finalExplosionMesh{400};
 
-    void Setup(const ShapeCollectorSettings& collector, float bevel, float mergeThresh);
+    void Setup(const ShapeCollector& collector, float bevel, float mergeThresh);
     // Meshes every loop of every batch group; the mesh box and the outline box of the batch.
     bool CreateSingleMeshFromShapes(QORMaths::OOBB_3D_Thin& meshBox, QORMaths::OOBB_2D_Thin& outlineBox);
     QORMesh::FastMeshData& HackGetFinalMesh() { return finalMesh; }
@@ -58,6 +65,9 @@ public:
     bool IsBevelEnabled() const { return bevelFinalExpandDistance > 0.0f; }
     bool IsBevelZShiftEnabled() const { return myCollector != nullptr && myCollector->BevelZShift() > 0.0f; }
     bool IsExtrusionEnabled() const { return myMesh != nullptr && myMesh->ExtrusionDistance() > 0.0f; }
+
+    // Adds one triangulated face group of the outline to the hit-test shape.
+    static void store4Raycasting(const std::vector<engine::Vector2>& points);
 
     // The explosion pieces of `mesh`, appended to finalExplosionMesh (draws from the engine's
     // global random generator).
@@ -91,7 +101,9 @@ private:
     void step5b_bevel_MergedStrips(float curDistance, int bevelLoopId);
     void step7_bevel_FinalMesh(int bevelLoopId);
     void step8_extrude();
+    void step9_doMirroring();
     void step10_processSmoothNormals();
+    void step11_ProcessAllEffects();
     void step11b_FinalRealigning();
     void step12_processFinalMesh();
 
@@ -107,10 +119,13 @@ private:
     void copyFlatFace(int start, int end, bool mirrored);
     void copyBevels(int start, int end, bool mirrored);
     void copySideExtrusions(int start, int end);
+    void copyNewData(int start, int end);
+    void copyNewTriQuad(int position, bool quad);
     void cornerNormals(const int corner[], int count, int triangleIndex);
     void appendVertex(const QORMesh::SuperVertex& vertex, engine::Vector2 uv, engine::Vector3 normal,
                       engine::Vector3 uv3);
 
+    bool insetThisLoop_ = false;
     std::vector<ExtrudeInfo> corners_;
     std::vector<engine::Vector2> loopPoints_;
     QORMesh::FastMeshData loopMesh_{400};

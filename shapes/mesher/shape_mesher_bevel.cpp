@@ -128,6 +128,12 @@ void ShapeMesher::step3_bevel_StartIterator(const std::vector<Vector2>& points) 
         another = another && passes <= 4;
     }
     lastBevelPasses = passes;
+    if (myMesh != nullptr && myMesh->createRaycast2D) {
+        std::vector<Vector2> outline;
+        outline.reserve(corners_.size());
+        for (const ExtrudeInfo& corner : corners_) outline.push_back(corner.extrudedCoord);
+        store4Raycasting(outline);
+    }
     step7_bevel_FinalMesh(0);
     corners_.clear();
 }

@@ -11,6 +11,7 @@
 #include "core/screen_resizer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/log.h"
+#include "engine/scene/memory.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "tests/core/frame_fixture.h"
@@ -77,7 +78,11 @@ TEST_F(FrameDriverTest, ManyRegistrationsBuildOneKeptAliveFrameworkObject) {
     ASSERT_EQ(components.size(), 4u);  // the transform, then the three in order
     EXPECT_NE(dynamic_cast<Persistent*>(components[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<ExecutionOrderPre*>(components[2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<MemoryManager*>(components[3].get()), nullptr);
+    auto* memory = dynamic_cast<MemoryManager*>(components[3].get());
+    ASSERT_NE(memory, nullptr);
+    int unloads = engine::Memory::unloadRequests();
+    memory->ReceivedMemoryWarning("low memory");
+    EXPECT_EQ(engine::Memory::unloadRequests(), unloads + 1);
 
     // A single scene load leaves it (and the frame step it runs) in place.
     engine::SceneManager::Register("FrameDriverNext",

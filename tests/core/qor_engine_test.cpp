@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/log.h"
+#include "engine/scene/memory.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "tests/core/frame_fixture.h"
@@ -22,19 +23,18 @@ protected:
         engine::Log::ResetOnce();
         previous_ = engine::Log::SetSink(
             [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-        QOREngine::GCCollect = [this] { ++collections; };
+        engine::Memory::ResetCounters();
     }
     void TearDown() override {
         engine::Log::SetSink(std::move(previous_));
-        QOREngine::GCCollect = [] {};
         engine::SceneManager::ClearRegistry();
         engine::Resources::ClearRegistry();
         FrameTest::TearDown();
     }
     static void RunFrame() { engine::World::Instance().RunFrame(1.0 / 60.0); }
 
+    static int collections() { return engine::Memory::collectionRequests(); }
     std::vector<std::string> lines;
-    int collections = 0;
     engine::Log::Sink previous_;
 };
 }  // namespace
@@ -49,22 +49,22 @@ TEST_F(QOREngineTest, MainScenesAreLoggedAndFullLoadsCollectTwoFramesLater) {
     RunFrame();
     RunFrame();
     RunFrame();
-    EXPECT_EQ(collections, 0);
+    EXPECT_EQ(collections(), 0);
     lines.clear();
     QOREngine::LoadScene("CompanyLogo", false);
     EXPECT_TRUE(lines.empty());
     RunFrame();
-    EXPECT_EQ(collections, 0);
+    EXPECT_EQ(collections(), 0);
     RunFrame();
-    EXPECT_EQ(collections, 1);
+    EXPECT_EQ(collections(), 1);
     RunFrame();
-    EXPECT_EQ(collections, 1);
+    EXPECT_EQ(collections(), 1);
     EXPECT_NE(engine::World::Instance().Find("logo"), nullptr);
     EXPECT_TRUE(QOREngine::IsSceneLoaded());
     QOREngine::TryLoadScene("NoSuchScene", false);
     RunFrame();
     RunFrame();
-    EXPECT_EQ(collections, 1);
+    EXPECT_EQ(collections(), 1);
 }
 
 TEST_F(QOREngineTest, InstantiatingByPathMakesNothingForAnUnknownPathAndLogsOnce) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/screen.h"
 #include "tests/core/frame_fixture.h"
 #include "tests/core/log_capture.h"
 
@@ -98,6 +99,20 @@ TEST_F(ScreenResizerTest, AZeroSizedScreenKeepsTheDefaultsAndLogsOnce) {
     EXPECT_EQ(ScreenResizer::screenHeight(), 1080);
     EXPECT_FLOAT_EQ(ScreenResizer::guiWidth(), 1920.0f);
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(ScreenResizerTest, ReadsTheEngineScreenByDefault) {
+    engine::Screen::SetSize(1280, 720);
+    engine::Screen::SetDpi(420.9f, true);
+    ScreenResizer::UpdateScreenResizing();
+    EXPECT_EQ(ScreenResizer::screenWidth(), 1280);
+    EXPECT_EQ(ScreenResizer::orientation(), ScreenResizer::LumoOrientation::Landscape);
+    EXPECT_EQ(ScreenResizer::FingerPixelSize(), 105);
+    ScreenResizer::ScreenLit(true);
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep);
+    ScreenResizer::ScreenLit(false);
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kSystemSetting);
+    engine::Screen::SetDpi(engine::Screen::kFallbackDpi, false);
 }
 
 TEST_F(ScreenResizerTest, OrientationAndScreenLit) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/math/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/system_info.h"
@@ -130,6 +131,22 @@ TEST_F(PlatformAppTest, FirstSceneLoadedAtStartupRunsAndScreenHasASize) {
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     EXPECT_GT(engine::Screen::dpi(), 0.0f);
     engine::SceneManager::ClearRegistry();
+}
+
+TEST_F(PlatformAppTest, SeedMakesTheEnginesRandomDrawsRepeat) {
+    auto drawsWith = [&](std::int64_t seed) {
+        auto config = Headless(3);
+        config.seed = seed;
+        std::vector<int> draws;
+        RunWithProbe(config, 2, [&] {
+            for (int i = 0; i < 8; ++i) draws.push_back(engine::Random::Range(0, 1000000));
+        });
+        return draws;
+    };
+    const auto first = drawsWith(7);
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(drawsWith(7), first);
+    EXPECT_NE(drawsWith(8), first);
 }
 
 TEST_F(PlatformAppTest, DataFolderComesFromTheConfigurationThenTheEnvironment) {

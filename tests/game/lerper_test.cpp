@@ -26,7 +26,7 @@ protected:
         TunnelFixture::TearDown();
     }
     void Listen() {
-        cursor->listeners.push_back([this](Lerper*, Lerper::LerperEvent e, WorldBit* bit) {
+        cursor->listeners.Add(this, [this](Lerper*, Lerper::LerperEvent e, WorldBit* bit) {
             static const char* names[] = {"Series_Ended", "Series_Started", "Bit_Ended", "Bit_Started"};
             events.push_back(std::string(names[static_cast<int>(e)]) + (bit == first()    ? "(first)"
                                                                         : bit == second() ? "(second)"
@@ -61,6 +61,28 @@ TEST_F(Cursor, OwnersThatDifferMakeItASeriesChange) {
     cursor->StepAndCreateMore(10.0f);
     EXPECT_EQ(events, (std::vector<std::string>{"Bit_Ended(second)", "Series_Ended(second)",
                                                 "Series_Started(other)", "Bit_Started(other)"}));
+}
+
+TEST_F(Cursor, AHandlerRemovingItselfOnSeriesEndHearsNothingMoreOfThatStep) {
+    logic.ownerIndex = 1;
+    WorldCreator::GenerateNextBit(logic.Next());
+    cursor->StepAndCreateMore(45.0f);
+    int leaving = 0, staying = 0, late = 0;
+    int ownerA = 0, ownerB = 0, ownerC = 0;
+    cursor->listeners.Add(&ownerA, [&](Lerper* l, Lerper::LerperEvent e, WorldBit*) {
+        ++leaving;
+        if (e == Lerper::LerperEvent::Series_Ended) {
+            l->listeners.Remove(&ownerA);
+            l->listeners.Add(&ownerC, [&](Lerper*, Lerper::LerperEvent, WorldBit*) { ++late; });
+        }
+    });
+    cursor->listeners.Add(&ownerB, [&](Lerper*, Lerper::LerperEvent, WorldBit*) { ++staying; });
+    cursor->StepAndCreateMore(10.0f);
+    EXPECT_EQ(leaving, 2) << "Bit_Ended and Series_Ended only";
+    EXPECT_EQ(staying, 4);
+    EXPECT_EQ(late, 2) << "added during Series_Ended: hears Series_Started and Bit_Started";
+    EXPECT_EQ(cursor->listeners.Count(), 2);
+    EXPECT_FALSE(cursor->listeners.Remove(&ownerA));
 }
 
 TEST_F(Cursor, AFirstStepAndAZeroStepReportPendingSectionsWithoutMoving) {
@@ -159,7 +181,7 @@ TEST_F(Cursor, LastOffsetIsReadOnceAndCopiesCarryTheState) {
     EXPECT_EQ(copy->currentBit, second());
     EXPECT_EQ(copy->bitLerp, cursor->bitLerp);
     EXPECT_EQ(copy->gameMeter_Norm, cursor->gameMeter_Norm);
-    EXPECT_TRUE(copy->listeners.empty());
+    EXPECT_TRUE(copy->listeners.Empty());
     EXPECT_FALSE(copy->imAutoAligned());
     Lerper* behind = Lerper::NewTempLerper(Lerper::LerperType::Render);
     behind->StepAndCreateMore(10.0f);
@@ -170,6 +192,20 @@ TEST_F(Cursor, LastOffsetIsReadOnceAndCopiesCarryTheState) {
     EXPECT_FALSE(behind->IsPointBehindLerper({0, 0, 15}));
     copy->Recycle();
     behind->Recycle();
+}
+
+TEST_F(Cursor, HomingAnglesPointDownTowardsHeightZeroFromAnAbsoluteHeight) {
+    cursor->StepAndCreateMore(5.0f);
+    CameraController::ResetVirtualPosition();
+    CameraController::MoveVirtualPosition({0.0f, -10.0f, 0.0f});  // the world was shifted 10 m down
+    engine::Vector3 eulers;
+    float height = 0.0f;
+    TurnSetup::CalcHeadingPitchRoll2WorldCenter(*cursor, eulers, height);
+    EXPECT_FLOAT_EQ(height, 10.0f);
+    EXPECT_NEAR(eulers.x, 5.7106f, 1e-3f) << "positive pitch turns the nose down";
+    EXPECT_NEAR(eulers.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(eulers.z, 0.0f, 1e-3f);
+    CameraController::ResetVirtualPosition();
 }
 
 TEST_F(Cursor, AutoAlignedCursorsFollowTheOriginUntilRecycled) {

@@ -1,6 +1,7 @@
 // The tunnel manager's start and frame: cursor placement, stepping order, speed API and tunnel size.
 #include <gtest/gtest.h>
 
+#include "core/execution_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -127,6 +128,82 @@ TEST_F(Manager, WithoutAWarmTaskQueueTheTunnelStartsTwoSecondsLater) {
     TunnelManager::StopTheTunnelSystem();
     engine::World::Instance().Reset();
     engine::Time::UseManualClock(false);
+}
+
+TEST_F(Manager, OnAnEnabledObjectItRunsInTheFramesFirstPhase) {
+    engine::World::Instance().Reset();
+    QORCore::QORThreading2::ExecutionManager::Reset();
+    auto object = engine::GameObject::Create("Tunnel");
+    TunnelManager& m = object->AddComponent<TunnelManager>();
+    TunnelManager::set_instance(&m);
+    m.Init();
+    ASSERT_TRUE(m.IsTunnelStarted());
+    int ticks = neighbours.creatorTicks;
+    QORCore::QORThreading2::ExecutionManager::StartUpdatorForThisFrame();  // registration takes effect
+    QORCore::QORThreading2::ExecutionManager::StartUpdatorForThisFrame();
+    EXPECT_GE(neighbours.creatorTicks, ticks + 1);
+    TunnelManager::StopTheTunnelSystem();
+    engine::World::Instance().Reset();
+    QORCore::QORThreading2::ExecutionManager::Reset();
+}
+
+TEST(TunnelWithoutNeighbours, MissingLogicSkyRimsAndPlayerDoNothing) {
+    QORCore::QORThreading2::TaskQueue::PreWarmup();
+    TunnelManager::StopTheTunnelSystem();
+    {
+        TunnelManager empty;
+        TunnelManager::set_instance(&empty);
+        empty.Init();  // no logic system: a world without sections
+        CameraController::setSpeedByChangeSpeed(40.0f, 500.0f);
+        for (int i = 0; i < 10; ++i) empty.StepFrame(1.0 / 60.0);
+        EXPECT_TRUE(WorldCreator::world->worldBits_Recyclable.empty());
+        TunnelManager::StopTheTunnelSystem();
+    }
+    // Sections but no rim groups, sky or player installed: the flight goes on.
+    TestLogicSystem logic;
+    TunnelLogicSystem::Install(&logic);
+    {
+        TunnelManager m;
+        TunnelManager::set_instance(&m);
+        m.Init();
+        CameraController::setSpeedByChangeSpeed(40.0f, 500.0f);
+        for (int i = 0; i < 300; ++i) m.StepFrame(1.0 / 60.0);
+        EXPECT_NEAR(TunnelPlayer::Get().PlayerRealMeters(), 205.0, 1.0);
+        EXPECT_TRUE(World::NeedsRendering().empty());
+        TunnelManager::StopTheTunnelSystem();
+    }
+    TunnelLogicSystem::Install(nullptr);
+    TunnelPlayer::Get().ResetLevelMeters();
+}
+
+TEST(WorldCreatorSettings, SceneFieldsBecomeTheDefaultsOnceAndLaterSectionsTakeANewSize) {
+    engine::World::Instance().Reset();
+    WorldCreator::ResetSettings();
+    auto object = engine::GameObject::Create("WorldCreator");
+    WorldCreator& creator = object->AddComponent<WorldCreator>();
+    creator.defaultBitLength = 30.0f;
+    creator.defaultBitFadeMeters = 12.0f;
+    engine::World::Instance().RunFrame(1.0 / 60.0);  // its start initialises the singleton
+    EXPECT_TRUE(WorldCreator::IsInitialized());
+    EXPECT_EQ(WorldCreator::DefaultBitLength(), 30.0f);
+    EXPECT_EQ(WorldCreator::DefaultBitFadeMeters(), 12.0f);
+    TurnSetup* t = TurnSetup::NewTurnSetup(0, 0, 0, 0.0f);
+    EXPECT_EQ(t->Length(), 30.0f);
+    t->Recycle();
+    creator.defaultBitLength = 40.0f;
+    creator.initSingleton();
+    EXPECT_EQ(WorldCreator::DefaultBitLength(), 30.0f) << "copied once";
+    EXPECT_FALSE(WorldCreator::DoLazyRendering());
+
+    WorldCreator::NewTunnelDim(8.0f, 4.0f);
+    EXPECT_EQ(WorldCreator::TunnelAspect(), 2.0f);
+    TestLogicSystem logic;
+    WorldCreator::CreateWorld();
+    WorldCreator::GenerateNextBit(logic.Next());
+    EXPECT_EQ(WorldCreator::world->LastWorldBit()->bitDimensions.wh, engine::Vector2(8.0f, 4.0f));
+    WorldCreator::DestroyWorld();
+    WorldCreator::ResetSettings();
+    engine::World::Instance().Reset();
 }
 
 TEST(TunnelSizeValues, RadialTenMapsNormalisedCoordinates) {

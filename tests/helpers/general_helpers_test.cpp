@@ -96,11 +96,32 @@ TEST_F(Components, DestroyAfterFramesCountsFromCreation) {
     EXPECT_FALSE(stopped.IsDestroyed());
 }
 
+// Creates an object carrying DestroyWhenBuild during its first update and looks at it again in its
+// late update of the same frame.
+class Spawner : public engine::Component {
+public:
+    void Update() override {
+        if (spawned.IsSet()) return;
+        spawned = engine::GameObject::Create("editor only");
+        spawned->AddComponent<QORHelpers::DestroyWhenBuild>();
+    }
+    void LateUpdate() override {
+        if (checked) return;
+        checked = true;
+        aliveInLateUpdate = static_cast<bool>(spawned);
+    }
+    engine::Handle<engine::GameObject> spawned;
+    bool checked = false;
+    bool aliveInLateUpdate = false;
+};
+
 TEST_F(Components, DestroyWhenBuildNeverSurvivesItsFirstFrame) {
-    auto object = engine::GameObject::Create("editor only");
-    object->AddComponent<QORHelpers::DestroyWhenBuild>();
-    Frames(1);
-    EXPECT_TRUE(object.IsDestroyed());
+    auto host = engine::GameObject::Create("host");
+    auto& spawner = host->AddComponent<Spawner>();
+    Frames(1);  // the spawner starts and spawns in this frame
+    ASSERT_TRUE(spawner.spawned.IsSet());
+    EXPECT_TRUE(spawner.aliveInLateUpdate);  // asked for the end of the frame, not at once
+    EXPECT_TRUE(spawner.spawned.IsDestroyed());
 }
 
 TEST_F(Components, UnloadWithoutASceneNameDestroysOnlyItsObject) {

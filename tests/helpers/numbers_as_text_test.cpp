@@ -29,6 +29,10 @@ TEST(NumbersAsText, IntegersPadRightAlignAndKeepTheSignInFront) {
     EXPECT_EQ(SB::Concat(sb, std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
     sb.clear();
     EXPECT_EQ(SB::Concat(sb, 42, 4, ' '), "  42");
+    sb.clear();
+    EXPECT_EQ(SB::Concat(sb, 7u), "7");
+    sb.clear();
+    EXPECT_EQ(SB::Concat(sb, -12LL), "-12");
 }
 
 TEST(NumbersAsText, BaseOutsideTwoToSixteenIsRefusedBeforeWriting) {

@@ -85,6 +85,10 @@ struct Record {
 
 struct Empty {};
 
+struct WithList {
+    std::vector<int> values;
+};
+
 void DescribeRecord() {
     auto& table = FieldTable<Record>::Instance();
     if (!table.Members().empty()) return;
@@ -144,6 +148,11 @@ TEST(DataPacker, RoundTripAndRecordLayout) {
     EXPECT_EQ(back.hidden, 5);  // default-constructed, not read
 
     EXPECT_TRUE(Data::StructToByteArray(Empty{}).empty());
+    auto& listTable = FieldTable<WithList>::Instance();
+    if (listTable.Members().empty()) listTable.Field("values", &WithList::values);
+    EXPECT_THROW(Data::StructToByteArray(WithList{}), std::invalid_argument);
+    const auto getValues = FastField::GetGetFieldDelegate<WithList, std::vector<int>>("values");
+    EXPECT_EQ(getValues(WithList{{1, 2}}).size(), 2u);
     Empty e;
     EXPECT_TRUE(Data::ByteArrayToStruct({}, e));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -8,12 +9,15 @@
 #include <vector>
 
 #include "engine/math/animation_curve.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/world.h"
 #include "helpers/helpers_log.h"
 #include "helpers/values/lazy_value.h"
 #include "helpers/values/lumo_date_time.h"
 #include "helpers/values/number_filter.h"
 #include "helpers/values/once_value.h"
 #include "helpers/values/time_value.h"
+#include "maths/paths/curve_math_helpers_store.h"
 
 using QORHelpers::LazyValue;
 using QORHelpers::OnceValue;
@@ -278,6 +282,39 @@ TEST(NumberFilter, CurvesShapeTheMagnitudeAndKeepTheSign) {
     EXPECT_EQ(f.FloatValue(1.0f, 0.1f), 1.0f);    // 2 clamped to 1
     EXPECT_EQ(f.FloatValue(-1.0f, 0.1f), -1.0f);  // sign kept
     EXPECT_NEAR(f.FloatValue(0.5f, 0.1f), square.Evaluate(0.5f), 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+using CT = QORMaths::QORPaths::CurveMathHelpersStore::CurveType;
+
+class NumberFilterStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Instance().Reset();
+        engine::Resources::SetAssetsFolder(
+            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets").string());
+        engine::Resources::ClearRegistry();
+        QORMaths::QORPaths::CurveMathHelpersStore::ResetCache();
+    }
+    void TearDown() override {
+        engine::Resources::ClearRegistry();
+        engine::Resources::SetAssetsFolder("");
+        QORMaths::QORPaths::CurveMathHelpersStore::ResetCache();
+        engine::World::Instance().Reset();
+    }
+};
+
+TEST_F(NumberFilterStore, AddCurveTakesTheSharedCurveOrNothing) {
+    Filter f;
+    f.AddCurve(CT::Gamma16);
+    ASSERT_EQ(f.curve.size(), 1u);
+    EXPECT_EQ(f.curve[0],
+              QORMaths::QORPaths::CurveMathHelpersStore::GetCurve(CT::Gamma16));  // the same object
+    f.AddCurve(static_cast<CT>(99));                                              // a kind the store lacks
+    EXPECT_EQ(f.curve.size(), 1u);
 }
 
 }  // namespace

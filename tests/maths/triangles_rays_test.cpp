@@ -6,6 +6,10 @@
 #include "engine/math/matrix4x4.h"
 #include "maths/geometry/stuff.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
 using engine::Bounds;
 using engine::Matrix4x4;
 using engine::Rect;
@@ -164,7 +168,15 @@ TEST(Stuff, OnScreenBoxOverACamera) {
     EXPECT_NE(rect.width, 0.0f);
     // Off to the side.
     EXPECT_FALSE(Stuff::CalcOnScreenBox(cam, Matrix4x4::Translate({50, 0, 10}), box, rect));
+    // Through the game camera of the runtime settings, and without one.
+    auto object = engine::GameObject::Create("boxed");
+    object->transform().SetLocalPosition({0, 0, 10});
+    QORMaths::ViewServices::SetGameCamera(&cam);
+    EXPECT_TRUE(Stuff::getViewportRectangle(object->transform(), box, rect));
+    EXPECT_NEAR(rect.width, 1.0f / 9.0f, 1e-5f);
     QORMaths::ViewServices::SetGameCamera(nullptr);
+    EXPECT_FALSE(Stuff::getViewportRectangle(object->transform(), box, rect));
+    engine::World::Instance().Reset();
 }
 
 TEST(Stuff, ClickSampleOverTheRayCast) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mesh/creators.h"
 #include "mesh/fast_mesh_data.h"
 #include "mesh/material_clones.h"
 #include "mesh/mesh_data.h"
@@ -60,9 +61,16 @@ TEST_F(EngineMeshTest, SameWrapperKeepsItsClones) {
     EXPECT_EQ(em.ClonedMaterials()[0], before);
     EXPECT_FALSE(em.IsMaterialDif(&oneMaterial));
     EXPECT_TRUE(em.IsMaterialDif(&twoMaterials));
+    const int listWrites = Renderer()->materialListWrites;
     em.SetLumoMaterial(&twoMaterials, EngineMesh::RenderType::Static);
     EXPECT_EQ(em.ClonedMaterials().size(), 2u);
     EXPECT_EQ(backend.LiveMaterialCount(), 2);  // the first clone was given back
+    // The renderer shows the new clones, never the freed one (one sub-mesh: the first clone).
+    ASSERT_EQ(Renderer()->materials.size(), 1u);
+    EXPECT_EQ(Renderer()->materials[0], em.ClonedMaterials()[0]);
+    EXPECT_GT(Renderer()->materialListWrites, listWrites);
+    em.unregMaterials();
+    EXPECT_TRUE(Renderer()->materials.empty());
 }
 
 TEST_F(EngineMeshTest, OneMaterialShowsOnEverySubMeshAndIsFreedOnce) {
@@ -173,6 +181,25 @@ TEST_F(EngineMeshTest, FinishedSpareIndexCapacityUploadsOnlyDegenerateTriangles)
     EXPECT_EQ(mesh->uvs[2].components, 0);  // absent sets are cleared
     EXPECT_EQ(mesh->uploadCount, 1);
     EXPECT_FALSE(mesh->lastUploadDroppedCopy);
+}
+
+}  // namespace
+
+namespace {
+
+class CreatorsTest : public mesh_test::RecordingBackendTest {};
+
+TEST_F(CreatorsTest, ScanlineMeshHasEveryOtherPixelRow) {
+    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    auto* mesh = static_cast<engine::RecordingMesh*>(QORMesh::Creators::CreateScanlineMesh(8));
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 1);  // the obsolete-path message
+    ASSERT_EQ(mesh->vertices.size(), 16u);
+    EXPECT_EQ(mesh->vertices[4], engine::Vector3(0, 0.25f, 0));
+    EXPECT_EQ(mesh->vertices[6], engine::Vector3(1, 0.375f, 0));
+    EXPECT_EQ((std::vector<int>(mesh->subMeshes[0].begin() + 6, mesh->subMeshes[0].begin() + 12)),
+              (std::vector<int>{4, 5, 6, 6, 7, 4}));
+    EXPECT_EQ(QORMesh::Creators::CreateScanlineMesh(1), nullptr);
 }
 
 }  // namespace

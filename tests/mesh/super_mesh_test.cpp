@@ -93,6 +93,19 @@ TEST_F(SuperMeshTest, MalformingUnpairsTheQuadAndCutsLinks) {
     EXPECT_EQ(mesh().TriangleByNum(1).neighbor0, SuperTriangle::EMPTY_EDGE);
 }
 
+TEST_F(SuperMeshTest, LaterNeighbourMatchOverwrites) {
+    AddVertex(0.5f, -1);
+    AddVertex(0.2f, -2);
+    // Edge 0 -> 1 of the first triangle is walked back by both later triangles.
+    helper.AddTriangle_Ignore_CW(0, 1, 2);
+    helper.AddTriangle_Ignore_CW(1, 0, 5);
+    helper.AddTriangle_Ignore_CW(1, 0, 6);
+    mesh().BuildNeighborInfo();
+    EXPECT_EQ(mesh().TriangleByNum(0).neighbor0, 2);
+    EXPECT_EQ(mesh().TriangleByNum(1).neighbor0, 0);
+    EXPECT_EQ(mesh().TriangleByNum(2).neighbor0, 0);
+}
+
 TEST_F(SuperMeshTest, FrontFaceRunCountsAsOneFace) {
     AddVertex(0.5f, 0.5f);
     for (auto t : {std::array<int, 3>{0, 1, 5}, {1, 2, 5}, {2, 3, 5}}) {
@@ -228,6 +241,17 @@ TEST_F(SuperMeshTest, RealignMovesPositionsAndTurnsNormals) {
     EXPECT_NEAR(p.x, 0.0f, 1e-5f);
     EXPECT_NEAR(p.y, 2.0f, 1e-5f);
     EXPECT_NEAR(mesh().TriangleByNum(0).Normal.z, 1.0f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MeshHelpers, ScaleUVMirrorsAboutTheCentre) {
+    engine::Vector2 uv(0.2f, 0.9f);
+    QORMesh::Mesh_Helpers::ScaleUV(uv, {-1, 1});
+    EXPECT_NEAR(uv.x, 0.8f, 1e-6f);
+    EXPECT_NEAR(uv.y, 0.9f, 1e-6f);
 }
 
 }  // namespace

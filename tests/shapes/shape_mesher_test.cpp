@@ -7,6 +7,8 @@
 
 #include "engine/math/random.h"
 #include "maths/geometry/points_and_lines.h"
+#include "shapes/mesher/inset_settings.h"
+#include "shapes/mesher/selection_settings.h"
 #include "shapes/mesher/shape_mesher.h"
 #include "shapes/shape_raw_group.h"
 #include "tests/shapes/loop_test_support.h"
@@ -17,8 +19,8 @@ using namespace shapes_test;
 using engine::Vector3;
 using QORMaths::OOBB_2D_Thin;
 using QORMaths::OOBB_3D_Thin;
+using QORMaths::QORShape::ShapeCollector;
 using QORMaths::QORShape::ShapeCollector_SingleMesh;
-using QORMaths::QORShape::ShapeCollectorSettings;
 using QORMaths::QORShape::ShapeMesher;
 using QORMaths::QORShape::ShapeRawGroup;
 
@@ -34,7 +36,7 @@ struct MeshRun {
     ShapeMesher mesher;
     OOBB_3D_Thin meshBox;
     OOBB_2D_Thin outlineBox;
-    MeshRun(const ShapeCollectorSettings& collector, MeshedLoops& loops, float bevel) {
+    MeshRun(const ShapeCollector& collector, MeshedLoops& loops, float bevel) {
         mesher.Setup(collector, bevel, 0.004f);
         mesher.myShapes2Batch = {&loops.group};
         mesher.CreateSingleMeshFromShapes(meshBox, outlineBox);
@@ -42,7 +44,7 @@ struct MeshRun {
 };
 
 TEST(ShapeMesher, WithoutABevelAPlainCollectorMakesOnlyTheFace) {
-    ShapeCollectorSettings plain;
+    ShapeCollector plain;
     MeshedLoops square({Rect(0, 0, 1, 1)});
     MeshRun run(plain, square, 0.0f);
     const auto& mesh = run.mesher.finalMesh;
@@ -58,7 +60,7 @@ TEST(ShapeMesher, WithoutABevelAPlainCollectorMakesOnlyTheFace) {
 }
 
 TEST(ShapeMesher, AConvexSquareBevelsInOnePassWithFourRimCorners) {
-    ShapeCollectorSettings plain;
+    ShapeCollector plain;
     plain.bevelZShift = 0.01f;
     plain.globalScale = 2.0f;
     MeshedLoops square({Rect(0, 0, 1, 1)});
@@ -99,7 +101,7 @@ bool SelfCrossing(const std::vector<Vector2>& rim) {
 }
 
 TEST(ShapeMesher, ANotchNarrowerThanTheBevelFusesItsCornersWithFans) {
-    ShapeCollectorSettings plain;
+    ShapeCollector plain;
     // A square with a V notch 0.02 wide at the top: growing outwards by 0.018, the notch's
     // corners meet before the full width and fuse.
     MeshedLoops notched({{{0, 0}, {0, 1}, {0.49f, 1}, {0.5f, 0.8f}, {0.51f, 1}, {1, 1}, {1, 0}}});
@@ -191,6 +193,70 @@ TEST(ShapeMesher, SeededRebuildsAreBitIdentical) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
     EXPECT_EQ(first.size(), second.size());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShapeMesher, MirroringAddsTheBackSideClosingOnTheSideWalls) {
+    for (float depth : {0.0f, 0.5f}) {
+        ShapeCollector_SingleMesh solid;
+        solid.extrusionDistance = depth;
+        solid.bevelZShift = 0.01f;
+        solid.makeFlippedMirrorSideAlso = true;
+        solid.explosionTriangleSize = 0;
+        MeshedLoops square({Rect(0, 0, 1, 1)});
+        MeshRun run(solid, square, 0.018f);
+        const auto& mesh = run.mesher.finalMesh;
+        int walls = depth > 0 ? 8 : 0;
+        EXPECT_EQ(mesh.TriangleCount(), 2 * (2 + 8) + walls) << depth;
+        // The back face lies at depth + 2 x the bevel slope; the mirrored bevel's rim meets
+        // the last side-wall ring (or the front bevel's rim) at depth + the slope.
+        EXPECT_NEAR(run.meshBox.Max.z, depth + 0.02f, 1e-6f);
+        int atBack = 0;
+        for (int v = 0; v < mesh.VertexCount(); ++v) {
+            float z = mesh.finalVerts[v].z;
+            bool known = std::fabs(z) < 1e-6f || std::fabs(z - 0.01f) < 1e-6f ||
+                         std::fabs(z - (depth + 0.01f)) < 1e-6f || std::fabs(z - (depth + 0.02f)) < 1e-6f;
+            EXPECT_TRUE(known) << z;
+            if (std::fabs(z - (depth + 0.02f)) < 1e-6f) ++atBack;
+        }
+        EXPECT_GT(atBack, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShapeMesher, InsetFacesReachTheFinishedMesh) {
+    QORMaths::QORShape::SelectionSettings selection;
+    QORMaths::QORShape::SelectionSettings::SelectionSetting rule;
+    rule.rangeCount = 2;  // the first two quads: bevel quads of the square
+    selection.selectionSettings = {rule};
+    QORMaths::QORShape::InsetSettings inset;
+    inset.insetSettings = {{1.0f, 0.5f, 0}};
+    ShapeCollector_SingleMesh solid;
+    solid.extrusionDistance = 0.3f;
+    solid.explosionTriangleSize = 0;
+    int plainTriangles = 0;
+    for (bool withInset : {false, true}) {
+        solid.selectionSettings = withInset ? &selection : nullptr;
+        solid.insetSettings = withInset ? &inset : nullptr;
+        MeshedLoops square({Rect(0, 0, 1, 1)});
+        MeshRun run(solid, square, 0.018f);
+        const auto& mesh = run.mesher.finalMesh;
+        if (!withInset) {
+            plainTriangles = mesh.TriangleCount();
+            continue;
+        }
+        // Each inset quad: its own two triangles go, a ring of 4 quads and a cap come.
+        EXPECT_EQ(mesh.TriangleCount(), plainTriangles - 2 * 2 + 2 * (4 * 2 + 2));
+        for (int v = 0; v < mesh.VertexCount(); ++v) {
+            EXPECT_FALSE(std::isnan(mesh.finalVerts[v].x) || std::isnan(mesh.finalNormals[v].x));
+        }
+    }
 }
 
 }  // namespace

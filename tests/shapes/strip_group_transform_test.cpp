@@ -3,6 +3,8 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/scene/game_object.h"
+#include "shapes/shape_log.h"
 #include "tests/shapes/loop_test_support.h"
 
 namespace {
@@ -62,6 +64,28 @@ TEST(StripGroupTransform, AChangeOfAnyAffineEntryMarksTheGroupChanged) {
     EXPECT_TRUE(group.isMatricesChanged);
     group.PrecalcNewEdgeTransforms();
     EXPECT_EQ(group.myStrips[0]->edgeStrip_recycled[1]->targetAligned_P0, Vector2(0.5f, 1));
+    group.RecycleGroupData();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StripGroupTransform, PlacedByTransformsIntoTheTargetsSpace) {
+    auto loopObject = engine::GameObject::Create("loop");
+    auto targetObject = engine::GameObject::Create("target");
+    loopObject->transform().SetLocalPosition({4, 0, 0});
+    targetObject->transform().SetLocalPosition({0, 1, 0});
+    StripGroupTransform group;
+    group.InitFromPoints(Rect(0, 0, 1, 1));
+    group.UpdateNewMatrices(&loopObject->transform(), &targetObject->transform());
+    group.PrecalcNewEdgeTransforms();
+    EXPECT_EQ(PointsOf(*group.myStrips[0]), Rect(4, -1, 5, 0));
+    // Missing transforms leave the group as it was.
+    auto previous = QORMaths::QORShape::ShapeLog::SetSink([](std::string_view) {});
+    group.UpdateNewMatrices(nullptr, Matrix4x4::identity(), &targetObject->transform());
+    QORMaths::QORShape::ShapeLog::SetSink(previous);
+    EXPECT_FALSE(group.isMatricesChanged);
     group.RecycleGroupData();
 }
 

@@ -1,39 +1,18 @@
 #pragma once
-// The meshing settings of a whole shape: the plain collector (filled face and bevel only),
-// the single-mesh collector (a 3D object: extrusion, UV modes, normals, explosion pieces)
-// and the 2D collector (a flat shape with an outline fringe). Plain fields with the editor's
-// defaults; the rebuild is ShapeCollector::CreateRuntime (shape_collector.h).
-#include <map>
-#include <string>
-#include <vector>
-
+// The two specialised collectors: the single-mesh collector (a 3D object: extrusion, UV
+// modes, normals, explosion pieces) and the 2D collector (a flat shape with an outline
+// fringe). Plain fields with the editor's defaults.
 #include "engine/math/animation_curve.h"
 #include "engine/math/vector2.h"
 #include "mesh/mesher_helper.h"
+#include "shapes/mesher/edge_rule_settings.h"
+#include "shapes/mesher/inset_settings.h"
+#include "shapes/mesher/selection_settings.h"
+#include "shapes/mesher/shape_collector.h"
 
 namespace QORMaths::QORShape {
 
-class ShapeRawGroup;
-struct ShapeNode;
-
-class ShapeCollectorSettings {
-public:
-    virtual ~ShapeCollectorSettings() = default;
-
-    // The object the collector sits on (its name names log lines); not owned.
-    ShapeNode* node = nullptr;
-    // The parent of the result objects a rebuild creates, handed to the object hook.
-    ShapeNode* rootForMeshes = nullptr;
-    std::vector<ShapeRawGroup*> shapeRawGroups;
-    float globalScale = 1.0f;
-    float bevelZShift = 0.0f;
-    int BevelSubdivision = 0;
-    float BevelRoundness = 0.0f;
-
-    float BevelZShift() const { return bevelZShift * globalScale; }
-};
-
-class ShapeCollector_SingleMesh : public ShapeCollectorSettings {
+class ShapeCollector_SingleMesh : public ShapeCollector {
 public:
     enum class UVCreationMode1 { None = 0, FitEachFace = 1, FirAllFaces = 2, World = 3 };
     enum class UVCreationMode2 { Quads = 0, RunAround = 1 };
@@ -79,6 +58,11 @@ public:
     float insetEffectScale = 0.01f;
     float explosionTriangleSize = 10.0f;
     bool createRaycast2D = false;
+    // Face selection and inset of the shape (not owned); the inset needs both.
+    SelectionSettings* selectionSettings = nullptr;
+    InsetSettings* insetSettings = nullptr;
+    // Laser edge rules of the shape (not owned); none means no laser edges.
+    EdgeRuleSettings* edgeRuleSettings = nullptr;
 
     bool IsPrimitive() const { return imPrimitive != QORMesh::MesherHelper::PrimitiveTypes::None; }
     bool MakeFlippedMirrorSideAlso() const { return !IsPrimitive() && makeFlippedMirrorSideAlso; }
@@ -89,7 +73,7 @@ public:
     bool hasFlag(int flag) const { return (partPreAlignment & flag) == flag; }
 };
 
-class ShapeCollector_2D : public ShapeCollectorSettings {
+class ShapeCollector_2D : public ShapeCollector {
 public:
     float BakeAntialiasingDistance = 0.037f;
     bool killFrontFaceNGON = false;

@@ -1,0 +1,9 @@
+#include "maths/bigmath/big_math.h"
+
+namespace QORMaths::BigMath {
+
+const BigInteger BigInteger::Zero{};
+const BigInteger BigInteger::One{};
+const BigInteger BigInteger::MinusOne{};
+
+}  // namespace QORMaths::BigMath
