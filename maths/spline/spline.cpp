@@ -14,6 +14,11 @@ using engine::Vector3;
 using QORCore::QORMemory::Recycler;
 using Quality = Spline::PointDataSet::QualityModes;
 
+namespace {
+// Metres per unit of t below which the length walk no longer slows down.
+constexpr float kMinWalkSpeed = 0.01f;
+}  // namespace
+
 void Spline::PointDataSet::set_segmentLengths_Recycle(std::vector<float>&& value) {
     if (!_segmentLengths_Recycle.empty()) Recycler::Recycle_Small(std::move(_segmentLengths_Recycle));
     _segmentLengths_Recycle = std::move(value);
@@ -77,11 +82,13 @@ void Spline::PointDataSet::worker(int threadIndex, int threadCount) {
         while (true) {
             float step = SMALL_STEP_SIZE;
             if (!uniform) {
-                // The step follows the speed of the parametrisation. Below one metre per unit of t it
-                // is held at the plain step, so a vanishing derivative (coincident keys) cannot stall
-                // the walk or make it endless; metre-scale track segments never reach that floor.
-                const float speed = Catmul::Der(t, p0, p1, p2, p3).magnitude();
-                if (speed > 1.0f) step = speed * SMALL_STEP_SIZE;
+                // The step follows the speed of the parametrisation. A vanishing derivative (coincident
+                // keys) would stall the walk, so the speed is floored at kMinWalkSpeed: at most
+                // 1 / (kMinWalkSpeed * step) chords per segment, and no real track segment (metres per
+                // unit of t) comes near the floor.
+                float speed = Catmul::Der(t, p0, p1, p2, p3).magnitude();
+                if (!(speed > kMinWalkSpeed)) speed = kMinWalkSpeed;
+                step = speed * SMALL_STEP_SIZE;
             }
             float next = t + step;
             if (!(next < 1.0f)) next = 1.0f;

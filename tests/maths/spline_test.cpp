@@ -149,7 +149,7 @@ TEST(Spline, DegenerateSegmentsStillEnd) {
     Spline* cusp = BuildSpline({{0, 0, 0}, {0, 0, 3}, {0, 0, 0}, {0, 0, 3}});
     EXPECT_NEAR(cusp->TotalLength(), 3.0f, 0.01f);
     cusp->Recycle();
-    // A tiny segment is walked in at most 1 / step chords.
+    // A tiny segment still ends, with its exact length.
     Spline* tiny = BuildSpline(LineKeys(5, 1e-4f));
     EXPECT_NEAR(tiny->TotalLength(), 2e-4f, 1e-7f);
     tiny->Recycle();
