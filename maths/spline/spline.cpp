@@ -219,6 +219,20 @@ Vector3 Spline::Tangent(float s) const {
     return Catmul::Der(t, k[i], k[i + 1], k[i + 2], k[i + 3]).normalized();
 }
 
+bool Spline::EvaluateWithTangent(float s, Vector3& point, Vector3& tangent) const {
+    int i = 0;
+    float t = 0.0f;
+    if (!calcLerp(s, i, t, "Spline::EvaluateWithTangent")) {
+        point = Vector3::zero();
+        tangent = Vector3::zero();
+        return false;
+    }
+    const auto& k = pointData.keyPoints();
+    point = Catmul::Cmr(t, k[i], k[i + 1], k[i + 2], k[i + 3]);
+    tangent = Catmul::Der(t, k[i], k[i + 1], k[i + 2], k[i + 3]).normalized();
+    return true;
+}
+
 bool Spline::derivativeAt(float s, int& index0, float& speed, const char* operation) const {
     float t = 0.0f;
     if (!calcLerp(s, index0, t, operation)) return false;

@@ -83,6 +83,10 @@ TEST(Spline, EquallySpacedCollinearKeys) {
         }
         EXPECT_NEAR(s->debugCurvature(2.0f, 0.5f), 2.0f * s->Derivative(0.5f), 1e-4f);
         ExpectNear(s->Tangent(0.4f), {0, 0, 1}, 1e-6f);
+        Vector3 point, tangent;
+        ASSERT_TRUE(s->EvaluateWithTangent(0.4f, point, tangent));
+        EXPECT_EQ(point.z, s->Evaluate(0.4f).z);
+        EXPECT_EQ(tangent.z, s->Tangent(0.4f).z);
         s->Recycle();
     }
 }
