@@ -6,6 +6,8 @@
 #include "engine/math/vector2.h"
 #include "mesh/mesher_helper.h"
 #include "shapes/mesher/edge_rule_settings.h"
+#include "shapes/mesher/inset_settings.h"
+#include "shapes/mesher/selection_settings.h"
 #include "shapes/mesher/shape_collector.h"
 
 namespace QORMaths::QORShape {
@@ -56,6 +58,9 @@ public:
     float insetEffectScale = 0.01f;
     float explosionTriangleSize = 10.0f;
     bool createRaycast2D = false;
+    // Face selection and inset of the shape (not owned); the inset needs both.
+    SelectionSettings* selectionSettings = nullptr;
+    InsetSettings* insetSettings = nullptr;
     // Laser edge rules of the shape (not owned); none means no laser edges.
     EdgeRuleSettings* edgeRuleSettings = nullptr;
 

@@ -86,6 +86,7 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
         for (QORLoopTools::EdgeStripInfo* loop : group->GetCurrentStrip_LastResult()) {
             if (loop->Count() < 3) continue;
             meshHelper.ClearAll();
+            insetThisLoop_ = false;
             loopPoints_.clear();
             for (const QORLoopTools::EdgePoints* edge : loop->edgeStrip_recycled)
                 loopPoints_.push_back(edge->targetAligned_P0);
@@ -97,8 +98,15 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
                 store4Raycasting(loopPoints_);
             }
             if (myMesh != nullptr) {
-                if (IsExtrusionEnabled()) step8_extrude();
+                if (IsExtrusionEnabled()) {
+                    step8_extrude();
+                } else {
+                    // The mirrored face starts where the side walls would have ended.
+                    meshHelper.superMesh.StoreInfo(SuperMeshData::ExtrusionCreated);
+                }
+                if (myMesh->MakeFlippedMirrorSideAlso()) step9_doMirroring();
                 step10_processSmoothNormals();
+                step11_ProcessAllEffects();
                 step11b_FinalRealigning();
                 if (myMesh->edgeRuleSettings != nullptr && mySceneObject != nullptr) {
                     meshHelper.superMesh.BuildNeighborInfo();
@@ -238,6 +246,70 @@ void ShapeMesher::step8_extrude() {
     mesh.StoreInfo(SuperMeshData::ExtrusionCreated);
 }
 
+void ShapeMesher::step9_doMirroring() {
+    SuperMeshData& mesh = meshHelper.superMesh;
+    bool bevelled = bevelFinalExpandDistance > 0.0f;
+    SuperMeshData::StoredInfo face = mesh.RestoreInfo(SuperMeshData::FrontFaceCreated);
+    SuperMeshData::StoredInfo bevel =
+        bevelled ? mesh.RestoreInfo(SuperMeshData::BevelCreated) : SuperMeshData::StoredInfo{};
+    int m = mesh.VertexCount();
+    int rim = bevelled ? meshHelper.outerRimModulo : 0;
+    // Vertices inside the bevel map onto their clones; the outer rim onto the last extrusion
+    // ring (or, without side walls, onto the front bevel's own rim).
+    auto remap = [&](int v) { return v < bevel.vertsCount - rim ? v + m : v + (m - bevel.vertsCount); };
+    float mirrorZ = myMesh->ExtrusionDistance() + 2.0f * myCollector->BevelZShift();
+    auto cloneVertices = [&](int from, int to) {
+        for (int v = from; v < to; ++v) {
+            SuperVertex clone = mesh.Verts[static_cast<std::size_t>(v)];
+            Vector3 p = clone.Position();
+            clone.SetPosition(Vector3(p.x, p.y, mirrorZ - p.z));
+            mesh.Verts.push_back(clone);
+        }
+    };
+    auto copyInfo = [&](int fromIndex) {
+        QORMesh::SuperTriangle info = mesh.TriangleByIndice(fromIndex);
+        info.imMirrored = true;
+        mesh.CopyTriangleInfoAtIndice(mesh.IndexCount() - 3, info);
+        mesh.CalcTriangleNormal();
+    };
+    cloneVertices(0, face.vertsCount);
+    for (int k = 0; k + 3 <= face.indiceCount; k += 3) {
+        int a = mesh.Indices[static_cast<std::size_t>(k)], b = mesh.Indices[static_cast<std::size_t>(k + 1)],
+            c = mesh.Indices[static_cast<std::size_t>(k + 2)];
+        meshHelper.AddTriangle_Ignore_CW(remap(a), remap(c), remap(b));
+        meshHelper.markLastAsFrontFace();
+        copyInfo(k);
+    }
+    mesh.StoreInfo(SuperMeshData::MirroredBackFaceCreated);
+    if (bevelled) {
+        cloneVertices(face.vertsCount, bevel.vertsCount - rim);
+        for (int k = face.indiceCount; k + 3 <= bevel.indiceCount;) {
+            int pair = 0;
+            if (meshHelper.IsQuad(k, pair) && pair > k) {
+                int a, b, c, d;
+                meshHelper.GetQuadPoints(k, a, b, c, d);
+                QORMesh::SuperTriangle first = mesh.TriangleByIndice(k);
+                QORMesh::SuperTriangle second = mesh.TriangleByIndice(k + 3);
+                first.imMirrored = second.imMirrored = true;
+                meshHelper.AddQuad(remap(d), remap(c), remap(b), remap(a));
+                mesh.CopyTriangleInfoAtIndice(mesh.IndexCount() - 6, first);
+                mesh.CopyTriangleInfoAtIndice(mesh.IndexCount() - 3, second);
+                mesh.CalcQuadNormal();
+                k += 6;
+                continue;
+            }
+            int a = mesh.Indices[static_cast<std::size_t>(k)],
+                b = mesh.Indices[static_cast<std::size_t>(k + 1)],
+                c = mesh.Indices[static_cast<std::size_t>(k + 2)];
+            meshHelper.AddTriangle_Ignore_CW(remap(c), remap(b), remap(a));
+            meshHelper.markLastAsTriangle();
+            copyInfo(k);
+            k += 3;
+        }
+    }
+    mesh.StoreInfo(SuperMeshData::MirroredBevelCreated);
+}
+
 void ShapeMesher::step10_processSmoothNormals() {
     if (myMesh == nullptr || myMesh->normalSmoothing == ShapeCollector_SingleMesh::NormalMode::Ignore) return;
     SuperMeshData& mesh = meshHelper.superMesh;
@@ -262,6 +334,15 @@ void ShapeMesher::step10_processSmoothNormals() {
                              : (sums[static_cast<std::size_t>(v)] / static_cast<float>(count)).normalized();
         mesh.Verts[static_cast<std::size_t>(v)].SetNormal_Smooth(normal);
     }
+}
+
+void ShapeMesher::step11_ProcessAllEffects() {
+    if (myMesh->insetSettings == nullptr) return;
+    SuperMeshData& mesh = meshHelper.superMesh;
+    mesh.StoreInfo(SuperMeshData::NewDataStarted);
+    myMesh->insetSettings->DoEffect(meshHelper, *myMesh);
+    mesh.StoreInfo(SuperMeshData::NewDataCreated);
+    insetThisLoop_ = true;
 }
 
 void ShapeMesher::step11b_FinalRealigning() {
@@ -457,7 +538,83 @@ void ShapeMesher::step12_processFinalMesh() {
                                                    : face;
         copySideExtrusions(from, mesh.RestoreInfo(SuperMeshData::ExtrusionCreated).indiceCount);
     }
+    if (myMesh != nullptr && myMesh->MakeFlippedMirrorSideAlso()) {
+        int backFace = mesh.RestoreInfo(SuperMeshData::MirroredBackFaceCreated).indiceCount;
+        if (bevelFinalExpandDistance > 0.0f) {
+            copyBevels(backFace, mesh.RestoreInfo(SuperMeshData::MirroredBevelCreated).indiceCount, true);
+        }
+        copyFlatFace(mesh.RestoreInfo(SuperMeshData::ExtrusionCreated).indiceCount, backFace, true);
+    }
+    if (insetThisLoop_) {
+        copyNewData(mesh.RestoreInfo(SuperMeshData::NewDataStarted).indiceCount,
+                    mesh.RestoreInfo(SuperMeshData::NewDataCreated).indiceCount);
+    }
     finalMesh.AppendFrom(loopMesh_);
+}
+
+void ShapeMesher::copyNewData(int start, int end) {
+    for (int p = start; p + 3 <= end;) {
+        int pair = 0;
+        if (meshHelper.IsQuad(p, pair) && pair > p) {
+            copyNewTriQuad(p, true);
+            p += 6;
+        } else if (meshHelper.IsFrontFace(p)) {
+            int runStart = p, runEnd = p;
+            meshHelper.GetFaceIndiceRange(p, runStart, runEnd);
+            runEnd = std::min(runEnd, end);
+            copyFlatFace(runStart, runEnd, true);
+            p = runEnd;
+        } else {
+            if (!meshHelper.superMesh.IsMalformedByIndice(p) && pair == QORMesh::MesherHelper::PairIDTriangle)
+                copyNewTriQuad(p, false);
+            p += 3;
+        }
+    }
+}
+
+void ShapeMesher::copyNewTriQuad(int position, bool quad) {
+    SuperMeshData& mesh = meshHelper.superMesh;
+    int corner[4];
+    if (quad) {
+        meshHelper.GetQuadPoints(position, corner[0], corner[1], corner[2], corner[3]);
+    } else {
+        for (int k = 0; k < 3; ++k) corner[k] = mesh.Indices[static_cast<std::size_t>(position + k)];
+        corner[3] = corner[0];
+    }
+    int count = quad ? 4 : 3;
+    auto at = [&](int k) -> const SuperVertex& { return mesh.Verts[static_cast<std::size_t>(corner[k])]; };
+    float a1 = at(1).InsetAroundLerp;
+    float a2 = at(2).InsetAroundLerp;
+    float g = a2 < a1 ? 1.0f : a2;
+    using Mode = ShapeCollector_SingleMesh::UVCreationMode3;
+    int base = loopMesh_.VertexCount();
+    for (int k = 0; k < count; ++k) {
+        Vector2 uv;
+        switch (myMesh->uvInsetMode) {
+            case Mode::QuadsStretchedFullLength:
+                uv = Vector2(k < 2 ? 0.0f : 1.0f, at(k).InsetLengthLerp);
+                break;
+            case Mode::RunAround: {
+                static constexpr float kU[4] = {0, 1, 1, 0};
+                uv = Vector2(kU[k], k < 2 ? a1 : g);
+                break;
+            }
+            case Mode::RunAroundStretchedFullLength:
+                uv = Vector2(k < 2 ? a1 : g, at(k).InsetLengthLerp);
+                break;
+            default: {
+                static constexpr float kU[4] = {0, 0, 1, 1};
+                static constexpr float kV[4] = {0, 1, 1, 0};
+                uv = Vector2(kU[k], kV[k]);
+                break;
+            }
+        }
+        appendVertex(at(k), flipAbout05(uv, myMesh->flipInsetUV), Vector3(), Vector3());
+    }
+    cornerNormals(corner, count, position);
+    // Inset faces are written with the winding reversed.
+    loopMesh_.finalIndices.Add(base, base + 2, base + 1);
+    if (quad) loopMesh_.finalIndices.Add(base, base + 3, base + 2);
 }
 
 }  // namespace QORMaths::QORShape

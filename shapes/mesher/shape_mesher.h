@@ -5,8 +5,8 @@
 // explosion pieces of a single-mesh collector. Each loop is built in the working mesh, then
 // broken up into unshared triangles and appended to the finished mesh.
 //
-// Not built here yet: the mirrored back side, smoothing modes beyond the plain mean, the inset
-// effect and primitives; a collector asking for them gets the rest of the mesh without them.
+// Not built here yet: smoothing modes beyond the plain mean, and primitives; a collector asking
+// for them gets the rest of the mesh without them.
 //
 // Main thread only: the triangulator is static scratch.
 #include <memory>
@@ -101,7 +101,9 @@ private:
     void step5b_bevel_MergedStrips(float curDistance, int bevelLoopId);
     void step7_bevel_FinalMesh(int bevelLoopId);
     void step8_extrude();
+    void step9_doMirroring();
     void step10_processSmoothNormals();
+    void step11_ProcessAllEffects();
     void step11b_FinalRealigning();
     void step12_processFinalMesh();
 
@@ -117,10 +119,13 @@ private:
     void copyFlatFace(int start, int end, bool mirrored);
     void copyBevels(int start, int end, bool mirrored);
     void copySideExtrusions(int start, int end);
+    void copyNewData(int start, int end);
+    void copyNewTriQuad(int position, bool quad);
     void cornerNormals(const int corner[], int count, int triangleIndex);
     void appendVertex(const QORMesh::SuperVertex& vertex, engine::Vector2 uv, engine::Vector3 normal,
                       engine::Vector3 uv3);
 
+    bool insetThisLoop_ = false;
     std::vector<ExtrudeInfo> corners_;
     std::vector<engine::Vector2> loopPoints_;
     QORMesh::FastMeshData loopMesh_{400};

@@ -7,6 +7,8 @@
 
 #include "engine/math/random.h"
 #include "maths/geometry/points_and_lines.h"
+#include "shapes/mesher/inset_settings.h"
+#include "shapes/mesher/selection_settings.h"
 #include "shapes/mesher/shape_mesher.h"
 #include "shapes/shape_raw_group.h"
 #include "tests/shapes/loop_test_support.h"
@@ -191,6 +193,70 @@ TEST(ShapeMesher, SeededRebuildsAreBitIdentical) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
     EXPECT_EQ(first.size(), second.size());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShapeMesher, MirroringAddsTheBackSideClosingOnTheSideWalls) {
+    for (float depth : {0.0f, 0.5f}) {
+        ShapeCollector_SingleMesh solid;
+        solid.extrusionDistance = depth;
+        solid.bevelZShift = 0.01f;
+        solid.makeFlippedMirrorSideAlso = true;
+        solid.explosionTriangleSize = 0;
+        MeshedLoops square({Rect(0, 0, 1, 1)});
+        MeshRun run(solid, square, 0.018f);
+        const auto& mesh = run.mesher.finalMesh;
+        int walls = depth > 0 ? 8 : 0;
+        EXPECT_EQ(mesh.TriangleCount(), 2 * (2 + 8) + walls) << depth;
+        // The back face lies at depth + 2 x the bevel slope; the mirrored bevel's rim meets
+        // the last side-wall ring (or the front bevel's rim) at depth + the slope.
+        EXPECT_NEAR(run.meshBox.Max.z, depth + 0.02f, 1e-6f);
+        int atBack = 0;
+        for (int v = 0; v < mesh.VertexCount(); ++v) {
+            float z = mesh.finalVerts[v].z;
+            bool known = std::fabs(z) < 1e-6f || std::fabs(z - 0.01f) < 1e-6f ||
+                         std::fabs(z - (depth + 0.01f)) < 1e-6f || std::fabs(z - (depth + 0.02f)) < 1e-6f;
+            EXPECT_TRUE(known) << z;
+            if (std::fabs(z - (depth + 0.02f)) < 1e-6f) ++atBack;
+        }
+        EXPECT_GT(atBack, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShapeMesher, InsetFacesReachTheFinishedMesh) {
+    QORMaths::QORShape::SelectionSettings selection;
+    QORMaths::QORShape::SelectionSettings::SelectionSetting rule;
+    rule.rangeCount = 2;  // the first two quads: bevel quads of the square
+    selection.selectionSettings = {rule};
+    QORMaths::QORShape::InsetSettings inset;
+    inset.insetSettings = {{1.0f, 0.5f, 0}};
+    ShapeCollector_SingleMesh solid;
+    solid.extrusionDistance = 0.3f;
+    solid.explosionTriangleSize = 0;
+    int plainTriangles = 0;
+    for (bool withInset : {false, true}) {
+        solid.selectionSettings = withInset ? &selection : nullptr;
+        solid.insetSettings = withInset ? &inset : nullptr;
+        MeshedLoops square({Rect(0, 0, 1, 1)});
+        MeshRun run(solid, square, 0.018f);
+        const auto& mesh = run.mesher.finalMesh;
+        if (!withInset) {
+            plainTriangles = mesh.TriangleCount();
+            continue;
+        }
+        // Each inset quad: its own two triangles go, a ring of 4 quads and a cap come.
+        EXPECT_EQ(mesh.TriangleCount(), plainTriangles - 2 * 2 + 2 * (4 * 2 + 2));
+        for (int v = 0; v < mesh.VertexCount(); ++v) {
+            EXPECT_FALSE(std::isnan(mesh.finalVerts[v].x) || std::isnan(mesh.finalNormals[v].x));
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Shape groups: the queue over the hierarchy, boolean steps, final placement, failures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "shapes/shape_log.h"
@@ -142,6 +143,31 @@ TEST(ShapeRawGroup, RebuildsReturnEveryRecordToItsPool) {
     PoolCounts afterFirst;
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(f.group.CreateBooleans());
     EXPECT_EQ(PoolCounts(), afterFirst);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShapeRawGroup, TheFinalVertexMergeKeepsThreePoints) {
+    GroupFixture f;
+    // A square of side 0.0005: every point is within the merge distance (1e-3) of the next.
+    f.Add("speck", BooleanMode::Merge, {0.00035355f, 0.00035355f});
+    ASSERT_TRUE(f.group.CreateBooleans());
+    ASSERT_EQ(f.group.GetCurrentStrip_LastResult().size(), 1u);
+    EXPECT_EQ(f.group.GetCurrentStrip_LastResult()[0]->Count(), 3);
+    EXPECT_TRUE(f.group.GetCurrentStrip_LastResult()[0]->Validate());
+}
+
+TEST(ShapeRawGroup, AFlatResultIsNotSqueezedIntoNaN) {
+    std::vector<EdgeStripInfo*> strips = {LoopOf({{0, 0}, {1, 0}, {2, 0}, {3, 0}})};
+    QORMaths::QORShape::ShapeModifier squeeze;
+    squeeze.effectType = QORMaths::QORShape::ShapeModifier::EffectType::Squeeze_Linear;
+    auto previous = ShapeLog::SetSink([](std::string_view) {});
+    squeeze.Evaluate(strips);
+    ShapeLog::SetSink(previous);
+    for (Vector2 p : PointsOf(*strips[0])) EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y));
+    RecycleAll(strips);
 }
 
 }  // namespace
