@@ -87,6 +87,7 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
             if (loop->Count() < 3) continue;
             meshHelper.ClearAll();
             insetThisLoop_ = false;
+            primitiveThisLoop_ = false;
             loopPoints_.clear();
             for (const QORLoopTools::EdgePoints* edge : loop->edgeStrip_recycled)
                 loopPoints_.push_back(edge->targetAligned_P0);
@@ -105,6 +106,11 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
                     meshHelper.superMesh.StoreInfo(SuperMeshData::ExtrusionCreated);
                 }
                 if (myMesh->MakeFlippedMirrorSideAlso()) step9_doMirroring();
+                if (myMesh->IsPrimitive()) {
+                    // The loop's geometry gives way to the primitive; its hit-test outline stays.
+                    meshHelper.CreatePrimitive(myMesh->imPrimitive);
+                    primitiveThisLoop_ = true;
+                }
                 step10_processSmoothNormals();
                 step11_ProcessAllEffects();
                 step11b_FinalRealigning();
@@ -530,7 +536,8 @@ void ShapeMesher::step12_processFinalMesh() {
     loopMesh_.ClearAll(true);
     int face = mesh.RestoreInfo(SuperMeshData::FrontFaceCreated).indiceCount;
     if (!(my2D != nullptr && my2D->killFrontFaceNGON)) copyFlatFace(0, face, false);
-    if (mesh.HasInfo(SuperMeshData::BevelCreated) && bevelFinalExpandDistance > 0.0f) {
+    if (mesh.HasInfo(SuperMeshData::BevelCreated) &&
+        (bevelFinalExpandDistance > 0.0f || primitiveThisLoop_)) {
         copyBevels(face, mesh.RestoreInfo(SuperMeshData::BevelCreated).indiceCount, false);
     }
     if (myMesh != nullptr && IsExtrusionEnabled() && mesh.HasInfo(SuperMeshData::ExtrusionCreated)) {

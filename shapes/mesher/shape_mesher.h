@@ -5,8 +5,7 @@
 // explosion pieces of a single-mesh collector. Each loop is built in the working mesh, then
 // broken up into unshared triangles and appended to the finished mesh.
 //
-// Not built here yet: smoothing modes beyond the plain mean, and primitives; a collector asking
-// for them gets the rest of the mesh without them.
+// Every normal mode other than Ignore smooths by the plain mean of the triangle normals.
 //
 // Main thread only: the triangulator is static scratch.
 #include <memory>
@@ -126,6 +125,7 @@ private:
                       engine::Vector3 uv3);
 
     bool insetThisLoop_ = false;
+    bool primitiveThisLoop_ = false;
     std::vector<ExtrudeInfo> corners_;
     std::vector<engine::Vector2> loopPoints_;
     QORMesh::FastMeshData loopMesh_{400};

@@ -260,3 +260,24 @@ TEST(ShapeMesher, InsetFacesReachTheFinishedMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShapeMesher, APrimitiveReplacesTheLoopButNotItsHitTestOutline) {
+    ShapeCollector_SingleMesh cube;
+    cube.imPrimitive = QORMesh::MesherHelper::PrimitiveTypes::Cube;
+    cube.extrusionDistance = 1.0f;  // ignored for primitives
+    cube.createRaycast2D = true;
+    cube.explosionTriangleSize = 0;
+    MeshedLoops square({Rect(3, 3, 4, 4)});
+    MeshRun run(cube, square, 0.0f);
+    EXPECT_EQ(run.mesher.finalMesh.TriangleCount(), 12);
+    EXPECT_EQ(run.meshBox.Max, Vector3(1, 1, 1));
+    ASSERT_NE(ShapeMesher::hackRaycastResult, nullptr);
+    Vector2 hit;
+    EXPECT_TRUE(ShapeMesher::hackRaycastResult->IsHit({3.5f, 3.5f}, hit));
+    EXPECT_FALSE(ShapeMesher::hackRaycastResult->IsHit({0, 0}, hit));
+    ShapeMesher::hackRaycastResult.reset();
+}
+
+}  // namespace
