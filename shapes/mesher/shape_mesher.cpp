@@ -92,6 +92,8 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
             for (const QORLoopTools::EdgePoints* edge : loop->edgeStrip_recycled)
                 loopPoints_.push_back(edge->targetAligned_P0);
             QORMaths::OOBB_2D_Thin loopBox;
+            currentLoop_ = loop;
+            currentLoopBox_ = &loopBox;
             step2_faceNGON(loopPoints_, loopBox);
             if (bevelFinalExpandDistance > 0.0f) {
                 step3_bevel_StartIterator(loopPoints_);
@@ -121,6 +123,8 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
             }
             step12_processFinalMesh();
             meshHelper.ClearAll();
+            currentLoop_ = nullptr;
+            currentLoopBox_ = nullptr;
             if (firstLoop) {
                 outlineBox = loopBox;
                 firstLoop = false;
@@ -367,9 +371,25 @@ void ShapeMesher::step11b_FinalRealigning() {
     if (myMesh->hasFlag(YMassCentered)) offset = offset + Vector3(0, centre.y, 0);
     if (myMesh->hasFlag(ZMassCentered)) offset = offset + Vector3(0, 0, centre.z);
     if (myMesh->hasFlag(XMassCentered)) offset = offset + Vector3(centre.x, 0, 0);
-    mesh.RealignMesh(offset, rotation, myMesh->partPreScale);
-    if (hackRaycastResult)
-        hackRaycastResult->RealignVerts(Vector2(offset.x, offset.y), rotation, myMesh->partPreScale);
+    float scale = myMesh->partPreScale;
+    mesh.RealignMesh(offset, rotation, scale);
+    Vector2 offset2D(offset.x, offset.y);
+    if (hackRaycastResult) hackRaycastResult->RealignVerts(offset2D, rotation, scale);
+    // The group's loop follows its mesh, so its outline strips match the realigned mesh.
+    auto realign = [&](Vector2 p) {
+        Vector3 moved = rotation * Vector3(p.x - offset.x, p.y - offset.y, 0.0f) * scale;
+        return Vector2(moved.x, moved.y);
+    };
+    if (currentLoop_ != nullptr) {
+        for (QORLoopTools::EdgePoints* edge : currentLoop_->edgeStrip_recycled) {
+            edge->targetAligned_P0 = realign(edge->targetAligned_P0);
+            edge->targetAligned_P1 = realign(edge->targetAligned_P1);
+            edge->CalcOOBB();
+        }
+        currentLoop_->CalcOOBB();
+        currentLoop_->DirtyCache();
+    }
+    if (currentLoopBox_ != nullptr) currentLoopBox_->RealignOOBB(offset2D, rotation, scale);
 }
 
 // ------------------------------------------------------------------- break-up

@@ -21,6 +21,10 @@
 #include "mesh/raycast2d.h"
 #include "shapes/mesher/shape_collector_kinds.h"
 
+namespace QORMaths::QORLoopTools {
+class EdgeStripInfo;
+}
+
 namespace QORMaths::QORShape {
 
 class ShapeRawGroup;
@@ -124,6 +128,9 @@ private:
     void appendVertex(const QORMesh::SuperVertex& vertex, engine::Vector2 uv, engine::Vector3 normal,
                       engine::Vector3 uv3);
 
+    // The loop being meshed and its outline box (realigned with the mesh).
+    QORLoopTools::EdgeStripInfo* currentLoop_ = nullptr;
+    QORMaths::OOBB_2D_Thin* currentLoopBox_ = nullptr;
     bool insetThisLoop_ = false;
     bool primitiveThisLoop_ = false;
     std::vector<ExtrudeInfo> corners_;
