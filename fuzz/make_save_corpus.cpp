@@ -8,10 +8,10 @@
 
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/file_io.h"
-#include "app/persistent/persistent_data_folder.h"
 #include "app/persistent/player_manager.h"
 #include "app/persistent/runtime_save_settings.h"
 #include "app/persistent/save_scrambler.h"
+#include "engine/platform/application.h"
 
 namespace fs = std::filesystem;
 using namespace QORPersistent;
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     const fs::path out = argv[1];
     const fs::path scratch = fs::temp_directory_path() / "helixor-make-save-corpus";
     fs::remove_all(scratch);
-    PersistentDataFolder::SetOverride(scratch.string());
+    engine::Application::SetPersistentDataPath(scratch.string());
     RuntimeSaveSettings::IsGameInitialized = true;
 
     ConfigPersistent::LoadGameConfig();

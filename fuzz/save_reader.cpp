@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "app/persistent/persistent_data_folder.h"
 #include "app/persistent/runtime_save_settings.h"
+#include "engine/platform/application.h"
 #include "engine/scene/log.h"
 #include "fuzz/save_reader_input.h"
 
@@ -17,12 +17,12 @@ void SetUpOnce() {
         std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     const std::filesystem::path folder = base / ("helixor-fuzz-save-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    QORPersistent::PersistentDataFolder::SetOverride(folder.string());
+    engine::Application::SetPersistentDataPath(folder.string());
     QORPersistent::RuntimeSaveSettings::IsGameInitialized = true;
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});  // millions of bad files
     std::atexit([] {
         std::error_code ignored;
-        std::filesystem::remove_all(QORPersistent::PersistentDataFolder::Path(), ignored);
+        std::filesystem::remove_all(engine::Application::persistentDataPath(), ignored);
     });
 }
 }  // namespace

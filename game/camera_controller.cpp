@@ -51,6 +51,10 @@ void CameraController::tickSpeedChanges(double tick) {
     }
 }
 
+engine::Vector3 CameraController::CameraPivot() const {
+    return viewCamTransform != nullptr ? viewCamTransform->localPosition() : engine::Vector3::zero();
+}
+
 void CameraController::MoveVirtualPosition(engine::Vector3 offset) {
     virtualPosition = {virtualPosition.x - offset.x, virtualPosition.y - offset.y,
                        virtualPosition.z - offset.z};

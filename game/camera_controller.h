@@ -39,6 +39,14 @@ public:
     static void MoveVirtualPosition(engine::Vector3 offset);
     // The rig's local position (none without a controller) plus the virtual position.
     static engine::Vector3d GetVirtualPosition();
+    // The sum of all shifts, negated: added to a shifted position it gives the absolute one.
+    static engine::Vector3d VirtualOffset() { return virtualPosition; }
+    // The view camera's local position within the rig (zero without a camera).
+    engine::Vector3 CameraPivot() const;
+    engine::Transform& Tform() const { return transform(); }
+
+    // Scene-set: the view camera's transform, a child of the rig.
+    engine::Transform* viewCamTransform = nullptr;
 
     static CameraController* instance() { return _instance; }
 

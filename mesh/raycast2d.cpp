@@ -18,8 +18,7 @@ void Raycast2D::FaceGroup::AddTriangle(const Vector2& p0, const Vector2& p1, con
     }
     fullOOBB.Update(p1);
     fullOOBB.Update(p2);
-    triangles.emplace_back();
-    triangles.back().SetupCW(p0, p1, p2);
+    triangles.emplace_back(p0, p1, p2);
 }
 
 Raycast2D::FaceGroup& Raycast2D::AddNewGroup(int triangleCount) {
@@ -42,7 +41,7 @@ void Raycast2D::Clear() {
 
 void Raycast2D::RealignVerts(const Vector2& offset, const engine::Quaternion& rotation, float scale) {
     for (auto& g : groups) {
-        for (QORGeometry::Triangle2D& t : g->triangles) t.RealignTriangle(offset, rotation, scale);
+        for (QORMaths::Stuff::triangle2D& t : g->triangles) t.RealignTriangle(offset, rotation, scale);
         g->fullOOBB.RealignOOBB(offset, rotation, scale);
     }
     fullOOBB.RealignOOBB(offset, rotation, scale);
@@ -50,10 +49,10 @@ void Raycast2D::RealignVerts(const Vector2& offset, const engine::Quaternion& ro
 
 bool Raycast2D::IsHit(const Vector2& point, Vector2& hit) {
     for (auto& g : groups) {
-        for (QORGeometry::Triangle2D& t : g->triangles) {
-            float s, u;
-            if (t.GetPointOnTriangle(point, s, u)) {
-                hit = t.PointByCoords(s, u);
+        for (const QORMaths::Stuff::triangle2D& t : g->triangles) {
+            Vector2 st;
+            if (t.get2DPointOnTriangle(point, st)) {
+                hit = t.point2DByCoords(st.x, st.y);
                 return true;
             }
         }

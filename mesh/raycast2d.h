@@ -10,7 +10,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "maths/boxes/oobb_2d_thin.h"
-#include "mesh/geometry/triangle2d.h"
+#include "maths/geometry/stuff.h"
 
 namespace QORMesh {
 
@@ -26,7 +26,7 @@ public:
         }
         void AddTriangle(const engine::Vector2& p0, const engine::Vector2& p1, const engine::Vector2& p2);
         const QORMaths::OOBB_2D_Thin& GetOOBB() const { return fullOOBB; }
-        std::vector<QORGeometry::Triangle2D> triangles;
+        std::vector<QORMaths::Stuff::triangle2D> triangles;
 
     private:
         friend class Raycast2D;

@@ -14,10 +14,10 @@
 #include "app/persistent/bson_validator.h"
 #include "app/persistent/lzf_codec.h"
 #include "app/persistent/persistence_log.h"
-#include "app/persistent/persistent_data_folder.h"
 #include "app/persistent/save_scrambler.h"
-#include "app/persistent/text_resources.h"
 #include "core/execution_order_pre.h"
+#include "engine/platform/application.h"
+#include "engine/scene/resources.h"
 
 namespace QORCore::QORIO {
 
@@ -52,14 +52,13 @@ std::string ErrnoText() { return std::strerror(errno); }
 // Builds the paths the first time, and again when the data folder changed.
 void InitPaths() {
     FileIOState& s = State();
-    const std::string folder = QORPersistent::PersistentDataFolder::Path();
+    const std::string folder = engine::Application::persistentDataPath();
     if (s.filePathsInitialized && folder == s.initializedFolder) return;
     s.filePathsInitialized = true;
     s.initializedFolder = folder;
     s.bsonNames.clear();
     s.fullNames.clear();
-    const char* streaming = std::getenv("HELIXOR_STREAMING_DIR");
-    s.streamingRoot = std::string(streaming && *streaming ? streaming : "StreamingAssets") + "/";
+    s.streamingRoot = engine::Application::streamingAssetsPath() + "/";
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     s.persistentRoot = folder + "/";
@@ -460,12 +459,17 @@ std::string FileIO::GetWWWURI(const std::string& file, bool loadFromStreamingAss
 
 std::optional<std::string> FileIO::ReadText_Resources(const std::string& resourcePath) {
     try {
-        auto text = QORPersistent::TextResources::Load(resourcePath);
+        auto text = engine::Resources::LoadText(resourcePath);
         if (!text || text->empty()) return std::nullopt;
         return text;
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+engine::Handle<engine::GameObject> FileIO::ReadObjectTemplate_Resources(const std::string& resourcePath) {
+    if (!engine::Resources::HasTemplate(resourcePath)) return {};
+    return engine::Resources::LoadTemplate(resourcePath);
 }
 
 std::vector<std::string> FileIO::ReadLines_Resources(const std::string& resourcePath) {

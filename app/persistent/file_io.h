@@ -26,6 +26,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/game_object.h"
+#include "engine/scene/handle.h"
+
 namespace QORCore::QORIO {
 
 using Json = nlohmann::ordered_json;
@@ -116,6 +119,8 @@ public:
 
     // The text of the resource when it exists and is not empty.
     static std::optional<std::string> ReadText_Resources(const std::string& resourcePath);
+    // The object template at that path, or none when there is none.
+    static engine::Handle<engine::GameObject> ReadObjectTemplate_Resources(const std::string& resourcePath);
     // That text split at every line feed; empty when there is no text.
     static std::vector<std::string> ReadLines_Resources(const std::string& resourcePath);
 

@@ -4,7 +4,6 @@
 
 #include "app/persistent/file_io.h"
 #include "app/persistent/runtime_save_settings.h"
-#include "app/persistent/text_resources.h"
 
 namespace QORCore::QORIO {
 
@@ -23,8 +22,8 @@ void FileIO_Licenses::checkAndCreateLicenseFile(const std::string& name) {
     const std::string relative = name + ".txt";
     std::error_code error;
     if (std::filesystem::exists(FileIO::persistentRootPath() + relative, error)) return;
-    const auto text = QORPersistent::TextResources::Load(QORPersistent::RuntimeSaveSettings::currentGameName +
-                                                         "/Licenses/" + name);
+    const auto text =
+        FileIO::ReadText_Resources(QORPersistent::RuntimeSaveSettings::currentGameName + "/Licenses/" + name);
     if (!text || text->empty()) return;
     // 7-bit ASCII, as the texts are shown by plain viewers.
     std::string ascii = *text;

@@ -8,9 +8,9 @@
 
 #include "app/persistent/bson_validator.h"
 #include "app/persistent/file_io.h"
-#include "app/persistent/persistent_data_folder.h"
 #include "app/persistent/player_base.h"
 #include "app/persistent/runtime_save_settings.h"
+#include "engine/platform/application.h"
 #include "engine/scene/log.h"
 #include "tests/support/allocation_counter.h"
 
@@ -42,14 +42,14 @@ public:
         folder_ =
             std::filesystem::temp_directory_path() / ("helixor-save-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
-        QORPersistent::PersistentDataFolder::SetOverride(folder_.string());
+        engine::Application::SetPersistentDataPath(folder_.string());
         QORPersistent::RuntimeSaveSettings::IsGameInitialized = true;
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     }
     ~SaveFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
-        QORPersistent::PersistentDataFolder::SetOverride("");
+        engine::Application::SetPersistentDataPath("");
         engine::Log::SetSink(nullptr);
     }
 

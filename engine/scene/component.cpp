@@ -19,13 +19,25 @@ Component::Component(const Component& other) : Object() {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
+const std::string& Component::name() const {
+    return gameObject_ != nullptr ? gameObject_->name() : Object::name();
+}
+
+void Component::SetName(std::string name) {
+    if (gameObject_ != nullptr) {
+        gameObject_->SetName(std::move(name));
+    } else {
+        Object::SetName(std::move(name));
+    }
+}
+
 void Component::SetEnabled(bool enabled) { World::Instance().SetComponentEnabled(*this, enabled); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!live_) {
-        // As the engine does: a routine needs a running component, or it would never be stepped.
-        Log::Warning("StartRoutine: '" + name() + "' on '" +
-                     (gameObject_ ? gameObject_->name() : std::string()) +
+    if (!enabled_ || gameObject_ == nullptr || !gameObject_->activeInHierarchy() || destroyed()) {
+        // A routine needs an enabled component of an active object (Awake counts), or it would be
+        // stopped before its next step.
+        Log::Warning("StartRoutine: a component of '" + name() +
                      "' is not active and enabled; the routine is not started");
         return {};
     }

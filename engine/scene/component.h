@@ -29,6 +29,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
+    const std::string& name() const override;
+    void SetName(std::string name) override;
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }

@@ -15,8 +15,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // A component's name is its object's name, as in the engine the game was made for: reading or
+    // setting it on a component reads or renames the scene object.
+    virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
 
     // Unique for the life of the process, never reused.
     std::int64_t instanceId() const { return instanceId_; }

@@ -124,6 +124,20 @@ Handle<GameObject> Resources::LoadTemplate(std::string_view path) {
     return entry.prototype;
 }
 
+TemplateRequest Resources::LoadTemplateAsync(std::string_view path) {
+    TemplateRequest request;
+    request.state_ = std::make_shared<TemplateRequest::State>();
+    auto state = request.state_;
+    std::string owned(path);
+    // Built on the main thread like every object; the answer arrives a frame later, as a background
+    // load would.
+    World::Instance().scheduler().AfterFrames(1, [state, owned] {
+        state->prototype = LoadTemplate(owned);
+        state->done = true;
+    });
+    return request;
+}
+
 Handle<GameObject> Resources::Instantiate(std::string_view path, Transform* parent, bool worldPositionStays) {
     Handle<GameObject> prototype = LoadTemplate(path);
     if (!prototype) {

@@ -40,6 +40,22 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// An asynchronous template load: done at the update step of the frame after the request; then prototype()
+// holds the prototype (empty for a missing path).
+class TemplateRequest {
+public:
+    bool isDone() const { return state_ == nullptr || state_->done; }
+    Handle<GameObject> prototype() const { return state_ ? state_->prototype : Handle<GameObject>(); }
+
+private:
+    friend class Resources;
+    struct State {
+        bool done = false;
+        Handle<GameObject> prototype;
+    };
+    std::shared_ptr<State> state_;
+};
+
 class Resources {
 public:
     // The builder fills the root object, which the engine creates and names after the path's last part.
@@ -49,6 +65,7 @@ public:
     static bool HasTemplate(std::string_view path);
     // The prototype, built on first use; empty (and one log line) for an unknown path.
     static Handle<GameObject> LoadTemplate(std::string_view path);
+    static TemplateRequest LoadTemplateAsync(std::string_view path);
     // A new copy at the root of the active scene, or under parent (worldPositionStays as in SetParent).
     static Handle<GameObject> Instantiate(std::string_view path, Transform* parent = nullptr,
                                           bool worldPositionStays = false);

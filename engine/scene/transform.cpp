@@ -14,7 +14,7 @@ float SafeDivide(float value, float by) { return by == 0.0f ? value : value / by
 
 }  // namespace
 
-Transform::Transform() { SetName("Transform"); }
+Transform::Transform() = default;
 
 // The placement only: parent and children belong to the copy's own hierarchy.
 Transform::Transform(const Transform& other)

@@ -197,6 +197,9 @@ void World::EnableComponent(Component& component) {
 }
 
 void World::DisableComponent(Component& component) {
+    // Routines end with every disable, also of a component that was never enabled (one that disabled
+    // itself in Awake after starting a routine there).
+    routines_.StopAllOf(&component);
     if (!component.live_) return;
     component.live_ = false;
     if (component.updateSlot_ >= 0) {
@@ -204,7 +207,6 @@ void World::DisableComponent(Component& component) {
         component.updateSlot_ = -1;
         ++updateHoles_;
     }
-    routines_.StopAllOf(&component);
     DispatchScope scope(dispatchDepth_);
     component.OnDisable();
 }
@@ -506,7 +508,6 @@ std::shared_ptr<GameObject> World::CloneTree(const GameObject& original, Scene* 
                              "' cannot be cloned and is left out");
             continue;
         }
-        cloned->SetName(component->name());
         cloned->enabled_ = component->enabled_;
         cloned->gameObject_ = &copy;
         cloned->awoken_ = cloned->started_ = cloned->startQueued_ = cloned->live_ = false;

@@ -2,7 +2,11 @@
 
 #include "core/memory/object_pool.h"
 #include "core/qor_mathf.h"
+#include "engine/math/vector3d.h"
+#include "game/camera_controller.h"
+#include "game/world/lerper.h"
 #include "game/world/world_creator.h"
+#include "maths/geometry/qor_space.h"
 
 namespace Helixor {
 
@@ -50,6 +54,27 @@ void TurnSetup::init(float Pitch, float Heading, float Roll, float BitLength) {
 void TurnSetup::initDefaults() {
     _length = WorldCreator::DefaultBitLength();
     pitch = heading = roll = 0.0f;
+}
+
+void TurnSetup::CalcHeadingPitchRoll2WorldCenter(Lerper& lrp, engine::Vector3& outEulers,
+                                                 float& outDistance2Origo) {
+    engine::Vector3d offset = CameraController::VirtualOffset();
+    engine::Vector3 pos = lrp.Pos();
+    engine::Vector3d absolute{pos.x + offset.x, pos.y + offset.y, pos.z + offset.z};
+    engine::Vector3 forward = lrp.Forward();
+    engine::Vector3 flat{forward.x, 0.0f, forward.z};
+    flat = flat.magnitude() <= 0.001f ? engine::Vector3(0.0f, 0.0f, 1.0f) : flat.normalized();
+    double reach = RestoreOrigoDistance2TargetPoint;
+    engine::Vector3 target{static_cast<float>(absolute.x + flat.x * reach), 0.0f,
+                           static_cast<float>(absolute.z + flat.z * reach)};
+    engine::Vector3 from = absolute.ToVector3();
+    engine::Vector3 eulers;
+    QORMaths::QORSpace::CalcEulersTowardsPoint(from, target, lrp.Rot(), eulers);
+    float roll = -lrp.Rot().eulerAngles().z;
+    while (roll > 180.0f) roll -= 360.0f;
+    while (roll < -180.0f) roll += 360.0f;
+    outEulers = {eulers.x, eulers.y, roll};
+    outDistance2Origo = static_cast<float>(absolute.y);
 }
 
 void TurnSetup::Warmup(int elementsCount) { pooled().Warmup(elementsCount); }

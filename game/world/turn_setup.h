@@ -8,6 +8,8 @@
 
 namespace Helixor {
 
+class Lerper;
+
 class TurnSetup : public QORCore::Recyclable {
 public:
     static constexpr float MEAN_TURN_DIFFICULTY = 27.0f;
@@ -54,6 +56,11 @@ public:
     void init(float Pitch, float Heading, float Roll, float BitLength);
     // Default section length, angles 0.
     void initDefaults();
+
+    // The pitch and heading that would turn the cursor towards a point 100 m ahead at height 0 (in
+    // absolute coordinates), with the cursor's roll negated; outDistance2Origo is its absolute height.
+    static void CalcHeadingPitchRoll2WorldCenter(Lerper& lrp, engine::Vector3& outEulers,
+                                                 float& outDistance2Origo);
 
     static void Warmup(int elementsCount);
     void Recycle() override;

@@ -2,7 +2,7 @@
 // Bit-level arithmetic: the fast float-to-int conversion behind QORMathf::FloorToInt, branch-free
 // signs, magnitudes, minimum and maximum, parity, small moduli, integer logarithms, bit counts,
 // exponential approximations and swaps. Every member is pure except the two tables built on first
-// use. The conversions are specified to the bit (scores and frame counts depend on their snapping),
+// use. The conversions are exact to the bit (scores and frame counts depend on their snapping),
 // so they read the float's pattern rather than calling floor.
 #include <array>
 #include <cstdint>

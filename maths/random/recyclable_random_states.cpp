@@ -132,6 +132,24 @@ float RecyclableRandomStates::Float01_Quantized_Centered(RandomGenerator genID, 
                             : 0.0f;
 }
 
+engine::Vector3 RecyclableRandomStates::Vector3_01(RandomGenerator genID) {
+    MotherState* state = slot(genID, "Vector3_01");
+    if (state == nullptr) return {};
+    const float x = DrawArithmetic::Float01(state->NextUInt32());
+    const float y = DrawArithmetic::Float01(state->NextUInt32());
+    const float z = DrawArithmetic::Float01(state->NextUInt32());
+    return {x, y, z};
+}
+
+engine::Vector3 RecyclableRandomStates::Vector3_11(RandomGenerator genID) {
+    MotherState* state = slot(genID, "Vector3_11");
+    if (state == nullptr) return {};
+    const float x = DrawArithmetic::Float11(state->NextUInt32());
+    const float y = DrawArithmetic::Float11(state->NextUInt32());
+    const float z = DrawArithmetic::Float11(state->NextUInt32());
+    return {x, y, z};
+}
+
 void RecyclableRandomStates::StoreFloatRange(RandomGenerator genID, float minInclusive, float maxInclusive,
                                              std::int32_t count) {
     MotherState* state = slot(genID, "StoreFloatRange");

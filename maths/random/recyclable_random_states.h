@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/math/vector3.h"
 #include "maths/random/mother_state.h"
 #include "maths/random/random_generator.h"
 
@@ -36,6 +37,9 @@ public:
     bool Probability(RandomGenerator genID, float percentageOfSuccess100);
     float Float01_Quantized(RandomGenerator genID, std::int32_t stepCount);
     float Float01_Quantized_Centered(RandomGenerator genID, std::int32_t stepCount);
+    // Three draws on the slot: x first, then y, then z.
+    engine::Vector3 Vector3_01(RandomGenerator genID);
+    engine::Vector3 Vector3_11(RandomGenerator genID);
 
     // One Range(float) draw per entry of the shared 100-entry table; entry i mod 100, so a count
     // above 100 overwrites from the start.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "maths/detail/realign_point.h"
 #include "mesh/geometry/barycentric.h"
 
 namespace QORMesh::QORGeometry {
@@ -98,23 +97,6 @@ bool Triangle2D::IsPointOnTriangle(const Vector2& point) {
     if (!(s >= 0.0f && s <= 1.0f)) return false;
     const float t = k.area1 * (k.t1 + k.t2 * point.x + k.t3 * point.y);
     return t >= 0.0f && t <= 1.0f && s + t <= 1.0f;
-}
-
-bool Triangle2D::GetPointOnTriangle(const Vector2& point, float& s, float& t) {
-    calcInsideCache();
-    const TriangleCache& k = insideCache;
-    s = k.area1 * (k.s1 + k.s2 * point.x + k.s3 * point.y);
-    if (!(s >= 0.0f && s <= 1.0f)) {
-        s = t = 0.0f;
-        return false;
-    }
-    t = k.area1 * (k.t1 + k.t2 * point.x + k.t3 * point.y);
-    return t >= 0.0f && t <= 1.0f && s + t <= 1.0f;
-}
-
-void Triangle2D::RealignTriangle(const Vector2& offset, const engine::Quaternion& rotation, float scale) {
-    for (int i = 0; i < 3; ++i) verts[i] = QORMaths::detail::RealignPoint(verts[i], offset, rotation, scale);
-    SetDirty();
 }
 
 void Triangle2D::calcOOBB() {

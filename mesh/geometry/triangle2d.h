@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "helpers/text/arithmetic_hacks.h"
 #include "mesh/geometry/triangle_box.h"
@@ -94,14 +93,6 @@ public:
     // Inclusive on all three edges, no tolerance, either winding; a degenerate triangle
     // rejects every point.
     bool IsPointOnTriangle(const engine::Vector2& point);
-    // The same test, giving the point's coordinates along p0 -> p1 (s) and p0 -> p2 (t); both
-    // are 0 when s already fails.
-    bool GetPointOnTriangle(const engine::Vector2& point, float& s, float& t);
-    engine::Vector2 PointByCoords(float s, float t) const {
-        return p0() + (p1() - p0()) * s + (p2() - p0()) * t;
-    }
-    // Moves each corner into the frame (offset, rotation, scale) and marks the caches dirty.
-    void RealignTriangle(const engine::Vector2& offset, const engine::Quaternion& rotation, float scale);
     bool IsOOBBOutside(const TriangleBox& box);
     bool IsOOBBInside(const TriangleBox& box);
 

@@ -8,8 +8,8 @@
 #include "app/persistent/fast_hacks.h"
 #include "app/persistent/file_io.h"
 #include "app/persistent/file_io_licenses.h"
-#include "app/persistent/text_resources.h"
 #include "app/persistent/zip_helpers.h"
+#include "engine/scene/resources.h"
 #include "tests/app/save_test_fixture.h"
 
 namespace helixor::testing {
@@ -21,24 +21,24 @@ using QORCore::Compression::ZipHelpers;
 using QORCore::QORIO::FileIO;
 using QORCore::QORIO::FileIO_Licenses;
 using QORCore::QORIO::Json;
-using QORPersistent::TextResources;
 
 class FileLayerHelpers : public SaveTestFixture {
 protected:
     void SetUp() override {
         SaveTestFixture::SetUp();
         FileIO_Licenses::ResetForTests();
-        TextResources::SetSource([this](const std::string& path) -> std::optional<std::string> {
-            const auto it = resources_.find(path);
-            if (it == resources_.end()) return std::nullopt;
-            return it->second;
-        });
+        engine::Resources::SetAssetsFolder((folder_ / "assets").string());
     }
     void TearDown() override {
-        TextResources::SetSource(nullptr);
+        engine::Resources::SetAssetsFolder("");
         SaveTestFixture::TearDown();
     }
-    std::map<std::string, std::string> resources_;
+    // A text resource at that path.
+    void Resource(const std::string& path, const std::string& text) {
+        const fs::path file = folder_ / "assets" / (path + ".txt");
+        fs::create_directories(file.parent_path());
+        WriteBytes(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
 };
 
 struct Named {
@@ -54,10 +54,10 @@ struct Named {
 };
 
 TEST_F(FileLayerHelpers, TextResourcesLinesAndJsonRecords) {
-    resources_["two"] = "first\nsecond";
-    resources_["empty"] = "";
-    resources_["record"] = R"({"name": "from text"})";
-    resources_["broken"] = R"({"name": )";
+    Resource("two", "first\nsecond");
+    Resource("empty", "");
+    Resource("record", R"({"name": "from text"})");
+    Resource("broken", R"({"name": )");
     EXPECT_TRUE(FileIO::ReadLines_Resources("missing").empty());
     EXPECT_FALSE(FileIO::ReadText_Resources("empty"));
     EXPECT_THAT(FileIO::ReadLines_Resources("two"), ::testing::ElementsAre("first", "second"));
@@ -70,8 +70,8 @@ TEST_F(FileLayerHelpers, TextResourcesLinesAndJsonRecords) {
 }
 
 TEST_F(FileLayerHelpers, AttributionTextsAreCopiedOnceAsAscii) {
-    resources_["helixor/Licenses/Comfortaa_license"] = "Font: na\xc3\xafve";
-    resources_["helixor/Licenses/lzf_cs_gpl_license"] = "liblzf";
+    Resource("helixor/Licenses/Comfortaa_license", "Font: na\xc3\xafve");
+    Resource("helixor/Licenses/lzf_cs_gpl_license", "liblzf");
     WriteBytes(folder_ / "lzf_cs_gpl_license.txt", {'o', 'l', 'd'});
     FileIO_Licenses::initLicenses();
     EXPECT_EQ(ReadBytes(folder_ / "Comfortaa_license.txt"),

@@ -9,12 +9,12 @@
 #include "app/persistent/decoy_numbers.h"
 #include "app/persistent/file_io.h"
 #include "app/persistent/lzf_codec.h"
-#include "app/persistent/persistent_data_folder.h"
 #include "app/persistent/player_base.h"
 #include "app/persistent/player_manager.h"
 #include "app/persistent/runtime_save_settings.h"
 #include "core/execution_order_pre.h"
 #include "core/game_hooks.h"
+#include "engine/platform/application.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
@@ -30,7 +30,7 @@ void SaveTestFixture::SetUp() {
     folder_ = fs::temp_directory_path() / ("helixor-save-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    PersistentDataFolder::SetOverride(folder_.string());
+    engine::Application::SetPersistentDataPath(folder_.string());
 
     engine::World::Instance().Reset();
     QORCore::QORThreading2::ExecutionOrderPre::Reset();
@@ -55,7 +55,7 @@ void SaveTestFixture::TearDown() {
     engine::World::Instance().Reset();
     QORCore::GameHooks::CurrentFPS = [] { return 60; };
     QORCore::QORIO::FileIO::ResetForTests();
-    PersistentDataFolder::SetOverride("");
+    engine::Application::SetPersistentDataPath("");
     RuntimeSaveSettings::IsGameInitialized = false;
     std::error_code ignored;
     fs::remove_all(folder_, ignored);

@@ -372,6 +372,44 @@ TEST_F(LifecycleTest, RoutineCanStopOneOrAllOfItsComponentsRoutines) {
     EXPECT_EQ(second, 5);
 }
 
+struct StartsInAwake : engine::Component {
+    int* steps = nullptr;
+    bool disableInAwake = false;
+    static engine::Routine Count(int* steps) {
+        for (;;) {
+            ++*steps;
+            co_yield engine::NextFrame();
+        }
+    }
+    void Awake() override {
+        StartRoutine(Count(steps));
+        if (disableInAwake) SetEnabled(false);
+    }
+};
+
+TEST_F(LifecycleTest, RoutinesNeedAnEnabledComponentOfAnActiveObject) {
+    int running = 0;
+    int stopped = 0;
+    auto object = engine::GameObject::Create("A");
+    object->SetActive(false);
+    auto& first = object->AddComponent<StartsInAwake>();
+    first.steps = &running;
+    auto& second = object->AddComponent<StartsInAwake>();
+    second.steps = &stopped;
+    second.disableInAwake = true;
+    object->SetActive(true);  // both Awake now
+    Frames(3);
+    EXPECT_EQ(running, 4);
+    EXPECT_EQ(stopped, 1);  // its first step ran, then the disable stopped it
+
+    auto& idle = object->AddComponent<Tracer>(&trace, "idle");
+    idle.SetEnabled(false);
+    int never = 0;
+    EXPECT_FALSE(idle.StartRoutine(StartsInAwake::Count(&never)));
+    EXPECT_EQ(never, 0);
+    EXPECT_FALSE(logLines.empty());
+}
+
 TEST_F(LifecycleTest, YieldedRoutineRunsToItsEndBeforeItsCallerContinues) {
     auto object = engine::GameObject::Create("A");
     auto& a = object->AddComponent<Tracer>(&trace, "A");

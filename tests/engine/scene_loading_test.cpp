@@ -22,7 +22,7 @@ protected:
         SceneTest::TearDown();
     }
     // A scene with one object named after the scene, carrying a tracer.
-    void RegisterTraced(const std::string& name, std::function<void(Tracer&)> onStart = nullptr) {
+    void RegisterTraced(const std::string& name, const std::function<void(Tracer&)>& onStart = nullptr) {
         SceneManager::Register(name, [this, name, onStart](engine::Scene&) {
             auto object = engine::GameObject::Create(name + "_object");
             auto& tracer = object->AddComponent<Tracer>(&trace, name);

@@ -64,6 +64,17 @@ TEST_F(ResourcesTest, TemplatePrototypeIsReadableButNeverLiveOrFound) {
     EXPECT_EQ(Resources::LoadTemplate("Prefabs/Pair"), prototype);  // built once
 }
 
+TEST_F(ResourcesTest, TemplateLoadsInTheBackgroundAnswerAFrameLater) {
+    auto request = Resources::LoadTemplateAsync("Prefabs/Pair");
+    auto missing = Resources::LoadTemplateAsync("Prefabs/Nope");
+    EXPECT_FALSE(request.isDone());
+    Frames(1);
+    ASSERT_TRUE(request.isDone());
+    EXPECT_EQ(request.prototype(), Resources::LoadTemplate("Prefabs/Pair"));
+    EXPECT_TRUE(missing.isDone());
+    EXPECT_FALSE(missing.prototype());
+}
+
 TEST_F(ResourcesTest, InstantiateUnderAParentKeepsWorldOrLocalPlacement) {
     struct Case {
         bool worldPositionStays;

@@ -74,6 +74,16 @@ TEST_F(SearchTest, FindObjectOfTypeMatchesBaseTypesOnActiveObjectsIncludingPersi
     EXPECT_EQ(world().Find("hidden"), nullptr);
 }
 
+TEST_F(SearchTest, ComponentNamesAreTheirObjectsName) {
+    auto& object = Node("first");
+    auto* base = object.GetComponent<Base>();
+    EXPECT_EQ(base->name(), "first");
+    EXPECT_EQ(object.transform().name(), "first");
+    base->SetName("renamed");
+    EXPECT_EQ(object.name(), "renamed");
+    EXPECT_EQ(world().Find("renamed"), &object);
+}
+
 TEST_F(SearchTest, LayerNamesMapBothWays) {
     struct Case {
         const char* name;

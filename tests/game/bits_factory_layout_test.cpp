@@ -5,8 +5,10 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/random.h"
+#include "game/world/bit_setup.h"
 #include "game/world/bits_factory.h"
 #include "game/world/turn_setup.h"
+#include "maths/spline/game_spline.h"
 
 namespace Helixor {
 namespace {
@@ -30,6 +32,32 @@ TEST(BitsFactoryLayout, StraightWithoutRollIsFourKeysOnTheZAxis) {
         EXPECT_EQ(BitsFactory::rotations()[i], Quaternion::identity()) << i;
     }
     t->Recycle();
+}
+
+TEST(BitsFactoryLayout, BuiltStraightAndTurnTracksMeasureTheirLength) {
+    struct Case {
+        BitType type;
+        float length;
+        float heading;
+        float tolerance;
+    };
+    const Case cases[] = {{BitType::Straight, 40.0f, 0.0f, 1e-3f},
+                          {BitType::Straight, 98.0f, 0.0f, 1e-3f},
+                          {BitType::Turn, 25.0f, 60.0f, 0.05f},
+                          {BitType::Turn, 98.0f, -60.0f, 0.2f}};
+    for (const Case& c : cases) {
+        TurnSetup* t = TurnSetup::NewTurnSetup(0.0f, c.heading, 20.0f, c.length);
+        QORMaths::QORSpline::GameSpline* track =
+            c.type == BitType::Turn ? BitsFactory::createTurn(*t) : BitsFactory::createStraight(*t);
+        EXPECT_NEAR(track->TotalLength(), c.length, c.tolerance) << c.length;
+        QORMaths::QORSpline::GameSplinePoint start;
+        track->Evaluate(0.0f, start);
+        EXPECT_LT(start.pos.magnitude(), 1e-5f) << "tracks start at the origin";
+        // Facing +z; a turn's tangent at its first key already leans by half a step's turn.
+        EXPECT_GT(engine::Vector3::Dot(start.forward(), Vector3(0, 0, 1)), 0.999f);
+        track->Recycle();
+        t->Recycle();
+    }
 }
 
 TEST(BitsFactoryLayout, StraightRollTurnsTheKeysAboutZOnly) {

@@ -69,11 +69,11 @@ TEST_F(Flight, SixtySecondsAtFortyMetresPerSecondKeepsTheCursorsInPlace) {
 
 TEST_F(Flight, TwoRunsGiveIdenticalFrames) {
     StartTunnel();
-    std::vector<std::uint64_t> first = Fly(1200, 40.0f);
+    std::vector<std::uint64_t> first = Fly(3600, 40.0f);
     TunnelManager::StopTheTunnelSystem();
     logic.Restart();
     StartTunnel();
-    std::vector<std::uint64_t> second = Fly(1200, 40.0f);
+    std::vector<std::uint64_t> second = Fly(3600, 40.0f);
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
 }

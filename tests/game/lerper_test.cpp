@@ -194,6 +194,20 @@ TEST_F(Cursor, LastOffsetIsReadOnceAndCopiesCarryTheState) {
     behind->Recycle();
 }
 
+TEST_F(Cursor, HomingAnglesPointDownTowardsHeightZeroFromAnAbsoluteHeight) {
+    cursor->StepAndCreateMore(5.0f);
+    CameraController::ResetVirtualPosition();
+    CameraController::MoveVirtualPosition({0.0f, -10.0f, 0.0f});  // the world was shifted 10 m down
+    engine::Vector3 eulers;
+    float height = 0.0f;
+    TurnSetup::CalcHeadingPitchRoll2WorldCenter(*cursor, eulers, height);
+    EXPECT_FLOAT_EQ(height, 10.0f);
+    EXPECT_NEAR(eulers.x, 5.7106f, 1e-3f) << "positive pitch turns the nose down";
+    EXPECT_NEAR(eulers.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(eulers.z, 0.0f, 1e-3f);
+    CameraController::ResetVirtualPosition();
+}
+
 TEST_F(Cursor, AutoAlignedCursorsFollowTheOriginUntilRecycled) {
     Lerper* aligned = Lerper::NewAutoAligned(Lerper::LerperType::Render);
     EXPECT_TRUE(aligned->imAutoAligned());

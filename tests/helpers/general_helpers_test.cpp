@@ -118,7 +118,7 @@ public:
 TEST_F(Components, DestroyWhenBuildNeverSurvivesItsFirstFrame) {
     auto host = engine::GameObject::Create("host");
     auto& spawner = host->AddComponent<Spawner>();
-    Frames(2);
+    Frames(1);  // the spawner starts and spawns in this frame
     ASSERT_TRUE(spawner.spawned.IsSet());
     EXPECT_TRUE(spawner.aliveInLateUpdate);  // asked for the end of the frame, not at once
     EXPECT_TRUE(spawner.spawned.IsDestroyed());

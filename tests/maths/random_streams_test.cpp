@@ -11,6 +11,7 @@
 #include "maths/random/random_states.h"
 #include "maths/random/recyclable_random_states.h"
 #include "maths/random/series.h"
+#include "tests/support/allocation_counter.h"
 
 using QORMaths::RandomGenerator;
 using QORMaths::QORRandomStates::DrawArithmetic;
@@ -233,4 +234,39 @@ TEST(Series, Sine4AnimationStaysWithinFour) {
         const float value = QORMaths::Series::Sine4Animation(static_cast<float>(i) * 0.37f, 0.25f);
         EXPECT_LE(std::abs(value), 4.0f);
     }
+}
+
+TEST(RecyclableRandomStates, VectorDrawsTakeThreeStepsXFirst) {
+    RecyclableRandomStates set;
+    MotherState mirror;
+    mirror.initSeed(static_cast<int>(RandomGenerator::Enemy_1st));
+    const float x = DrawArithmetic::Float11(mirror.NextUInt32());
+    const float y = DrawArithmetic::Float11(mirror.NextUInt32());
+    const float z = DrawArithmetic::Float11(mirror.NextUInt32());
+    const engine::Vector3 v = set.Vector3_11(RandomGenerator::Enemy_1st);
+    EXPECT_EQ(v.x, x);
+    EXPECT_EQ(v.y, y);
+    EXPECT_EQ(v.z, z);
+    const engine::Vector3 u = set.Vector3_01(RandomGenerator::Enemy_1st);
+    EXPECT_EQ(u.x, DrawArithmetic::Float01(mirror.NextUInt32()));
+    EXPECT_EQ(u.y, DrawArithmetic::Float01(mirror.NextUInt32()));
+    EXPECT_EQ(u.z, DrawArithmetic::Float01(mirror.NextUInt32()));
+    EXPECT_EQ(set.nextUInt32(RandomGenerator::Enemy_1st), mirror.NextUInt32());
+}
+
+TEST(RecyclableRandomStates, DrawsAllocateNothing) {
+    RecyclableRandomStates set;
+    helixor::testing::AllocationScope scope;
+    float sink = 0.0f;
+    for (int i = 0; i < 1000; ++i) {
+        sink += set.Range(RandomGenerator::Turns_2nd, -1.0f, 1.0f) +
+                static_cast<float>(set.Range(RandomGenerator::Walls_1st, 0, 9));
+        sink += set.Bool(RandomGenerator::Item_1st, 40) ? 1.0f : 0.0f;
+        sink += set.Probability(RandomGenerator::Visual_2nd, 33.0f) ? 1.0f : 0.0f;
+        sink += set.Vector3_11(RandomGenerator::Random_1).x +
+                set.RangeQuantizedFitted(RandomGenerator::Enemy_2nd, 0.2f, 2.2f, 0.5f);
+        set.StoreFloatRange(RandomGenerator::Boss_Move_1, 0.0f, 1.0f, 3);
+    }
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_TRUE(std::isfinite(sink));
 }

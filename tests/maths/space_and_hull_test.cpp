@@ -66,6 +66,32 @@ TEST(QORSpace, FrustumCornersRunLeftBottomRightTop) {
     ExpectNear(farCorners[2], {10, 10, 10});
 }
 
+namespace {
+// A camera that only reports the 90 degree frustum planes above.
+class PlanesOnlyCamera : public QORMaths::IViewCamera {
+public:
+    Vector3 WorldToViewportPoint(Vector3 p) const override { return p; }
+    QORMaths::Ray ScreenPointToRay(Vector3) const override { return {}; }
+    float nearClipPlane() const override { return 1.0f; }
+    void GetFrustumPlanes(Plane (&planes)[6]) const override {
+        const float s = std::sqrt(0.5f);
+        const Plane p[6] = {Plane({s, 0, s}, 0),  Plane({-s, 0, s}, 0), Plane({0, s, s}, 0),
+                            Plane({0, -s, s}, 0), Plane({0, 0, 1}, -1), Plane({0, 0, -1}, 10)};
+        for (int i = 0; i < 6; ++i) planes[i] = p[i];
+    }
+};
+}  // namespace
+
+TEST(QORSpace, FrustumBoundsOverACamera) {
+    const PlanesOnlyCamera cam;
+    Vector3 nearCorners[4], farCorners[4];
+    QORSpace::CalcFrustumCorners(cam, nearCorners, farCorners);
+    ExpectNear(farCorners[1], {10, -10, 10});
+    const engine::Bounds box = QORSpace::CalcFrustumBounds(cam);
+    ExpectNear(box.min(), {-10, -10, 1}, 1e-3f);
+    ExpectNear(box.max(), {10, 10, 10}, 1e-3f);
+}
+
 TEST(QORSpace, CubicUVAndEulersTowardsAPoint) {
     const Vector3 v[4] = {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}};
     const Vector3 n[4] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
