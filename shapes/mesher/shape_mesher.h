@@ -68,6 +68,15 @@ public:
     bool IsBevelEnabled() const { return bevelFinalExpandDistance > 0.0f; }
     bool IsBevelZShiftEnabled() const { return myCollector != nullptr && myCollector->BevelZShift() > 0.0f; }
     bool IsExtrusionEnabled() const { return myMesh != nullptr && myMesh->ExtrusionDistance() > 0.0f; }
+    // Queried only: the bevel's forced rim loops and roundness drive no step.
+    bool IsSubdivisionEnabled() const { return myCollector != nullptr && myCollector->BevelSubdivision > 0; }
+    bool IsRoundnessEnabled() const {
+        return myCollector != nullptr && myCollector->BevelRoundness > 0.0f &&
+               myCollector->BevelSubdivision > 0;
+    }
+    bool HasNormals() const {
+        return myMesh != nullptr && myMesh->normalSmoothing != ShapeCollector_SingleMesh::NormalMode::Remove;
+    }
 
     // Adds one triangulated face group of the outline to the hit-test shape.
     static void store4Raycasting(const std::vector<engine::Vector2>& points);
