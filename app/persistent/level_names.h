@@ -1,10 +1,12 @@
 #pragma once
-// Whether a level reference name belongs to the level catalogue. Stands in for
-// LevelSetups::IsLevel of the game flow until the catalogue lands: this game has two levels.
+// Whether a level reference name belongs to the level catalogue; progress of unknown levels is
+// ignored when a player record is read.
 #include <string_view>
+
+#include "game/level/level_setups.h"
 
 namespace QORPersistent {
 
-inline bool IsKnownLevelName(std::string_view name) { return name == "level_rush" || name == "level_stage"; }
+inline bool IsKnownLevelName(std::string_view name) { return Helixor::LevelSetups::IsLevel(name); }
 
 }  // namespace QORPersistent
