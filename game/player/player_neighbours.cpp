@@ -4,6 +4,7 @@
 #include "app/persistent/player_helixor.h"
 #include "app/persistent/player_manager.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/log.h"
 
 namespace Helixor {
 
@@ -23,7 +24,11 @@ float PlayerNeighbours::ViewAspect() {
 QORPersistent::PlayerDataPersistent::Player_Helixor* PlayerNeighbours::GameRecord() {
     using QORPersistent::PlayerManager;
     QORPersistent::PlayerDataPersistent::PlayerBase* player = PlayerManager::Default();
-    if (player == nullptr) return nullptr;
+    if (player == nullptr) {
+        engine::Log::WarningOnce(
+            "Player craft: no default player loaded; steering is not flipped and no shield can start");
+        return nullptr;
+    }
     return &player->Games().Helixor();
 }
 

@@ -10,6 +10,7 @@
 #include "game/player/player.h"
 #include "game/world/lerper.h"
 #include "game/world/tunnel_player.h"
+#include "game/world/world_bit.h"
 #include "game/world/world_creator.h"
 #include "player_test_support.h"
 #include "tests/support/allocation_counter.h"
@@ -122,6 +123,11 @@ TEST_F(PlayerInTunnel, TheRigRidesTheWallAtTheRollAngleOnThePlayerCursor) {
     EXPECT_EQ(playerNeighbours.crosshairUV, player().current_UV_Pos);
     EXPECT_FLOAT_EQ(playerNeighbours.crosshairDepth, TunnelManager::NEAR_CLIP + player().tinyOffset);
     EXPECT_GT(playerNeighbours.skyOffsets, 0);
+    // The metres inside the section: the cursor's share of the section's length.
+    ASSERT_NE(cursor->currentBit, nullptr);
+    EXPECT_NEAR(player().PlayerBitMeters(), cursor->gameMeter_Norm - cursor->currentBit->startMeters_Norm,
+                0.3);
+    EXPECT_LE(player().PlayerBitMeters(), cursor->currentBit->LengthGameMeters());
 }
 
 TEST_F(PlayerInTunnel, TheCollisionProbeRunsFromLastFramesPoseAlongLastFramesForward) {
