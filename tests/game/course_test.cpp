@@ -112,8 +112,11 @@ TEST_F(Course, StageCourseRepeatsAndMatchesTheGoldenFile) {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < first.size() && i < 200; ++i) lines.push_back(Line(first[i]));
     const char* root = std::getenv("HELIXOR_SOURCE_DIR");
-    const std::string path =
-        std::string(root != nullptr ? root : ".") + "/tests/game/golden/stage0_track.txt";
+    // The source folder from the test environment, else from where this file was compiled.
+    const std::string here = __FILE__;
+    const std::string dir =
+        root != nullptr ? std::string(root) + "/tests/game" : here.substr(0, here.rfind('/'));
+    const std::string path = dir + "/golden/stage0_track.txt";
     if (std::getenv("HELIXOR_WRITE_GOLDEN") != nullptr) {
         std::ofstream out(path);
         for (const std::string& l : lines) out << l << "\n";
