@@ -16,7 +16,7 @@ using engine::Vector3;
 bool StructureHasLiveChildren(const AISetup::StateParameters& p) {
     const AICreationSettings& s = p.customValues;
     return s.MyChildrenOrCousin() ? p.myObject->IsAnyMyChildrenAlive(s.StructureID)
-                                  : p.myObject->IsAnyCousinOrMyChildrenAlive(s.StructureID);
+                                  : p.myObject->AIIsAnyCousinOrMyChildrenAlive(s.StructureID);
 }
 
 // Reused by every beam; reserved once so that filling it stays allocation-free.
@@ -67,7 +67,7 @@ void AISetup::_LaserBeamBetweenPorts(StateParameters values) {
     }
     if (members.size() < 2) {
         // A port is gone: the beam ends in this update.
-        beam->MarkLocatorsDead();
+        beam->AIMarkLocatorsDead();
         members.clear();
         return;
     }

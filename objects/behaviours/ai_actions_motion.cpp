@@ -1,5 +1,5 @@
-// The behaviour actions that turn or move their object: rotations multiply into objectRotation,
-// offsets add into aiUV_ResetOnEachFrame, and a few write the object's own pose fields. None reads
+// The behaviour actions that turn or move their object: rotations multiply into m_objectRotation,
+// offsets add into m_aiUV, and a few write the object's own pose fields. None reads
 // the tick: timing comes from the behaviour's life timer or the distance to the player.
 #include <cmath>
 
@@ -75,26 +75,27 @@ float AISetup::calcGuillotineWallY(float openY, float closeY, float freq, float 
 void AISetup::_Rotate_Z(StateParameters values) {
     const AICreationSettings& s = values.customValues;
     const float angle = QORMathf::Mod((Drive(values) + s.fValues.y) * s.fValues.x, 360.0f);
-    values.myAI->objectRotation = values.myAI->objectRotation * Quaternion::Euler(0.0f, 0.0f, angle);
+    values.myAI->m_objectRotation = values.myAI->m_objectRotation * Quaternion::Euler(0.0f, 0.0f, angle);
 }
 
 void AISetup::_Rotate_VorH(StateParameters values) {
     const AICreationSettings& s = values.customValues;
     const float angle = QORMathf::Mod((Drive(values) + s.fValues.y) * s.fValues.x, 360.0f);
-    values.myAI->objectRotation = values.myAI->objectRotation * AxisTurn(s.ImVertical(), angle);
+    values.myAI->m_objectRotation = values.myAI->m_objectRotation * AxisTurn(s.ImVertical(), angle);
 }
 
 void AISetup::_Rotate_AlignUp(StateParameters values) {
-    const Vector2 uv = values.myObject->AIFirstLocatorUV().normalized();
+    const Vector2 uv = values.myObject->GetPosUV().normalized();
     const float theta = QORMaths::QORVectors::Angle4Vector2_360(uv);
     // From the left: the roll turns whatever the earlier actions of the list built, so an item's spin
     // axis ends up pointing from the tunnel centre through the item.
-    values.myAI->objectRotation = Quaternion::Euler(0.0f, 0.0f, -theta) * values.myAI->objectRotation;
+    values.myAI->m_objectRotation = Quaternion::Euler(0.0f, 0.0f, -theta) * values.myAI->m_objectRotation;
 }
 
 void AISetup::_Rotate_Freely(StateParameters values) {
     const float a = QORMathf::Mod(Drive(values) * values.customValues.fValues.x, 3600.0f);
-    values.myAI->objectRotation = values.myAI->objectRotation * Quaternion::Euler(0.34f * a, a, -0.2f * a);
+    values.myAI->m_objectRotation =
+        values.myAI->m_objectRotation * Quaternion::Euler(0.34f * a, a, -0.2f * a);
 }
 
 void AISetup::_Rotate_FlipVH_Once(StateParameters values) {
@@ -104,17 +105,17 @@ void AISetup::_Rotate_FlipVH_Once(StateParameters values) {
     const float k = 1.0f - Lerpers::Inverse_Clamp(s.fValues.z, s.fValues.w, dm);
     if (!b.stateValue1.IsInitialized()) {
         // The side is chosen once, so the flip never reverses when the player crosses over later.
-        const float side = s.ImVertical() ? -static_cast<float>(values.myObject->GetLeftRightSide2Player())
-                                          : static_cast<float>(values.myObject->GetUpDownSide2Player());
+        const float side = s.ImVertical() ? -values.myObject->GetLeftRightSide2Player()
+                                          : values.myObject->GetUpDownSide2Player();
         b.stateValue1.set_fValue(side);
     }
     const float angle = s.fValues.y + k * b.stateValue1.fValue() * 180.0f;
-    b.objectRotation = b.objectRotation * AxisTurn(s.ImVertical(), angle);
+    b.m_objectRotation = b.m_objectRotation * AxisTurn(s.ImVertical(), angle);
 }
 
 void AISetup::_Rotate_FlipVH_Looping(StateParameters values) {
-    values.myAI->objectRotation =
-        values.myAI->objectRotation * AxisTurn(values.customValues.ImVertical(), FlipLoopAngle(values));
+    values.myAI->m_objectRotation =
+        values.myAI->m_objectRotation * AxisTurn(values.customValues.ImVertical(), FlipLoopAngle(values));
 }
 
 void AISetup::_Rotate_FlipVH_Looping_WithBounce(StateParameters values) {
@@ -132,9 +133,9 @@ void AISetup::_Move_VH_PingPong(StateParameters values) {
     const float v = QORMathf::CosRanged(phase, s.fValues.z, s.fValues.w);
     const TunnelSize size = values.GetTunnelSize();
     if (s.ImVertical())
-        values.myAI->aiUV_ResetOnEachFrame.y += size.CalcY4Normalized11(v);
+        values.myAI->m_aiUV.y += size.CalcY4Normalized11(v);
     else
-        values.myAI->aiUV_ResetOnEachFrame.x += size.CalcX4Normalized11(v);
+        values.myAI->m_aiUV.x += size.CalcX4Normalized11(v);
 }
 
 void AISetup::_Move_Spiral(StateParameters values) {
@@ -142,18 +143,17 @@ void AISetup::_Move_Spiral(StateParameters values) {
     const float a = QORMathf::ModRadCircle((Drive(values) + s.fValues.y) * s.fValues.x);
     const Vector2 direction{std::sin(a), std::cos(a)};
     const float r = engine::Mathf::Lerp(s.fValues.z, s.fValues.w, Lerpers::PingPong(a, s.fValues.x));
-    values.myAI->aiUV_ResetOnEachFrame = values.myAI->aiUV_ResetOnEachFrame + direction * r;
+    values.myAI->m_aiUV = values.myAI->m_aiUV + direction * r;
 }
 
 void AISetup::_MoveClampOOBB2Tunnel(StateParameters values) {
-    values.myAI->aiUV_ResetOnEachFrame =
-        values.myObject->ClampUV2TunnelByOOBB(values.myAI->aiUV_ResetOnEachFrame);
+    values.myAI->m_aiUV = values.myObject->AIClampUV2TunnelByOOBB(values.myAI->m_aiUV);
 }
 
 void AISetup::_MoveGuillotine(StateParameters values) {
     const AICreationSettings& s = values.customValues;
     const float dm = values.MeterDistance2Player_Zero();
-    values.myAI->aiUV_ResetOnEachFrame.y +=
+    values.myAI->m_aiUV.y +=
         calcGuillotineWallY(s.PosOpen(), s.PosClosed(), s.fValues.x, s.fValues.y, s.Range(), dm);
 }
 
@@ -165,19 +165,20 @@ void AISetup::doOpenDoor(const StateParameters& values) {
     if (!b.stateValue1.IsInitialized()) b.stateValue1.set_fValue(life);
     const float t = (life - b.stateValue1.fValue()) * s.fValues.x;
     if (s.ImLerperOrLocalOriented()) {
-        b.aiUV_ResetOnEachFrame.y += engine::Mathf::Lerp(s.PosClosed(), s.PosOpen(), t);
+        b.m_aiUV.y += engine::Mathf::Lerp(s.PosClosed(), s.PosOpen(), t);
     } else {
         const Vector3 up = values.myObject->BaseRot() * Vector3(0.0f, 1.0f, 0.0f);
         const Vector2 target = Vector2(up.x, up.y) * s.PosOpen();
-        b.aiUV_ResetOnEachFrame = b.aiUV_ResetOnEachFrame + Vector2::Lerp(Vector2::zero(), target, t);
+        b.m_aiUV = b.m_aiUV + Vector2::Lerp(Vector2::zero(), target, t);
     }
 }
 
 void AISetup::_OpenDoorWhenChildrenDestroyed(StateParameters values) {
     const AICreationSettings& s = values.customValues;
     if (s.StructureID == 0) return;
-    const bool alive = s.MyChildrenOrCousin() ? values.myObject->IsAnyMyChildrenAlive(s.StructureID)
-                                              : values.myObject->IsAnyCousinOrMyChildrenAlive(s.StructureID);
+    const bool alive = s.MyChildrenOrCousin()
+                           ? values.myObject->IsAnyMyChildrenAlive(s.StructureID)
+                           : values.myObject->AIIsAnyCousinOrMyChildrenAlive(s.StructureID);
     if (!alive) doOpenDoor(values);
 }
 

@@ -31,21 +31,21 @@ public:
 
     // The newest pose record has been written by an evaluation.
     virtual bool IsPositionInitialized() const = 0;
-    // GetWorldDistance2Player / GetMeterDistance2Player, answering valueWhenUnknown where the level
-    // object answers its FailValue (0 for FailValue::Zero, the highest float for FailValue::MaxValue).
-    virtual float AIWorldDistance2Player(float valueWhenUnknown) = 0;
-    virtual float AIMeterDistance2Player(float valueWhenUnknown) = 0;
+    // GetWorldDistance2Player / GetMeterDistance2Player with FailValue::MaxValue when
+    // infiniteWhenUnknown, FailValue::Zero otherwise.
+    virtual float AIWorldDistance2Player(bool infiniteWhenUnknown) const = 0;
+    virtual float AIMeterDistance2Player(bool infiniteWhenUnknown) const = 0;
     // Signs (+1 for zero or more, -1 below) of the object's x and y in the player's local space.
-    virtual int GetLeftRightSide2Player() = 0;
-    virtual int GetUpDownSide2Player() = 0;
+    virtual float GetLeftRightSide2Player() const = 0;
+    virtual float GetUpDownSide2Player() const = 0;
 
     // The mover's first locator: its stored tunnel size (freeTunnelDim) and its cross-section
     // position (currentUV).
-    virtual TunnelSize AIFirstLocatorTunnelSize() = 0;
-    virtual engine::Vector2 AIFirstLocatorUV() = 0;
+    virtual TunnelSize AIFirstLocatorTunnelSize() const = 0;
+    virtual engine::Vector2 GetPosUV() const = 0;
     // GetLastKnownPosition(EnemyEyeSightCenter / MassCenter, out rot).
-    virtual engine::Vector3 AIEyeSightPosition(engine::Quaternion& rot) = 0;
-    virtual engine::Vector3 AIMassCenterPosition(engine::Quaternion& rot) = 0;
+    virtual engine::Vector3 AIEyeSightPosition(engine::Quaternion& rot) const = 0;
+    virtual engine::Vector3 AIMassCenterPosition(engine::Quaternion& rot) const = 0;
 
     virtual engine::Quaternion BaseRot() const = 0;
     // ParentedLocalPos (set).
@@ -54,16 +54,17 @@ public:
     // objectSummedInertia += delta.
     virtual void AIAddSummedInertia(engine::Vector3 delta) = 0;
     // ClampUV2TunnelByOOBB(this, curUV).
-    virtual engine::Vector2 ClampUV2TunnelByOOBB(engine::Vector2 curUV) = 0;
+    virtual engine::Vector2 AIClampUV2TunnelByOOBB(engine::Vector2 curUV) const = 0;
 
-    virtual bool IsAnyMyChildrenAlive(int structureID) = 0;
-    virtual bool IsAnyCousinOrMyChildrenAlive(int structureID) = 0;
+    virtual bool IsAnyMyChildrenAlive(int structureID) const = 0;
+    // The static IsAnyCousinOrMyChildrenAlive(structureID).
+    virtual bool AIIsAnyCousinOrMyChildrenAlive(int structureID) const = 0;
     // GetAliveStructure(structureID): clears `into` and appends the live members (this object
     // included when it is one). `into` is the caller's reused list; filling it must not allocate
     // while its capacity suffices.
-    virtual void AIGetAliveStructure(int structureID, std::vector<IAIObject*>& into) = 0;
+    virtual void AIGetAliveStructure(int structureID, std::vector<IAIObject*>& into) const = 0;
     // Locator_Mover::MarkLocatorsDead on the object's mover: it ends in this update.
-    virtual void MarkLocatorsDead() = 0;
+    virtual void AIMarkLocatorsDead() = 0;
     // The object's volume laser (hackLaser): taken once from the laser manager in colour set Red
     // with clipping ClipAll, then set to run from p0 to p1 with both end values 1.
     virtual void AIShowVolumeLaser(engine::Vector3 p0, engine::Vector3 p1) = 0;

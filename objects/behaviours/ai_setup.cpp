@@ -1,7 +1,5 @@
 #include "objects/behaviours/ai_setup.h"
 
-#include <limits>
-
 #include "engine/scene/log.h"
 #include "objects/behaviours/ai_object.h"
 #include "objects/behaviours/extensions_ai_setup.h"
@@ -19,16 +17,16 @@ TunnelSize AISetup::StateParameters::GetTunnelSize() const { return myObject->AI
 bool AISetup::StateParameters::IsLocationValid() const { return myObject->IsPositionInitialized(); }
 
 float AISetup::StateParameters::WorldDistance2Player_Inf() const {
-    return myObject->AIWorldDistance2Player(std::numeric_limits<float>::max());
+    return myObject->AIWorldDistance2Player(true);
 }
 float AISetup::StateParameters::WorldDistance2Player_Zero() const {
-    return myObject->AIWorldDistance2Player(0.0f);
+    return myObject->AIWorldDistance2Player(false);
 }
 float AISetup::StateParameters::MeterDistance2Player_Inf() const {
-    return myObject->AIMeterDistance2Player(std::numeric_limits<float>::max());
+    return myObject->AIMeterDistance2Player(true);
 }
 float AISetup::StateParameters::MeterDistance2Player_Zero() const {
-    return myObject->AIMeterDistance2Player(0.0f);
+    return myObject->AIMeterDistance2Player(false);
 }
 
 // ---- Creation and pooling -----------------------------------------------------------------------
@@ -90,8 +88,8 @@ void AISetup::reset() {
     timerGroup.Invalidate();
     _curState = LogicState::Idle;
     RemoveAllCommands();
-    objectRotation = engine::Quaternion::identity();
-    lerperRotation = engine::Quaternion::identity();
+    m_objectRotation = engine::Quaternion::identity();
+    m_lerperRotation = engine::Quaternion::identity();
     hackSummedLocation = engine::Vector2::zero();
 }
 
@@ -170,16 +168,18 @@ void AISetup::CallInit(IAIObject* levelObject, Lerper* lerp, const AICreationSet
     if (onBuildAIStack != nullptr) onBuildAIStack(this, levelObject, lerp, settings);
 }
 
+void AISetup::AddGravityMove() { AddStateAction(LogicState::Move, &AISetup::_MoveGravity); }
+
 // ---- Running ------------------------------------------------------------------------------------
 
 void AISetup::UpdateTick4Mover(IAIObject* myObject, float gameTick) {
     timerGroup.lifeTimer.AddTick(gameTick);
-    objectRotation = engine::Quaternion::identity();
+    m_objectRotation = engine::Quaternion::identity();
     currentEventValues.myAI = this;
     currentEventValues.myObject = myObject;
     currentEventValues.tick = gameTick;
     if (myObject->IsPositionInitialized()) updateSight(currentEventValues);
-    aiUV_ResetOnEachFrame = hackSummedLocation;
+    m_aiUV = hackSummedLocation;
 
     ExtensionsAISetup::InvokeActions(Actions_Always, currentEventValues);
 
@@ -208,7 +208,7 @@ void AISetup::UpdateTick4Mover(IAIObject* myObject, float gameTick) {
         s = _curState;
     }
 
-    if (positionEvaluationMode == PositionMode::SummedToPrevious) hackSummedLocation = aiUV_ResetOnEachFrame;
+    if (positionEvaluationMode == PositionMode::SummedToPrevious) hackSummedLocation = m_aiUV;
 }
 
 void AISetup::CallKillEvents(IAIObject* myObject) {

@@ -114,11 +114,8 @@ public:
     QORHelpers::OnceValue stateValue2;
     QORHelpers::OnceValue stateValue3;
     QORHelpers::OnceValue stateValue4;
-    engine::Vector2 aiUV_ResetOnEachFrame;
     engine::Vector2 hackSummedLocation;
     TimerGroup timerGroup;
-    engine::Quaternion objectRotation = engine::Quaternion::identity();
-    engine::Quaternion lerperRotation = engine::Quaternion::identity();
     LogicState _curState = LogicState::Idle;
     AISight _aiSight;
     BuildAIStack onBuildAIStack = nullptr;
@@ -160,11 +157,22 @@ public:
     // With an event id: the structure-watch event into Always, the self-died event into Killed.
     void init_BossKillEvent(const AICreationSettings& settings);
     void CallInit(IAIObject* levelObject, Lerper* lerp, const AICreationSettings& settings);
+    // A detached piece falls: _MoveGravity into the Move list.
+    void AddGravityMove();
 
     // Running.
     void UpdateTick4Mover(IAIObject* myObject, float gameTick);
     // Runs the Killed list once (then empties it): kill actions run at most once per attachment.
     void CallKillEvents(IAIObject* myObject);
+
+    // The outputs the pose composition reads after UpdateTick4Mover: the local rotation (identity at
+    // the start of every update, then multiplied by rotating actions), the rotation of the track
+    // frame (identity: no action turns it) and the cross-section offset built in this update.
+    engine::Quaternion objectRotation() const { return m_objectRotation; }
+    engine::Quaternion lerperRotation() const { return m_lerperRotation; }
+    engine::Vector2 aiUV_ResetOnEachFrame() const { return m_aiUV; }
+    void SetObjectRotation(engine::Quaternion q) { m_objectRotation = q; }
+    void SetAiUV_ResetOnEachFrame(engine::Vector2 uv) { m_aiUV = uv; }
 
     LogicState curState() const { return _curState; }
     void SetCurState(LogicState state) { _curState = state; }
@@ -205,6 +213,10 @@ public:
     static void doOpenDoor(const StateParameters& values);
 
 private:
+    engine::Vector2 m_aiUV;
+    engine::Quaternion m_objectRotation = engine::Quaternion::identity();
+    engine::Quaternion m_lerperRotation = engine::Quaternion::identity();
+
     static QORCore::ObjectPool<AISetup>& pooled();
     static void recycle(AISetup* rs);
     ActionList* listFor(LogicState state);

@@ -50,8 +50,8 @@ TEST_F(BehaviourActions, RotatingWallRollsThirtyDegreesPerSecondAndRepeatsEveryT
         FakeAIObject wall;
         AISetup* b = AISetups::init_RotateWallZ(&wall, nullptr, AISetups::init_RotateWallZ_S(c.rate));
         b->UpdateTick4Mover(&wall, c.seconds);
-        EXPECT_NEAR(b->objectRotation.eulerAngles().z, c.rollDegrees, 1e-3f) << c.rate << " " << c.seconds;
-        EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::Euler(0.0f, 0.0f, c.rollDegrees)));
+        EXPECT_NEAR(b->objectRotation().eulerAngles().z, c.rollDegrees, 1e-3f) << c.rate << " " << c.seconds;
+        EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::Euler(0.0f, 0.0f, c.rollDegrees)));
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(BehaviourActions, CoinSpinsAboutItsOwnYThenRollsToTheRadialDirection) {
         b->UpdateTick4Mover(&coin, 1.5f);  // 450 degrees of spin: 90
         const Quaternion expected =
             Quaternion::Euler(0.0f, 0.0f, c.roll) * Quaternion::Euler(0.0f, 90.0f, 0.0f);
-        EXPECT_TRUE(SameRotation(b->objectRotation, expected)) << c.uv.x << "," << c.uv.y;
+        EXPECT_TRUE(SameRotation(b->objectRotation(), expected)) << c.uv.x << "," << c.uv.y;
     }
     // The roll multiplies from the left: the other order is a different rotation.
     FakeAIObject coin;
@@ -79,7 +79,7 @@ TEST_F(BehaviourActions, CoinSpinsAboutItsOwnYThenRollsToTheRadialDirection) {
     AISetups::init_Rotator_VorH(&coin, nullptr, AISetups::init_Rotator_VorH_S(0, true, 300.0f, 0.0f));
     AISetup* b = AISetups::init_AngleAlign_Free(&coin, nullptr, AISetups::init_AngleAlign_S(0.0f));
     b->UpdateTick4Mover(&coin, 1.5f);
-    EXPECT_FALSE(SameRotation(b->objectRotation,
+    EXPECT_FALSE(SameRotation(b->objectRotation(),
                               Quaternion::Euler(0.0f, 90.0f, 0.0f) * Quaternion::Euler(0.0f, 0.0f, -270.0f)));
 }
 
@@ -87,7 +87,7 @@ TEST_F(BehaviourActions, SpinAxisFollowsTheVerticalFlag) {
     AICreationSettings s = AISetups::init_Rotator_VorH_S(0, false, 100.0f, 0.005f);  // about X, phase 0.5 s
     AISetup* b = With(&AISetup::_Rotate_VorH, s);
     b->UpdateTick4Mover(&obj, 0.25f);  // (0.25 + 0.5) * 100 = 75
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::Euler(75.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::Euler(75.0f, 0.0f, 0.0f)));
 }
 
 TEST_F(BehaviourActions, ClearDriveFlagDrivesByTheMetreDistanceToThePlayer) {
@@ -96,16 +96,16 @@ TEST_F(BehaviourActions, ClearDriveFlagDrivesByTheMetreDistanceToThePlayer) {
     AISetup* b = With(&AISetup::_Rotate_Z, s);
     obj.meterDistance = 10.0f;
     b->UpdateTick4Mover(&obj, 5.0f);
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::Euler(0.0f, 0.0f, 20.0f)));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::Euler(0.0f, 0.0f, 20.0f)));
     obj.meterDistance = -1.0f;  // unknown: reads as 0
     b->UpdateTick4Mover(&obj, 5.0f);
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::identity()));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::identity()));
 }
 
 TEST_F(BehaviourActions, FreeRotationTurnsOnAllThreeAxes) {
     AISetup* b = With(&AISetup::_Rotate_Freely, AISetups::init_Rotator_Free_S(0, 1.0f));
     b->UpdateTick4Mover(&obj, 10.0f);
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::Euler(3.4f, 10.0f, -2.0f)));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::Euler(3.4f, 10.0f, -2.0f)));
 }
 
 TEST_F(BehaviourActions, FlipOnceTurnsAsThePlayerApproachesAndKeepsItsFirstSide) {
@@ -114,14 +114,14 @@ TEST_F(BehaviourActions, FlipOnceTurnsAsThePlayerApproachesAndKeepsItsFirstSide)
     obj.leftRight = 1;  // vertical flips take minus the left/right side
     obj.meterDistance = 60.0f;
     b->UpdateTick4Mover(&obj, 0.1f);
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::identity()));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::identity()));
     obj.meterDistance = 45.0f;
     b->UpdateTick4Mover(&obj, 0.1f);
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::Euler(0.0f, -90.0f, 0.0f)));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::Euler(0.0f, -90.0f, 0.0f)));
     obj.leftRight = -1;  // the player crossed over: the turn direction stays
     obj.meterDistance = 30.0f;
     b->UpdateTick4Mover(&obj, 0.1f);
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::Euler(0.0f, -180.0f, 0.0f)));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::Euler(0.0f, -180.0f, 0.0f)));
     EXPECT_EQ(b->stateValue1.fValue(), -1.0f);
 
     FakeAIObject other;
@@ -130,18 +130,18 @@ TEST_F(BehaviourActions, FlipOnceTurnsAsThePlayerApproachesAndKeepsItsFirstSide)
         &other, nullptr, AISetups::init_Rotator_VH_FlipOnce_S(0, false, {40.0f, 0.0f}));
     other.meterDistance = 45.0f;
     h->UpdateTick4Mover(&other, 0.1f);
-    EXPECT_TRUE(SameRotation(h->objectRotation, Quaternion::Euler(-90.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(SameRotation(h->objectRotation(), Quaternion::Euler(-90.0f, 0.0f, 0.0f)));
 }
 
 TEST_F(BehaviourActions, LoopingFlipIsHalfTurnedBetweenItsWindows) {
     AICreationSettings s = AISetups::init_Rotate_FlipVH_Looping_S(30, 10.0f, 0.0f);  // windows 0.45 / 0.55
     AISetup* b = With(&AISetup::_Rotate_FlipVH_Looping, s);
     b->UpdateTick4Mover(&obj, 1.0f);  // 0.1 of the cycle: before the first window
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::identity()));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::identity()));
     b->UpdateTick4Mover(&obj, 4.0f);  // 0.5: between the windows
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::Euler(0.0f, 180.0f, 0.0f)));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::Euler(0.0f, 180.0f, 0.0f)));
     b->UpdateTick4Mover(&obj, 4.0f);  // 0.9: after the second window
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::identity()));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::identity()));
 }
 
 TEST_F(BehaviourActions, BounceJoltsForwardInItsPulseWindowOnly) {
@@ -178,16 +178,16 @@ TEST_F(BehaviourActions, PingPongSlidesAcrossTheTunnelRadius) {
         AISetup* b = AISetups::init_VH_PingPong(
             &o, nullptr, AISetups::init_VH_PingPong_S(0, {-0.5f, 0.5f}, c.vertical, 1.0f, 0.0f));
         b->UpdateTick4Mover(&o, c.seconds);
-        EXPECT_NEAR(b->aiUV_ResetOnEachFrame.x, c.offset.x, 1e-4f) << c.seconds;
-        EXPECT_NEAR(b->aiUV_ResetOnEachFrame.y, c.offset.y, 1e-4f) << c.seconds;
+        EXPECT_NEAR(b->aiUV_ResetOnEachFrame().x, c.offset.x, 1e-4f) << c.seconds;
+        EXPECT_NEAR(b->aiUV_ResetOnEachFrame().y, c.offset.y, 1e-4f) << c.seconds;
     }
 }
 
 TEST_F(BehaviourActions, SpiralStartsAtItsSmallestRadiusStraightUp) {
     AISetup* b = With(&AISetup::_Move_Spiral, AISetups::init_Spiral_S(0, 2.0f, 4.0f));
     b->UpdateTick4Mover(&obj, 0.0f);
-    EXPECT_NEAR(b->aiUV_ResetOnEachFrame.x, 0.0f, 1e-6f);
-    EXPECT_NEAR(b->aiUV_ResetOnEachFrame.y, 2.0f, 1e-6f);
+    EXPECT_NEAR(b->aiUV_ResetOnEachFrame().x, 0.0f, 1e-6f);
+    EXPECT_NEAR(b->aiUV_ResetOnEachFrame().y, 2.0f, 1e-6f);
 }
 
 TEST_F(BehaviourActions, ClampReplacesTheOffset) {
@@ -195,7 +195,7 @@ TEST_F(BehaviourActions, ClampReplacesTheOffset) {
     obj.clampAnswers = true;
     obj.clampTo = {1.5f, -2.0f};
     b->UpdateTick4Mover(&obj, 0.1f);
-    EXPECT_EQ(b->aiUV_ResetOnEachFrame, Vector2(1.5f, -2.0f));
+    EXPECT_EQ(b->aiUV_ResetOnEachFrame(), Vector2(1.5f, -2.0f));
 }
 
 TEST_F(BehaviourActions, GuillotineHeightFollowsThePlayerDistance) {
@@ -215,7 +215,7 @@ TEST_F(BehaviourActions, GuillotineHeightFollowsThePlayerDistance) {
     AISetup* b = With(&AISetup::_MoveGuillotine, s);
     obj.meterDistance = 2.0f;
     b->UpdateTick4Mover(&obj, 0.1f);
-    EXPECT_NEAR(b->aiUV_ResetOnEachFrame.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(b->aiUV_ResetOnEachFrame().y, 1.0f, 1e-4f);
 }
 
 TEST_F(BehaviourActions, DoorStaysClosedWhileAChildLivesThenOpensFromThatUpdate) {
@@ -226,16 +226,16 @@ TEST_F(BehaviourActions, DoorStaysClosedWhileAChildLivesThenOpensFromThatUpdate)
     AISetup* b = With(&AISetup::_OpenDoorWhenChildrenDestroyed, s);
     obj.myChildrenAlive = true;
     b->UpdateTick4Mover(&obj, 1.0f);
-    EXPECT_EQ(b->aiUV_ResetOnEachFrame, Vector2::zero());
+    EXPECT_EQ(b->aiUV_ResetOnEachFrame(), Vector2::zero());
     EXPECT_FALSE(b->stateValue1.IsInitialized());
     obj.myChildrenAlive = false;
     b->UpdateTick4Mover(&obj, 1.0f);  // opening clock starts at life 2
     EXPECT_EQ(b->stateValue1.fValue(), 2.0f);
-    EXPECT_EQ(b->aiUV_ResetOnEachFrame, Vector2::zero());
+    EXPECT_EQ(b->aiUV_ResetOnEachFrame(), Vector2::zero());
     b->UpdateTick4Mover(&obj, 0.125f);  // speed 4: half open
-    EXPECT_NEAR(b->aiUV_ResetOnEachFrame.y, 1.5f, 1e-5f);
+    EXPECT_NEAR(b->aiUV_ResetOnEachFrame().y, 1.5f, 1e-5f);
     b->UpdateTick4Mover(&obj, 1.0f);  // fully open, no further
-    EXPECT_NEAR(b->aiUV_ResetOnEachFrame.y, 3.0f, 1e-5f);
+    EXPECT_NEAR(b->aiUV_ResetOnEachFrame().y, 3.0f, 1e-5f);
 }
 
 TEST_F(BehaviourActions, DoorWithoutStructureNeverOpensAndLocalDoorOpensAlongItsUpAxis) {
@@ -244,7 +244,7 @@ TEST_F(BehaviourActions, DoorWithoutStructureNeverOpensAndLocalDoorOpensAlongIts
     none.SetPosOpen(3.0f);
     AISetup* b = With(&AISetup::_OpenDoorWhenChildrenDestroyed, none);
     b->UpdateTick4Mover(&obj, 5.0f);
-    EXPECT_EQ(b->aiUV_ResetOnEachFrame, Vector2::zero());
+    EXPECT_EQ(b->aiUV_ResetOnEachFrame(), Vector2::zero());
 
     FakeAIObject door;
     door.baseRot = Quaternion::Euler(0.0f, 0.0f, 90.0f);
@@ -258,13 +258,14 @@ TEST_F(BehaviourActions, DoorWithoutStructureNeverOpensAndLocalDoorOpensAlongIts
     d->UpdateTick4Mover(&door, 1.0f);
     d->UpdateTick4Mover(&door, 1.0f);  // fully open (speed 4)
     const Vector3 up = door.baseRot * Vector3(0.0f, 1.0f, 0.0f);
-    EXPECT_NEAR(d->aiUV_ResetOnEachFrame.x, up.x * 3.0f, 1e-5f);
-    EXPECT_NEAR(d->aiUV_ResetOnEachFrame.y, up.y * 3.0f, 1e-5f);
-    EXPECT_GT(std::fabs(d->aiUV_ResetOnEachFrame.x), 2.9f);
+    EXPECT_NEAR(d->aiUV_ResetOnEachFrame().x, up.x * 3.0f, 1e-5f);
+    EXPECT_NEAR(d->aiUV_ResetOnEachFrame().y, up.y * 3.0f, 1e-5f);
+    EXPECT_GT(std::fabs(d->aiUV_ResetOnEachFrame().x), 2.9f);
 }
 
 TEST_F(BehaviourActions, GravityAddsAFixedStepPerRunWhateverTheTick) {
-    AISetup* b = With(&AISetup::_MoveGravity, AICreationSettings{});
+    AISetup* b = AISetups::init_NULL(&obj, nullptr, AICreationSettings::empty());
+    b->AddGravityMove();
     const float ticks[] = {0.0f, 0.5f, 1.0f / 60.0f, 2.0f, 0.0f, 0.1f, 0.3f, 0.01f, 1.0f, 0.0f};
     for (float t : ticks) b->UpdateTick4Mover(&obj, t);
     EXPECT_NEAR(obj.summedInertia.y, -0.38f, 1e-5f);

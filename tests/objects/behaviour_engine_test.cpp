@@ -46,7 +46,9 @@ void AppendTagC(P p) {
     Calls().push_back(7);
     p.myAI->AddStateAction(LogicState::Always, &TagC);
 }
-void AddConstantOffset(P p) { p.myAI->aiUV_ResetOnEachFrame += engine::Vector2(1.0f, 2.0f); }
+void AddConstantOffset(P p) {
+    p.myAI->SetAiUV_ResetOnEachFrame(p.myAI->aiUV_ResetOnEachFrame() + engine::Vector2(1.0f, 2.0f));
+}
 
 engine::Vector3 PlayerAt() { return {0.0f, 0.0f, 20.0f}; }
 
@@ -176,15 +178,15 @@ TEST_F(BehaviourEngine, SummedModeAccumulatesTheOffsetOtherModesRestartFromZero)
         o.AttachAI(b);
         b->AddStateAction(LogicState::Always, &AddConstantOffset);
         for (int i = 0; i < 3; ++i) b->UpdateTick4Mover(&o, 0.1f);
-        EXPECT_EQ(b->aiUV_ResetOnEachFrame, c.afterThree) << static_cast<int>(c.mode);
+        EXPECT_EQ(b->aiUV_ResetOnEachFrame(), c.afterThree) << static_cast<int>(c.mode);
     }
 }
 
 TEST_F(BehaviourEngine, ObjectRotationRestartsFromIdentityEachUpdate) {
-    ai->objectRotation = engine::Quaternion::Euler(10.0f, 20.0f, 30.0f);
+    ai->SetObjectRotation(engine::Quaternion::Euler(10.0f, 20.0f, 30.0f));
     ai->UpdateTick4Mover(&obj, 0.1f);
-    EXPECT_TRUE(testing::SameRotation(ai->objectRotation, engine::Quaternion::identity()));
-    EXPECT_TRUE(testing::SameRotation(ai->lerperRotation, engine::Quaternion::identity()));
+    EXPECT_TRUE(testing::SameRotation(ai->objectRotation(), engine::Quaternion::identity()));
+    EXPECT_TRUE(testing::SameRotation(ai->lerperRotation(), engine::Quaternion::identity()));
 }
 
 TEST_F(BehaviourEngine, OnlyLifeAndActionTimersTick) {

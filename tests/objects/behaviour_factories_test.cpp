@@ -38,7 +38,7 @@ TEST(BehaviourFactories, AKindAttachedTwiceRunsTwice) {
     AISetup* b = AISetups::init_RotateWallZ(&wall, nullptr, AISetups::init_RotateWallZ_S(30.0f));
     ASSERT_EQ(b->Actions_Always.size(), 2u);
     b->UpdateTick4Mover(&wall, 1.0f);
-    EXPECT_TRUE(SameRotation(b->objectRotation, Quaternion::Euler(0.0f, 0.0f, 60.0f)));
+    EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::Euler(0.0f, 0.0f, 60.0f)));
 }
 
 TEST(BehaviourFactories, OppositeWallRatesSpinOppositeWaysAtTheSameSpeed) {
@@ -47,8 +47,8 @@ TEST(BehaviourFactories, OppositeWallRatesSpinOppositeWaysAtTheSameSpeed) {
     AISetup* pb = AISetups::init_RotateWallZ(&b, nullptr, AISetups::init_RotateWallZ_S(-30.0f));
     pa->UpdateTick4Mover(&a, 0.5f);
     pb->UpdateTick4Mover(&b, 0.5f);
-    EXPECT_TRUE(SameRotation(pa->objectRotation, Quaternion::Inverse(pb->objectRotation)));
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), pa->objectRotation), 15.0f, 1e-3f);
+    EXPECT_TRUE(SameRotation(pa->objectRotation(), Quaternion::Inverse(pb->objectRotation())));
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), pa->objectRotation()), 15.0f, 1e-3f);
 }
 
 TEST(BehaviourFactories, BossKillEventWithoutIdCreatesNothing) {

@@ -1,6 +1,7 @@
 #pragma once
 // A level object stand-in for behaviour tests: every answer is a plain field the test sets, every
 // effect is recorded. It owns the behaviour attached to it and hands it back on destruction.
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,8 +17,8 @@ public:
     bool positionInitialized = true;
     float meterDistance = 0.0f;  // < 0: unknown (the caller's fail value is answered)
     float worldDistance = 0.0f;  // < 0: unknown
-    int leftRight = 1;
-    int upDown = 1;
+    float leftRight = 1.0f;
+    float upDown = 1.0f;
     TunnelSize tunnelSize = TunnelSize::radial_10();
     engine::Vector2 locatorUV;
     engine::Vector3 eyePosition;
@@ -62,21 +63,21 @@ public:
         events.emplace_back(eventID, eventState);
     }
     bool IsPositionInitialized() const override { return positionInitialized; }
-    float AIWorldDistance2Player(float valueWhenUnknown) override {
-        return worldDistance < 0.0f ? valueWhenUnknown : worldDistance;
+    float AIWorldDistance2Player(bool infiniteWhenUnknown) const override {
+        return worldDistance >= 0.0f ? worldDistance : Unknown(infiniteWhenUnknown);
     }
-    float AIMeterDistance2Player(float valueWhenUnknown) override {
-        return meterDistance < 0.0f ? valueWhenUnknown : meterDistance;
+    float AIMeterDistance2Player(bool infiniteWhenUnknown) const override {
+        return meterDistance >= 0.0f ? meterDistance : Unknown(infiniteWhenUnknown);
     }
-    int GetLeftRightSide2Player() override { return leftRight; }
-    int GetUpDownSide2Player() override { return upDown; }
-    TunnelSize AIFirstLocatorTunnelSize() override { return tunnelSize; }
-    engine::Vector2 AIFirstLocatorUV() override { return locatorUV; }
-    engine::Vector3 AIEyeSightPosition(engine::Quaternion& rot) override {
+    float GetLeftRightSide2Player() const override { return leftRight; }
+    float GetUpDownSide2Player() const override { return upDown; }
+    TunnelSize AIFirstLocatorTunnelSize() const override { return tunnelSize; }
+    engine::Vector2 GetPosUV() const override { return locatorUV; }
+    engine::Vector3 AIEyeSightPosition(engine::Quaternion& rot) const override {
         rot = eyeRotation;
         return eyePosition;
     }
-    engine::Vector3 AIMassCenterPosition(engine::Quaternion& rot) override {
+    engine::Vector3 AIMassCenterPosition(engine::Quaternion& rot) const override {
         rot = massRotation;
         return massCenter;
     }
@@ -88,21 +89,24 @@ public:
         freeRot = rot;
     }
     void AIAddSummedInertia(engine::Vector3 delta) override { summedInertia = summedInertia + delta; }
-    engine::Vector2 ClampUV2TunnelByOOBB(engine::Vector2 curUV) override {
+    engine::Vector2 AIClampUV2TunnelByOOBB(engine::Vector2 curUV) const override {
         return clampAnswers ? clampTo : curUV;
     }
-    bool IsAnyMyChildrenAlive(int) override { return myChildrenAlive; }
-    bool IsAnyCousinOrMyChildrenAlive(int) override { return cousinChildrenAlive; }
-    void AIGetAliveStructure(int, std::vector<IAIObject*>& into) override {
+    bool IsAnyMyChildrenAlive(int) const override { return myChildrenAlive; }
+    bool AIIsAnyCousinOrMyChildrenAlive(int) const override { return cousinChildrenAlive; }
+    void AIGetAliveStructure(int, std::vector<IAIObject*>& into) const override {
         into.clear();
         for (IAIObject* o : structure) into.push_back(o);
     }
-    void MarkLocatorsDead() override { locatorsDead = true; }
+    void AIMarkLocatorsDead() override { locatorsDead = true; }
     void AIShowVolumeLaser(engine::Vector3 p0, engine::Vector3 p1) override {
         ++laserCalls;
         laser0 = p0;
         laser1 = p1;
     }
+
+private:
+    static float Unknown(bool infinite) { return infinite ? std::numeric_limits<float>::max() : 0.0f; }
 };
 
 // Compares rotations as rotations (q and -q are the same turn).
