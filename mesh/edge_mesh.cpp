@@ -195,7 +195,7 @@ void EdgeMesh::process2Continuous() {
     remaining.reserve(static_cast<size_t>(std::max(rimEdgeCount, InitialRimAllocSize)));
     for (int e = 0; e < rimEdgeCount; ++e) {
         remaining.push_back(
-            {_rim[static_cast<size_t>(2 * e)].point, _rim[static_cast<size_t>(2 * e + 1)].point});
+            {_rim[2 * static_cast<size_t>(e)].point, _rim[2 * static_cast<size_t>(e) + 1].point});
     }
     linkedEdgeStrips_recycleContents.clear();
     while (!remaining.empty()) {

@@ -40,7 +40,7 @@ FastMeshData* FastMeshData::GetCloned(const FastMeshData& other) {
 namespace {
 void EnsureRoom(std::vector<Vector4>& list, int capacity) {
     if (capacity <= 0 || list.capacity() >= static_cast<size_t>(capacity)) return;
-    list.reserve(static_cast<size_t>(20 * (capacity / 20 + 1)));
+    list.reserve(20 * (static_cast<size_t>(capacity) / 20 + 1));
 }
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/memory/object_pool.h"
-#include "maths/vectors/qor_vectors.h"
+#include "helpers/engine/extensions_vectors.h"
 #include "mesh/mesh_log.h"
 
 namespace QORMesh {
@@ -29,9 +29,7 @@ void ResizeDiscard(std::vector<T>& array, size_t length) {
 
 void MeshData::EdgeInfo::CalcVectors(const Vector3& A, const Vector3& B) {
     dir = (B - A).normalized();
-    // The right axis of the frame built around dir as forward (a unit perpendicular).
-    Vector3 up;
-    QORMaths::QORVectors::Forward2RightAndUp3(dir, up, right);
+    right = QORHelpers::ExtensionsVectors::PerpendicularVector(dir);
 }
 
 MeshData::EdgeInfo MeshData::EdgeInfo::Fill(int a, int b, const std::vector<Vector3>* positions) {
@@ -140,7 +138,7 @@ namespace {
 template <typename T>
 void EnsureRoom(std::vector<T>& list, int newCount) {
     if (newCount <= 0 || list.capacity() >= static_cast<size_t>(newCount)) return;
-    list.reserve(static_cast<size_t>(20 * (newCount / 20 + 1)));
+    list.reserve(20 * (static_cast<size_t>(newCount) / 20 + 1));
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 // row k, vertex 2j is the first point of edge j of the k-th placed copy of the outline.
 #include <algorithm>
 
+#include "helpers/collections/extensions_array.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_log.h"
 #include "mesh/rim_vertex.h"
@@ -19,19 +20,6 @@ void ResizeDiscardCapacity(std::vector<T>& array, size_t length) {
     array.assign(length, T{});
 }
 
-// Every complete block of n elements after the first receives a copy of the first n; a tail
-// shorter than n stays. Copies in doubling runs of whole blocks.
-template <typename T>
-void FillUpWithDuplicates(std::vector<T>& array, size_t n) {
-    if (n == 0 || array.size() <= n) return;
-    size_t filled = n;
-    while (filled + n <= array.size()) {
-        const size_t run = std::min(filled, array.size() - filled) / n * n;
-        std::copy_n(array.begin(), run, array.begin() + static_cast<std::ptrdiff_t>(filled));
-        filled += run;
-    }
-}
-
 }  // namespace
 
 void MeshData::ResizeRim2QuadsAndVertices(int edgeCount, int loopCount) {
@@ -40,13 +28,13 @@ void MeshData::ResizeRim2QuadsAndVertices(int edgeCount, int loopCount) {
         return;
     }
     triCount = 2 * edgeCount * (loopCount - 1);
-    const auto vertexCount = static_cast<size_t>(2 * edgeCount * loopCount);
+    const auto vertexCount = 2 * static_cast<size_t>(edgeCount) * static_cast<size_t>(loopCount);
     ResizeDiscardCapacity(verts, vertexCount);
     ResizeDiscardCapacity(norms, vertexCount);
     ResizeDiscardCapacity(tangs, vertexCount);
     ResizeDiscardCapacity(colors, vertexCount);
     ResizeDiscardCapacity(uv1_2, vertexCount);
-    const auto indexCount = static_cast<size_t>(6 * edgeCount * (loopCount - 1));
+    const auto indexCount = 6 * static_cast<size_t>(edgeCount) * static_cast<size_t>(loopCount - 1);
     if (indices.size() != indexCount) indices.assign(indexCount, 0);
 }
 
@@ -83,7 +71,9 @@ void MeshData::RemapRimUV4QuadStrip(const std::vector<RimVertex>& rim) {
         uv1_2[j] = rightSide ? Vector2(1, 1) : Vector2(1, 0);
         uv1_2[j + 1] = rightSide ? Vector2(1, 0) : Vector2(1, 1);
     }
-    FillUpWithDuplicates(uv1_2, rim.size());
+    // Every row of the strip carries the same UVs.
+    QORHelpers::ExtensionsArray::FillUpWithDuplicates(std::span<Vector2>(uv1_2),
+                                                      static_cast<int>(rim.size()));
 }
 
 void MeshData::RemapUV4IndividualQuads(const std::vector<engine::Vector3>& points, int quadCount) {
@@ -93,12 +83,12 @@ void MeshData::RemapUV4IndividualQuads(const std::vector<engine::Vector3>& point
     }
     triCount = 2 * quadCount;
     for (int i = 0; i < quadCount; ++i) {
-        const size_t a = static_cast<size_t>(2 * i) % points.size();
+        const size_t a = 2 * static_cast<size_t>(i) % points.size();
         const size_t b = (a + 1) % points.size();
         const bool rightSide = points[a].x > 0.0f || points[b].x > 0.0f;
         const Vector2 first = rightSide ? Vector2(1, 1) : Vector2(1, 0);
         const Vector2 second = rightSide ? Vector2(1, 0) : Vector2(1, 1);
-        const auto q = static_cast<size_t>(4 * i);
+        const auto q = 4 * static_cast<size_t>(i);
         uv1_2[q] = first;
         uv1_2[q + 1] = first;
         uv1_2[q + 2] = second;

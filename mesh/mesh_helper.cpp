@@ -90,12 +90,17 @@ void MeshHelper::Clear() {
 void MeshHelper::SetFrom(const MeshData* data, int flags) {
     engine::Mesh* mesh = Mesh();
     if (mesh == nullptr) return;
-    if (data == nullptr && (flags & kFlagsReadingData) != 0) {
-        MeshLog::Error("MeshHelper.SetFrom: flags read channels but no MeshData was given");
+    if (data == nullptr) {
+        // Without buffers only the upload itself can run.
+        if ((flags & kFlagsReadingData) != 0) {
+            MeshLog::Error("MeshHelper.SetFrom: flags read channels but no MeshData was given");
+            return;
+        }
+        if (hasFlag(flags, UploadMesh)) mesh->UploadMeshData(hasFlag(flags, MarkUnreadable));
         return;
     }
     constexpr int kVertexChannels = Indices | Normals | Tangents | UVs | UVs2 | Weights;
-    if (data != nullptr && (flags & kVertexChannels) != 0) {
+    if ((flags & kVertexChannels) != 0) {
         // Without Verts the engine keeps its vertex count; otherwise the new one counts.
         const size_t vertexCount =
             hasFlag(flags, Verts) ? data->verts.size() : static_cast<size_t>(mesh->vertexCount());

@@ -81,7 +81,7 @@ void MesherHelper::MalformTriangleAtIndice(int p) {
         return;
     }
     auto& idx = superMesh.Indices;
-    idx[static_cast<size_t>(p)] = idx[static_cast<size_t>(p + 1)] = idx[static_cast<size_t>(p + 2)] = 0;
+    idx[static_cast<size_t>(p)] = idx[static_cast<size_t>(p) + 1] = idx[static_cast<size_t>(p) + 2] = 0;
     auto it = quadPairMap.find(p);
     if (it != quadPairMap.end()) {
         const int partner = it->second;
@@ -174,8 +174,8 @@ void MesherHelper::GetQuadPoints(int p, int& a, int& b, int& c, int& d) const {
         return;
     }
     const auto& idx = superMesh.Indices;
-    const int ia = idx[static_cast<size_t>(p)], ib = idx[static_cast<size_t>(p + 1)],
-              ic = idx[static_cast<size_t>(p + 2)];
+    const int ia = idx[static_cast<size_t>(p)], ib = idx[static_cast<size_t>(p) + 1],
+              ic = idx[static_cast<size_t>(p) + 2];
     if (SuperMeshData::IsMalformed(ia, ib, ic)) {
         a = ia;
         b = ib;

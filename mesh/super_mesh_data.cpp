@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "helpers/engine/extensions_vectors.h"
 #include "mesh/mesh_log.h"
 #include "mesh/mesher_helper.h"
 
@@ -91,8 +92,8 @@ void SuperMeshData::CalcTriangleNormal(int p) {
         MeshLog::Error("SuperMeshData.CalcTriangleNormal: index position outside the list");
         return;
     }
-    const int a = Indices[static_cast<size_t>(p)], b = Indices[static_cast<size_t>(p + 1)],
-              c = Indices[static_cast<size_t>(p + 2)];
+    const int a = Indices[static_cast<size_t>(p)], b = Indices[static_cast<size_t>(p) + 1],
+              c = Indices[static_cast<size_t>(p) + 2];
     if (IsMalformed(a, b, c)) return;
     const int n = VertexCount();
     if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) {
@@ -128,7 +129,7 @@ void SuperMeshData::CalcAllTriangleNormals() {
 
 void SuperMeshData::RealignMesh(const Vector3& posOffset, const Quaternion& rot, float scale) {
     for (SuperVertex& v : Verts) {
-        v.SetPosition((rot * (v.Position() - posOffset)) * scale);
+        v.SetPosition(QORHelpers::ExtensionsVectors::RealignPoint(v.Position(), posOffset, rot, scale));
         v.SetNormal_Flat(rot * v.Normal_Flat());
         v.SetNormal_Smooth(rot * v.Normal_Smooth());
     }
@@ -153,8 +154,8 @@ void SuperMeshData::GetEdgeIndices(int triangleNumber, int edge, int& e0, int& e
         e0 = e1 = 0;
         return;
     }
-    e0 = Indices[static_cast<size_t>(p + edge)];
-    e1 = Indices[static_cast<size_t>(p + (edge + 1) % 3)];
+    e0 = Indices[static_cast<size_t>(p) + static_cast<size_t>(edge)];
+    e1 = Indices[static_cast<size_t>(p) + static_cast<size_t>((edge + 1) % 3)];
 }
 
 void SuperMeshData::searchNeighboursInRange(int myTri, int myEdge, int e0, int e1, int first, int end) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/math/random.h"
+#include "maths/random/qor_randoms.h"
 
 namespace QORPersistent {
 
@@ -15,7 +15,7 @@ std::function<std::int32_t()>& Source() {
 
 std::int32_t DecoyNumbers::Next() {
     if (const auto& source = Source()) return source();
-    return engine::Random::Range(kMin, kMax + 1);
+    return QORMaths::QORRandoms::RandomRange(kMin, kMax);
 }
 
 void DecoyNumbers::SetSource(std::function<std::int32_t()> source) { Source() = std::move(source); }

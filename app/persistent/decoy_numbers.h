@@ -1,7 +1,6 @@
 #pragma once
-// Values of the decoy keys ("RandomSeed..."): a fresh draw in [6355, 64657898], both bounds
-// included, from the engine's global random generator at every read (what the maths library's
-// RandomRange(int, int) draws; switch to it once it lands). Tests may install their own source.
+// Values of the decoy keys ("RandomSeed..."): a fresh QORRandoms::RandomRange draw in
+// [6355, 64657898], both bounds included, at every read. Tests may install their own source.
 #include <cstdint>
 #include <functional>
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "maths/color/color_space_retro.h"
 #include "maths/random/recyclable_random_states.h"
 #include "maths/spline/game_spline.h"
 #include "tests/support/allocation_counter.h"
@@ -102,3 +103,18 @@ static void BM_SeededDrawBool(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(streams.Bool(QORMaths::RandomGenerator::Walls_1st, 50));
 }
 BENCHMARK(BM_SeededDrawBool);
+
+// Warm-up cost of baking a 16-colour retro palette into two 32^3 lookup volumes.
+static void BM_RetroVolumes32With16Colours(benchmark::State& state) {
+    std::vector<engine::Color32> palette;
+    for (int i = 0; i < 16; ++i) {
+        palette.emplace_back(static_cast<std::uint8_t>(i * 16), static_cast<std::uint8_t>(255 - i * 12),
+                             static_cast<std::uint8_t>((i * 97) % 256), 255);
+    }
+    QORMaths::QORColor::ColorSpaceRetro::RetroVolume v1, v2;
+    for (auto _ : state) {
+        QORMaths::QORColor::ColorSpaceRetro::CreateRetro3DVolumes(palette, 32, v1, v2);
+        benchmark::DoNotOptimize(v1.pixels.data());
+    }
+}
+BENCHMARK(BM_RetroVolumes32With16Colours)->Unit(benchmark::kMillisecond);

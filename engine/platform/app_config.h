@@ -3,7 +3,8 @@
 //
 //   --headless              render offscreen, no window (also chosen when no display is available)
 //   --fixed-step S          every frame gets exactly S seconds of delta (0 < S <= 1); real time then
-//                           follows the frames, so runs repeat exactly
+//                           follows the frames, so runs repeat exactly; headless runs then go as
+//                           fast as they can, windowed ones are still paced
 //   --frames N              end the run after N frames (N >= 1)
 //   --seed N                seed the engine's global random generator (integer)
 //   --fps N                 target frame rate (N >= 1; default 60)

@@ -336,8 +336,9 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         ++framesRun_;
         lastFrameRealtime_ = Time::realtimeSinceStartupAsDouble();
         if (config.frames && framesRun_ >= *config.frames) break;
-        // Fixed-step runs go as fast as they can: their time comes from the step, not the wall clock.
-        if (!config.fixedStep) Pacer().WaitForNextFrame();
+        // Headless fixed-step runs go as fast as they can (their time comes from the step); a window
+        // is paced either way, so what it shows moves at its real speed.
+        if (!config.fixedStep || !headless_) Pacer().WaitForNextFrame();
     }
     world.RemoveFrameHook(inputHook);
     Shutdown();

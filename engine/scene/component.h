@@ -48,6 +48,9 @@ public:
 
     // Routines run across frames: the first step runs inside StartRoutine, each further step when its
     // wait is over. All of them stop when the component is disabled or destroyed (before OnDisable).
+    // Only an enabled component of an active object can start one (from Awake on); otherwise nothing
+    // runs, the handle is empty and a line is logged. An empty handle also comes back when the routine
+    // ended in its first step.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();

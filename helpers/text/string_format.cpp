@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "helpers/text/big_number_prefix.h"
 #include "helpers/text/extensions_string.h"
+#include "maths/bigmath/big_values.h"
 
 namespace QORStrings::StringFormat {
 namespace {
@@ -43,7 +43,7 @@ std::string toNiceBigNumberString(std::string_view prt, std::string& prefixName)
     const int lead = length - 3 * thousands;
     std::string result(prt.substr(0, static_cast<std::size_t>(lead)));
 
-    const auto def = QORHelpers::BigNumberPrefix::Get(thousands);
+    const auto def = QORMaths::BigMath::BigValues::GetPrefixDef(thousands);
     result.push_back('.');
     const int decimals = std::min(def.realDecimals, length - lead - 1);
     if (decimals > 0) {

@@ -104,8 +104,9 @@ std::vector<Vector2> QORSpace::CalculateCubicUV(std::span<const Vector3> vertice
 void QORSpace::CalcEulersTowardsPoint(Vector3 pos, Vector3 targetPos, Quaternion curRot, Vector3& outEulers) {
     const Vector3 up = curRot * Vector3(0.0f, 1.0f, 0.0f);
     const Vector3 d = targetPos - pos;
-    const bool isZero = d.x == 0.0f && d.y == 0.0f && d.z == 0.0f;
-    const Quaternion to = isZero ? Quaternion::identity() : Quaternion::LookRotation(d.normalized(), up);
+    // "Not the zero vector" in the engine's sense: farther than its equality distance.
+    const Quaternion to =
+        d != Vector3::zero() ? Quaternion::LookRotation(d.normalized(), up) : Quaternion::identity();
     const Vector3 e = (Quaternion::Inverse(curRot) * to).eulerAngles();
     outEulers = Vector3(e.x > 180.0f ? e.x - 360.0f : e.x, e.y > 180.0f ? e.y - 360.0f : e.y, e.z);
 }

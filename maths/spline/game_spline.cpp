@@ -61,8 +61,9 @@ void GameSpline::Evaluate(float lerp, GameSplinePoint& pout) const {
         pout = GameSplinePoint{};
         return;
     }
-    const Vector3 forward = splineCenter->Tangent(lerp);
-    const Vector3 position = splineCenter->Evaluate(lerp);
+    Vector3 forward;
+    Vector3 position;
+    splineCenter->EvaluateWithTangent(lerp, position, forward);
     const Vector3 side = (splineRight->Evaluate(lerp) - position).normalized();
     const Vector3 up = Vector3::Cross(forward, side);
     const Quaternion rotation = Quaternion::LookRotation(forward, up);

@@ -14,6 +14,11 @@ using engine::Vector3;
 using QORCore::QORMemory::Recycler;
 using Quality = Spline::PointDataSet::QualityModes;
 
+namespace {
+// Metres per unit of t below which the length walk no longer slows down.
+constexpr float kMinWalkSpeed = 0.01f;
+}  // namespace
+
 void Spline::PointDataSet::set_segmentLengths_Recycle(std::vector<float>&& value) {
     if (!_segmentLengths_Recycle.empty()) Recycler::Recycle_Small(std::move(_segmentLengths_Recycle));
     _segmentLengths_Recycle = std::move(value);
@@ -77,11 +82,13 @@ void Spline::PointDataSet::worker(int threadIndex, int threadCount) {
         while (true) {
             float step = SMALL_STEP_SIZE;
             if (!uniform) {
-                // The step follows the speed of the parametrisation. Below one metre per unit of t it
-                // is held at the plain step, so a vanishing derivative (coincident keys) cannot stall
-                // the walk or make it endless; metre-scale track segments never reach that floor.
-                const float speed = Catmul::Der(t, p0, p1, p2, p3).magnitude();
-                if (speed > 1.0f) step = speed * SMALL_STEP_SIZE;
+                // The step follows the speed of the parametrisation. A vanishing derivative (coincident
+                // keys) would stall the walk, so the speed is floored at kMinWalkSpeed: at most
+                // 1 / (kMinWalkSpeed * step) chords per segment, and no real track segment (metres per
+                // unit of t) comes near the floor.
+                float speed = Catmul::Der(t, p0, p1, p2, p3).magnitude();
+                if (!(speed > kMinWalkSpeed)) speed = kMinWalkSpeed;
+                step = speed * SMALL_STEP_SIZE;
             }
             float next = t + step;
             if (!(next < 1.0f)) next = 1.0f;
@@ -210,6 +217,20 @@ Vector3 Spline::Tangent(float s) const {
     if (!calcLerp(s, i, t, "Spline::Tangent")) return Vector3::zero();
     const auto& k = pointData.keyPoints();
     return Catmul::Der(t, k[i], k[i + 1], k[i + 2], k[i + 3]).normalized();
+}
+
+bool Spline::EvaluateWithTangent(float s, Vector3& point, Vector3& tangent) const {
+    int i = 0;
+    float t = 0.0f;
+    if (!calcLerp(s, i, t, "Spline::EvaluateWithTangent")) {
+        point = Vector3::zero();
+        tangent = Vector3::zero();
+        return false;
+    }
+    const auto& k = pointData.keyPoints();
+    point = Catmul::Cmr(t, k[i], k[i + 1], k[i + 2], k[i + 3]);
+    tangent = Catmul::Der(t, k[i], k[i + 1], k[i + 2], k[i + 3]).normalized();
+    return true;
 }
 
 bool Spline::derivativeAt(float s, int& index0, float& speed, const char* operation) const {

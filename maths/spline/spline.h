@@ -79,6 +79,8 @@ public:
     // s in 0..1 over all segments; outside it is held at the ends.
     engine::Vector3 Evaluate(float s) const;
     engine::Vector3 Tangent(float s) const;
+    // Evaluate and Tangent of one parameter from one segment lookup (the same numbers as the two calls).
+    bool EvaluateWithTangent(float s, engine::Vector3& point, engine::Vector3& tangent) const;
     // Metres of travel per unit of s at s.
     float Derivative(float lerp01) const;
     float debugCurvature(float speed, float lerp01) const { return Derivative(lerp01) * speed; }

@@ -13,7 +13,6 @@ using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
-using engine::Vector4;
 
 Vector2 QORMatrix::Create2DMatrix(float degAngle) {
     const float a = degAngle * QORVectors::kDeg2Rad;

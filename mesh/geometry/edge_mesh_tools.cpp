@@ -82,6 +82,23 @@ void EdgeMeshTools::EdgeMeshData::RecycleEdges() {
     allEdges_recycled.clear();
 }
 
+std::unique_ptr<EdgeMeshTools::EdgeMeshData> EdgeMeshTools::NewFromMesh(const engine::Mesh* mesh) {
+    if (mesh == nullptr) {
+        MeshLog::Error("EdgeMeshTools.NewFromMesh: no mesh");
+        return std::make_unique<EdgeMeshData>();
+    }
+    std::vector<engine::Vector3> verts;
+    std::vector<Vector2> uvs;
+    std::vector<int> inds, part;
+    mesh->GetVertices(verts);
+    mesh->GetUVs(0, uvs);
+    for (int s = 0; s < mesh->subMeshCount(); ++s) {
+        mesh->GetTriangles(s, part);
+        inds.insert(inds.end(), part.begin(), part.end());
+    }
+    return NewFromMesh(verts, uvs, inds);
+}
+
 void EdgeMeshTools::CreateNeighborInfo(std::vector<Triangle2D>& triangles) {
     for (size_t i = 0; i < triangles.size(); ++i) {
         for (size_t j = i + 1; j < triangles.size(); ++j)

@@ -8,6 +8,7 @@
 
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/render/mesh_backend.h"
 #include "mesh/geometry/triangle2d.h"
 #include "shapes/looptools/edge_points.h"
 
@@ -31,6 +32,9 @@ public:
     static std::unique_ptr<EdgeMeshData> NewFromMesh(const std::vector<engine::Vector3>& verts,
                                                      const std::vector<engine::Vector2>& uvs,
                                                      const std::vector<int>& inds);
+    // The same from an engine mesh's positions, first UV set and triangle lists; null mesh:
+    // logged, empty result.
+    static std::unique_ptr<EdgeMeshData> NewFromMesh(const engine::Mesh* mesh);
     static void CreateNeighborInfo(std::vector<Triangle2D>& triangles);
 };
 

@@ -188,6 +188,24 @@ TEST_F(SaveFileSafety, RefusedWriteReportsFalseKeepsTheRecordDirtyAndBothCopies)
     EXPECT_EQ(ReadBytes(GameData() / "yzsnozqnqhddefault.savegame.bak"), backup);
 }
 
+TEST_F(SaveFileSafety, ARecordTheWriterCannotStoreFailsWithoutTouchingTheFile) {
+    struct Unstorable {
+        bool broken = false;
+        void WriteKeys(Json& d) const {
+            d["fine"] = 1;
+            if (broken) d[std::string("key\0with zero", 13)] = 2;  // BSON keys end at a zero byte
+        }
+        bool ReadKeys(const Json&) { return true; }
+    };
+    ASSERT_TRUE(FileIO::JSONSaveFile("unstorable", Unstorable{}));
+    const auto before = ReadBytes(SaveFile("unstorable"));
+    log_.clear();
+    EXPECT_FALSE(FileIO::JSONSaveFile("unstorable", Unstorable{true}));
+    EXPECT_EQ(log_.size(), 1u);
+    EXPECT_EQ(ReadBytes(SaveFile("unstorable")), before);
+    EXPECT_FALSE(fs::exists(GameData() / "unstorable.savegame.bak"));
+}
+
 TEST_F(SaveFileSafety, SavesMakeTheFolderAgainWhenItWasRemoved) {
     PlayerBase player;
     ASSERT_TRUE(FileIO::JSONSaveFile("again", player));

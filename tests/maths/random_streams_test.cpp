@@ -270,3 +270,23 @@ TEST(RecyclableRandomStates, DrawsAllocateNothing) {
     EXPECT_EQ(scope.Count(), 0u);
     EXPECT_TRUE(std::isfinite(sink));
 }
+
+TEST(RandomStates, PlainSetsSeedSlotIWithIAndShareTheArithmetic) {
+    QORMaths::RandomStates plain;
+    for (int slot = 0; slot < QORMaths::kRandomGeneratorSlotCount; ++slot) {
+        EXPECT_EQ(plain[static_cast<RandomGenerator>(slot)].NextUInt32(), FirstDraws(slot, 1)[0]) << slot;
+    }
+    MotherState peek = QORMaths::StaticRandoms::Gen(RandomGenerator::Boss_Attack_1);
+    const std::uint32_t u = peek.NextUInt32();
+    EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 0.1f, 0.4f),
+              DrawArithmetic::RangeFloat(u, 0.1f, 0.4f));
+    const std::uint32_t v = peek.NextUInt32();
+    EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 2, 9),
+              DrawArithmetic::RangeInt(v, 2, 9));
+    const auto before = QORMaths::MathsLog::ErrorCount();
+    EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Last, 0.0f, 1.0f), 0.0f);
+    EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 1, 0), 1);
+    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 2u);
+    // The failed calls drew nothing.
+    EXPECT_EQ(QORMaths::StaticRandoms::nextUInt32(RandomGenerator::Boss_Attack_1), peek.NextUInt32());
+}

@@ -83,6 +83,10 @@ TEST(Spline, EquallySpacedCollinearKeys) {
         }
         EXPECT_NEAR(s->debugCurvature(2.0f, 0.5f), 2.0f * s->Derivative(0.5f), 1e-4f);
         ExpectNear(s->Tangent(0.4f), {0, 0, 1}, 1e-6f);
+        Vector3 point, tangent;
+        ASSERT_TRUE(s->EvaluateWithTangent(0.4f, point, tangent));
+        EXPECT_EQ(point.z, s->Evaluate(0.4f).z);
+        EXPECT_EQ(tangent.z, s->Tangent(0.4f).z);
         s->Recycle();
     }
 }
@@ -149,7 +153,7 @@ TEST(Spline, DegenerateSegmentsStillEnd) {
     Spline* cusp = BuildSpline({{0, 0, 0}, {0, 0, 3}, {0, 0, 0}, {0, 0, 3}});
     EXPECT_NEAR(cusp->TotalLength(), 3.0f, 0.01f);
     cusp->Recycle();
-    // A tiny segment is walked in at most 1 / step chords.
+    // A tiny segment still ends, with its exact length.
     Spline* tiny = BuildSpline(LineKeys(5, 1e-4f));
     EXPECT_NEAR(tiny->TotalLength(), 2e-4f, 1e-7f);
     tiny->Recycle();

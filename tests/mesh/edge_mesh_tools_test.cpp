@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/recording_mesh.h"
+
 #include "mesh/geometry/trigonometry.h"
 #include "mesh/mesh_log.h"
 
@@ -94,6 +96,19 @@ TEST(EdgeMeshTools, SingleTriangleInCornerOrder) {
     EXPECT_EQ(StartIndices(r->allEdges_recycled[0]), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(r->triangles[0].UVAtCorner(1), Vector2(0, 1));
     r->RecycleEdges();
+}
+
+TEST(EdgeMeshTools, EngineMeshGivesTheSameOutline) {
+    engine::RecordingMesh mesh;
+    const std::vector<Vector3> v{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    const std::vector<int> t{0, 1, 2, 2, 3, 0};
+    mesh.SetVertices(v);
+    mesh.SetTriangles(t, 0);
+    auto r = EdgeMeshTools::NewFromMesh(&mesh);
+    ASSERT_EQ(r->allEdges_recycled.size(), 1u);
+    EXPECT_EQ(r->allEdges_recycled[0].size(), 4u);
+    r->RecycleEdges();
+    EXPECT_TRUE(EdgeMeshTools::NewFromMesh(nullptr)->triangles.empty());
 }
 
 TEST(EdgeMeshTools, IndicesBeyondSixteenBitsAreRefused) {
