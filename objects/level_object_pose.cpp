@@ -4,8 +4,10 @@
 #include "game/world/world_bit.h"
 #include "helpers/engine/extensions_quaternion.h"
 #include "maths/vectors/qor_quaternions.h"
+#include "objects/behaviours/ai_creation_settings.h"
+#include "objects/behaviours/ai_setup.h"
+#include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
-#include "objects/object_behaviour.h"
 #include "objects/objects_log.h"
 
 namespace Helixor {
@@ -111,6 +113,16 @@ Vector3 LevelObjectBase::CalcLocalStackVector(Direction parentFace, const LevelO
            stacked->GetMeshOOBB().GetSurfaceVectors4Face(fromFace).levelVector;
 }
 
+Vector2 LevelObjectBase::ClampUV2TunnelByOOBB(Vector2 curUV) const {
+    Locator* l = firstLocator();
+    if (l == nullptr || l->lerper == nullptr || l->lerper->currentBit == nullptr) return curUV;
+    engine::Vector4 range = GetMeshOOBB().CalcPositionMaxArea_LB_RT(
+        l->lerper->GetTunnelSize().RawArea_LB_RT(), Quaternion::Inverse(baseObjectRotation), -0.1f);
+    if (range.x < range.z) curUV.x = engine::Mathf::Clamp(curUV.x, range.x, range.z);
+    if (range.y < range.w) curUV.y = engine::Mathf::Clamp(curUV.y, range.y, range.w);
+    return curUV;
+}
+
 // --- the pose ---
 
 void LevelObject::CallFinished(Locator_Mover* myMover, float gameTick) {
@@ -129,12 +141,7 @@ void LevelObject::CallFinished(Locator_Mover* myMover, float gameTick) {
             q = q * AI_recycle->lerperRotation();
             uv = uv + AI_recycle->aiUV_ResetOnEachFrame();
         }
-        if (IsClampedToTunnel_BROKEN4NonWalls && cursor->currentBit != nullptr) {
-            engine::Vector4 range = GetMeshOOBB().CalcPositionMaxArea_LB_RT(
-                cursor->GetTunnelSize().RawArea_LB_RT(), Quaternion::Inverse(baseObjectRotation), -0.1f);
-            if (range.x < range.z) uv.x = engine::Mathf::Clamp(uv.x, range.x, range.z);
-            if (range.y < range.w) uv.y = engine::Mathf::Clamp(uv.y, range.y, range.w);
-        }
+        if (IsClampedToTunnel_BROKEN4NonWalls) uv = ClampUV2TunnelByOOBB(uv);
         // The local offset follows the plain cursor frame, not the behaviour's turn of it.
         Vector3 offset = plain * baseLocalPosition;
         mesh.SetLocalPosition(cursor->Pos() + q * Vector3(uv.x, uv.y, 0.0f) + offset);
@@ -241,7 +248,7 @@ void LevelObjectBase::detachThisChild(Vector3 explosionWorldCenter, float power)
         }
     parentObj = nullptr;
     if (refClonedMeshInfo != nullptr) baseObjectRotation = refClonedMeshInfo->LocalRotation();
-    if (AI_recycle == nullptr) AI_recycle = ObjectBehaviour::NewEmpty();
+    if (AI_recycle == nullptr) AISetups::init_NULL(this, nullptr, AICreationSettings::empty());
     if (AI_recycle != nullptr) AI_recycle->AddGravityMove();
     if (power > 0.0f) {
         doInertiaCalc = true;
@@ -252,7 +259,7 @@ void LevelObjectBase::detachThisChild(Vector3 explosionWorldCenter, float power)
 }
 
 void LevelObjectBase::forceByShotToKill_DetachHierarchies(Vector3 worldPos, float power) {
-    if (AI_recycle != nullptr) AI_recycle->CallKillEvents(this, myMoveController);
+    if (AI_recycle != nullptr) AI_recycle->CallKillEvents(this);
     if (parentObj != nullptr) detachThisChild(worldPos, power);
     for (LevelObjectBase* c : childObjs)
         c->parentExplodedAt = engine::Vector4(worldPos.x, worldPos.y, worldPos.z, power);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/math/random.h"
-#include "objects/object_behaviour.h"
 #include "objects/objects_log.h"
 #include "tests/objects/objects_test_support.h"
 
@@ -352,7 +351,7 @@ TEST_F(Objects, ADetachedPieceWithPowerDriftsAwayAndSpins) {
                                                              Vector3::zero());
     LevelObjectBase::FinishAllNewlyCreatedObjects();
     Vector3 start = child->GetCurrentFrameData().lastEvaluatedWPos;
-    child->detachThisChild(start + Vector3(0, -1.0f, 0), 5.0f);
+    child->detachThisChild(start + Vector3(-1.0f, 0, 0), 5.0f);
     EXPECT_EQ(child->liveStatus, Status::Floating);
     EXPECT_TRUE(IsActive(child));
     EXPECT_TRUE(parent->childObjs.empty());
@@ -361,12 +360,13 @@ TEST_F(Objects, ADetachedPieceWithPowerDriftsAwayAndSpins) {
         LevelObjectBase::UpdateAndDestroy_GameManager(1.0f / 60.0f);
     }
     Vector3 now = child->GetCurrentFrameData().lastEvaluatedWPos;
-    EXPECT_NEAR((now - start).magnitude(), 5.0f, 0.25f);
-    EXPECT_GT(now.y, start.y + 4.5f);
+    // Away from the explosion along x at 5 m/s, while gravity pulls it down.
+    EXPECT_NEAR(now.x - start.x, 5.0f, 0.25f);
+    EXPECT_LT(now.y, start.y);
     EXPECT_GT(Quaternion::Angle(child->GetCurrentFrameData().lastOrientation, Quaternion::identity()), 1.0f);
 }
 
-TEST_F(Objects, ADetachedPieceWithoutPowerNeitherDriftsNorSpins) {
+TEST_F(Objects, ADetachedPieceWithoutPowerFallsWithoutDriftOrSpin) {
     LevelObject* parent = LevelObjectBase::CreateRootItem("wall_bars", nullptr);
     LevelObject* child = LevelObjectBase::CreateAttachedItem("coin", nullptr, {}, {}, parent, Direction::ToUp,
                                                              Vector3::zero());
@@ -378,7 +378,11 @@ TEST_F(Objects, ADetachedPieceWithoutPowerNeitherDriftsNorSpins) {
         LevelObjectBase::UpdateAndDestroy_GameManager(1.0f / 60.0f);
     }
     EXPECT_FALSE(child->doInertiaCalc);
-    EXPECT_EQ(child->GetCurrentFrameData().lastEvaluatedWPos, start);
+    Vector3 now = child->GetCurrentFrameData().lastEvaluatedWPos;
+    EXPECT_LT(now.y, start.y - 0.1f);
+    EXPECT_FLOAT_EQ(now.x, start.x);
+    EXPECT_FLOAT_EQ(now.z, start.z);
+    EXPECT_LT(Quaternion::Angle(child->GetCurrentFrameData().lastOrientation, Quaternion::identity()), 0.01f);
 }
 
 // --- sight and damage ---
