@@ -172,6 +172,10 @@ LevelObjectBase::Locator_Mover* LevelObjectBase::ActivateLocator(Locator* loc0, 
     return myMoveController;
 }
 
+void LevelObjectBase::setupFinished_Automated() {
+    if (myMoveController != nullptr) myMoveController->TickAll_CallEvents_MarkKilled(0.0f);
+}
+
 // --- per frame ---
 
 void LevelObjectBase::FinishAllNewlyCreatedObjects() {

@@ -96,6 +96,14 @@ public:
         engine::Matrix4x4 hitIterationMatrix = engine::Matrix4x4::zero();
     };
 
+    struct TargetHitPoints {
+        LevelObjectBase* levelObjectBase = nullptr;
+        engine::Vector3 hitPosWorld{0.0f, 0.0f, 0.0f};
+        engine::Vector3 hitPosLocal{0.0f, 0.0f, 0.0f};
+        engine::Matrix4x4 hitIterationMatrix = engine::Matrix4x4::zero();
+        float hitDistance = 0.0f;
+    };
+
     struct SightResults {
         LevelObjectBase* levelObjectBase = nullptr;
         engine::Vector3 wpos{0.0f, 0.0f, 0.0f};
@@ -168,6 +176,8 @@ public:
     void SetInitialHealth(const EnemySetup* enemy, int difficulty);
     Locator_Mover* ActivateLocator(Locator* loc);
     Locator_Mover* ActivateLocator(Locator* loc0, Locator* loc1);
+    // One tick-0 evaluation of the object's mover, when it has one.
+    void setupFinished_Automated();
 
     // --- per frame ---
     static void FinishAllNewlyCreatedObjects();
@@ -205,6 +215,13 @@ public:
     void SetPosUV(engine::Vector2 uv);
     void SetPosU(float u);
     void SetPosV(float v);
+    // The section's raw area shrunk by half the mesh box's width and height (left, bottom, right, top).
+    engine::Vector4 GetValidPositionRange(const Lerper& lerper) const;
+    // Keeps the unturned box paddingFromWalls inside the section; an axis that cannot fit becomes 0
+    // (CenterAxisWhenOverflow) or stays (Ignore).
+    void ForceClampCurrentUVToTunnel(ClampMode clampMode, float paddingFromWalls);
+    // Maps -1..1 linearly onto the range in which the unturned box stays inside the section.
+    void SetPosUVNormalized(engine::Vector2 normalizedPos_N1_P1);
     void SetPaddedPosUVAlignedToBorder(QORMaths::Direction posAlign, float offsetOverWall,
                                        PositionReference refMode);
     void SetOrientationForYAlignedMesh(QORMaths::Direction align);
@@ -213,6 +230,10 @@ public:
     }
     void SetRotation(engine::Quaternion rot) { baseObjectRotation = rot; }
     void SetRotation_Roll(float angle) { baseObjectRotation = engine::Quaternion::Euler(0.0f, 0.0f, angle); }
+    // Drawn from the engine's global generator (seedable in tests).
+    void SetRotation_RandomHeading();
+    void SetRotation_RandomPitch();
+    engine::Quaternion BaseRot_Inv() const { return engine::Quaternion::Inverse(baseObjectRotation); }
     void AddChildren(LevelObjectBase* addChild);
     void attachStacked(LevelObject* attachTo, QORMaths::Direction parentFace,
                        engine::Vector3 surfaceXYPosition);
@@ -253,6 +274,12 @@ public:
     void lineSightRayToObject(engine::Vector3 fromPos, engine::Vector3 reachWPos,
                               std::vector<SightResults>& hits);
     bool IsLaserRayCollision(engine::Vector3 start, engine::Vector3 end, CollisionInfo& hit) const;
+    // Ray hits on every object (children first, last to first, then the object) whose kind can be
+    // shot directly; appended unsorted.
+    static void EvaluateRayHitsToAll(engine::Vector3 fromPos, engine::Vector3 reachWPos,
+                                     std::int32_t weaponDamageType, std::vector<TargetHitPoints>& hitsSorted);
+    void evaluateRayHitToObject(engine::Vector3 fromPos, engine::Vector3 reachWPos,
+                                std::int32_t weaponDamageType, std::vector<TargetHitPoints>& hitsSorted);
     static std::vector<LevelObjectBase*>& GetObjectsByRadius(engine::Vector3 center, float radius);
     static void CauseRadiusDamage(engine::Vector3 explosionCenter, float blastRadius, int damage);
     void dealExplosionDamage(engine::Vector3 explosionCenter, float blastRadius, float blastRadiusSqr,

@@ -3,6 +3,7 @@
 #include "game/world/lerper.h"
 #include "game/world/world_bit.h"
 #include "helpers/engine/extensions_quaternion.h"
+#include "maths/random/qor_randoms.h"
 #include "maths/vectors/qor_quaternions.h"
 #include "objects/behaviours/ai_creation_settings.h"
 #include "objects/behaviours/ai_setup.h"
@@ -34,6 +35,45 @@ void LevelObjectBase::SetPosV(float v) {
 Vector2 LevelObjectBase::GetPosUV() const {
     Locator* l = firstLocator();
     return l != nullptr ? l->currentUV : Vector2(0.0f, 0.0f);
+}
+
+engine::Vector4 LevelObjectBase::GetValidPositionRange(const Lerper& lerper) const {
+    engine::Vector4 a = lerper.GetTunnelSize().RawArea_LB_RT();
+    const QORMaths::OOBB_3D_Thin& box = GetMeshOOBB();
+    return {a.x + box.HalfWidth(), a.y + box.HalfHeight(), a.z - box.HalfWidth(), a.w - box.HalfHeight()};
+}
+
+void LevelObjectBase::ForceClampCurrentUVToTunnel(ClampMode clampMode, float paddingFromWalls) {
+    Locator* l = firstLocator();
+    if (l == nullptr) return;
+    TunnelSize size = l->lerper != nullptr ? l->lerper->GetTunnelSize() : l->freeTunnelDim;
+    engine::Vector4 r =
+        GetMeshOOBB().CalcPositionMaxArea_LB_RT_OBSOLETE(size.RawArea_LB_RT(), paddingFromWalls);
+    auto clampAxis = [clampMode](float v, float lo, float hi) {
+        if (lo > hi) return clampMode == ClampMode::CenterAxisWhenOverflow ? 0.0f : v;
+        return engine::Mathf::Clamp(v, lo, hi);
+    };
+    l->currentUV.x = clampAxis(l->currentUV.x, r.x, r.z);
+    l->currentUV.y = clampAxis(l->currentUV.y, r.y, r.w);
+}
+
+void LevelObjectBase::SetPosUVNormalized(Vector2 n) {
+    Locator* l = firstLocator();
+    if (l == nullptr) return;
+    TunnelSize size = l->lerper != nullptr ? l->lerper->GetTunnelSize() : l->freeTunnelDim;
+    engine::Vector4 r = GetMeshOOBB().CalcPositionMaxArea_LB_RT_OBSOLETE(size.RawArea_LB_RT(), 0.0f);
+    engine::Vector4 from = TunnelSize::TunnelNormalizedRange();
+    float u = r.x + (n.x - from.x) / (from.z - from.x) * (r.z - r.x);
+    float v = r.y + (n.y - from.y) / (from.w - from.y) * (r.w - r.y);
+    l->currentUV = Vector2(u, v);
+}
+
+void LevelObjectBase::SetRotation_RandomHeading() {
+    baseObjectRotation = QORMaths::QORRandoms::RandomQuaternion(0.0f, 180.0f, 0.0f);
+}
+
+void LevelObjectBase::SetRotation_RandomPitch() {
+    baseObjectRotation = QORMaths::QORRandoms::RandomQuaternion(180.0f, 0.0f, 0.0f);
 }
 
 void LevelObjectBase::SetPaddedPosUVAlignedToBorder(Direction posAlign, float, PositionReference) {

@@ -476,3 +476,65 @@ TEST_F(Objects, LiveKindsNeverReachTheSightTestAndATargetBehindABlockerWaitsUnti
 
 }  // namespace
 }  // namespace Helixor::objects_test
+
+namespace Helixor::objects_test {
+namespace {
+
+using engine::Vector3;
+using Placement = ObjectsFixture;
+
+TEST_F(Placement, ClampingKeepsTheBoxInsideTheSectionOrCentresAnAxisThatCannotFit) {
+    LevelObject* coin = LevelObjectBase::CreateRootItem("coin", nullptr);
+    float half = static_cast<TestMesh*>(coin->refClonedMeshInfo)->box.Max.x;
+    float radius = world().NearLerper()->GetTunnelSize().WidthRadius();
+    coin->SetPosUV(50.0f, -50.0f);
+    coin->ForceClampCurrentUVToTunnel(LevelObjectBase::ClampMode::CenterAxisWhenOverflow, 1.0f);
+    EXPECT_NEAR(coin->GetPosUV().x, radius - 1.0f - half, 1e-5f);
+    EXPECT_NEAR(coin->GetPosUV().y, -(radius - 1.0f - half), 1e-5f);
+    // A padding wider than the tunnel leaves no room: centred, or left where it was.
+    coin->SetPosUV(3.0f, 3.0f);
+    coin->ForceClampCurrentUVToTunnel(LevelObjectBase::ClampMode::Ignore, radius + 1.0f);
+    EXPECT_EQ(coin->GetPosUV().x, 3.0f);
+    coin->ForceClampCurrentUVToTunnel(LevelObjectBase::ClampMode::CenterAxisWhenOverflow, radius + 1.0f);
+    EXPECT_EQ(coin->GetPosUV().x, 0.0f);
+    coin->SetPosUVNormalized({1.0f, -1.0f});
+    EXPECT_NEAR(coin->GetPosUV().x, radius - half, 1e-5f);
+    EXPECT_NEAR(coin->GetPosUV().y, -(radius - half), 1e-5f);
+}
+
+TEST_F(Placement, BorderAlignmentMovesOneAxisAndIgnoresAnObjectWithoutCursor) {
+    LevelObject* coin = LevelObjectBase::CreateRootItem("coin", nullptr);
+    float radius = world().NearLerper()->GetTunnelSize().WidthRadius();
+    coin->SetPosUV(1.0f, 2.0f);
+    coin->SetPaddedPosUVAlignedToBorder(QORMaths::Direction::ToRight, 0.0f,
+                                        LevelObjectBase::PositionReference::None);
+    EXPECT_EQ(coin->GetPosUV().x, radius);
+    EXPECT_EQ(coin->GetPosUV().y, 2.0f);
+    LevelObject* free = LevelObjectBase::CreateStaticItem("coin", nullptr);
+    free->SetPosUV(1.0f, 2.0f);
+    auto logged = ObjectsLog::ErrorCount();
+    free->SetPaddedPosUVAlignedToBorder(QORMaths::Direction::ToUp, 0.0f,
+                                        LevelObjectBase::PositionReference::None);
+    EXPECT_EQ(free->GetPosUV().y, 2.0f);
+    EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
+}
+
+TEST_F(Placement, RayHitsCountOnlyShootableKindsAndWallsOnlyWhereTheirOutlineIs) {
+    LevelObject* wall = LevelObjectBase::CreateRootItem("wall_bars", nullptr);
+    LevelObject* coin = LevelObjectBase::CreateRootItem("coin", nullptr);
+    coin->SetPosUV(5.0f, 0.0f);
+    coin->SetParentedBasePos({0, 0, -3.0f});
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    std::vector<LevelObjectBase::TargetHitPoints> hits;
+    // Through the gap: the wall's box is met but not its outline.
+    LevelObjectBase::EvaluateRayHitsToAll({0, 0, -5.0f}, {0, 0, 5.0f}, EnemySetup::DirectShot, hits);
+    EXPECT_TRUE(hits.empty());
+    // Through a bar, and through the coin (which cannot be shot).
+    LevelObjectBase::EvaluateRayHitsToAll({5.0f, 0, -5.0f}, {5.0f, 0, 5.0f}, EnemySetup::DirectShot, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].levelObjectBase, wall);
+    EXPECT_NEAR(hits[0].hitPosWorld.z, -0.5f, 0.25f);
+}
+
+}  // namespace
+}  // namespace Helixor::objects_test
