@@ -113,6 +113,18 @@ TEST_F(Objects, ANewObjectIsEvaluatedOnceAtTickZeroThenUpdatedInTheSameFrameWith
     EXPECT_EQ(written, 1);
 }
 
+TEST_F(Objects, AFailingFirstEvaluationIsLoggedAndTheOtherNewObjectsStillGetTheirs) {
+    LevelObject* good = LevelObjectBase::CreateRootItem("coin", nullptr);
+    LevelObject* bad = LevelObjectBase::CreateRootItem("coin", nullptr);
+    static_cast<TestMesh*>(bad->refClonedMeshInfo)->failPose = true;
+    auto logged = ObjectsLog::ErrorCount();
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
+    EXPECT_TRUE(good->IsPositionInitialized());
+    EXPECT_TRUE(LevelObjectBase::justCreated().empty());
+    static_cast<TestMesh*>(bad->refClonedMeshInfo)->failPose = false;
+}
+
 TEST_F(Objects, AnObjectWhollyBehindTheCullPlaneEndsWithoutItsMoverTick) {
     LevelObject* wall = LevelObjectBase::CreateRootItem("wall_bars", nullptr);
     int id = wall->myCreationID;
