@@ -376,6 +376,14 @@ TEST_F(Objects, ADetachedPieceWithPowerDriftsAwayAndSpins) {
     EXPECT_NEAR(now.x - start.x, 5.0f, 0.25f);
     EXPECT_LT(now.y, start.y);
     EXPECT_GT(Quaternion::Angle(child->GetCurrentFrameData().lastOrientation, Quaternion::identity()), 1.0f);
+    // The spin comes from the engine's global generator: the same seed gives the same spin.
+    Quaternion spin = child->objectSummedRotation;
+    engine::Random::InitState(7);
+    LevelObject* again = LevelObjectBase::CreateAttachedItem("coin", nullptr, {}, {}, parent, Direction::ToUp,
+                                                             Vector3::zero());
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    again->detachThisChild(start + Vector3(-1.0f, 0, 0), 5.0f);
+    EXPECT_EQ(again->objectSummedRotation, spin);
 }
 
 TEST_F(Objects, ADetachedPieceWithoutPowerFallsWithoutDriftOrSpin) {
