@@ -101,6 +101,7 @@ TEST_F(Flight, AMinuteOfFlightStaysBoundedEndsObjectsOnTimeAndRepeatsBitForBit) 
     int spareObjects = LevelObject::PooledCount();
     int spareLocators = Locators::Locator::PooledCount();
     int spareMovers = Locators::Locator_Mover::PooledCount();
+    int realignable = World::activeRealignableLerpers().Count();
 
     Outcome first = Fly();
     EXPECT_GT(first.created, 250);
@@ -126,6 +127,8 @@ TEST_F(Flight, AMinuteOfFlightStaysBoundedEndsObjectsOnTimeAndRepeatsBitForBit) 
     EXPECT_EQ(LevelObject::PooledCount(), spareObjects);
     EXPECT_EQ(Locators::Locator::PooledCount(), spareLocators);
     EXPECT_EQ(Locators::Locator_Mover::PooledCount(), spareMovers);
+    // Every object's cursor copy went back to its pool and left the floating origin's list.
+    EXPECT_EQ(World::activeRealignableLerpers().Count(), realignable);
     EXPECT_EQ(meshes.live, 0);
 
     // The same flight again from a fresh tunnel and fresh counters.

@@ -264,8 +264,9 @@ TEST_F(Contacts, AGroupDamagesOnceButEveryMemberFiresItsTrigger) {
     EXPECT_EQ(triggerCount, 3);
     LevelObject* after = LevelObjectBase::CreateRootItem("coin", nullptr);
     EXPECT_EQ(after->myCollisionID, 0);
-    CollisionGroups::NewCollisionGroup().Dispose();
-    EXPECT_EQ(CollisionGroups::usingClassCollisionID::counterCollisionCreationID, 4);
+    auto& next = CollisionGroups::NewCollisionGroup();
+    EXPECT_EQ(CollisionGroups::CurrentCollisionCreationID, 3);
+    next.Dispose();
 }
 
 TEST_F(Contacts, IgnoredOrSpentObjectsAreNeverTestedAndTheirTriggersNeverFire) {
