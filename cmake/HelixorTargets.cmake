@@ -19,11 +19,3 @@ function(helixor_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
-
-# The environment every test runs in: no display, no sound card.
-set(HELIXOR_TEST_ENVIRONMENT
-    "SDL_VIDEODRIVER=offscreen"
-    "SDL_AUDIODRIVER=dummy"
-    "ALSOFT_DRIVERS=null"
-    "LP_NUM_THREADS=2"
-    "HELIXOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

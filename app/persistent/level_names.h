@@ -1,6 +1,8 @@
 #pragma once
-// Whether a level reference name belongs to the level catalogue. Stands in for
-// LevelSetups::IsLevel of the game flow until the catalogue lands: this game has two levels.
+// Whether a level reference name belongs to the level catalogue; progress of unknown levels is
+// ignored when a player record is read. The save layer keeps its own copy of the two names so it
+// builds without the game flow (the fuzz target links it alone); a game test checks that the copy
+// matches LevelSetups exactly.
 #include <string_view>
 
 namespace QORPersistent {

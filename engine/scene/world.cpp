@@ -75,6 +75,7 @@ void World::RunStartPass() {
     while (!startQueue_.empty()) {
         startRunning_.swap(startQueue_);
         for (Component* component : startRunning_) {
+            if (component == nullptr) continue;  // destroyed while queued
             component->startQueued_ = false;
             if (component->destroyed() || !component->live_ || component->started_) continue;
             component->started_ = true;
@@ -396,8 +397,21 @@ void World::DestroyImmediate(Object& object) {
     ReleaseGraveyard();
 }
 
+void World::ForgetQueuedStart(Component& component) {
+    // A component destroyed before its first Start must leave the start lists: it is freed before
+    // the next start pass reads them.
+    if (!component.startQueued_) return;
+    component.startQueued_ = false;
+    for (auto* list : {&startQueue_, &startRunning_}) {
+        auto at = std::find(list->begin(), list->end(), &component);
+        if (at != list->end()) *at = nullptr;
+    }
+    startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
+}
+
 void World::DestroyComponentNow(Component& component) {
     DisableComponent(component);
+    ForgetQueuedStart(component);
     if (component.awoken_) {
         DispatchScope scope(dispatchDepth_);
         component.OnDestroy();
@@ -445,6 +459,7 @@ void World::DestroyObjectNow(GameObject& object) {
         member->destroyed_ = true;
         member->activeInHierarchy_ = false;
         for (auto& component : member->components_) {
+            ForgetQueuedStart(*component);
             component->destroyed_ = true;
             if (driver_ == component.get()) driver_ = nullptr;
         }

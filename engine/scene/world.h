@@ -198,6 +198,7 @@ private:
         return nullptr;
     }
     void RunStartPass();
+    void ForgetQueuedStart(Component& component);
     void RunUpdatePass(bool late);
     void RunHooks(FramePhase phase);
     void RunDeferredDestroys();

@@ -22,6 +22,8 @@ struct ShapeCreationInfo {
     enum class CreationAxis { CenterAxisZ = 0, CenterAxisY = 1 };
 
     engine::Vector3 centerOfMass;
+    // Carried with the result; the rebuild does not touch it.
+    engine::Quaternion orientation = engine::Quaternion::identity();
     QORMaths::OOBB_3D_Thin origFullOOOBB;
     std::vector<QORMaths::OOBB_3D_Thin> meshOOBBs;
     QORMaths::OOBB_2D_Thin origStripOOOBB;
@@ -34,8 +36,6 @@ struct ShapeCreationInfo {
     std::vector<std::unique_ptr<QORMesh::FastMeshData>> fastMeshes;
     // Per batch, per loop, the loop's points.
     std::vector<std::vector<std::vector<engine::Vector2>>> stripListOfStripsOfPoints;
-    // Not touched by the rebuild.
-    engine::Quaternion orientation = engine::Quaternion::identity();
 
     // A record whose lists have room for 6 entries.
     static ShapeCreationInfo newEmpty() {
@@ -49,6 +49,8 @@ struct ShapeCreationInfo {
         info.stripListOfStripsOfPoints.reserve(6);
         return info;
     }
+    // For builds that keep fast meshes only; the lists always exist here, so it is newEmpty.
+    static ShapeCreationInfo newEmptyFast() { return newEmpty(); }
 };
 
 }  // namespace QORMaths::QORShape

@@ -87,10 +87,13 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
             if (loop->Count() < 3) continue;
             meshHelper.ClearAll();
             insetThisLoop_ = false;
+            primitiveThisLoop_ = false;
             loopPoints_.clear();
             for (const QORLoopTools::EdgePoints* edge : loop->edgeStrip_recycled)
                 loopPoints_.push_back(edge->targetAligned_P0);
             QORMaths::OOBB_2D_Thin loopBox;
+            currentLoop_ = loop;
+            currentLoopBox_ = &loopBox;
             step2_faceNGON(loopPoints_, loopBox);
             if (bevelFinalExpandDistance > 0.0f) {
                 step3_bevel_StartIterator(loopPoints_);
@@ -105,6 +108,11 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
                     meshHelper.superMesh.StoreInfo(SuperMeshData::ExtrusionCreated);
                 }
                 if (myMesh->MakeFlippedMirrorSideAlso()) step9_doMirroring();
+                if (myMesh->IsPrimitive()) {
+                    // The loop's geometry gives way to the primitive; its hit-test outline stays.
+                    meshHelper.CreatePrimitive(myMesh->imPrimitive);
+                    primitiveThisLoop_ = true;
+                }
                 step10_processSmoothNormals();
                 step11_ProcessAllEffects();
                 step11b_FinalRealigning();
@@ -115,6 +123,8 @@ void ShapeMesher::step1_shapeMesher_Start(QORMaths::OOBB_3D_Thin& meshBox,
             }
             step12_processFinalMesh();
             meshHelper.ClearAll();
+            currentLoop_ = nullptr;
+            currentLoopBox_ = nullptr;
             if (firstLoop) {
                 outlineBox = loopBox;
                 firstLoop = false;
@@ -361,9 +371,25 @@ void ShapeMesher::step11b_FinalRealigning() {
     if (myMesh->hasFlag(YMassCentered)) offset = offset + Vector3(0, centre.y, 0);
     if (myMesh->hasFlag(ZMassCentered)) offset = offset + Vector3(0, 0, centre.z);
     if (myMesh->hasFlag(XMassCentered)) offset = offset + Vector3(centre.x, 0, 0);
-    mesh.RealignMesh(offset, rotation, myMesh->partPreScale);
-    if (hackRaycastResult)
-        hackRaycastResult->RealignVerts(Vector2(offset.x, offset.y), rotation, myMesh->partPreScale);
+    float scale = myMesh->partPreScale;
+    mesh.RealignMesh(offset, rotation, scale);
+    Vector2 offset2D(offset.x, offset.y);
+    if (hackRaycastResult) hackRaycastResult->RealignVerts(offset2D, rotation, scale);
+    // The group's loop follows its mesh, so its outline strips match the realigned mesh.
+    auto realign = [&](Vector2 p) {
+        Vector3 moved = rotation * Vector3(p.x - offset.x, p.y - offset.y, 0.0f) * scale;
+        return Vector2(moved.x, moved.y);
+    };
+    if (currentLoop_ != nullptr) {
+        for (QORLoopTools::EdgePoints* edge : currentLoop_->edgeStrip_recycled) {
+            edge->targetAligned_P0 = realign(edge->targetAligned_P0);
+            edge->targetAligned_P1 = realign(edge->targetAligned_P1);
+            edge->CalcOOBB();
+        }
+        currentLoop_->CalcOOBB();
+        currentLoop_->DirtyCache();
+    }
+    if (currentLoopBox_ != nullptr) currentLoopBox_->RealignOOBB(offset2D, rotation, scale);
 }
 
 // ------------------------------------------------------------------- break-up
@@ -530,7 +556,8 @@ void ShapeMesher::step12_processFinalMesh() {
     loopMesh_.ClearAll(true);
     int face = mesh.RestoreInfo(SuperMeshData::FrontFaceCreated).indiceCount;
     if (!(my2D != nullptr && my2D->killFrontFaceNGON)) copyFlatFace(0, face, false);
-    if (mesh.HasInfo(SuperMeshData::BevelCreated) && bevelFinalExpandDistance > 0.0f) {
+    if (mesh.HasInfo(SuperMeshData::BevelCreated) &&
+        (bevelFinalExpandDistance > 0.0f || primitiveThisLoop_)) {
         copyBevels(face, mesh.RestoreInfo(SuperMeshData::BevelCreated).indiceCount, false);
     }
     if (myMesh != nullptr && IsExtrusionEnabled() && mesh.HasInfo(SuperMeshData::ExtrusionCreated)) {

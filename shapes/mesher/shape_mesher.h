@@ -5,8 +5,7 @@
 // explosion pieces of a single-mesh collector. Each loop is built in the working mesh, then
 // broken up into unshared triangles and appended to the finished mesh.
 //
-// Not built here yet: smoothing modes beyond the plain mean, and primitives; a collector asking
-// for them gets the rest of the mesh without them.
+// Every normal mode other than Ignore smooths by the plain mean of the triangle normals.
 //
 // Main thread only: the triangulator is static scratch.
 #include <memory>
@@ -21,6 +20,10 @@
 #include "mesh/mesher_helper.h"
 #include "mesh/raycast2d.h"
 #include "shapes/mesher/shape_collector_kinds.h"
+
+namespace QORMaths::QORLoopTools {
+class EdgeStripInfo;
+}
 
 namespace QORMaths::QORShape {
 
@@ -65,6 +68,15 @@ public:
     bool IsBevelEnabled() const { return bevelFinalExpandDistance > 0.0f; }
     bool IsBevelZShiftEnabled() const { return myCollector != nullptr && myCollector->BevelZShift() > 0.0f; }
     bool IsExtrusionEnabled() const { return myMesh != nullptr && myMesh->ExtrusionDistance() > 0.0f; }
+    // Queried only: the bevel's forced rim loops and roundness drive no step.
+    bool IsSubdivisionEnabled() const { return myCollector != nullptr && myCollector->BevelSubdivision > 0; }
+    bool IsRoundnessEnabled() const {
+        return myCollector != nullptr && myCollector->BevelRoundness > 0.0f &&
+               myCollector->BevelSubdivision > 0;
+    }
+    bool HasNormals() const {
+        return myMesh != nullptr && myMesh->normalSmoothing != ShapeCollector_SingleMesh::NormalMode::Remove;
+    }
 
     // Adds one triangulated face group of the outline to the hit-test shape.
     static void store4Raycasting(const std::vector<engine::Vector2>& points);
@@ -125,7 +137,11 @@ private:
     void appendVertex(const QORMesh::SuperVertex& vertex, engine::Vector2 uv, engine::Vector3 normal,
                       engine::Vector3 uv3);
 
+    // The loop being meshed and its outline box (realigned with the mesh).
+    QORLoopTools::EdgeStripInfo* currentLoop_ = nullptr;
+    QORMaths::OOBB_2D_Thin* currentLoopBox_ = nullptr;
     bool insetThisLoop_ = false;
+    bool primitiveThisLoop_ = false;
     std::vector<ExtrudeInfo> corners_;
     std::vector<engine::Vector2> loopPoints_;
     QORMesh::FastMeshData loopMesh_{400};

@@ -239,6 +239,34 @@ TEST_F(LifecycleTest, DestroyTwiceAndThroughStaleHandlesIsHarmless) {
     Frames(1);
 }
 
+TEST_F(LifecycleTest, SpawnedAndDestroyedInOneFrameNeverStarts) {
+    auto spawner = engine::GameObject::Create("spawner");
+    auto& s = spawner->AddComponent<Tracer>(&trace, "S");
+    s.onUpdate = [&](Tracer&) {
+        if (engine::Time::frameCount() != 2) return;
+        auto child = engine::GameObject::Create("brief");
+        child->AddComponent<Tracer>(&trace, "C");
+        engine::Destroy(child.Get());
+    };
+    Frames(1);
+    trace.clear();
+    // The spawned component is freed at the end of this frame, before any start pass reaches it.
+    Frames(3);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "C.Start"), 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "C.OnDestroy"), 1);
+}
+
+TEST_F(LifecycleTest, DestroyedByAnEarlierStartInTheSamePassIsSkipped) {
+    auto first = engine::GameObject::Create("first");
+    auto& a = first->AddComponent<Tracer>(&trace, "A");
+    auto second = engine::GameObject::Create("second");
+    second->AddComponent<Tracer>(&trace, "B");
+    a.onStart = [&](Tracer&) { world().DestroyImmediate(second.Get()); };
+    Frames(2);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "B.Start"), 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "A.Start"), 1);
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     auto object = engine::GameObject::Create("A");
     auto& a = object->AddComponent<Tracer>(&trace, "A");

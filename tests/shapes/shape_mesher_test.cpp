@@ -2,6 +2,7 @@
 // explosion pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -257,6 +258,50 @@ TEST(ShapeMesher, InsetFacesReachTheFinishedMesh) {
             EXPECT_FALSE(std::isnan(mesh.finalVerts[v].x) || std::isnan(mesh.finalNormals[v].x));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShapeMesher, APrimitiveReplacesTheLoopButNotItsHitTestOutline) {
+    ShapeCollector_SingleMesh cube;
+    cube.imPrimitive = QORMesh::MesherHelper::PrimitiveTypes::Cube;
+    cube.extrusionDistance = 1.0f;  // ignored for primitives
+    cube.createRaycast2D = true;
+    cube.explosionTriangleSize = 0;
+    MeshedLoops square({Rect(3, 3, 4, 4)});
+    MeshRun run(cube, square, 0.0f);
+    EXPECT_EQ(run.mesher.finalMesh.TriangleCount(), 12);
+    EXPECT_EQ(run.meshBox.Max, Vector3(1, 1, 1));
+    ASSERT_NE(ShapeMesher::hackRaycastResult, nullptr);
+    Vector2 hit;
+    EXPECT_TRUE(ShapeMesher::hackRaycastResult->IsHit({3.5f, 3.5f}, hit));
+    EXPECT_FALSE(ShapeMesher::hackRaycastResult->IsHit({0, 0}, hit));
+    ShapeMesher::hackRaycastResult.reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShapeMesher, EachLoopIsAlignedByItsOwnBounds) {
+    ShapeCollector_SingleMesh aligned;
+    aligned.partPreAlignment = ShapeMesher::YBottomToOrigo;
+    aligned.explosionTriangleSize = 0;
+    MeshedLoops two({Rect(0, 2, 1, 3), Rect(5, -4, 6, -1)});
+    MeshRun run(aligned, two, 0.0f);
+    const auto& mesh = run.mesher.finalMesh;
+    ASSERT_EQ(mesh.VertexCount(), 8);
+    // Both loops end with their lowest vertex at y = 0.
+    float lowest[2] = {1e9f, 1e9f};
+    for (int v = 0; v < 8; ++v) lowest[v / 4] = std::min(lowest[v / 4], mesh.finalVerts[v].y);
+    EXPECT_EQ(lowest[0], 0.0f);
+    EXPECT_EQ(lowest[1], 0.0f);
+    // The group's loops moved with them.
+    EXPECT_EQ(two.group.CurrentResult_Recycled[1]->stripOOBB.Min().y, 0.0f);
+    EXPECT_EQ(run.outlineBox.Min.y, 0.0f);
+    EXPECT_EQ(run.outlineBox.Max.y, 3.0f);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 # The comparison with the reference clipper links that library, which test_shapes (and the
 # game) must not; its source ends in .cc so that the folder's *.cpp glob leaves it out.
 add_executable(test_shapes_reference "${CMAKE_CURRENT_LIST_DIR}/clipper_reference_test.cc")
-target_link_libraries(test_shapes_reference PRIVATE game PkgConfig::POLYCLIPPING helixor_test_support GTest::gtest_main)
+target_link_libraries(test_shapes_reference PRIVATE game PkgConfig::POLYCLIPPING helixor_test_support helixor_test_main)
 gtest_discover_tests(test_shapes_reference
   DISCOVERY_MODE PRE_TEST
   WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-  PROPERTIES LABELS shapes ENVIRONMENT "${HELIXOR_TEST_ENVIRONMENT}")
+  PROPERTIES LABELS shapes)
