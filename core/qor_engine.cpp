@@ -46,6 +46,30 @@ engine::Handle<engine::GameObject> QOREngine::instAllowSave(const engine::GameOb
     return made;
 }
 
+namespace {
+engine::MeshBackend* Backend(std::string_view what) {
+    engine::MeshBackend* backend = engine::MeshBackend::Current();
+    if (backend == nullptr)
+        engine::Log::WarningOnce("QOREngine." + std::string(what) + ": no mesh backend installed");
+    return backend;
+}
+}  // namespace
+
+engine::Material* QOREngine::Inst(const engine::Material& mat) {
+    engine::MeshBackend* backend = Backend("Inst(material)");
+    return backend != nullptr ? backend->CloneMaterial(&mat) : nullptr;
+}
+
+void QOREngine::Destroy(engine::Mesh* mesh) {
+    if (mesh == nullptr) return;
+    if (engine::MeshBackend* backend = Backend("Destroy(mesh)")) backend->DestroyMesh(mesh);
+}
+
+void QOREngine::Destroy(engine::Material* material) {
+    if (material == nullptr) return;
+    if (engine::MeshBackend* backend = Backend("Destroy(material)")) backend->DestroyMaterial(material);
+}
+
 void QOREngine::ScheduleCollection() {
     // Two frames later the new scene runs and what the old one held has been let go.
     pendingCollection =
@@ -88,12 +112,16 @@ bool QOREngine::IsSceneLoaded() {
 }
 
 namespace {
-engine::Transform* FindActiveBelow(engine::Transform& parent, std::string_view name) {
+// Depth first, parents before children, active transforms only; T narrows what may answer.
+template <class T>
+T* FindActiveBelow(engine::Transform& parent, std::string_view name) {
     for (int i = 0; i < parent.childCount(); ++i) {
         engine::Transform* child = parent.GetChild(i);
         if (child == nullptr || !child->gameObject().activeInHierarchy()) continue;
-        if (child->gameObject().name() == name) return child;
-        if (engine::Transform* found = FindActiveBelow(*child, name)) return found;
+        if (child->gameObject().name() == name) {
+            if (auto* match = dynamic_cast<T*>(child)) return match;
+        }
+        if (T* found = FindActiveBelow<T>(*child, name)) return found;
     }
     return nullptr;
 }
@@ -101,7 +129,12 @@ engine::Transform* FindActiveBelow(engine::Transform& parent, std::string_view n
 
 engine::Transform* QOREngine::FindTransform(engine::Transform& parent, std::string_view name) {
     if (parent.gameObject().name() == name) return &parent;
-    return FindActiveBelow(parent, name);
+    return FindActiveBelow<engine::Transform>(parent, name);
+}
+
+engine::RectTransform* QOREngine::FindTransform(engine::RectTransform& parent, std::string_view name) {
+    if (parent.gameObject().name() == name) return &parent;
+    return FindActiveBelow<engine::RectTransform>(parent, name);
 }
 
 std::vector<engine::GameObject*> QOREngine::GetAllInChildren(engine::GameObject& par) {

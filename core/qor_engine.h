@@ -2,16 +2,20 @@
 // QOREngine: how the game creates, finds, loads and destroys engine objects. Most calls pass straight to
 // the engine; what it adds: parenting on instantiation, a memory collection two frames after a full
 // scene change, one log line for the "Main_" scenes, and the name searches. A path that names no
-// template creates nothing and is logged once. Main thread only.
+// template creates nothing and is logged once. Meshes and materials go through the installed mesh
+// backend (engine::MeshBackend::Current()); without one nothing is made or freed, logged once.
+// The engine has no texture type yet, so there are no texture forms. Main thread only.
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/mesh_backend.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 
 namespace QORCore {
 
@@ -26,6 +30,9 @@ public:
     static engine::Handle<engine::GameObject> instAllowSave(const engine::GameObject& prefab,
                                                             engine::Transform* parentTo,
                                                             bool worldPositionStays);
+    // An independent copy of a material, the caller's until it is handed to Destroy; null without a
+    // mesh backend.
+    static engine::Material* Inst(const engine::Material& mat);
 
     static void LoadScene(std::string_view str, bool additive);
     static void LoadScene(int index, bool additive);
@@ -38,6 +45,8 @@ public:
     // A transform named `name` at or below parent (parent itself first; then active transforms depth
     // first, parents before children), or null.
     static engine::Transform* FindTransform(engine::Transform& parent, std::string_view name);
+    // The same over rectangle transforms: other transforms are walked through but never answered.
+    static engine::RectTransform* FindTransform(engine::RectTransform& parent, std::string_view name);
     // par and every object below it, depth first, each before its children, inactive ones included.
     static std::vector<engine::GameObject*> GetAllInChildren(engine::GameObject& par);
 
@@ -55,6 +64,10 @@ public:
     static void DestroyImmediate(engine::Object* object) {
         engine::World::Instance().DestroyImmediate(object);
     }
+    // Hand a mesh or a material back to the mesh backend that made it (when it is freed is the
+    // backend's affair: a GPU backend keeps it until the frame is drawn). Null is ignored.
+    static void Destroy(engine::Mesh* mesh);
+    static void Destroy(engine::Material* material);
 
 private:
     static void rInChildren(engine::GameObject& root, std::vector<engine::GameObject*>& list);

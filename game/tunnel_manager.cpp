@@ -1,5 +1,7 @@
 #include "game/tunnel_manager.h"
 
+#include "game/level/level_creator.h"
+
 #include "core/jobs/task_queue.h"
 #include "core/tick.h"
 #include "engine/scene/transform.h"
@@ -68,6 +70,7 @@ void TunnelManager::startTheTunnelSystem() {
 }
 
 void TunnelManager::StopTheTunnelSystem() {
+    LevelCreator::RecycleEverything();  // their cursor copies point into the world
     WorldCreator::DestroyWorld();
     CameraController::ResetSpeed();
     currentBaseSpeed = currentRushSpeed = 0.0f;

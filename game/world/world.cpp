@@ -1,5 +1,7 @@
 #include "game/world/world.h"
 
+#include "game/level/level_creator.h"
+
 #include <algorithm>
 
 #include "core/qor_mathf.h"
@@ -128,6 +130,7 @@ void World::ProcessAndRenderAllBits(float deltaTime) {
     }
 
     // 4. The level creators emit what is due; 5. the sky.
+    LevelCreator::WorldUpdateTickAllCreators(deltaTime);
     TunnelNeighbours::Get().WorldUpdateTickAllCreators(deltaTime);
     updateSkyboxBrightness(deltaTime);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Presence and identity tests that compare references only: a destroyed engine object that is
 // still referenced counts as present here (use the handle's bool, the engine's own test, when a
-// destroyed object must count as absent). Works on raw pointers, smart pointers and engine handles.
+// destroyed object must count as absent; IsNull_SAFE asks it for a camera). Works on raw pointers,
+// smart pointers and engine handles.
 #include <memory>
 
+#include "engine/render/camera.h"
 #include "engine/scene/handle.h"
 
 namespace QORHelpers::ExtensionsNull {
@@ -49,5 +51,10 @@ template <typename A, typename B>
 bool NotSame(const A& me, const B& to) {
     return !IsSame(me, to);
 }
+
+// The engine's own test: true when never set or when the engine has destroyed the camera.
+inline bool IsNull_SAFE(const engine::Handle<engine::Camera>& me) { return !me; }
+// For a camera pointer from a search within this frame (Camera::main()): null or destroyed.
+inline bool IsNull_SAFE(const engine::Camera* me) { return !engine::IsAlive(me); }
 
 }  // namespace QORHelpers::ExtensionsNull

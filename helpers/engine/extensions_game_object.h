@@ -1,10 +1,13 @@
 #pragma once
 // Scene-object helpers: a cheap activation switch, ordered removal of components, and component
-// searches that leave out the object they start from (ExtensionsEngine, ExtensionsEngineFast).
+// searches that leave out the object they start from (ExtensionsEngine, ExtensionsEngineFast), and
+// the world corners of an object's mesh bounds.
+#include <array>
 #include <typeindex>
 #include <vector>
 
 #include "core/memory/list_pool.h"
+#include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -21,11 +24,18 @@ void SetActive_FAST(engine::GameObject& go, bool state);
 // and the list is cleared. `me` is not used.
 void RemoveComponents(engine::GameObject* me, std::vector<engine::Component*>& removeList);
 
-// The engine has no separate base for script components yet: every component counts as
-// behaviour-kind except the transform and the kinds registered here (renderers, colliders, mesh
-// holders register themselves when they exist).
+// The engine has no separate base for script components: every component counts as behaviour-kind
+// except the transform, mesh holders and renderers (engine/render/mesh_backend.h) and the kinds
+// registered here (colliders register themselves when they exist).
 void RegisterNonBehaviourKind(std::type_index kind);
 bool IsBehaviourKind(const engine::Component& component);
+
+// The eight corners of the mesh bounds of obj's mesh holder (or, when obj has none, of the first one
+// in its active subtree), x varying fastest, then z, then y: (min.x, min.y, min.z), (max.x, min.y,
+// min.z), (min.x, min.y, max.z), ... (max.x, max.y, max.z); carried to the world by obj's own
+// transform even when the holder is on a descendant. outCorners is zeroed first; false, corners
+// zero, when there is no holder or it holds no mesh (the latter logged).
+bool GetWorldBoundingBox(const engine::GameObject& obj, std::array<engine::Vector3, 8>& outCorners);
 
 template <class T>
 void RegisterNonBehaviourKind() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/recording_mesh.h"
 #include "engine/scene/log.h"
 #include "engine/scene/memory.h"
 #include "engine/scene/resources.h"
@@ -95,4 +96,61 @@ TEST_F(QOREngineTest, HierarchySearches) {
     EXPECT_EQ(QOREngine::FindTransform(root->transform(), "A1"), &a1->transform());
     EXPECT_EQ(QOREngine::FindTransform(root->transform(), "B"), nullptr);  // inactive
     EXPECT_TRUE(QOREngine::FindObjectsOfType<engine::Transform>().empty());
+}
+
+TEST_F(QOREngineTest, RectangleSearchesAnswerOnlyRectangleTransforms) {
+    auto make = [](const char* name, engine::Transform& parent, bool rect) {
+        auto object = rect ? engine::GameObject::CreateWith<engine::RectTransform>(name)
+                           : engine::GameObject::Create(name);
+        object->transform().SetParent(&parent, false);
+        return object;
+    };
+    auto rootObject = engine::GameObject::CreateWith<engine::RectTransform>("canvas");
+    auto& root = static_cast<engine::RectTransform&>(rootObject->transform());
+    auto plain = make("button", root, false);
+    auto underPlain = make("button", plain->transform(), true);
+    auto label = make("label", root, true);
+    EXPECT_EQ(QOREngine::FindTransform(root, "canvas"), &root);
+    // The plain transform of the same name is passed over; the rectangle below it answers.
+    EXPECT_EQ(QOREngine::FindTransform(root, "button"), &underPlain->transform());
+    EXPECT_EQ(QOREngine::FindTransform(root, "label"), &label->transform());
+    label->SetActive(false);
+    EXPECT_EQ(QOREngine::FindTransform(root, "label"), nullptr);
+    // The plain form still finds the first transform of any kind.
+    EXPECT_EQ(QOREngine::FindTransform(static_cast<engine::Transform&>(root), "button"), &plain->transform());
+}
+
+TEST_F(QOREngineTest, MaterialCopiesAndDestroysGoThroughTheMeshBackend) {
+    engine::RecordingMeshBackend backend;
+    struct Installed {
+        engine::MeshBackend* previous = engine::MeshBackend::Current();
+        ~Installed() { engine::MeshBackend::SetCurrent(previous); }
+    } restoreAfterwards;
+    engine::MeshBackend::SetCurrent(&backend);
+    engine::RecordingMaterial source("Tunnel");
+    source.SetFloat("_Glow", 0.5f);
+    engine::Material* copy = QOREngine::Inst(source);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &source);
+    auto* recorded = dynamic_cast<engine::RecordingMaterial*>(copy);
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(recorded->clonedFrom, &source);
+    EXPECT_EQ(recorded->floats.at("_Glow"), 0.5f);
+    copy->SetFloat("_Glow", 1.0f);  // independent of its source
+    EXPECT_EQ(source.floats.at("_Glow"), 0.5f);
+
+    QOREngine::Destroy(copy);
+    EXPECT_EQ(backend.destroyedMaterials, 1);
+    EXPECT_EQ(backend.LiveMaterialCount(), 0);
+    engine::Mesh* mesh = backend.CreateMesh();
+    QOREngine::Destroy(mesh);
+    QOREngine::Destroy(static_cast<engine::Mesh*>(nullptr));
+    QOREngine::Destroy(static_cast<engine::Material*>(nullptr));
+    EXPECT_EQ(backend.destroyedMeshes, 1);
+    EXPECT_TRUE(lines.empty());
+
+    engine::MeshBackend::SetCurrent(nullptr);
+    EXPECT_EQ(QOREngine::Inst(source), nullptr);
+    EXPECT_EQ(QOREngine::Inst(source), nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"QOREngine.Inst(material): no mesh backend installed"}));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/persistent/level_names.h"
 #include "engine/math/random.h"
 #include "game/level/level_setups.h"
 
@@ -123,4 +124,12 @@ TEST(LevelCatalogue, StagePhaseHelpers) {
     EXPECT_FALSE(LevelSetups::IsEvery2ndStage(-1));
     EXPECT_EQ(LevelSetups::CalcLevelDifficultyCurve(0), 1);
     EXPECT_EQ(LevelSetups::CalcLevelDifficultyCurve(7), 7);
+}
+
+TEST(LevelCatalogue, SaveLayerKnowsExactlyTheCatalogueNames) {
+    for (const std::string& name : LevelSetups::RefNames())
+        EXPECT_TRUE(QORPersistent::IsKnownLevelName(name)) << name;
+    for (const char* other : {"level_Rush", "LEVEL_STAGE", "", "level_boss"}) {
+        EXPECT_EQ(QORPersistent::IsKnownLevelName(other), LevelSetups::IsLevel(other)) << other;
+    }
 }

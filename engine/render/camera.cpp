@@ -1,0 +1,147 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/math/vector4.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+void Forget(Camera* camera) {
+    auto& cameras = EnabledCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), camera), cameras.end());
+}
+}  // namespace
+
+// A camera destroyed without being disabled first (a torn-down world) must not stay listed.
+Camera::~Camera() { Forget(this); }
+
+void Camera::OnEnable() {
+    auto& cameras = EnabledCameras();
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
+}
+
+void Camera::OnDisable() { Forget(this); }
+
+Camera* Camera::main() {
+    for (Camera* camera : EnabledCameras()) {
+        if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allCameras() { return EnabledCameras(); }
+
+Rect Camera::pixelRect() const {
+    const float screenWidth = static_cast<float>(Screen::width());
+    const float screenHeight = static_cast<float>(Screen::height());
+    const float xMin = Mathf::Clamp01(rect.xMin());
+    const float yMin = Mathf::Clamp01(rect.yMin());
+    const float xMax = Mathf::Clamp01(rect.xMax());
+    const float yMax = Mathf::Clamp01(rect.yMax());
+    return Rect::MinMaxRect(xMin * screenWidth, yMin * screenHeight, std::max(xMin, xMax) * screenWidth,
+                            std::max(yMin, yMax) * screenHeight);
+}
+
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+
+float Camera::aspect() const {
+    if (aspectOverride_ > 0.0f) return aspectOverride_;
+    const Rect pixels = pixelRect();
+    return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
+}
+
+float Camera::HalfHeightAtDistance(float distance) const {
+    if (orthographic) return orthographicSize;
+    return Mathf::Tan(fieldOfView * Mathf::Deg2Rad * 0.5f) * distance;
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    const float ratio = aspect();
+    if (orthographic) {
+        const float halfHeight = orthographicSize;
+        const float halfWidth = halfHeight * ratio;
+        return Matrix4x4::Ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClipPlane, farClipPlane);
+    }
+    return Matrix4x4::Perspective(fieldOfView, ratio, nearClipPlane, farClipPlane);
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform& pose = transform();
+    // The inverse pose without scale, then z flipped: GL's view space looks along -z.
+    Matrix4x4 view =
+        Matrix4x4::Rotate(Quaternion::Inverse(pose.rotation())) * Matrix4x4::Translate(-pose.position());
+    for (int column = 0; column < 4; ++column) view(2, column) = -view(2, column);
+    return view;
+}
+
+Matrix4x4 Camera::cameraToWorldMatrix() const {
+    const Transform& pose = transform();
+    return Matrix4x4::TRS(pose.position(), pose.rotation(), Vector3::one()) *
+           Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f));
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
+    // Through the same matrices the image is drawn with, so a point lands where it is seen.
+    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(position);
+    const Vector4 clip = projectionMatrix() * Vector4(view.x, view.y, view.z, 1.0f);
+    return Vector3(clip.x / clip.w * 0.5f + 0.5f, clip.y / clip.w * 0.5f + 0.5f, -view.z);
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
+    // Built in the camera's own +z-forward space rather than through an inverted projection, which
+    // loses precision far from the camera.
+    const float halfHeight = HalfHeightAtDistance(position.z);
+    const float halfWidth = halfHeight * aspect();
+    const Vector3 local((position.x * 2.0f - 1.0f) * halfWidth, (position.y * 2.0f - 1.0f) * halfHeight,
+                        position.z);
+    const Transform& pose = transform();
+    return pose.position() + pose.rotation() * local;
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
+    const Rect pixels = pixelRect();
+    return Vector3(pixels.x + position.x * pixels.width, pixels.y + position.y * pixels.height, position.z);
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
+    const Rect pixels = pixelRect();
+    const float x = pixels.width > 0.0f ? (position.x - pixels.x) / pixels.width : 0.0f;
+    const float y = pixels.height > 0.0f ? (position.y - pixels.y) / pixels.height : 0.0f;
+    return Vector3(x, y, position.z);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(position));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(position));
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& position) const {
+    const Vector3 origin = ViewportToWorldPoint(Vector3(position.x, position.y, nearClipPlane));
+    const Transform& pose = transform();
+    if (orthographic) return Ray(origin, pose.forward());
+    // Through the point at distance 1 rather than from the camera position: correct also for a
+    // near plane at 0.
+    const Vector3 through = ViewportToWorldPoint(Vector3(position.x, position.y, 1.0f));
+    return Ray(origin, through - pose.position());
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& position) const {
+    return ViewportPointToRay(ScreenToViewportPoint(position));
+}
+
+}  // namespace engine

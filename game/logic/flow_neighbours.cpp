@@ -1,0 +1,16 @@
+#include "game/logic/flow_neighbours.h"
+
+#include "game/logic/logic.h"
+
+namespace Helixor {
+
+FlowNeighbours& FlowNeighbours::Get() {
+    static FlowNeighbours none;
+    return _installed != nullptr ? *_installed : none;
+}
+
+BitSetup* FlowNeighbours::EndGameSuccess_ImmediateLogicChange() {
+    return Logic::switchLogicAndGetBit(Logic::LogicName_Score);
+}
+
+}  // namespace Helixor

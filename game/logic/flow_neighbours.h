@@ -1,0 +1,99 @@
+#pragma once
+// FlowNeighbours: the calls the logics make into parts of the game that are built elsewhere: the game
+// manager's run and score bookkeeping, the player craft's controls, the screens (panels, HUD), the
+// company logo and star field of the intro, and the level objects (coins, stars, walls, triggers).
+// Each hook does nothing (or answers the neutral value) by default, so a missing part never crashes and
+// never changes the course: a level object that is not built still leaves every draw made. The game
+// installs one object that forwards to the real parts; tests install recorders. Not owned. Main thread.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/vector2.h"
+
+namespace Helixor {
+
+class BitSetup;
+class Logic_Base;
+
+// What a logic asks the level objects for: one root item of a kind, at a cross-section position,
+// rolled about the tunnel axis, with the behaviours named by the flags.
+struct LevelObjectRequest {
+    std::string_view kind;  // "coin", "star", "wall_bars", "event", ...
+    const Logic_Base* logic = nullptr;
+    int counter = 0;                 // the track event that placed it (0 outside the track)
+    engine::Vector2 uv{0.0f, 0.0f};  // cross-section position in metres
+    engine::Vector2 dims{0.0f, 0.0f};
+    float zRollDegrees = 0.0f;   // base rotation about the tunnel axis (walls)
+    bool spinAndAlign = false;   // a bonus item's rotator and alignment behaviours
+    float wallRollSpeed = 0.0f;  // non-zero: the wall's Z rotation behaviour, degrees per second
+    int starIndex = -1;
+    int starColor = 0;
+    float cursorOffsetMeters = 0.0f;  // the object's cursor moved by this (negative: back)
+    // For an invisible trigger: what the player's touch runs.
+    std::function<void()> onTriggered;
+};
+
+// One event of a level's track, as laid: for logs, replays and course checks.
+struct TrackEventRecord {
+    int counter = 0;
+    bool coinSlot = false;
+    bool coin = false;
+    int wallKind = -1;  // index in the wall table; -1 no wall
+    bool wallRotates = false;
+    float curAngle = 0.0f;
+};
+
+class FlowNeighbours {
+public:
+    virtual ~FlowNeighbours() = default;
+    static FlowNeighbours& Get();
+    static void Install(FlowNeighbours* neighbours) { _installed = neighbours; }
+
+    // --- game manager (runs, HUD metres, score) ---
+    virtual void FirstGameLogicBitHasBeenCreated_TheGameStartsNow() {}
+    virtual void TunnelMetersResetForNewGame(float /*levelLength*/, bool /*endless*/) {}
+    virtual void SetMeterDelay(float /*meters*/) {}
+    virtual void UpdateTunnelAdvancedMeters(double /*realMeters*/) {}
+    virtual void SumLevelScore_PerEachBitCreated(int /*score*/) {}
+    virtual void SumLevelScore_PerMeterReached(double /*score*/) {}
+    // The stars of the stage counted for the run and stored together.
+    virtual int CountCurrentLevelAndSummedScoreStarCount() { return 0; }
+    // The run ends with success inside a section request: the score logic's first section.
+    virtual BitSetup* EndGameSuccess_ImmediateLogicChange();
+    // Whether the default player holds star s of the stage for the level (collected earlier).
+    virtual bool IsStarSet4Stage(const std::string& /*levelRefName*/, int /*stage*/, int /*star*/) {
+        return false;
+    }
+    // The endless level's progress: the stored and the new maxStageCleared.
+    virtual int GetMaxStageCleared(const std::string& /*levelRefName*/) { return 0; }
+    virtual void SetMaxStageCleared(const std::string& /*levelRefName*/, int /*stage*/) {}
+
+    // --- player craft ---
+    virtual void ActivateControls(bool /*active*/) {}
+    // Degrees of roll per metre of travel the player can follow at most.
+    virtual float CurrentMaxControlSpeed() { return 2.0f; }
+
+    // --- screens and intro ---
+    virtual void ShowPanel(const std::string& /*name*/) {}
+    virtual void SetGameInputActive(bool /*active*/) {}
+    // The intro hands over once both report finished; a missing logo or star field is finished.
+    virtual bool LogoAndStarFieldFinished() { return true; }
+    virtual void StartLogoAndStarFieldFadeOut() {}
+    virtual void CreateSkybox() {}
+
+    // --- level objects ---
+    // False when nothing was created (unknown kind, no object system); the course goes on unchanged.
+    virtual bool CreateRootItem(const LevelObjectRequest& /*request*/) { return false; }
+    // The object catalogue's flag that removes the goal's objects when the stage ends.
+    virtual void SetDestroyBossOnFinish(bool /*on*/) {}
+    // Told when a logic has ended (the cursors have left all its sections).
+    virtual void LogicHasEnded(const Logic_Base& /*logic*/) {}
+    // Told after every track event of a level has been laid.
+    virtual void TrackEventLaid(const TrackEventRecord& /*record*/) {}
+
+private:
+    static inline FlowNeighbours* _installed = nullptr;
+};
+
+}  // namespace Helixor

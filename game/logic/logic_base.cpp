@@ -1,0 +1,375 @@
+#include "game/logic/logic_base.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/qor_mathf.h"
+#include "engine/math/mathf.h"
+#include "game/level/level_object_creators.h"
+#include "game/logic/flow_neighbours.h"
+#include "game/logic/logic.h"
+#include "game/tunnel_manager.h"
+#include "game/world/tunnel_player.h"
+#include "game/world/turn_setup.h"
+#include "game/world/world.h"
+#include "game/world/world_bit.h"
+#include "game/world/world_creator.h"
+#include "helpers/text/extensions_number.h"
+#include "maths/random/random_current.h"
+#include "maths/vectors/qor_vectors.h"
+
+namespace Helixor {
+
+using QORMaths::RandomGenerator;
+using SP = TunnelManager::SpeedChangePresets;
+
+Logic_Base::Logic_Base() {
+    activeEvents.reserve(10);
+    eventValues.reserve(10);
+    eventCallbacks.reserve(10);
+    visualSetups.reserve(30);
+    levelCreators_Recycle.reserve(10);
+    subscribed_.reserve(3);
+    // Until seeded from a level, slot i carries seed i.
+    for (int i = 0; i < QORMaths::kRandomGeneratorSlotCount; ++i)
+        randomGenerators.InitSeed(static_cast<RandomGenerator>(i), i);
+}
+
+Logic_Base::~Logic_Base() {
+    for (Lerper* l : subscribed_) l->listeners.Remove(this);
+    subscribed_.clear();
+    LevelCreatorExtensions::RecycleAll_AtLogicEnded(
+        levelCreators_Recycle, LevelCreatorExtensions::RecycleType::ForceRecycle_At_LogicEnd);
+    setLastTurn(nullptr);
+    if (CurrentEventOwner == this) CurrentEventOwner = nullptr;
+    if (QORMaths::RandomCurrent::generator == &randomGenerators) QORMaths::RandomCurrent::generator = nullptr;
+}
+
+void Logic_Base::setLastTurn(TurnSetup* turn) { QORCore::SetSharedRecyclable(_lastTurn, turn); }
+
+void Logic_Base::subscribeToCursors() {
+    World* world = WorldCreator::world;
+    if (world == nullptr) return;
+    Lerper* cursors[3] = {world->NearLerper(), world->PlayerLerper(), world->FarLerper()};
+    for (Lerper* l : cursors) {
+        if (l == nullptr) continue;
+        l->listeners.Add(this, [this](Lerper* lerper, Lerper::LerperEvent eve, WorldBit* bit) {
+            onLerperEvent(lerper, eve, bit);
+        });
+        subscribed_.push_back(l);
+        ++listenerCount;
+    }
+}
+
+void Logic_Base::InitAndActivate(const ActivationSettings& useSettings) {
+    myCreationIndex = uniqueIDCounter++;
+    bitsRequestedCounter = 0;
+    subscribeToCursors();
+    InitFromSetup(useSettings);
+    curLevelState = BossMode::StillPlaying;
+    InitAndPrepare();
+}
+
+void Logic_Base::InitFromSetup(const ActivationSettings& useSettings) {
+    imGameLogic = useSettings.imGame;
+    storedInitSettings_HACK = useSettings;
+    if (useSettings.nextSetupInfo != nullptr)
+        LevelSettings = useSettings.nextSetupInfo->CalcLevelSettings4Difficulty(useSettings.nextStageIndex);
+    else
+        LevelSettings = LevelSetup::LevelDifficultyValues::RandomSeeds();
+    const LevelSetup::LevelDifficultyValues& v = LevelSettings;
+    randomGenerators.InitSeed(RandomGenerator::Walls_1st, v.seedWalls);
+    randomGenerators.InitSeed(RandomGenerator::Walls_2nd, v.seedWalls);
+    randomGenerators.InitSeed(RandomGenerator::Enemy_1st, v.seedEnemy);
+    randomGenerators.InitSeed(RandomGenerator::Enemy_2nd, v.seedEnemy);
+    randomGenerators.InitSeed(RandomGenerator::Item_1st, v.seedItems);
+    randomGenerators.InitSeed(RandomGenerator::Item_2nd, v.seedItems);
+    randomGenerators.InitSeed(RandomGenerator::Turns_1st, v.seedTurns);
+    randomGenerators.InitSeed(RandomGenerator::Turns_2nd, v.seedTurns);
+    randomGenerators.InitSeed(RandomGenerator::Visual_1st, v.seedVisuals);
+    randomGenerators.InitSeed(RandomGenerator::Visual_2nd, v.seedVisuals);
+    randomGenerators.InitSeed(RandomGenerator::Random_1,
+                              QORCore::QORMathf::Mod(v.seedItems + v.seedVisuals, 59262));
+}
+
+void Logic_Base::firstSectionSetUp() {
+    QORMaths::RandomCurrent::generator = &randomGenerators;
+    FlowNeighbours& flow = FlowNeighbours::Get();
+    if (imGameLogic) {
+        flow.FirstGameLogicBitHasBeenCreated_TheGameStartsNow();
+        SetInitialDefaultSpeed(LevelSettings.curStageSpeed);
+        WorldCreator::NewTunnelDim(LevelSettings.tunnelDimensions);
+        TunnelPlayer::Get().ResetLevelMeters();
+        flow.ActivateControls(true);
+        flow.TunnelMetersResetForNewGame(LevelSettings.levelLengthInMeters,
+                                         LevelSettings.levelLengthInMeters == 0.0f);
+        World* world = WorldCreator::world;
+        if (world != nullptr && world->PlayerLerper() != nullptr && world->FarLerper() != nullptr)
+            flow.SetMeterDelay(world->PlayerLerper()->gameMeter_Norm - world->FarLerper()->gameMeter_Norm);
+    } else {
+        flow.TunnelMetersResetForNewGame(0.0f, false);
+    }
+    onBeforeFirstBit();
+    logicFirstBitHasBeenCreated = true;
+    metersTravelledSinceLastTick = 0.0;
+}
+
+BitSetup* Logic_Base::OnRequestBit() {
+    const int index = ++bitsRequestedCounter;
+    if (index == 1) firstSectionSetUp();
+    const bool finite = LevelSettings.levelLengthInMeters != 0.0f;
+    if (Logic::isGameLogicRunningNow()) {
+        if (finite && index - 1 >= LevelSettings.levelLengthInBits &&
+            curLevelState == BossMode::StillPlaying) {
+            LevelSettings.scorePerBit = 0;
+            LevelSettings.baseScorePerMeterTravelled = 0.0f;
+        }
+        onGameOnlyBitCreatorFrom1(index);
+    }
+    onRequestDecorationEveryBitsFrom1(index);
+    visualComposite_Recycle.StepAtRequest();
+    if (finite) FlowNeighbours::Get().SumLevelScore_PerEachBitCreated(LevelSettings.scorePerBit);
+    return onRequestBit_Shared();
+}
+
+BitSetup* Logic_Base::onRequestBit_Shared() {
+    return BitSetup::NewBitSetup(nullptr, BitType::Straight, TurnSetup::NewTurnSetup(0.0f, 0.0f, 0.0f, 0.0f),
+                                 nullptr);
+}
+
+void Logic_Base::UpdateCurrentLogicTick(float /*gameTick*/) {
+    if (!imGameLogic || !logicFirstBitHasBeenCreated) return;
+    const double real = TunnelPlayer::Get().PlayerRealMeters();
+    FlowNeighbours::Get().UpdateTunnelAdvancedMeters(real);
+    if (LevelSettings.levelLengthInMeters == 0.0f) {
+        const double d = real - metersTravelledSinceLastTick;
+        FlowNeighbours::Get().SumLevelScore_PerMeterReached(calcScore4Meter(d));
+        metersTravelledSinceLastTick = real;
+    }
+}
+
+double Logic_Base::calcScore4Meter(double d) const {
+    if (d < 0.0) return 0.0;
+    const double b = LevelSettings.baseScorePerMeterTravelled;
+    const double m = LevelSettings.scoreMeterMult4Speed;
+    const double speed = TunnelPlayer::Get().CurRawSpeed();
+    return (b + b * (speed * m)) * d;
+}
+
+void Logic_Base::onLerperEvent(Lerper* eventLerper, Lerper::LerperEvent eve, WorldBit* bit) {
+    if (!IsMine(bit)) return;
+    World* world = WorldCreator::world;
+    const bool isFar = world != nullptr && eventLerper == world->FarLerper();
+    if (isFar && (eve == Lerper::LerperEvent::Series_Started || CurrentEventOwner == nullptr))
+        CurrentEventOwner = this;
+    if (CurrentEventOwner == this) processEvent(eventLerper, eve, bit);
+    if (eve == Lerper::LerperEvent::Series_Ended) {
+        eventLerper->listeners.Remove(this);
+        auto it = std::find(subscribed_.begin(), subscribed_.end(), eventLerper);
+        if (it != subscribed_.end()) subscribed_.erase(it);
+        if (--listenerCount <= 0) LogicEnded();
+    }
+}
+
+void Logic_Base::LogicEnded() {
+    recycleVisualAndLevelCreators();
+    logicFirstBitHasBeenCreated = false;
+    hasEnded = true;
+    FlowNeighbours::Get().LogicHasEnded(*this);
+}
+
+void Logic_Base::recycleVisualAndLevelCreators() {
+    visualComposite_Recycle.Recycle_AtLogicEnded();
+    ForceStopAllCreators4BossEncounter();
+}
+
+void Logic_Base::ForceStopAllCreators4BossEncounter() {
+    LevelCreatorExtensions::RecycleAll_AtLogicEnded(
+        levelCreators_Recycle, LevelCreatorExtensions::RecycleType::ForceRecycle_At_LogicEnd);
+    pathCreator = nullptr;
+}
+
+void Logic_Base::ForceStopLogic() {
+    ForceStopAllCreators4BossEncounter();
+    forceKillEventsAtLogicEnd();
+}
+
+void Logic_Base::forceKillEventsAtLogicEnd() {
+    activeEvents.clear();
+    eventCallbacks.clear();
+}
+
+void Logic_Base::CreateEventID(const std::string& eventID, EventCallback callback) {
+    if (eventID.empty()) return;
+    activeEvents[eventID] = EventState::None;
+    if (eventCallbacks.find(eventID) == eventCallbacks.end())
+        eventCallbacks.emplace(eventID, std::move(callback));
+}
+
+void Logic_Base::TriggerEventID(const std::string& eventID, EventState state) {
+    if (eventID.empty()) return;
+    auto it = activeEvents.find(eventID);
+    if (it == activeEvents.end()) return;
+    it->second = state;
+    auto cb = eventCallbacks.find(eventID);
+    if (cb != eventCallbacks.end() && cb->second) {
+        EventCallback call = cb->second;  // the callback may clear the table
+        call(eventID, static_cast<int>(state));
+    }
+}
+
+void Logic_Base::StoreCustomEventID(const std::string& eventID, float customValue) {
+    if (!eventID.empty()) eventValues[eventID] = customValue;
+}
+
+float Logic_Base::TryGetCustomEventID(const std::string& eventID, float fallbackValue) const {
+    if (eventID.empty()) return fallbackValue;
+    auto it = eventValues.find(eventID);
+    return it == eventValues.end() ? fallbackValue : it->second;
+}
+
+void Logic_Base::SetInitialDefaultSpeed(float spd) {
+    TunnelManager::SetNewGameSpeed_CancelRush(spd, SP::BossEncounter);
+    TunnelManager::StoreCurrentBaseSpeed();
+}
+
+void Logic_Base::AddSpeedToCurrentStage(float spd) {
+    TunnelManager::AddBase2Speed(spd, SP::GameSpeedUp);
+    TunnelManager::StoreCurrentBaseSpeed();
+}
+
+void Logic_Base::testTurnAlways(int bitIndex, int mod) {
+    if (!QORHelpers::ExtensionsIntFloatDouble::IsEveryNth_Last(bitIndex, mod)) return;
+    if (randomGenerators.Probability(RandomGenerator::Turns_2nd, 30.0f)) {
+        setLastTurn(TurnSetup::NewTurn_Straight(0.0f));
+        return;
+    }
+    const engine::Vector3 phr = randomGenerators.Vector3_11(RandomGenerator::Turns_2nd);
+    const engine::Vector3 scale(12.0f * 0.8f, 21.0f * 0.8f, 30.0f * 0.8f);
+    setLastTurn(TurnSetup::NewGameTurn(phr, scale, 27, 0.0f));
+}
+
+void Logic_Base::testGoStraight() { setLastTurn(TurnSetup::NewTurn_Straight(0.0f)); }
+
+bool Logic_Base::IsMine(const WorldBit* wbit) const {
+    if (wbit == nullptr || wbit->bitSetup_Shared() == nullptr) return false;
+    const SectionOwner* owner = wbit->bitSetup_Shared()->ownerLogic;
+    return owner != nullptr && owner->MyUniqueID() == MyUniqueID();
+}
+
+bool Logic_Base::IsFirstEvent(const Lerper* eventLerper, Lerper::LerperEvent eve) const {
+    World* world = WorldCreator::world;
+    return world != nullptr && eventLerper == world->FarLerper() &&
+           eve == Lerper::LerperEvent::Series_Started;
+}
+
+bool Logic_Base::ImStillActive() const {
+    return Logic::CurrentLogic != nullptr && Logic::CurrentLogic->logic == this;
+}
+
+// --- stage end ---
+
+void Logic_Base::initBossBattle(BossType bossType) {
+    Creator goal = Creator::NewBossSingle(this, 1);
+    goal.CreateEventID(LevelCreator::EventName_BossKilled, [this](const std::string& id, int state) {
+        onBossKilled_RestoreSpeed_IgnoreObjects(id, state);
+    });
+    FlowNeighbours::Get().SetDestroyBossOnFinish(true);
+    // Only the plain goal is built here; the set-pieces belong to the level objects.
+    if (bossType == BossType::Door) FlowNeighbours::Get().SetDestroyBossOnFinish(false);
+    LevelCreatorExtensions::NewStepper(
+        levelCreators_Recycle, [this](LevelStepper::EventType t, Creator me) { onBoss_Goal(t, me); }, goal);
+    curLevelState = BossMode::BossBattle;
+}
+
+void Logic_Base::onBossKilled_RestoreSpeed_IgnoreObjects(const std::string& /*id*/, int state) {
+    if (state == static_cast<int>(EventState::EventFinished))
+        TunnelManager::RestoreLastRecordedSpeeds(SP::ScoreMenu);
+}
+
+void Logic_Base::onBoss_Goal(LevelStepper::EventType even, const Creator& me) {
+    Logic_Base* logic = me.myLogic;
+    if (logic == nullptr) return;
+    const std::string id = me.eventID;
+    if (even == LevelStepper::EventType::Event_Series_Start) {
+        const float c = engine::Mathf::Clamp(TunnelPlayer::Get().CurRawSpeed() * 0.5f, 20.0f, 50.0f);
+        logic->StoreCustomEventID(id, c);
+        LevelCreator_Events::createEvent_Wide(
+            me,
+            [logic, id] {
+                const float dist = engine::Mathf::Clamp(logic->TryGetCustomEventID(id, 20.0f), 20.0f, 50.0f);
+                const float rate = (TunnelPlayer::Get().CurRawSpeed() - 2.0f) / dist;
+                TunnelManager::SetNewGameSpeed_CancelRush(2.0f, rate);
+            },
+            -c);
+        LevelCreator_Events::createEvent_Wide(me, [logic, id] {
+            if (logic->activeEvents.count(id) != 0 && logic->activeEvents[id] == EventState::EventFinished)
+                TunnelManager::RestoreLastRecordedSpeeds(SP::ScoreMenu);
+            else
+                TunnelManager::ForceStop_AtBoss();
+        });
+    } else if (even == LevelStepper::EventType::Event_Series_End) {
+        LevelCreator_Events::createEvent_Wide(me, [] {
+            curLevelState = BossMode::BossKilled;
+            TunnelManager::RestoreLastRecordedSpeeds(SP::ScoreMenu);
+        });
+    }
+    logic->TriggerEventID(id, EventState::EventFinished);
+}
+
+// --- the level track ---
+
+void Logic_Base::consumeMainTubeDraw() {
+    if (QORMaths::RandomCurrent::generator != nullptr)
+        QORMaths::RandomCurrent::generator->nextUInt32(RandomGenerator::Visual_2nd);
+}
+
+void Logic_Base::playableTrackStep(LevelStepper::EventType even, const Creator& me, bool stageRules,
+                                   int fastest, int slowest) {
+    MainTrackCreator& t = mainTrack;
+    t.TrackEventCounter += 1;
+    if (even == LevelStepper::EventType::Event_Series_Start) {
+        t.prevEventMeter = me.curMeter_JitterFixed();
+        return;
+    }
+    if (even == LevelStepper::EventType::Event_Series_End) return;
+    FlowNeighbours& flow = FlowNeighbours::Get();
+    TrackEventRecord rec;
+    rec.counter = t.TrackEventCounter;
+
+    t.stepAngle(me.curMeter_JitterFixed(), flow.CurrentMaxControlSpeed());
+
+    if (stageRules && !t.nextStarLocationAndType.empty() &&
+        t.TrackEventCounter >= t.nextStarLocationAndType.front().x) {
+        const QORCore::Int3 star = t.nextStarLocationAndType.front();
+        t.nextStarLocationAndType.erase(t.nextStarLocationAndType.begin());
+        if (star.y != -1) createStar(me, star.y, star.z);
+    }
+
+    const bool slot = t.CreateCoinAndStep();
+    rec.coinSlot = slot;
+    if (slot) {
+        const bool create = !stageRules || !randomGenerators.Probability(RandomGenerator::Random_1, 50.0f);
+        if (create) {
+            const engine::Vector2 p = me.myStepper != nullptr
+                                          ? me.myStepper->CalcDistanceFromWall(ITEM_DISTANCE_FROM_WALL)
+                                          : engine::Vector2();
+            const engine::Vector2 s = QORMaths::QORVectors::AngleToVectorXY(t.CurAngle);
+            LevelCreator_BonusItems::createBonus_Item_AbsXY(me, "coin", {p.x * s.x, p.y * s.y});
+            rec.coin = true;
+        }
+    }
+
+    t.updateTrajectory(fastest, slowest);
+
+    if (t.WallDue() && !(stageRules && t.IsLocationTooCloseToStar())) {
+        const bool rotates = !slot && t.TrackEventCounter >= 50 && !t.IsLocationTooCloseToCoin();
+        if (rotates) t.lastRotatingWallCreationIndex = t.TrackEventCounter;
+        rec.wallKind = LevelCreator_Helixor::createWall_Helixor(me, t.CurAngle, rotates);
+        rec.wallRotates = rotates;
+    }
+    rec.curAngle = t.CurAngle;
+    flow.TrackEventLaid(rec);
+}
+
+}  // namespace Helixor

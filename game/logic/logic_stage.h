@@ -1,0 +1,38 @@
+#pragma once
+// Logic_Stage plays "level_stage": a finite stage of the level's length with three stars and a goal at
+// its end. Its course is the shared meandering track (one event every 8 m); the stars not yet collected
+// for the stage are queued at a quarter, half and three quarters of the stage and released two track
+// events later; the first section past the length stops the steppers and lays out the goal, and once the
+// goal's last trigger is touched the next section request ends the run with success.
+#include <map>
+
+#include "game/logic/logic_base.h"
+
+namespace Helixor {
+
+class Logic_Stage : public Logic_Base {
+public:
+    static constexpr double PATH_GENERATOR_METER_SPACING = 8.0;
+    static constexpr int RHYTHM_BASE = 4;
+    // Section index (from 0) -> star index; rebuilt at the first section of every stage game.
+    static std::map<int, int>& createStarList();
+
+    static Logic_Base* onActivate(const ActivationSettings& useSettings);
+
+    void InitAndPrepare() override;
+    void processEvent(Lerper* eventLerper, Lerper::LerperEvent eve, WorldBit* bit) override;
+    BitSetup* onRequestBit_Shared() override;
+    void onGameOnlyBitCreatorFrom1(int bitIndex) override;
+
+    void levelGameCreator(int bitIndexStartFrom1);
+    void onPlayableTrack_Stars(LevelStepper::EventType even, const Creator& me);
+
+    int nextGeneratorChangeBit = 0;
+    int generatorChangedCount = 0;
+    int mainTubeDecorations = 0;
+
+protected:
+    void createStar(const Creator& me, int starIndex, int starColor) override;
+};
+
+}  // namespace Helixor
