@@ -559,3 +559,36 @@ TEST_F(Placement, RayHitsCountOnlyShootableKindsAndWallsOnlyWhereTheirOutlineIs)
 
 }  // namespace
 }  // namespace Helixor::objects_test
+
+namespace Helixor::objects_test {
+namespace {
+
+using engine::Quaternion;
+using engine::Vector3;
+using Rays = ObjectsFixture;
+
+TEST_F(Rays, TheRayTestSweepsTheObjectFromItsPreviousToItsCurrentPose) {
+    // A target-sized box that jumped 6 m sideways since the previous frame: a ray through the gap
+    // between the two poses still meets it, one beyond both ends does not.
+    TestMesh mesh;
+    mesh.owner = &meshes;
+    mesh.box = MakeBox({-1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 1.0f});
+    LevelObject probe;
+    probe.refClonedMeshInfo = &mesh;
+    probe.shootCheckMode = CollisionMode::BoundingBoxOnly;
+    probe.SetCurrentObjectLocation({0, 0, 10.0f}, Quaternion::identity());
+    NextFrame();
+    probe.SetCurrentObjectLocation({6.0f, 0, 10.0f}, Quaternion::identity());
+    LevelObjectBase::CollisionInfo hit;
+    EXPECT_TRUE(probe.IsLaserRayCollision({3.0f, 0, 0}, {3.0f, 0, 20.0f}, hit));
+    EXPECT_NEAR(hit.worldHit.z, 9.0f, 1e-4f);
+    EXPECT_FALSE(probe.IsLaserRayCollision({9.0f, 0, 0}, {9.0f, 0, 20.0f}, hit));
+    EXPECT_EQ(hit.distance, 0.0f);
+    // Ignored for shots: nothing is ever hit.
+    probe.shootCheckMode = CollisionMode::Ignore;
+    EXPECT_FALSE(probe.IsLaserRayCollision({6.0f, 0, 0}, {6.0f, 0, 20.0f}, hit));
+    probe.refClonedMeshInfo = nullptr;
+}
+
+}  // namespace
+}  // namespace Helixor::objects_test
