@@ -4,8 +4,10 @@
 
 #include <memory>
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
+#include "game/game_manager_behavior.h"
 #include "game/player/player_neighbours.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
@@ -172,6 +174,29 @@ TEST_F(Runs, WithoutAPlayerTheRunStillStarts) {
     EXPECT_EQ(Logic::CurrentName(), "level_rush");
     for (int f = 0; f < 600; ++f) GameFrame();
     EXPECT_TRUE(craft().IsPlayerAliveAndActive());
+}
+
+TEST_F(Runs, SceneComponentStartsThePlayOnTheScenesCraft) {
+    PlayerData_Games::NewGameWasInitialized = true;
+    auto object = engine::GameObject::Create("GameManager");
+    TunnelManager& tunnel = object->AddComponent<TunnelManager>();
+    TunnelManager::set_instance(&tunnel);
+    GameManagerBehavior& behavior = object->AddComponent<GameManagerBehavior>();
+    behavior.outer = &flow;
+    behavior.defaultPlayer = &record;
+    behavior.Start();
+    ASSERT_NE(behavior.manager(), nullptr);
+    EXPECT_EQ(&FlowNeighbours::Get(), behavior.manager());
+    EXPECT_TRUE(tunnel.IsTunnelStarted());
+    EXPECT_EQ(Logic::CurrentName(), "empty");
+    EXPECT_EQ(record.Games().Helixor().ShieldStorage(), 3);
+    for (int f = 0; f < 1200 && Logic::CurrentName() != "mainmenu"; ++f) {
+        tunnel.StepFrame(kTick);
+        behavior.manager()->OnLastUpdate(static_cast<float>(kTick), static_cast<float>(kTick));
+    }
+    EXPECT_EQ(Logic::CurrentName(), "mainmenu");
+    TunnelManager::StopTheTunnelSystem();
+    TunnelManager::set_instance(nullptr);
 }
 
 }  // namespace
