@@ -52,6 +52,28 @@ void AddConstantOffset(P p) {
 
 engine::Vector3 PlayerAt() { return {0.0f, 0.0f, 20.0f}; }
 
+int flareUpdates = 0;
+int flareReleases = 0;
+float flareBrightness = 0.0f;
+bool FlareUpdate(int& id, const AIFlareSettings& s) {
+    ++flareUpdates;
+    flareBrightness = s.groupBrightness;
+    if (id != 0) return false;
+    id = 42;
+    return true;
+}
+void FlareRelease(int& id, bool) {
+    ++flareReleases;
+    id = 0;
+}
+
+void CheckZeroSettings(P p) {
+    Calls().push_back(p.customValues.fValues.x == 0.0f && p.customValues.StructureID == 0 ? 5 : 6);
+}
+void BuildStack(AISetup* ai, IAIObject*, Lerper*, const AICreationSettings& s) {
+    ai->AddStateAction(LogicState::Always, &TagA, s);
+}
+
 class BehaviourEngine : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -327,6 +349,62 @@ TEST_F(BehaviourEngine, PooledBehaviourComesBackResetAndIsNeverQueuedTwice) {
     EXPECT_EQ(b->timerGroup.actionTimer.eventAtTime, 1.0f);
     EXPECT_EQ(b->timerGroup.shieldTimer.eventAtTime, 999999.0f);
     for (AISetup* t : taken) t->Recycle();
+}
+
+TEST_F(BehaviourEngine, FlareEntryIsRegisteredOnceAndReleasedWhenTheBehaviourIsReset) {
+    AIServices::flareGetIDOrUpdate = &FlareUpdate;
+    AIServices::flareReleaseID = &FlareRelease;
+    flareUpdates = flareReleases = 0;
+    ai->updateFlare({1.0f, 2.0f, 3.0f}, 0.25f);
+    ai->updateFlare({1.0f, 2.0f, 3.0f}, 0.5f);
+    EXPECT_EQ(ai->FlareGroupClip_ID, 42);
+    EXPECT_EQ(flareUpdates, 2);
+    EXPECT_EQ(flareBrightness, 0.5f);
+    EXPECT_EQ(ai->updateClip.groupTypeName, "powerup");
+    ai->reset();
+    EXPECT_EQ(flareReleases, 1);
+    EXPECT_EQ(ai->FlareGroupClip_ID, 0);
+    ai->reset();  // nothing left to release
+    EXPECT_EQ(flareReleases, 1);
+    AIServices::flareGetIDOrUpdate = nullptr;
+    AIServices::flareReleaseID = nullptr;
+}
+
+TEST_F(BehaviourEngine, RuntimeActionRunsAtOnceWithZeroSettingsAndStaysInItsList) {
+    ai->AddRuntimeStateAction(LogicState::Always, &obj, 0.5f, &CheckZeroSettings);
+    EXPECT_EQ(Calls(), (std::vector<int>{5}));
+    ASSERT_EQ(ai->Actions_Always.size(), 1u);
+    ai->UpdateTick4Mover(&obj, 0.1f);
+    EXPECT_EQ(Calls(), (std::vector<int>{5, 5}));
+}
+
+TEST_F(BehaviourEngine, BuildStackHookRunsOnCallInitAndIsDroppedByReset) {
+    ai->CallInit(&obj, nullptr, AICreationSettings::empty());  // no hook: nothing
+    EXPECT_TRUE(ai->Actions_Always.empty());
+    ai->onBuildAIStack = &BuildStack;
+    ai->CallInit(&obj, nullptr, AICreationSettings::empty());
+    EXPECT_EQ(ai->Actions_Always.size(), 1u);
+    ai->reset();
+    EXPECT_EQ(ai->onBuildAIStack, nullptr);
+}
+
+TEST_F(BehaviourEngine, TimerBuilders) {
+    AISetup::TimerGroup g = AISetup::TimerGroup::Default();
+    g.Init(2.0f, 0.0f, 3.0f, 9.0f);
+    EXPECT_EQ(g.lifeTimer.eventAtTime, 100.0f);
+    EXPECT_EQ(g.actionTimer.eventAtTime, 2.0f);
+    EXPECT_EQ(g.actionTimer.speed, 1.0f);
+    EXPECT_EQ(g.shieldTimer.eventAtTime, 999999.0f);
+    EXPECT_EQ(g.healingTimer.eventAtTime, 3.0f);
+    g.Setup_Shield(10);
+    EXPECT_FLOAT_EQ(g.shieldTimer.eventAtTime, 3.0f);
+    g.Setup_Healing(40);
+    EXPECT_FLOAT_EQ(g.healingTimer.eventAtTime, 1.0f);
+    g.Init_Wall(10);
+    EXPECT_FLOAT_EQ(g.actionTimer.eventAtTime, 0.55f);
+    g.Invalidate();
+    EXPECT_EQ(g.actionTimer.speed, 0.0f);
+    EXPECT_FLOAT_EQ(g.actionTimer.eventAtTime, 0.55f);
 }
 
 TEST_F(BehaviourEngine, ThousandFramesOfSixtyLiveBehavioursAllocateNothing) {
