@@ -10,6 +10,7 @@
 namespace Helixor {
 
 GameManagerBehavior::~GameManagerBehavior() {
+    _objectServices.reset();
     if (_manager != nullptr && &FlowNeighbours::Get() == _manager.get()) FlowNeighbours::Install(nullptr);
 }
 
@@ -23,6 +24,7 @@ void GameManagerBehavior::Start() {
     _manager = std::make_unique<GameManager>(*craft, outer);
     _manager->defaultPlayer = defaultPlayer;
     FlowNeighbours::Install(_manager.get());
+    _objectServices = std::make_unique<GameServicesBridge>(*_manager, *craft);
     Logic::InstallIntoTunnel();
     _manager->StartUp();
     if (TunnelManager* tunnel = TunnelManager::instance()) tunnel->Init();

@@ -2,13 +2,15 @@
 // GameManagerBehavior: the main scene's game-manager component. At start it builds the game manager on
 // the scene's player craft, installs it as what the logics call, gives a first-run record its shields
 // and starts the tunnel; then it runs one frame of play in every Last phase with the game and unpaused
-// ticks. `outer` (scene-set) are the screens, sound, level objects and adverts; without it their calls
-// do nothing. One per scene; main thread only.
+// ticks. The level objects' calls (hits, pickups, the probe) go to the manager and the craft. `outer`
+// (scene-set) are the screens, sound, level objects and adverts; without it their calls do nothing. One per
+// scene; main thread only.
 #include <memory>
 
 #include "core/lumo_behavior.h"
 #include "core/lumo_update_interfaces.h"
 #include "game/game_manager.h"
+#include "game/game_services_bridge.h"
 
 namespace Helixor {
 
@@ -26,6 +28,7 @@ public:
 
 private:
     std::unique_ptr<GameManager> _manager;
+    std::unique_ptr<GameServicesBridge> _objectServices;
 };
 
 }  // namespace Helixor

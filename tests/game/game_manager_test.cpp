@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "game/game_manager_behavior.h"
+#include "game/game_services_bridge.h"
 #include "game/player/player_neighbours.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
@@ -75,9 +76,10 @@ protected:
 
 TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnce) {
     StartRun("level_stage");
-    flow.onCollide = [this] {
-        gm().PlayerDamage();
-        gm().PlayerDamage();
+    GameServicesBridge objects(gm(), craft());  // the walls report their hits as the level objects do
+    flow.onCollide = [] {
+        GameServices::Get().PlayerDamage(DamageType::Collision, 1);
+        GameServices::Get().PlayerDamage(DamageType::Collision, 1);
     };
     GameFrame();
     flow.onCollide = nullptr;
@@ -195,6 +197,13 @@ TEST_F(Runs, SceneComponentStartsThePlayOnTheScenesCraft) {
         behavior.manager()->OnLastUpdate(static_cast<float>(kTick), static_cast<float>(kTick));
     }
     EXPECT_EQ(Logic::CurrentName(), "mainmenu");
+    EXPECT_NE(&GameServices::Get(), nullptr);
+    engine::Vector3 prev, now;
+    GameServices::Get().PositionsCollision(prev, now);  // the craft's probe
+    engine::Vector3 cprev, cnow;
+    craft().PositionsCollision(cprev, cnow);
+    EXPECT_EQ(prev, cprev);
+    EXPECT_EQ(now, cnow);
     TunnelManager::StopTheTunnelSystem();
     TunnelManager::set_instance(nullptr);
 }
