@@ -40,7 +40,8 @@ public:
     static constexpr float PlayerCollectibleRadiusSqr = 0.81f;
 
     // --- the logic that creates objects ---
-    virtual int DifficultyEnemy(const Logic_Base* /*logic*/) { return 0; }
+    // The logic's enemy difficulty (its level settings); 0 without a logic.
+    virtual int DifficultyEnemy(const Logic_Base* logic);
 
     // --- game manager ---
     virtual void PlayerDamage(DamageType /*type*/, int /*amount*/) {}
@@ -54,6 +55,10 @@ public:
     virtual void PlaySound(std::uint16_t /*id*/) {}
     virtual void FreeAllHUDItemsForThisObject(LevelObjectBase* /*obj*/) {}
     virtual void IamTargetable(LevelObjectBase* /*obj*/) {}
+
+    // --- volume lasers (an object owns at most one; it is freed when the object is recycled) ---
+    virtual void ShowVolumeLaser(LevelObjectBase* /*obj*/, engine::Vector3 /*p0*/, engine::Vector3 /*p1*/) {}
+    virtual void FreeVolumeLaser(LevelObjectBase* /*obj*/) {}
 
     static constexpr std::uint16_t getPoint = 3;
     static constexpr std::uint16_t getDamage = 4;

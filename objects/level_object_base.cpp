@@ -6,10 +6,11 @@
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "maths/geometry/planes_and_boxes.h"
+#include "objects/behaviours/ai_services.h"
+#include "objects/behaviours/ai_setup.h"
 #include "objects/collision_groups.h"
 #include "objects/enemy_setups.h"
 #include "objects/level_object.h"
-#include "objects/object_behaviour.h"
 #include "objects/objects_log.h"
 
 namespace Helixor {
@@ -33,6 +34,12 @@ std::vector<LevelObjectBase*>& tempLastCreated() {
     return v;
 }
 }  // namespace
+
+// The behaviour engine reads the structure id in force through its service hook.
+const bool structureHookInstalled = [] {
+    AIServices::currentStructureCreationID = [] { return LevelObjectBase::CurrentStructureCreationID; };
+    return true;
+}();
 
 std::vector<LevelObjectBase*>& LevelObjectBase::activeMoverItems() {
     static std::vector<LevelObjectBase*> v = makeList(100);
@@ -165,8 +172,8 @@ LevelObjectBase::Locator_Mover* LevelObjectBase::ActivateLocator(Locator* loc0, 
     return myMoveController;
 }
 
-void LevelObjectBase::AttachAI(ObjectBehaviour* ai_recycled) {
-    if (AI_recycle == nullptr) AI_recycle = ai_recycled;
+void LevelObjectBase::setupFinished_Automated() {
+    if (myMoveController != nullptr) myMoveController->TickAll_CallEvents_MarkKilled(0.0f);
 }
 
 // --- per frame ---
@@ -267,6 +274,10 @@ void LevelObjectBase::ReAlignAll2World(engine::Vector3 posOffset) {
 
 void LevelObjectBase::recycle() {
     iGotOrWillGetEnoughDamageToDie = false;
+    if (hackLaser) {
+        GameServices::Get().FreeVolumeLaser(this);
+        hackLaser = false;
+    }
     ownerLogic = nullptr;
     invalidateLocationBuffer();
     if (!QORCore::ObjectPool_Tools::GlobalPoolWarmingMode())

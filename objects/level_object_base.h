@@ -20,6 +20,7 @@
 #include "engine/math/vector4.h"
 #include "maths/boxes/oobb_3d_thin.h"
 #include "maths/direction.h"
+#include "objects/behaviours/ai_object.h"
 #include "objects/enemy_setup.h"
 #include "objects/game_services.h"
 #include "objects/locator_mover.h"
@@ -29,10 +30,10 @@ namespace Helixor {
 
 class Lerper;
 class Logic_Base;
-class ObjectBehaviour;
+class AISetup;
 class LevelObject;
 
-class LevelObjectBase : public QORCore::Recyclable {
+class LevelObjectBase : public QORCore::Recyclable, public IAIObject {
 public:
     using Locator = Locators::Locator;
     using Locator_Mover = Locators::Locator_Mover;
@@ -95,6 +96,14 @@ public:
         engine::Matrix4x4 hitIterationMatrix = engine::Matrix4x4::zero();
     };
 
+    struct TargetHitPoints {
+        LevelObjectBase* levelObjectBase = nullptr;
+        engine::Vector3 hitPosWorld{0.0f, 0.0f, 0.0f};
+        engine::Vector3 hitPosLocal{0.0f, 0.0f, 0.0f};
+        engine::Matrix4x4 hitIterationMatrix = engine::Matrix4x4::zero();
+        float hitDistance = 0.0f;
+    };
+
     struct SightResults {
         LevelObjectBase* levelObjectBase = nullptr;
         engine::Vector3 wpos{0.0f, 0.0f, 0.0f};
@@ -103,6 +112,8 @@ public:
 
     // --- fields ---
     EnemySetup* refOriginalEnemySetupInfo = nullptr;
+    // The object owns a volume laser (shown through the game services, freed on recycle).
+    bool hackLaser = false;
     std::int32_t _curHealth = 1;
     CollisionMode collideCheckMode = CollisionMode::BoundingBoxOnly;
     CollisionMode shootCheckMode = CollisionMode::BoundingBoxOnly;
@@ -115,7 +126,7 @@ public:
     ObjectLiveStatus liveStatus = ObjectLiveStatus::Recycled;
     std::int32_t myStructureID = 0;
     Logic_Base* ownerLogic = nullptr;
-    ObjectBehaviour* AI_recycle = nullptr;
+    AISetup* AI_recycle = nullptr;
     ClonedMeshInfo* refClonedMeshInfo = nullptr;
     std::vector<LevelObjectBase*> childObjs;
     LevelObjectBase* parentObj = nullptr;
@@ -147,6 +158,9 @@ public:
     virtual void CallReAlign(Locator_Mover*, float) {}
     virtual int CauseDamage(DamageType, int, const engine::Matrix4x4&, engine::Vector3) { return 0; }
 
+    // The cross-section position clamped so that the turned mesh box may reach 0.1 m past the tunnel's
+    // edge at most; axes whose range is empty stay.
+    engine::Vector2 ClampUV2TunnelByOOBB(engine::Vector2 curUV) const;
     // The callback every object gives its mover.
     static void CallbackEvaluate(Event mode, Locator_Mover* eff, float tick);
 
@@ -162,7 +176,8 @@ public:
     void SetInitialHealth(const EnemySetup* enemy, int difficulty);
     Locator_Mover* ActivateLocator(Locator* loc);
     Locator_Mover* ActivateLocator(Locator* loc0, Locator* loc1);
-    void AttachAI(ObjectBehaviour* ai_recycled);
+    // One tick-0 evaluation of the object's mover, when it has one.
+    void setupFinished_Automated();
 
     // --- per frame ---
     static void FinishAllNewlyCreatedObjects();
@@ -181,7 +196,6 @@ public:
     static int GetLastCreatedStructureSize();
     static std::vector<LevelObjectBase*>& GetAliveStructure(int structureID);
     static int CountSiblingsAlive(int structureID);
-    bool IsAnyMyChildrenAlive(int structureID) const;
     int CountMyAliveChildren(int structureID) const;
     static bool IsAnyCousinOrMyChildrenAlive(int structureID);
     bool ImParentChildless() const { return parentObj == nullptr; }
@@ -201,7 +215,13 @@ public:
     void SetPosUV(engine::Vector2 uv);
     void SetPosU(float u);
     void SetPosV(float v);
-    engine::Vector2 GetPosUV() const;
+    // The section's raw area shrunk by half the mesh box's width and height (left, bottom, right, top).
+    engine::Vector4 GetValidPositionRange(const Lerper& lerper) const;
+    // Keeps the unturned box paddingFromWalls inside the section; an axis that cannot fit becomes 0
+    // (CenterAxisWhenOverflow) or stays (Ignore).
+    void ForceClampCurrentUVToTunnel(ClampMode clampMode, float paddingFromWalls);
+    // Maps -1..1 linearly onto the range in which the unturned box stays inside the section.
+    void SetPosUVNormalized(engine::Vector2 normalizedPos_N1_P1);
     void SetPaddedPosUVAlignedToBorder(QORMaths::Direction posAlign, float offsetOverWall,
                                        PositionReference refMode);
     void SetOrientationForYAlignedMesh(QORMaths::Direction align);
@@ -210,8 +230,10 @@ public:
     }
     void SetRotation(engine::Quaternion rot) { baseObjectRotation = rot; }
     void SetRotation_Roll(float angle) { baseObjectRotation = engine::Quaternion::Euler(0.0f, 0.0f, angle); }
-    void SetParentedBasePos(engine::Vector3 localPos) { baseLocalPosition = localPos; }
-    void SetFreeTransform(engine::Vector3 wpos, engine::Quaternion rot);
+    // Drawn from the engine's global generator (seedable in tests).
+    void SetRotation_RandomHeading();
+    void SetRotation_RandomPitch();
+    engine::Quaternion BaseRot_Inv() const { return engine::Quaternion::Inverse(baseObjectRotation); }
     void AddChildren(LevelObjectBase* addChild);
     void attachStacked(LevelObject* attachTo, QORMaths::Direction parentFace,
                        engine::Vector3 surfaceXYPosition);
@@ -230,7 +252,6 @@ public:
     void invalidateLocationBuffer();
     void realignPreviousLocationBuffer(engine::Vector3 offset);
     bool hasStoredLocation() const;
-    bool IsPositionInitialized() const;
     engine::Vector3 GetLastKnownPosition(PositionType posType, engine::Quaternion& rot) const;
     engine::Vector3 GetLastKnownPosition(PositionType posType) const {
         engine::Quaternion r;
@@ -253,6 +274,12 @@ public:
     void lineSightRayToObject(engine::Vector3 fromPos, engine::Vector3 reachWPos,
                               std::vector<SightResults>& hits);
     bool IsLaserRayCollision(engine::Vector3 start, engine::Vector3 end, CollisionInfo& hit) const;
+    // Ray hits on every object (children first, last to first, then the object) whose kind can be
+    // shot directly; appended unsorted.
+    static void EvaluateRayHitsToAll(engine::Vector3 fromPos, engine::Vector3 reachWPos,
+                                     std::int32_t weaponDamageType, std::vector<TargetHitPoints>& hitsSorted);
+    void evaluateRayHitToObject(engine::Vector3 fromPos, engine::Vector3 reachWPos,
+                                std::int32_t weaponDamageType, std::vector<TargetHitPoints>& hitsSorted);
     static std::vector<LevelObjectBase*>& GetObjectsByRadius(engine::Vector3 center, float radius);
     static void CauseRadiusDamage(engine::Vector3 explosionCenter, float blastRadius, int damage);
     void dealExplosionDamage(engine::Vector3 explosionCenter, float blastRadius, float blastRadiusSqr,
@@ -267,9 +294,37 @@ public:
     float GetMeterDistance2Player(FailValue invalidReturnValue) const;
     float GetWorldDistance2Player(FailValue invalidReturnValue) const;
     engine::Vector3 GetLocal2Player() const;
-    float GetLeftRightSide2Player() const;
-    float GetUpDownSide2Player() const;
     static float FailValueOf(FailValue v);
+
+    // --- what the behaviour engine reads and writes ---
+    AISetup* debugGetAI() override { return AI_recycle; }
+    void AttachAI(AISetup* ai_recycled) override;
+    void ForceExplodeAllItemsBOSS() override {}
+    void SetAllObjectUncollidable() {}
+    void TriggerOwnerLogicEvent(const std::string& eventID, int eventState) override;
+    bool IsPositionInitialized() const override;
+    float AIWorldDistance2Player(bool infiniteWhenUnknown) const override;
+    float AIMeterDistance2Player(bool infiniteWhenUnknown) const override;
+    float GetLeftRightSide2Player() const override;
+    float GetUpDownSide2Player() const override;
+    TunnelSize AIFirstLocatorTunnelSize() const override;
+    engine::Vector2 GetPosUV() const override;
+    engine::Vector3 AIEyeSightPosition(engine::Quaternion& rot) const override;
+    engine::Vector3 AIMassCenterPosition(engine::Quaternion& rot) const override;
+    engine::Quaternion BaseRot() const override { return baseObjectRotation; }
+    void SetParentedBasePos(engine::Vector3 localPos) override { baseLocalPosition = localPos; }
+    void SetFreeTransform(engine::Vector3 wpos, engine::Quaternion rot) override;
+    void AIAddSummedInertia(engine::Vector3 delta) override {
+        objectSummedInertia = objectSummedInertia + delta;
+    }
+    engine::Vector2 AIClampUV2TunnelByOOBB(engine::Vector2 curUV) const override;
+    bool IsAnyMyChildrenAlive(int structureID) const override;
+    bool AIIsAnyCousinOrMyChildrenAlive(int structureID) const override {
+        return IsAnyCousinOrMyChildrenAlive(structureID);
+    }
+    void AIGetAliveStructure(int structureID, std::vector<IAIObject*>& into) const override;
+    void AIMarkLocatorsDead() override;
+    void AIShowVolumeLaser(engine::Vector3 p0, engine::Vector3 p1) override;
 
     // --- statics ---
     static inline int CurrentCreationCounter = 1;

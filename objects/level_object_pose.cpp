@@ -3,9 +3,12 @@
 #include "game/world/lerper.h"
 #include "game/world/world_bit.h"
 #include "helpers/engine/extensions_quaternion.h"
+#include "maths/random/qor_randoms.h"
 #include "maths/vectors/qor_quaternions.h"
+#include "objects/behaviours/ai_creation_settings.h"
+#include "objects/behaviours/ai_setup.h"
+#include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
-#include "objects/object_behaviour.h"
 #include "objects/objects_log.h"
 
 namespace Helixor {
@@ -32,6 +35,45 @@ void LevelObjectBase::SetPosV(float v) {
 Vector2 LevelObjectBase::GetPosUV() const {
     Locator* l = firstLocator();
     return l != nullptr ? l->currentUV : Vector2(0.0f, 0.0f);
+}
+
+engine::Vector4 LevelObjectBase::GetValidPositionRange(const Lerper& lerper) const {
+    engine::Vector4 a = lerper.GetTunnelSize().RawArea_LB_RT();
+    const QORMaths::OOBB_3D_Thin& box = GetMeshOOBB();
+    return {a.x + box.HalfWidth(), a.y + box.HalfHeight(), a.z - box.HalfWidth(), a.w - box.HalfHeight()};
+}
+
+void LevelObjectBase::ForceClampCurrentUVToTunnel(ClampMode clampMode, float paddingFromWalls) {
+    Locator* l = firstLocator();
+    if (l == nullptr) return;
+    TunnelSize size = l->lerper != nullptr ? l->lerper->GetTunnelSize() : l->freeTunnelDim;
+    engine::Vector4 r =
+        GetMeshOOBB().CalcPositionMaxArea_LB_RT_OBSOLETE(size.RawArea_LB_RT(), paddingFromWalls);
+    auto clampAxis = [clampMode](float v, float lo, float hi) {
+        if (lo > hi) return clampMode == ClampMode::CenterAxisWhenOverflow ? 0.0f : v;
+        return engine::Mathf::Clamp(v, lo, hi);
+    };
+    l->currentUV.x = clampAxis(l->currentUV.x, r.x, r.z);
+    l->currentUV.y = clampAxis(l->currentUV.y, r.y, r.w);
+}
+
+void LevelObjectBase::SetPosUVNormalized(Vector2 n) {
+    Locator* l = firstLocator();
+    if (l == nullptr) return;
+    TunnelSize size = l->lerper != nullptr ? l->lerper->GetTunnelSize() : l->freeTunnelDim;
+    engine::Vector4 r = GetMeshOOBB().CalcPositionMaxArea_LB_RT_OBSOLETE(size.RawArea_LB_RT(), 0.0f);
+    engine::Vector4 from = TunnelSize::TunnelNormalizedRange();
+    float u = r.x + (n.x - from.x) / (from.z - from.x) * (r.z - r.x);
+    float v = r.y + (n.y - from.y) / (from.w - from.y) * (r.w - r.y);
+    l->currentUV = Vector2(u, v);
+}
+
+void LevelObjectBase::SetRotation_RandomHeading() {
+    baseObjectRotation = QORMaths::QORRandoms::RandomQuaternion(0.0f, 180.0f, 0.0f);
+}
+
+void LevelObjectBase::SetRotation_RandomPitch() {
+    baseObjectRotation = QORMaths::QORRandoms::RandomQuaternion(180.0f, 0.0f, 0.0f);
 }
 
 void LevelObjectBase::SetPaddedPosUVAlignedToBorder(Direction posAlign, float, PositionReference) {
@@ -111,6 +153,16 @@ Vector3 LevelObjectBase::CalcLocalStackVector(Direction parentFace, const LevelO
            stacked->GetMeshOOBB().GetSurfaceVectors4Face(fromFace).levelVector;
 }
 
+Vector2 LevelObjectBase::ClampUV2TunnelByOOBB(Vector2 curUV) const {
+    Locator* l = firstLocator();
+    if (l == nullptr || l->lerper == nullptr || l->lerper->currentBit == nullptr) return curUV;
+    engine::Vector4 range = GetMeshOOBB().CalcPositionMaxArea_LB_RT(
+        l->lerper->GetTunnelSize().RawArea_LB_RT(), Quaternion::Inverse(baseObjectRotation), -0.1f);
+    if (range.x < range.z) curUV.x = engine::Mathf::Clamp(curUV.x, range.x, range.z);
+    if (range.y < range.w) curUV.y = engine::Mathf::Clamp(curUV.y, range.y, range.w);
+    return curUV;
+}
+
 // --- the pose ---
 
 void LevelObject::CallFinished(Locator_Mover* myMover, float gameTick) {
@@ -129,12 +181,7 @@ void LevelObject::CallFinished(Locator_Mover* myMover, float gameTick) {
             q = q * AI_recycle->lerperRotation();
             uv = uv + AI_recycle->aiUV_ResetOnEachFrame();
         }
-        if (IsClampedToTunnel_BROKEN4NonWalls && cursor->currentBit != nullptr) {
-            engine::Vector4 range = GetMeshOOBB().CalcPositionMaxArea_LB_RT(
-                cursor->GetTunnelSize().RawArea_LB_RT(), Quaternion::Inverse(baseObjectRotation), -0.1f);
-            if (range.x < range.z) uv.x = engine::Mathf::Clamp(uv.x, range.x, range.z);
-            if (range.y < range.w) uv.y = engine::Mathf::Clamp(uv.y, range.y, range.w);
-        }
+        if (IsClampedToTunnel_BROKEN4NonWalls) uv = ClampUV2TunnelByOOBB(uv);
         // The local offset follows the plain cursor frame, not the behaviour's turn of it.
         Vector3 offset = plain * baseLocalPosition;
         mesh.SetLocalPosition(cursor->Pos() + q * Vector3(uv.x, uv.y, 0.0f) + offset);
@@ -241,7 +288,7 @@ void LevelObjectBase::detachThisChild(Vector3 explosionWorldCenter, float power)
         }
     parentObj = nullptr;
     if (refClonedMeshInfo != nullptr) baseObjectRotation = refClonedMeshInfo->LocalRotation();
-    if (AI_recycle == nullptr) AI_recycle = ObjectBehaviour::NewEmpty();
+    if (AI_recycle == nullptr) AISetups::init_NULL(this, nullptr, AICreationSettings::empty());
     if (AI_recycle != nullptr) AI_recycle->AddGravityMove();
     if (power > 0.0f) {
         doInertiaCalc = true;
@@ -252,7 +299,7 @@ void LevelObjectBase::detachThisChild(Vector3 explosionWorldCenter, float power)
 }
 
 void LevelObjectBase::forceByShotToKill_DetachHierarchies(Vector3 worldPos, float power) {
-    if (AI_recycle != nullptr) AI_recycle->CallKillEvents(this, myMoveController);
+    if (AI_recycle != nullptr) AI_recycle->CallKillEvents(this);
     if (parentObj != nullptr) detachThisChild(worldPos, power);
     for (LevelObjectBase* c : childObjs)
         c->parentExplodedAt = engine::Vector4(worldPos.x, worldPos.y, worldPos.z, power);

@@ -108,6 +108,27 @@ bool LevelObjectBase::IsLaserRayCollision(Vector3 start, Vector3 end, CollisionI
     return false;
 }
 
+void LevelObjectBase::evaluateRayHitToObject(Vector3 fromPos, Vector3 reachWPos, std::int32_t,
+                                             std::vector<TargetHitPoints>& hitsSorted) {
+    // Counted for every kind that can be shot directly, whatever the weapon: no weapon of the game
+    // selects kinds by its own type.
+    const EnemySetup* k = refOriginalEnemySetupInfo;
+    if (k == nullptr || !EnemySetup_Extensions::HasFlag(k->getDamageMode, EnemySetup::DirectShot)) return;
+    CollisionInfo info;
+    if (!IsLaserRayCollision(fromPos, reachWPos, info)) return;
+    hitsSorted.push_back({this, info.worldHit, info.localHit, info.hitIterationMatrix, info.distance});
+}
+
+void LevelObjectBase::EvaluateRayHitsToAll(Vector3 fromPos, Vector3 reachWPos, std::int32_t weaponDamageType,
+                                           std::vector<TargetHitPoints>& hitsSorted) {
+    for (LevelObjectBase* o : activeMoverItems()) {
+        for (int c = static_cast<int>(o->childObjs.size()) - 1; c >= 0; --c)
+            o->childObjs[static_cast<std::size_t>(c)]->evaluateRayHitToObject(fromPos, reachWPos,
+                                                                              weaponDamageType, hitsSorted);
+        o->evaluateRayHitToObject(fromPos, reachWPos, weaponDamageType, hitsSorted);
+    }
+}
+
 std::vector<LevelObjectBase*>& LevelObjectBase::GetObjectsByRadius(Vector3 center, float radius) {
     auto& out = tempList();
     out.clear();

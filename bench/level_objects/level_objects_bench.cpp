@@ -1,7 +1,7 @@
 // The three per-frame passes of the level objects over 100 live objects in a straight tunnel: walls
 // (half of them right at the player, so the box test passes and the outline test runs), coins, stars
-// and triggers, each with its pose, cull, lifetime and player tests. The time column is microseconds
-// per frame; the counters give allocations per frame and the live count.
+// and triggers with their behaviours, each with its pose, cull, lifetime and player tests. The time column is
+// microseconds per frame; the counters give allocations per frame and the live count.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -16,6 +16,7 @@
 #include "game/world/turn_setup.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
+#include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
 #include "tests/objects/objects_fakes.h"
 #include "tests/support/allocation_counter.h"
@@ -70,11 +71,17 @@ void BM_ThreePassesOver100Objects(benchmark::State& state) {
         LevelObject* o = LevelObjectBase::CreateRootItem(kind, nullptr);
         // Walls stand around the player's path with it inside their box and in their gap; the rest
         // stand aside, ahead.
+        // Walls roll (the gap stays on the axis); coins and stars spin and align up, as in the game.
         if (i < 50) {
             o->SetParentedBasePos({0.0f, 0.0f, -60.0f + static_cast<float>(i % 10) * 0.1f});
+            AISetups::init_RotateWallZ(o, nullptr, AISetups::init_RotateWallZ_S(i % 2 == 0 ? 30.0f : -30.0f));
         } else {
             o->SetPosUV(4.0f, 4.0f);
             o->SetParentedBasePos({0.0f, 0.0f, -50.0f + static_cast<float>(i)});
+            if (i % 4 == 1 || i % 4 == 2) {
+                AISetups::init_Rotator_VorH(o, nullptr, AISetups::init_Rotator_VorH_S(0, true, 300.0f, 0.0f));
+                AISetups::init_AngleAlign_Free(o, nullptr, AISetups::init_AngleAlign_S(0.0f));
+            }
         }
     }
     // The player sweeps a short segment through the walls' box at their gap.

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "objects/object_behaviour.h"
+#include "objects/behaviours/ai_setups.h"
 #include "tests/objects/objects_test_support.h"
 #include "tests/support/allocation_counter.h"
 
@@ -101,6 +101,7 @@ TEST_F(Flight, AMinuteOfFlightStaysBoundedEndsObjectsOnTimeAndRepeatsBitForBit) 
     int spareObjects = LevelObject::PooledCount();
     int spareLocators = Locators::Locator::PooledCount();
     int spareMovers = Locators::Locator_Mover::PooledCount();
+    int realignable = World::activeRealignableLerpers().Count();
 
     Outcome first = Fly();
     EXPECT_GT(first.created, 250);
@@ -126,6 +127,8 @@ TEST_F(Flight, AMinuteOfFlightStaysBoundedEndsObjectsOnTimeAndRepeatsBitForBit) 
     EXPECT_EQ(LevelObject::PooledCount(), spareObjects);
     EXPECT_EQ(Locators::Locator::PooledCount(), spareLocators);
     EXPECT_EQ(Locators::Locator_Mover::PooledCount(), spareMovers);
+    // Every object's cursor copy went back to its pool and left the floating origin's list.
+    EXPECT_EQ(World::activeRealignableLerpers().Count(), realignable);
     EXPECT_EQ(meshes.live, 0);
 
     // The same flight again from a fresh tunnel and fresh counters.
@@ -141,28 +144,20 @@ TEST_F(Flight, AMinuteOfFlightStaysBoundedEndsObjectsOnTimeAndRepeatsBitForBit) 
         0);
 }
 
-// A behaviour that turns its object about z at a fixed rate: enough to run the behaviour path.
-class SpinBehaviour : public ObjectBehaviour {
-public:
-    void UpdateTick4Mover(LevelObjectBase*, float gameTick) override { angle += 30.0f * gameTick; }
-    engine::Quaternion objectRotation() const override { return engine::Quaternion::Euler(0, 0, angle); }
-    engine::Quaternion lerperRotation() const override { return engine::Quaternion::identity(); }
-    engine::Vector2 aiUV_ResetOnEachFrame() const override { return {0.0f, 0.0f}; }
-    void CallKillEvents(LevelObjectBase*, Locators::Locator_Mover*) override {}
-    void AddGravityMove() override {}
-    void Recycle() override { angle = 0.0f; }
-    float angle = 0.0f;
-};
-
 TEST_F(Flight, SteadyPassesOverSixtyObjectsWithBehavioursAllocateNothing) {
-    std::vector<SpinBehaviour> spins(60);
     const char* kinds[] = {"coin", "star", "wall_bars", "event"};
     for (int i = 0; i < 60; ++i) {
         LevelObject* o = LevelObjectBase::CreateRootItem(kinds[i % 4], nullptr);
         ASSERT_NE(o, nullptr);
         o->SetPosUV(i % 2 == 0 ? 3.0f : -3.0f, 2.0f);
         o->SetParentedBasePos({0, 0, -100.0f + static_cast<float>(i)});
-        o->AttachAI(&spins[static_cast<std::size_t>(i)]);
+        // Walls roll; coins and stars spin about y and align up; triggers get the empty behaviour.
+        if (i % 4 == 2)
+            AISetups::init_RotateWallZ(o, nullptr, AISetups::init_RotateWallZ_S(-30.0f));
+        else if (i % 4 == 3)
+            AISetups::init_NULL(o, nullptr, AICreationSettings::empty());
+        else
+            AISetups::init_Rotator_VorH(o, nullptr, AISetups::init_Rotator_VorH_S(0, true, 300.0f, 0.0f));
     }
     // The player stands behind all of them, outside every box.
     game.MoveTo({0, 0, -200.0f});
@@ -177,9 +172,7 @@ TEST_F(Flight, SteadyPassesOverSixtyObjectsWithBehavioursAllocateNothing) {
     }
     EXPECT_EQ(scope.Count(), 0u);
     EXPECT_EQ(LevelObjectBase::activeMoverItems().size(), 60u);
-    EXPECT_NEAR(spins[0].angle, 30.0f * 1001.0f * kTick, 0.01f);
-    // The behaviours belong to the test; detach them before the objects are recycled.
-    for (LevelObjectBase* o : LevelObjectBase::activeMoverItems()) o->AI_recycle = nullptr;
+    for (LevelObjectBase* o : LevelObjectBase::activeMoverItems()) EXPECT_NE(o->debugGetAI(), nullptr);
 }
 
 }  // namespace

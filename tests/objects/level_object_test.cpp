@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/math/random.h"
-#include "objects/object_behaviour.h"
 #include "objects/objects_log.h"
 #include "tests/objects/objects_test_support.h"
 
@@ -112,6 +111,18 @@ TEST_F(Objects, ANewObjectIsEvaluatedOnceAtTickZeroThenUpdatedInTheSameFrameWith
     for (int i = 0; i < coin->previousLocations.Length(); ++i)
         if (coin->previousLocations[i].frameNum == QORCore::Tick::FrameNumber()) ++written;
     EXPECT_EQ(written, 1);
+}
+
+TEST_F(Objects, AFailingFirstEvaluationIsLoggedAndTheOtherNewObjectsStillGetTheirs) {
+    LevelObject* good = LevelObjectBase::CreateRootItem("coin", nullptr);
+    LevelObject* bad = LevelObjectBase::CreateRootItem("coin", nullptr);
+    static_cast<TestMesh*>(bad->refClonedMeshInfo)->failPose = true;
+    auto logged = ObjectsLog::ErrorCount();
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
+    EXPECT_TRUE(good->IsPositionInitialized());
+    EXPECT_TRUE(LevelObjectBase::justCreated().empty());
+    static_cast<TestMesh*>(bad->refClonedMeshInfo)->failPose = false;
 }
 
 TEST_F(Objects, AnObjectWhollyBehindTheCullPlaneEndsWithoutItsMoverTick) {
@@ -253,8 +264,9 @@ TEST_F(Contacts, AGroupDamagesOnceButEveryMemberFiresItsTrigger) {
     EXPECT_EQ(triggerCount, 3);
     LevelObject* after = LevelObjectBase::CreateRootItem("coin", nullptr);
     EXPECT_EQ(after->myCollisionID, 0);
-    CollisionGroups::NewCollisionGroup().Dispose();
-    EXPECT_EQ(CollisionGroups::usingClassCollisionID::counterCollisionCreationID, 4);
+    auto& next = CollisionGroups::NewCollisionGroup();
+    EXPECT_EQ(CollisionGroups::CurrentCollisionCreationID, 3);
+    next.Dispose();
 }
 
 TEST_F(Contacts, IgnoredOrSpentObjectsAreNeverTestedAndTheirTriggersNeverFire) {
@@ -352,7 +364,7 @@ TEST_F(Objects, ADetachedPieceWithPowerDriftsAwayAndSpins) {
                                                              Vector3::zero());
     LevelObjectBase::FinishAllNewlyCreatedObjects();
     Vector3 start = child->GetCurrentFrameData().lastEvaluatedWPos;
-    child->detachThisChild(start + Vector3(0, -1.0f, 0), 5.0f);
+    child->detachThisChild(start + Vector3(-1.0f, 0, 0), 5.0f);
     EXPECT_EQ(child->liveStatus, Status::Floating);
     EXPECT_TRUE(IsActive(child));
     EXPECT_TRUE(parent->childObjs.empty());
@@ -361,12 +373,21 @@ TEST_F(Objects, ADetachedPieceWithPowerDriftsAwayAndSpins) {
         LevelObjectBase::UpdateAndDestroy_GameManager(1.0f / 60.0f);
     }
     Vector3 now = child->GetCurrentFrameData().lastEvaluatedWPos;
-    EXPECT_NEAR((now - start).magnitude(), 5.0f, 0.25f);
-    EXPECT_GT(now.y, start.y + 4.5f);
+    // Away from the explosion along x at 5 m/s, while gravity pulls it down.
+    EXPECT_NEAR(now.x - start.x, 5.0f, 0.25f);
+    EXPECT_LT(now.y, start.y);
     EXPECT_GT(Quaternion::Angle(child->GetCurrentFrameData().lastOrientation, Quaternion::identity()), 1.0f);
+    // The spin comes from the engine's global generator: the same seed gives the same spin.
+    Quaternion spin = child->objectSummedRotation;
+    engine::Random::InitState(7);
+    LevelObject* again = LevelObjectBase::CreateAttachedItem("coin", nullptr, {}, {}, parent, Direction::ToUp,
+                                                             Vector3::zero());
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    again->detachThisChild(start + Vector3(-1.0f, 0, 0), 5.0f);
+    EXPECT_EQ(again->objectSummedRotation, spin);
 }
 
-TEST_F(Objects, ADetachedPieceWithoutPowerNeitherDriftsNorSpins) {
+TEST_F(Objects, ADetachedPieceWithoutPowerFallsWithoutDriftOrSpin) {
     LevelObject* parent = LevelObjectBase::CreateRootItem("wall_bars", nullptr);
     LevelObject* child = LevelObjectBase::CreateAttachedItem("coin", nullptr, {}, {}, parent, Direction::ToUp,
                                                              Vector3::zero());
@@ -378,7 +399,11 @@ TEST_F(Objects, ADetachedPieceWithoutPowerNeitherDriftsNorSpins) {
         LevelObjectBase::UpdateAndDestroy_GameManager(1.0f / 60.0f);
     }
     EXPECT_FALSE(child->doInertiaCalc);
-    EXPECT_EQ(child->GetCurrentFrameData().lastEvaluatedWPos, start);
+    Vector3 now = child->GetCurrentFrameData().lastEvaluatedWPos;
+    EXPECT_LT(now.y, start.y - 0.1f);
+    EXPECT_FLOAT_EQ(now.x, start.x);
+    EXPECT_FLOAT_EQ(now.z, start.z);
+    EXPECT_LT(Quaternion::Angle(child->GetCurrentFrameData().lastOrientation, Quaternion::identity()), 0.01f);
 }
 
 // --- sight and damage ---
@@ -468,6 +493,68 @@ TEST_F(Objects, LiveKindsNeverReachTheSightTestAndATargetBehindABlockerWaitsUnti
         if (o == target) ++marks;
     }
     EXPECT_GE(marks, 1u);
+}
+
+}  // namespace
+}  // namespace Helixor::objects_test
+
+namespace Helixor::objects_test {
+namespace {
+
+using engine::Vector3;
+using Placement = ObjectsFixture;
+
+TEST_F(Placement, ClampingKeepsTheBoxInsideTheSectionOrCentresAnAxisThatCannotFit) {
+    LevelObject* coin = LevelObjectBase::CreateRootItem("coin", nullptr);
+    float half = static_cast<TestMesh*>(coin->refClonedMeshInfo)->box.Max.x;
+    float radius = world().NearLerper()->GetTunnelSize().WidthRadius();
+    coin->SetPosUV(50.0f, -50.0f);
+    coin->ForceClampCurrentUVToTunnel(LevelObjectBase::ClampMode::CenterAxisWhenOverflow, 1.0f);
+    EXPECT_NEAR(coin->GetPosUV().x, radius - 1.0f - half, 1e-5f);
+    EXPECT_NEAR(coin->GetPosUV().y, -(radius - 1.0f - half), 1e-5f);
+    // A padding wider than the tunnel leaves no room: centred, or left where it was.
+    coin->SetPosUV(3.0f, 3.0f);
+    coin->ForceClampCurrentUVToTunnel(LevelObjectBase::ClampMode::Ignore, radius + 1.0f);
+    EXPECT_EQ(coin->GetPosUV().x, 3.0f);
+    coin->ForceClampCurrentUVToTunnel(LevelObjectBase::ClampMode::CenterAxisWhenOverflow, radius + 1.0f);
+    EXPECT_EQ(coin->GetPosUV().x, 0.0f);
+    coin->SetPosUVNormalized({1.0f, -1.0f});
+    EXPECT_NEAR(coin->GetPosUV().x, radius - half, 1e-5f);
+    EXPECT_NEAR(coin->GetPosUV().y, -(radius - half), 1e-5f);
+}
+
+TEST_F(Placement, BorderAlignmentMovesOneAxisAndIgnoresAnObjectWithoutCursor) {
+    LevelObject* coin = LevelObjectBase::CreateRootItem("coin", nullptr);
+    float radius = world().NearLerper()->GetTunnelSize().WidthRadius();
+    coin->SetPosUV(1.0f, 2.0f);
+    coin->SetPaddedPosUVAlignedToBorder(QORMaths::Direction::ToRight, 0.0f,
+                                        LevelObjectBase::PositionReference::None);
+    EXPECT_EQ(coin->GetPosUV().x, radius);
+    EXPECT_EQ(coin->GetPosUV().y, 2.0f);
+    LevelObject* free = LevelObjectBase::CreateStaticItem("coin", nullptr);
+    free->SetPosUV(1.0f, 2.0f);
+    auto logged = ObjectsLog::ErrorCount();
+    free->SetPaddedPosUVAlignedToBorder(QORMaths::Direction::ToUp, 0.0f,
+                                        LevelObjectBase::PositionReference::None);
+    EXPECT_EQ(free->GetPosUV().y, 2.0f);
+    EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
+}
+
+TEST_F(Placement, RayHitsCountOnlyShootableKindsAndWallsOnlyWhereTheirOutlineIs) {
+    LevelObject* wall = LevelObjectBase::CreateRootItem("wall_bars", nullptr);
+    LevelObject* coin = LevelObjectBase::CreateRootItem("coin", nullptr);
+    coin->SetPosUV(5.0f, 0.0f);
+    coin->SetParentedBasePos({0, 0, -3.0f});
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    std::vector<LevelObjectBase::TargetHitPoints> hits;
+    // Through the gap: the wall's box is met but not its outline.
+    LevelObjectBase::EvaluateRayHitsToAll({0, 0, -5.0f}, {0, 0, 5.0f}, EnemySetup::DirectShot, hits);
+    EXPECT_TRUE(hits.empty());
+    // Through a bar, and through the coin (which cannot be shot).
+    LevelObjectBase::EvaluateRayHitsToAll({5.0f, 0, -5.0f}, {5.0f, 0, 5.0f}, EnemySetup::DirectShot, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].levelObjectBase, wall);
+    EXPECT_NEAR(hits[0].hitPosWorld.z, -0.5f, 0.25f);
 }
 
 }  // namespace

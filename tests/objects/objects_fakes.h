@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,9 +38,14 @@ public:
     int ambientSets = 0;
     std::string name;
     TestMeshPool* owner = nullptr;
+    // Makes the next pose write fail, as a broken renderer object would.
+    bool failPose = false;
 
     engine::Vector3 LocalPosition() const override { return pos; }
-    void SetLocalPosition(engine::Vector3 p) override { pos = p; }
+    void SetLocalPosition(engine::Vector3 p) override {
+        if (failPose) throw std::runtime_error("pose refused");
+        pos = p;
+    }
     engine::Quaternion LocalRotation() const override { return rot; }
     void SetLocalRotation(engine::Quaternion q) override { rot = q; }
     const QORMaths::OOBB_3D_Thin& fullMeshOOBB() const override { return box; }
@@ -112,6 +118,7 @@ public:
         m->outline = outline;
         m->renderer = renderer;
         m->ambientSets = 0;
+        m->failPose = false;
         m->name = name;
         ++live;
         return m;
