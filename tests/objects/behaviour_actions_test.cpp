@@ -32,6 +32,7 @@ protected:
         AISetup::HACKRemoveAllActionsFlyAwayAfterIterating = false;
     }
 
+    testing::ScopedAIServices services;
     FakeAIObject obj;
 };
 

@@ -85,11 +85,11 @@ protected:
         obj.AttachAI(ai);
     }
     void TearDown() override {
-        AIServices::playerPosition = nullptr;
         AISetup::HACKRemoveThisActionWhileIterating = false;
         AISetup::HACKRemoveAllActionsFlyAwayAfterIterating = false;
     }
 
+    testing::ScopedAIServices services;  // declared first: outlives the objects below
     FakeAIObject obj;
     AISetup* ai = nullptr;
 };
@@ -375,8 +375,6 @@ TEST_F(BehaviourEngine, FlareEntryIsRegisteredOnceAndReleasedWhenTheBehaviourIsR
     EXPECT_EQ(ai->FlareGroupClip_ID, 0);
     ai->reset();  // nothing left to release
     EXPECT_EQ(flareReleases, 1);
-    AIServices::flareGetIDOrUpdate = nullptr;
-    AIServices::flareReleaseID = nullptr;
 }
 
 TEST_F(BehaviourEngine, RuntimeActionRunsAtOnceWithZeroSettingsAndStaysInItsList) {
