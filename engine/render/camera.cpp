@@ -12,9 +12,11 @@
 namespace engine {
 
 namespace {
+// Never destroyed, like the World: a camera torn down at exit may still reach it after other
+// statics are gone.
 std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 
 void Forget(Camera* camera) {

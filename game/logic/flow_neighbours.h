@@ -74,7 +74,8 @@ public:
     // Degrees of roll per metre of travel the player can follow at most.
     virtual float CurrentMaxControlSpeed() { return 2.0f; }
 
-    // --- screens and intro ---
+    // --- sound, screens and intro ---
+    virtual void PlaySound(int /*soundId*/) {}
     virtual void ShowPanel(const std::string& /*name*/) {}
     virtual void SetGameInputActive(bool /*active*/) {}
     // The intro hands over once both report finished; a missing logo or star field is finished.
@@ -82,7 +83,16 @@ public:
     virtual void StartLogoAndStarFieldFadeOut() {}
     virtual void CreateSkybox() {}
 
+    // The score screen records the run's result (once per run).
+    enum class LevelResult : int { Died = 0, Exit = 1, FinishedAlive = 2 };
+    virtual void SetCurrentLevelResult(LevelResult /*result*/) {}
+    // A forced advert: false when none can be shown; otherwise `done(ok)` is called once it is over.
+    virtual bool ShowForcedAdvert(std::function<void(bool)> /*done*/) { return false; }
+
     // --- level objects ---
+    // The level objects' frame: update, collide (a hit calls the game manager) and destroy.
+    virtual void UpdateAndCollideLevelObjects(float /*gameTick*/) {}
+    virtual void ForceTerminateAllObjects() {}
     // False when nothing was created (unknown kind, no object system); the course goes on unchanged.
     virtual bool CreateRootItem(const LevelObjectRequest& /*request*/) { return false; }
     // The object catalogue's flag that removes the goal's objects when the stage ends.

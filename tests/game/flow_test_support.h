@@ -73,6 +73,16 @@ public:
                 {std::string(r.kind), r.counter, r.uv, r.zRollDegrees, r.wallRollSpeed, r.starIndex});
         return true;
     }
+    void PlaySound(int id) override { sounds.push_back(id); }
+    void SetCurrentLevelResult(LevelResult r) override { results.push_back(r); }
+    void UpdateAndCollideLevelObjects(float) override {
+        if (onCollide) onCollide();
+    }
+    bool ShowForcedAdvert(std::function<void(bool)> done) override {
+        ++adverts;
+        if (advertAnswers) done(true);
+        return advertAnswers;
+    }
     void TrackEventLaid(const TrackEventRecord& rec) override {
         ++trackEvents;
         if (keepTrack) track.push_back(rec);
@@ -95,6 +105,11 @@ public:
     long objectCount = 0;
     long trackEvents = 0;
     std::vector<std::string> notes;
+    std::vector<int> sounds;
+    std::vector<LevelResult> results;
+    std::function<void()> onCollide;
+    bool advertAnswers = true;
+    int adverts = 0;
     std::vector<TrackEventRecord> track;
     std::vector<PlacedObject> objects;
     std::vector<std::function<void()>> triggers;

@@ -1,0 +1,271 @@
+#include "game/game_manager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "game/level/level_setups.h"
+#include "game/logic/logic.h"
+#include "game/tunnel_manager.h"
+
+namespace Helixor {
+
+using SP = TunnelManager::SpeedChangePresets;
+using Player_Helixor = QORPersistent::PlayerDataPersistent::Player_Helixor;
+
+int GameManager::ScoreBreakDown::CalcFinalTotalScore() const {
+    return coinsScoreRaw + comboScore + static_cast<int>(std::floor(meterScore)) +
+           static_cast<int>(std::floor(rushMeterScore));
+}
+
+GameManager::GameManager(Player& player, FlowNeighbours* outer) : player_(player), outer_(outer) {
+    static FlowNeighbours none;
+    if (outer_ == nullptr) outer_ = &none;
+}
+
+Player_Helixor* GameManager::record() {
+    if (defaultPlayer != nullptr) return &defaultPlayer->Games().Helixor();
+    if (!loggedNoPlayer_) {
+        std::fprintf(stderr,
+                     "GameManager: no default player; steps that need the player record are skipped\n");
+        loggedNoPlayer_ = true;
+    }
+    return nullptr;
+}
+
+const LevelSetup* GameManager::lastPlayedLevel() {
+    Player_Helixor* r = record();
+    if (r == nullptr || r->LastPlayedLevelRefName().empty()) return nullptr;
+    return LevelSetups::GetLevelStaticData(r->LastPlayedLevelRefName());
+}
+
+void GameManager::StartUp() {
+    if (!QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized) return;
+    Player_Helixor* r = record();
+    if (r == nullptr) return;
+    QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized = false;
+    r->ShieldStorage(3);  // the first-run gift
+}
+
+void GameManager::OnLastUpdate(float gameTick, float guiTick) {
+    Logic::UpdateTickCurrentLogic(gameTick);
+    player_.DoUpdateTick(gameTick, guiTick);
+    outer_->UpdateAndCollideLevelObjects(gameTick);
+    if (IsRushGame() && player_.HasNewRushScore()) {
+        SummedScores.rushMeterScore += player_.GetAccumulatedRushScoreAndReset();
+        hudScoreRefresh();
+    }
+    player_.StoreLastPosition(gameTick);
+    if (scheduleGameDieAfterAllEvaluation) dieForced();
+}
+
+void GameManager::PlayerDamage() {
+    if (player_.IsShieldActive()) {
+        player_.ShieldEnd();
+        outer_->PlaySound(4);
+        return;
+    }
+    outer_->PlaySound(4);
+    DelayedDie();
+}
+
+void GameManager::dieForced() {
+    scheduleGameDieAfterAllEvaluation = false;
+    if (!player_.IsPlayerAliveAndActive()) return;
+    outer_->PlaySound(1);
+    forceEndGame();
+    SetCurrentLevelResult(LevelResult::Died);
+    outer_->ShowPanel("score");
+    TryDoLogicChange(Logic::LogicName_Score, false);
+}
+
+void GameManager::forceEndGame() {
+    player_.ActivateControls(false);
+    player_.ResetAllPlayerActions();
+    Logic::ForceStopCurrentLogic();
+    outer_->ForceTerminateAllObjects();
+}
+
+void GameManager::SetCurrentLevelResult(LevelResult result) {
+    if (resultRecordedThisRun_) return;  // the first result of a run counts
+    resultRecordedThisRun_ = true;
+    outer_->SetCurrentLevelResult(result);
+}
+
+BitSetup* GameManager::EndGameSuccess_ImmediateLogicChange() {
+    forceEndGame();
+    ++appRater_gamesFinishedSuccessOnThisSession;
+    SetCurrentLevelResult(LevelResult::FinishedAlive);
+    return Logic::switchLogicAndGetBit(Logic::LogicName_Score);
+}
+
+void GameManager::ExitGameDuringPlay() {
+    SetCurrentLevelResult(LevelResult::Exit);
+    DelayedDie();
+    TunnelManager::SetNewGameSpeed_CancelRush(20.0f, SP::ExitCancelGame);
+}
+
+bool GameManager::TryDoLogicChange(const std::string& logicName, bool goThruEmptyPanel) {
+    if (!Logic::CanChangeLogic(logicName)) return false;
+    if (goThruEmptyPanel) outer_->ShowPanel("empty");
+    Logic::SwitchLogic(logicName);
+    return true;
+}
+
+void GameManager::setupNewGame2AllPanelsControls(const std::string& refName, int customValue, int stage) {
+    lastGameStartingSettings = {customValue, stage};
+    scheduleGameDieAfterAllEvaluation = false;
+    resultRecordedThisRun_ = false;
+    const LevelSetup* level = LevelSetups::GetLevelStaticData(refName);  // unknown: the first level
+    if (Player_Helixor* r = record()) {
+        r->LastPlayedLevelRefName(level->myLevelRefName);
+        Player_Helixor::LevelData data = r->GetPersistentLevelData(level->myLevelRefName);
+        if (data.CurSelectedStageNum() != stage) {
+            data.CurSelectedStageNum(stage);
+            r->SetPersistentLevelData(level->myLevelRefName, data);
+        }
+        r->GamesStartedCount(r->GamesStartedCount() + 1);
+    }
+    outer_->PlaySound(0);
+    visualScore = 0;
+    ForceResetAllStatsAfterGame();
+    player_.InitNewGameControls();
+    ++gamesStartedOnThisSession;
+    ForcedAD_AlreadyTriedDuringThisGameStart = false;
+    outer_->ShowPanel("empty");
+    TunnelManager::SetNewGameSpeed_CancelRush(20.0f, SP::StartNewGame);
+    Logic::SetNextStartingLevelSettings(level->myLevelRefName, level, stage, static_cast<float>(customValue));
+    TryDoLogicChange(level->myLevelRefName, true);
+}
+
+void GameManager::InitNewGame() {
+    if (!CanStartNewGame()) return;
+    Player_Helixor* r = record();
+    const std::string ref = r != nullptr && !r->LastPlayedLevelRefName().empty()
+                                ? r->LastPlayedLevelRefName()
+                                : LevelSetups::RefNames().front();
+    const LevelSetup* level = LevelSetups::GetLevelStaticData(ref);
+    const int stage =
+        r != nullptr ? r->GetPersistentLevelData(level->myLevelRefName).CurSelectedStageNum() : 0;
+    setupNewGame2AllPanelsControls(level->myLevelRefName, level->logicPar1, stage);
+}
+
+bool GameManager::CanPlaySameAgain() const {
+    return defaultPlayer != nullptr && !defaultPlayer->Games().Helixor().LastPlayedLevelRefName().empty() &&
+           CanStartNewGame();
+}
+
+void GameManager::PlaySameAgain() {
+    if (!CanPlaySameAgain()) return;
+    setupNewGame2AllPanelsControls(record()->LastPlayedLevelRefName(), lastGameStartingSettings.customValue,
+                                   lastGameStartingSettings.usedStage);
+}
+
+bool GameManager::CanPlayNextStage() const {
+    if (defaultPlayer == nullptr) return false;
+    Player_Helixor& r = defaultPlayer->Games().Helixor();
+    if (r.LastPlayedLevelRefName().empty()) return false;
+    return r.GetPersistentLevelData(r.LastPlayedLevelRefName()).MaxStageCleared() >=
+           lastGameStartingSettings.usedStage;
+}
+
+void GameManager::PlayNextStageIfPossible() {
+    if (!CanPlayNextStage()) return;
+    setupNewGame2AllPanelsControls(record()->LastPlayedLevelRefName(), lastGameStartingSettings.customValue,
+                                   lastGameStartingSettings.usedStage + 1);
+}
+
+// --- score ---
+
+void GameManager::hudScoreRefresh() {
+    const int total = SummedScores.CalcFinalTotalScore();
+    if (total != visualScore) visualScore = total;
+}
+
+bool GameManager::IsRushGame() const {
+    return defaultPlayer != nullptr &&
+           defaultPlayer->Games().Helixor().LastPlayedLevelRefName() == "level_rush";
+}
+
+void GameManager::GiveScore_CollectedCoin() {
+    if (defaultPlayer != nullptr) defaultPlayer->Coins(defaultPlayer->Coins() + 1);
+    SummedScores.coinsCollected += 1;
+    if (IsRushGame()) {
+        SummedScores.coinsScoreRaw += COIN_BASE_SCORE;
+        hudScoreRefresh();
+    }
+}
+
+void GameManager::GiveScore_CollectedStar(int starIndex) {
+    SummedScores.starMask |= 1 << (((starIndex % 32) + 32) % 32);
+}
+
+void GameManager::SumLevelScore_PerEachBitCreated(int score) {
+    if (score >= 1) hudScoreRefresh();
+}
+
+void GameManager::SumLevelScore_PerMeterReached(double score) {
+    SummedScores.meterScore += score;
+    hudScoreRefresh();
+}
+
+int GameManager::CountCurrentLevelAndSummedScoreStarCount() {
+    Player_Helixor* r = record();
+    if (r == nullptr || r->LastPlayedLevelRefName().empty()) {
+        int n = 0;
+        for (int s = 0; s < 3; ++s) n += (SummedScores.starMask >> s) & 1;
+        return n;
+    }
+    const Player_Helixor::LevelData data = r->GetPersistentLevelData(r->LastPlayedLevelRefName());
+    const int stage = data.CurSelectedStageNum();
+    int n = 0;
+    for (int s = 0; s < 3; ++s)
+        if (((SummedScores.starMask >> s) & 1) != 0 || data.IsStarSet4Stage(stage, s)) ++n;
+    return n;
+}
+
+bool GameManager::IsStarSet4Stage(const std::string& levelRefName, int stage, int star) {
+    Player_Helixor* r = record();
+    if (r == nullptr) return false;
+    const std::string& ref = levelRefName.empty() ? r->LastPlayedLevelRefName() : levelRefName;
+    return r->GetPersistentLevelData(ref).IsStarSet4Stage(stage, star);
+}
+
+int GameManager::GetMaxStageCleared(const std::string& levelRefName) {
+    Player_Helixor* r = record();
+    return r != nullptr ? r->GetPersistentLevelData(levelRefName).MaxStageCleared() : 0;
+}
+
+void GameManager::SetMaxStageCleared(const std::string& levelRefName, int stage) {
+    Player_Helixor* r = record();
+    if (r == nullptr) return;
+    Player_Helixor::LevelData data = r->GetPersistentLevelData(levelRefName);
+    data.MaxStageFix(stage);
+    r->SetPersistentLevelData(levelRefName, data);
+}
+
+void GameManager::FirstGameLogicBitHasBeenCreated_TheGameStartsNow() { outer_->ShowPanel("gamehud"); }
+
+void GameManager::TunnelMetersResetForNewGame(float /*levelLength*/, bool /*endless*/) { hudMeter = 0.0; }
+
+// --- forced adverts ---
+
+int GameManager::CalcForcedADFrequency() const {
+    const int successes =
+        defaultPlayer != nullptr ? defaultPlayer->Games().Helixor().GamesFinishedSuccessCount() : 0;
+    if (successes < 11) return 3;
+    if (successes <= 20) return 2;
+    return 1;
+}
+
+bool GameManager::CheckForForcedAD_ShowIfAvailable(std::function<void()> onAdSuccess) {
+    if (ForcedAD_AlreadyTriedDuringThisGameStart) return false;
+    if (defaultPlayer == nullptr || defaultPlayer->ForcedADCounter() < CalcForcedADFrequency()) return false;
+    ForcedAD_AlreadyTriedDuringThisGameStart = true;
+    QORPersistent::PlayerDataPersistent::PlayerBase* p = defaultPlayer;
+    return outer_->ShowForcedAdvert([p, onAdSuccess = std::move(onAdSuccess)](bool ok) {
+        if (ok) p->ForcedADCounter(0);
+        if (onAdSuccess) onAdSuccess();
+    });
+}
+
+}  // namespace Helixor

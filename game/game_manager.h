@@ -1,0 +1,132 @@
+#pragma once
+// GameManager: the central gameplay object of the main scene. Once per frame (the Last phase) it runs
+// one frame of play in a fixed order and, last of all, executes a death scheduled during that frame, so
+// every object gets its update in the frame of a hit and a death runs once however many hits came. It
+// starts, repeats, continues and ends runs, keeps the run's score by source, counts the stage's stars and
+// holds the forced-advert gate. It answers the logics' game-manager and player calls itself and forwards
+// everything else (screens, sound, level objects, adverts) to the parts behind `outer`. Main thread only.
+#include <functional>
+#include <string>
+
+#include "app/persistent/player_base.h"
+#include "game/logic/flow_neighbours.h"
+#include "game/player/player.h"
+
+namespace Helixor {
+
+class LevelSetup;
+
+class GameManager : public FlowNeighbours {
+public:
+    struct ScoreBreakDown {
+        int coinsCollected = 0;
+        int coinsScoreRaw = 0;
+        int coinComboCount = 0;
+        int comboScore = 0;
+        double meterScore = 0.0;
+        double rushMeterScore = 0.0;
+        int starMask = 0;
+        double meterReached = 0.0;
+        int CalcFinalTotalScore() const;
+    };
+    struct LastGameStartSettings {
+        int customValue = 0;
+        int usedStage = 0;
+    };
+    static constexpr int COIN_BASE_SCORE = 10;
+    static constexpr double WEIRD_OFFSET_T_DELAY = 25.0;
+
+    GameManager(Player& player, FlowNeighbours* outer);
+
+    // The default player's record; absent: the steps that need it are skipped (one log line).
+    QORPersistent::PlayerDataPersistent::PlayerBase* defaultPlayer = nullptr;
+
+    // Start of the main scene: a record created since the program started gets 3 stored shields.
+    void StartUp();
+    // One frame of play (the Last phase).
+    void OnLastUpdate(float gameTick, float guiTick);
+
+    void PlayerDamage();
+    void DelayedDie() { scheduleGameDieAfterAllEvaluation = true; }
+    void ExitGameDuringPlay();
+    void forceEndGame();
+    bool TryDoLogicChange(const std::string& logicName, bool goThruEmptyPanel);
+
+    bool CanStartNewGame() const { return canSwitchPanel; }
+    void InitNewGame();
+    bool CanPlaySameAgain() const;
+    void PlaySameAgain();
+    bool CanPlayNextStage() const;
+    void PlayNextStageIfPossible();
+
+    // --- score ---
+    void GiveScore_CollectedCoin();
+    void GiveScore_CollectedStar(int starIndex);
+    bool IsRushGame() const;
+    void ForceResetAllStatsAfterGame() { SummedScores = ScoreBreakDown{}; }
+    int CalcForcedADFrequency() const;
+    // True when a forced advert is shown first: the run then starts from onAdSuccess once it is over.
+    bool CheckForForcedAD_ShowIfAvailable(std::function<void()> onAdSuccess);
+
+    ScoreBreakDown SummedScores;
+    LastGameStartSettings lastGameStartingSettings;
+    bool scheduleGameDieAfterAllEvaluation = false;
+    bool ForcedAD_AlreadyTriedDuringThisGameStart = false;
+    bool canSwitchPanel = true;  // the panel manager's answer
+    int gamesStartedOnThisSession = 0;
+    int appRater_gamesFinishedSuccessOnThisSession = 0;
+    double currentMeterDelay = 0.0;
+    double hudMeter = 0.0;
+    int visualScore = 0;
+
+    // --- what the logics ask of the game manager and the player ---
+    void FirstGameLogicBitHasBeenCreated_TheGameStartsNow() override;
+    void TunnelMetersResetForNewGame(float levelLength, bool endless) override;
+    void SetMeterDelay(float meters) override { currentMeterDelay = meters - WEIRD_OFFSET_T_DELAY; }
+    void UpdateTunnelAdvancedMeters(double realMeters) override { hudMeter = currentMeterDelay + realMeters; }
+    void SumLevelScore_PerEachBitCreated(int score) override;
+    void SumLevelScore_PerMeterReached(double score) override;
+    int CountCurrentLevelAndSummedScoreStarCount() override;
+    BitSetup* EndGameSuccess_ImmediateLogicChange() override;
+    bool IsStarSet4Stage(const std::string& levelRefName, int stage, int star) override;
+    int GetMaxStageCleared(const std::string& levelRefName) override;
+    void SetMaxStageCleared(const std::string& levelRefName, int stage) override;
+    void ActivateControls(bool active) override { player_.ActivateControls(active); }
+    float CurrentMaxControlSpeed() override { return player_.CurrentMaxControlSpeed(); }
+
+    // --- forwarded ---
+    void PlaySound(int soundId) override { outer_->PlaySound(soundId); }
+    void ShowPanel(const std::string& name) override { outer_->ShowPanel(name); }
+    void SetGameInputActive(bool active) override { outer_->SetGameInputActive(active); }
+    bool LogoAndStarFieldFinished() override { return outer_->LogoAndStarFieldFinished(); }
+    void StartLogoAndStarFieldFadeOut() override { outer_->StartLogoAndStarFieldFadeOut(); }
+    void CreateSkybox() override { outer_->CreateSkybox(); }
+    void SetCurrentLevelResult(LevelResult result) override;
+    bool ShowForcedAdvert(std::function<void(bool)> done) override {
+        return outer_->ShowForcedAdvert(std::move(done));
+    }
+    void UpdateAndCollideLevelObjects(float gameTick) override {
+        outer_->UpdateAndCollideLevelObjects(gameTick);
+    }
+    void ForceTerminateAllObjects() override { outer_->ForceTerminateAllObjects(); }
+    bool CreateRootItem(const LevelObjectRequest& request) override {
+        return outer_->CreateRootItem(request);
+    }
+    void SetDestroyBossOnFinish(bool on) override { outer_->SetDestroyBossOnFinish(on); }
+    void LogicHasEnded(const Logic_Base& logic) override { outer_->LogicHasEnded(logic); }
+    void TrackEventLaid(const TrackEventRecord& record) override { outer_->TrackEventLaid(record); }
+
+private:
+    void dieForced();
+    void setupNewGame2AllPanelsControls(const std::string& refName, int customValue, int stage);
+    void hudScoreRefresh();
+    QORPersistent::PlayerDataPersistent::Player_Helixor* record();
+    const LevelSetup* lastPlayedLevel();
+
+    Player& player_;
+    FlowNeighbours* outer_;
+    bool resultRecordedThisRun_ = false;
+    bool loggedNoPlayer_ = false;
+};
+
+}  // namespace Helixor

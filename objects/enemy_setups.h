@@ -1,0 +1,32 @@
+#pragma once
+// EnemySetups: the catalogue of object kinds, built in code on first use and looked up by ref name.
+// A name that is not in it creates nothing and answers nothing (one log line where a caller insisted).
+#include <string>
+#include <vector>
+
+#include "objects/enemy_setup.h"
+#include "objects/render_services.h"
+
+namespace Helixor {
+
+class EnemySetups {
+public:
+    static constexpr const char* ItemName_Coin = "coin";
+    static constexpr const char* ItemName_Star = "star";
+
+    static EnemySetup* GetEnemy(const std::string& refName);
+    static bool IsEnemy(const std::string& refName);
+    static const std::vector<std::string>& RefNames();
+    // Writes the kind's colours unless overridden; an unknown name leaves the settings and logs.
+    static void GetDefaultColors(const std::string& refName, VisualSettings& vis);
+
+private:
+    static void init();
+    static void initSpecials();
+    static void initWalls();
+    static void initBonuses();
+    static void initEnemies();
+    static EnemySetup& add(const std::string& refName);
+};
+
+}  // namespace Helixor

@@ -1,0 +1,72 @@
+#pragma once
+// What the level objects need of game flow, the player, the HUD and audio, as one small interface that
+// game flow installs at start-up (tests install recorders). Without one installed every call does
+// nothing and the player stands at the origin looking along +z. Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace Helixor {
+
+class Lerper;
+class Logic_Base;
+class LevelObject;
+class LevelObjectBase;
+
+enum class DamageType : std::int32_t { Collision = 0, Collision_Laser = 1, Explosion = 2, Laser = 3 };
+enum class ScreenEffectType : std::int32_t { Damage = 0, Health = 1 };
+enum class EncounterType : std::int32_t { EncounteredEnemy = 0, KilledEnemy = 1, CollectedItem = 2 };
+
+class GameServices {
+public:
+    virtual ~GameServices() = default;
+
+    // --- the player ---
+    // The collision points of the previous and of this frame.
+    virtual void PositionsCollision(engine::Vector3& prev, engine::Vector3& now) {
+        prev = engine::Vector3::zero();
+        now = engine::Vector3::zero();
+    }
+    virtual engine::Vector3 PlayerCollisionCenter() { return engine::Vector3::zero(); }
+    virtual engine::Vector3 PlayerPosition() { return engine::Vector3::zero(); }
+    virtual engine::Vector3 PlayerForward() { return engine::Vector3::forward(); }
+    virtual Lerper* PlayerLerper() { return nullptr; }
+    virtual float PlayerLocal2NearPlane() { return 0.0f; }
+    virtual engine::Vector3 Object2PlayerLocalSpace(engine::Vector3 worldPos) { return worldPos; }
+    // The view camera's viewport point of a world position.
+    virtual engine::Vector3 WorldToViewportPoint(engine::Vector3 worldPos) { return worldPos; }
+    static constexpr float PlayerCollectibleRadiusSqr = 0.81f;
+
+    // --- the logic that creates objects ---
+    virtual int DifficultyEnemy(const Logic_Base* /*logic*/) { return 0; }
+
+    // --- game manager ---
+    virtual void PlayerDamage(DamageType /*type*/, int /*amount*/) {}
+    virtual void GiveScore_CollectedCoin(LevelObject* /*obj*/) {}
+    virtual void GiveScore_CollectedStar(LevelObject* /*obj*/) {}
+    virtual void GiveScore_CollidedWithPlayer(LevelObject* /*obj*/) {}
+    virtual void CreateScreenEffect(ScreenEffectType /*type*/, engine::Vector2 /*viewportPos*/) {}
+    virtual void Add2ScoreStats(EncounterType /*type*/, const std::string& /*refName*/) {}
+
+    // --- HUD and audio ---
+    virtual void PlaySound(std::uint16_t /*id*/) {}
+    virtual void FreeAllHUDItemsForThisObject(LevelObjectBase* /*obj*/) {}
+    virtual void IamTargetable(LevelObjectBase* /*obj*/) {}
+
+    static constexpr std::uint16_t getPoint = 3;
+    static constexpr std::uint16_t getDamage = 4;
+
+    static void Install(GameServices* services) { installed = services; }
+    static GameServices& Get() { return installed != nullptr ? *installed : fallback(); }
+
+private:
+    static GameServices& fallback() {
+        static GameServices none;
+        return none;
+    }
+    static inline GameServices* installed = nullptr;
+};
+
+}  // namespace Helixor

@@ -1,0 +1,103 @@
+#pragma once
+// What the level objects need of rendering, as small interfaces: the mesh instance a kind's mesh is
+// cloned into (ClonedMeshInfo), the pool that clones it (MeshPool) and the two value records handed to
+// the pool. Rendering installs its pool at start-up and tests install fakes; with no pool installed no
+// object can be created (every object needs a mesh instance). Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/math/vector4.h"
+#include "maths/boxes/oobb_3d_thin.h"
+
+namespace Helixor {
+
+enum class ColorSet : std::int32_t {
+    Brown = 0,
+    Yellow = 1,
+    Green = 2,
+    Lime = 3,
+    Metallic = 4,
+    Aqua = 5,
+    Blue = 6,
+    Purple = 7,
+    Purple2 = 8,
+    Pink = 9,
+    Red = 10,
+    Gray = 11,
+    Last = 12
+};
+
+// The geometry record of a mesh request (field meaning belongs to the mesh pool).
+struct MeshSettings {
+    engine::Vector2 dim{0.0f, 0.0f};
+    float extrusionDepth = 0.0f;
+    float thicknessBevel = 0.0f;
+    std::int32_t bevelAngle = 0;
+    float effectAngle = 0.0f;
+    engine::Vector2 holeSizing{0.0f, 0.0f};
+    std::int32_t subdivisionCount = 0;
+    std::int32_t effectIndex = 0;
+    static MeshSettings empty() { return {}; }
+};
+
+// The look of a mesh request; the kind catalogue writes the two colours unless they are overridden.
+struct VisualSettings {
+    bool overrideMain = false;
+    bool overrideEdge = false;
+    bool overrideEdge2 = false;
+    std::int32_t mainMaterial = 0;
+    ColorSet mainColor = ColorSet::Aqua;
+    float mainFalloff = 0.0f;
+    ColorSet laserEdgeColor = ColorSet::Lime;
+    float laserEdgeFalloff = 0.0f;
+    bool use2ndEdgeLaserColor = false;
+    ColorSet laserEdgeColor2nd = ColorSet::Lime;
+    float laserEdgeFalloff2nd = 0.0f;
+};
+
+// One mesh instance of the pool: an engine object hanging under the pool's root (which stays at the
+// origin unturned, so its local pose is its world pose), with the boxes of the shape it was built from.
+class ClonedMeshInfo {
+public:
+    virtual ~ClonedMeshInfo() = default;
+
+    virtual engine::Vector3 LocalPosition() const = 0;
+    virtual void SetLocalPosition(engine::Vector3 p) = 0;
+    virtual engine::Quaternion LocalRotation() const = 0;
+    virtual void SetLocalRotation(engine::Quaternion q) = 0;
+
+    // The shape's full box, in mesh space.
+    virtual const QORMaths::OOBB_3D_Thin& fullMeshOOBB() const = 0;
+    virtual engine::Vector3 centerOfMass() const = 0;
+    // The box centre with axes removed by the shape's creation axis.
+    virtual engine::Vector3 OOBBTargetCenterLocalPos() const = 0;
+    // The local segment against the shape's 2D outline within the box's depth; a miss gives zero.
+    virtual bool IsLocalLineShapeHit(engine::Vector3 localStart, engine::Vector3 localEnd,
+                                     engine::Vector3& localHit) = 0;
+    // False for the invisible placeholder of triggers.
+    virtual bool HasRendererLink() const = 0;
+    // Sets the ambient offset property on the first cloned material when there is one.
+    virtual void SetAmbientUV(engine::Vector4 value) = 0;
+    // Frees the materials, hides and destroys the engine object; the instance must not be used after.
+    virtual void Recycle() = 0;
+};
+
+class MeshPool {
+public:
+    virtual ~MeshPool() = default;
+    // A clone of the named mesh, or null when the pool has no mesh of that name.
+    virtual ClonedMeshInfo* GetFromAllMeshes(const std::string& catalogName, MeshSettings meshSettings,
+                                             VisualSettings visSettings) = 0;
+
+    static void Install(MeshPool* pool) { installed = pool; }
+    static MeshPool* Get() { return installed; }
+
+private:
+    static inline MeshPool* installed = nullptr;
+};
+
+}  // namespace Helixor

@@ -1,0 +1,178 @@
+// The game manager's runs on a real tunnel: hits and the death at the frame's end, the shield, exit,
+// coin scores by level kind, the forced-advert frequency and gate, and the first-run shields.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/scene/world.h"
+#include "game/game_manager.h"
+#include "game/player/player_neighbours.h"
+#include "tests/game/flow_test_support.h"
+#include "tests/game/player_test_support.h"
+
+namespace Helixor::flow_test {
+namespace {
+
+using LR = FlowNeighbours::LevelResult;
+using QORPersistent::PlayerDataPersistent::PlayerBase;
+using QORPersistent::PlayerDataPersistent::PlayerData_Games;
+
+// The craft's record and sounds come from the same player and recorder as the game manager's.
+class CraftNeighbours : public PlayerNeighbours {
+public:
+    CraftNeighbours(PlayerBase& p, RecordingFlow& f) : player(p), flow(f) {}
+    void PlaySound(int id) override { flow.PlaySound(id); }
+    QORPersistent::PlayerDataPersistent::Player_Helixor* GameRecord() override {
+        return &player.Games().Helixor();
+    }
+    PlayerBase& player;
+    RecordingFlow& flow;
+};
+
+class Runs : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        engine::World::Instance().Reset();
+        PlayerNeighbours::Install(&craftNeighbours);
+        rig = std::make_unique<player_test::Rig>();
+        gmPtr = std::make_unique<GameManager>(*rig->player, &flow);
+        gm().defaultPlayer = &record;
+        FlowNeighbours::Install(gmPtr.get());
+    }
+    void TearDown() override {
+        FlowFixture::TearDown();
+        gmPtr.reset();
+        rig.reset();
+        engine::World::Instance().Reset();
+        PlayerNeighbours::Install(nullptr);
+        TunnelPlayer::Install(nullptr);
+    }
+    void GameFrame() {
+        manager->StepFrame(kTick);
+        gm().OnLastUpdate(static_cast<float>(kTick), static_cast<float>(kTick));
+    }
+    // From the menu into a run of the level, flown until the controls are on.
+    void StartRun(const std::string& ref) {
+        StartTunnel();
+        for (int f = 0; f < 1200 && Logic::CurrentName() != "mainmenu"; ++f) GameFrame();
+        record.Games().Helixor().LastPlayedLevelRefName(ref);
+        gm().InitNewGame();
+        ASSERT_EQ(Logic::CurrentName(), ref);
+        for (int f = 0; f < 1200 && !craft().IsPlayerAliveAndActive(); ++f) GameFrame();
+        ASSERT_TRUE(craft().IsPlayerAliveAndActive());
+        flow.sounds.clear();
+    }
+    PlayerBase record;
+    CraftNeighbours craftNeighbours{record, flow};
+    std::unique_ptr<player_test::Rig> rig;
+    std::unique_ptr<GameManager> gmPtr;
+    GameManager& gm() { return *gmPtr; }
+    Player& craft() { return *rig->player; }
+};
+
+TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnce) {
+    StartRun("level_stage");
+    flow.onCollide = [this] {
+        gm().PlayerDamage();
+        gm().PlayerDamage();
+    };
+    GameFrame();
+    flow.onCollide = nullptr;
+    EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4, 1}));
+    EXPECT_EQ(flow.results, (std::vector<LR>{LR::Died}));
+    EXPECT_EQ(Logic::CurrentName(), "score");
+    EXPECT_FALSE(craft().IsPlayerAliveAndActive());
+    GameFrame();
+    EXPECT_EQ(flow.sounds.size(), 3u);
+}
+
+TEST_F(Runs, ShieldAbsorbsTheFirstHitAndTheSecondKills) {
+    StartRun("level_stage");
+    record.Games().Helixor().ShieldStorage(1);
+    ASSERT_TRUE(craft().TryShielding());
+    flow.sounds.clear();
+    int hits = 0;
+    flow.onCollide = [&] {
+        gm().PlayerDamage();
+        ++hits;
+        EXPECT_FALSE(gm().scheduleGameDieAfterAllEvaluation);
+        gm().PlayerDamage();
+    };
+    GameFrame();
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4, 1}));
+    EXPECT_EQ(flow.results, (std::vector<LR>{LR::Died}));
+}
+
+TEST_F(Runs, ExitShowsExitNotDied) {
+    StartRun("level_rush");
+    gm().ExitGameDuringPlay();
+    GameFrame();
+    EXPECT_EQ(flow.results, (std::vector<LR>{LR::Exit}));
+    EXPECT_EQ(Logic::CurrentName(), "score");
+    EXPECT_EQ(TunnelPlayer::Get().GetRawTargetSpeed(), 20.0f);
+}
+
+TEST_F(Runs, CoinsScoreOnRushOnlyAndAlwaysCount) {
+    const struct {
+        const char* level;
+        int total;
+    } cases[] = {{"level_rush", 70}, {"level_stage", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        record.Games().Helixor().LastPlayedLevelRefName(c.level);
+        gm().ForceResetAllStatsAfterGame();
+        const int coinsBefore = record.Coins();
+        for (int i = 0; i < 7; ++i) gm().GiveScore_CollectedCoin();
+        EXPECT_EQ(gm().SummedScores.CalcFinalTotalScore(), c.total);
+        EXPECT_EQ(gm().SummedScores.coinsCollected, 7);
+        EXPECT_EQ(record.Coins(), coinsBefore + 7);
+    }
+    gm().GiveScore_CollectedStar(2);
+    gm().GiveScore_CollectedStar(2);
+    EXPECT_EQ(gm().SummedScores.starMask, 4);
+}
+
+TEST_F(Runs, ForcedAdvertFrequencyAndGate) {
+    const struct { int successes, frequency; } cases[] = {{10, 3}, {15, 2}, {25, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.successes);
+        record.Games().Helixor().GamesFinishedSuccessCount(c.successes);
+        EXPECT_EQ(gm().CalcForcedADFrequency(), c.frequency);
+        record.ForcedADCounter(c.frequency - 1);
+        gm().ForcedAD_AlreadyTriedDuringThisGameStart = false;
+        EXPECT_FALSE(gm().CheckForForcedAD_ShowIfAvailable(nullptr));
+        record.ForcedADCounter(c.frequency);
+        int started = 0;
+        EXPECT_TRUE(gm().CheckForForcedAD_ShowIfAvailable([&] { ++started; }));
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(record.ForcedADCounter(), 0);  // a watched advert restarts the count
+        record.ForcedADCounter(c.frequency);
+        EXPECT_FALSE(gm().CheckForForcedAD_ShowIfAvailable(nullptr));  // once per run start
+    }
+}
+
+TEST_F(Runs, NewRecordGetsThreeShieldsAndAnOldOneKeepsItsCount) {
+    record.Games().Helixor().ShieldStorage(1);
+    PlayerData_Games::NewGameWasInitialized = false;
+    gm().StartUp();
+    EXPECT_EQ(record.Games().Helixor().ShieldStorage(), 1);
+    PlayerData_Games::NewGameWasInitialized = true;
+    gm().StartUp();
+    EXPECT_EQ(record.Games().Helixor().ShieldStorage(), 3);
+    EXPECT_FALSE(PlayerData_Games::NewGameWasInitialized);
+}
+
+TEST_F(Runs, WithoutAPlayerTheRunStillStarts) {
+    gm().defaultPlayer = nullptr;
+    StartTunnel();
+    for (int f = 0; f < 1200 && Logic::CurrentName() != "mainmenu"; ++f) GameFrame();
+    gm().InitNewGame();
+    EXPECT_EQ(Logic::CurrentName(), "level_rush");
+    for (int f = 0; f < 600; ++f) GameFrame();
+    EXPECT_TRUE(craft().IsPlayerAliveAndActive());
+}
+
+}  // namespace
+}  // namespace Helixor::flow_test
