@@ -138,6 +138,22 @@ TEST_F(Runs, CoinsScoreOnRushOnlyAndAlwaysCount) {
     EXPECT_EQ(gm().SummedScores.starMask, 4);
 }
 
+TEST_F(Runs, StageStarsCountRunAndStoredTogether) {
+    auto& r = record.Games().Helixor();
+    r.LastPlayedLevelRefName("level_stage");
+    auto data = r.GetPersistentLevelData("level_stage");
+    data.CurSelectedStageNum(4);
+    data.SetStarMask4Stage(4, 0, true);
+    r.SetPersistentLevelData("level_stage", data);
+    gm().ForceResetAllStatsAfterGame();
+    EXPECT_EQ(gm().CountCurrentLevelAndSummedScoreStarCount(), 1);
+    gm().GiveScore_CollectedStar(0);
+    gm().GiveScore_CollectedStar(2);
+    EXPECT_EQ(gm().CountCurrentLevelAndSummedScoreStarCount(), 2);
+    EXPECT_TRUE(gm().IsStarSet4Stage("level_stage", 4, 0));
+    EXPECT_FALSE(gm().IsStarSet4Stage("level_stage", 4, 2));  // the run's stars are not stored yet
+}
+
 TEST_F(Runs, ForcedAdvertFrequencyAndGate) {
     const struct { int successes, frequency; } cases[] = {{10, 3}, {15, 2}, {25, 1}};
     for (const auto& c : cases) {
