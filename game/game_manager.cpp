@@ -6,6 +6,7 @@
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
+#include "objects/level_object_base.h"
 
 namespace Helixor {
 
@@ -47,9 +48,13 @@ void GameManager::StartUp() {
 }
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
+    // Collisions found here may call PlayerDamage and so schedule the death for the frame's end.
+    LevelObjectBase::UpdateAndDestroy_GameManager(gameTick);
     outer_->UpdateAndCollideLevelObjects(gameTick);
+    LevelObjectBase::UpdateHUDAndCalcLineOfSights();
     if (IsRushGame() && player_.HasNewRushScore()) {
         SummedScores.rushMeterScore += player_.GetAccumulatedRushScoreAndReset();
         hudScoreRefresh();
@@ -82,6 +87,7 @@ void GameManager::forceEndGame() {
     player_.ActivateControls(false);
     player_.ResetAllPlayerActions();
     Logic::ForceStopCurrentLogic();
+    LevelObjectBase::ForceTerminateAllObjects();
     outer_->ForceTerminateAllObjects();
 }
 

@@ -118,7 +118,11 @@ Logic_Base* Logic::LogicSettings::Activate() {
 void Logic::SwitchLogic(const std::string& logicName) {
     LogicMap& map = logics();
     auto it = map.find(logicName);
-    if (it == map.end()) it = map.find(LogicName_Mainmenu);
+    if (it == map.end()) {
+        std::fprintf(stderr, "Logic: no logic named \"%s\"; switching to \"%s\"\n", logicName.c_str(),
+                     LogicName_Mainmenu.c_str());
+        it = map.find(LogicName_Mainmenu);
+    }
     if (it == map.end()) return;
     LogicSettings* entry = it->second.get();
     if (entry == CurrentLogic) return;

@@ -1,5 +1,7 @@
 #include "objects/behaviours/ai_setup.h"
 
+#include <string>
+
 #include "engine/scene/log.h"
 #include "objects/behaviours/ai_object.h"
 #include "objects/behaviours/extensions_ai_setup.h"
@@ -131,7 +133,11 @@ void AISetup::AddStateAction(LogicState state, AIAction func, const AICreationSe
 
 void AISetup::addStateAction(LogicState state, AIAction func, const AICreationSettings& settings) {
     ActionList* list = listFor(state);
-    if (list == nullptr) return;
+    if (list == nullptr) {
+        engine::Log::WarningOnce("AISetup.addStateAction: state " + std::to_string(static_cast<int>(state)) +
+                                 " selects no list; action not added");
+        return;
+    }
     if (func == nullptr) {
         engine::Log::Warning("AISetup.addStateAction: no action given; nothing added");
         return;

@@ -17,6 +17,7 @@
 #include "game/logic/logic_stage.h"
 #include "game/world/tunnel_player.h"
 #include "helpers/text/extensions_number.h"
+#include "maths/random/random_current.h"
 #include "tests/game/flow_test_support.h"
 
 namespace Helixor::flow_test {
@@ -221,6 +222,19 @@ TEST_F(Course, StageEndsAtItsGoalOnTheNextRequest) {
     ASSERT_TRUE(FlyUntil("score", 600));
     EXPECT_EQ(flow.successes, 1);
     EXPECT_EQ(flow.successAtRequest, 30);
+}
+
+TEST_F(Course, MainTubeDecorationDrawsOnceOnTheCurrentVisualSlot) {
+    Logic_Base* logic = FlyLevel("level_stage", 0, 60 * 20);
+    auto* stage = static_cast<Logic_Stage*>(logic);
+    ASSERT_EQ(QORMaths::RandomCurrent::generator, &logic->randomGenerators);
+    // Every fourth section from the first: one draw each.
+    EXPECT_EQ(stage->mainTubeDecorations, (logic->bitsRequestedCounter + 3) / 4);
+    QORMaths::RecyclableRandomStates replay;
+    replay.InitSeed(RandomGenerator::Visual_2nd, logic->LevelSettings.seedVisuals);
+    for (int i = 0; i < stage->mainTubeDecorations; ++i) replay.nextUInt32(RandomGenerator::Visual_2nd);
+    EXPECT_EQ(logic->randomGenerators.nextUInt32(RandomGenerator::Visual_2nd),
+              replay.nextUInt32(RandomGenerator::Visual_2nd));
 }
 
 TEST_F(Course, RushRaisesItsStageEveryTwelveSectionsAndKeepsHigherProgress) {

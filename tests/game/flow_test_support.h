@@ -15,6 +15,7 @@
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
 #include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_player.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 
@@ -133,6 +134,7 @@ protected:
         Logic::Shutdown();
         TunnelLogicSystem::Install(nullptr);
         FlowNeighbours::Install(nullptr);
+        TunnelPlayer::Get().ResetLevelMeters();  // the shared stand-in outlives the test
     }
     void StartTunnel() {
         manager = std::make_unique<TunnelManager>();

@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
+#include "game/game_manager_behavior.h"
+#include "game/game_services_bridge.h"
 #include "game/player/player_neighbours.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
@@ -73,9 +76,10 @@ protected:
 
 TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnce) {
     StartRun("level_stage");
-    flow.onCollide = [this] {
-        gm().PlayerDamage();
-        gm().PlayerDamage();
+    GameServicesBridge objects(gm(), craft());  // the walls report their hits as the level objects do
+    flow.onCollide = [] {
+        GameServices::Get().PlayerDamage(DamageType::Collision, 1);
+        GameServices::Get().PlayerDamage(DamageType::Collision, 1);
     };
     GameFrame();
     flow.onCollide = nullptr;
@@ -134,6 +138,22 @@ TEST_F(Runs, CoinsScoreOnRushOnlyAndAlwaysCount) {
     EXPECT_EQ(gm().SummedScores.starMask, 4);
 }
 
+TEST_F(Runs, StageStarsCountRunAndStoredTogether) {
+    auto& r = record.Games().Helixor();
+    r.LastPlayedLevelRefName("level_stage");
+    auto data = r.GetPersistentLevelData("level_stage");
+    data.CurSelectedStageNum(4);
+    data.SetStarMask4Stage(4, 0, true);
+    r.SetPersistentLevelData("level_stage", data);
+    gm().ForceResetAllStatsAfterGame();
+    EXPECT_EQ(gm().CountCurrentLevelAndSummedScoreStarCount(), 1);
+    gm().GiveScore_CollectedStar(0);
+    gm().GiveScore_CollectedStar(2);
+    EXPECT_EQ(gm().CountCurrentLevelAndSummedScoreStarCount(), 2);
+    EXPECT_TRUE(gm().IsStarSet4Stage("level_stage", 4, 0));
+    EXPECT_FALSE(gm().IsStarSet4Stage("level_stage", 4, 2));  // the run's stars are not stored yet
+}
+
 TEST_F(Runs, ForcedAdvertFrequencyAndGate) {
     const struct { int successes, frequency; } cases[] = {{10, 3}, {15, 2}, {25, 1}};
     for (const auto& c : cases) {
@@ -172,6 +192,36 @@ TEST_F(Runs, WithoutAPlayerTheRunStillStarts) {
     EXPECT_EQ(Logic::CurrentName(), "level_rush");
     for (int f = 0; f < 600; ++f) GameFrame();
     EXPECT_TRUE(craft().IsPlayerAliveAndActive());
+}
+
+TEST_F(Runs, SceneComponentStartsThePlayOnTheScenesCraft) {
+    PlayerData_Games::NewGameWasInitialized = true;
+    auto object = engine::GameObject::Create("GameManager");
+    TunnelManager& tunnel = object->AddComponent<TunnelManager>();
+    TunnelManager::set_instance(&tunnel);
+    GameManagerBehavior& behavior = object->AddComponent<GameManagerBehavior>();
+    behavior.outer = &flow;
+    behavior.defaultPlayer = &record;
+    behavior.Start();
+    ASSERT_NE(behavior.manager(), nullptr);
+    EXPECT_EQ(&FlowNeighbours::Get(), behavior.manager());
+    EXPECT_TRUE(tunnel.IsTunnelStarted());
+    EXPECT_EQ(Logic::CurrentName(), "empty");
+    EXPECT_EQ(record.Games().Helixor().ShieldStorage(), 3);
+    for (int f = 0; f < 1200 && Logic::CurrentName() != "mainmenu"; ++f) {
+        tunnel.StepFrame(kTick);
+        behavior.manager()->OnLastUpdate(static_cast<float>(kTick), static_cast<float>(kTick));
+    }
+    EXPECT_EQ(Logic::CurrentName(), "mainmenu");
+    EXPECT_NE(&GameServices::Get(), nullptr);
+    engine::Vector3 prev, now;
+    GameServices::Get().PositionsCollision(prev, now);  // the craft's probe
+    engine::Vector3 cprev, cnow;
+    craft().PositionsCollision(cprev, cnow);
+    EXPECT_EQ(prev, cprev);
+    EXPECT_EQ(now, cnow);
+    TunnelManager::StopTheTunnelSystem();
+    TunnelManager::set_instance(nullptr);
 }
 
 }  // namespace

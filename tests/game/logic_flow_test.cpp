@@ -97,6 +97,7 @@ TEST_F(FlowFixture, SwitchingRulesForUnknownAndCurrentNames) {
     BitSetup* bit = Logic::switchLogicAndGetBit("score");
     ASSERT_NE(bit, nullptr);
     EXPECT_EQ(bit->ownerLogic, Logic::CurrentLogic->logic);
+    WorldCreator::GenerateNextBit(bit);  // the answer belongs in the world, as the tunnel would place it
 }
 
 TEST_F(FlowFixture, SameLevelAndStageSeedAllSlotsAlike) {

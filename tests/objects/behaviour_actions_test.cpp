@@ -32,6 +32,7 @@ protected:
         AISetup::HACKRemoveAllActionsFlyAwayAfterIterating = false;
     }
 
+    testing::ScopedAIServices services;
     FakeAIObject obj;
 };
 
@@ -53,6 +54,30 @@ TEST_F(BehaviourActions, RotatingWallRollsThirtyDegreesPerSecondAndRepeatsEveryT
         EXPECT_NEAR(b->objectRotation().eulerAngles().z, c.rollDegrees, 1e-3f) << c.rate << " " << c.seconds;
         EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::Euler(0.0f, 0.0f, c.rollDegrees)));
     }
+}
+
+TEST_F(BehaviourActions, FiguresHoldWhenTimeArrivesInSixtiethsOfASecond) {
+    FakeAIObject wall;
+    AISetup* w = AISetups::init_RotateWallZ(&wall, nullptr, AISetups::init_RotateWallZ_S(-30.0f));
+    FakeAIObject coin;
+    coin.locatorUV = {-1.0f, 0.0f};
+    AISetups::init_Rotator_VorH(&coin, nullptr, AISetups::init_Rotator_VorH_S(0, true, 300.0f, 0.0f));
+    AISetup* c = AISetups::init_AngleAlign_Free(&coin, nullptr, AISetups::init_AngleAlign_S(0.0f));
+    // The first evaluation of a new object runs with tick 0, then one update per frame.
+    w->UpdateTick4Mover(&wall, 0.0f);
+    c->UpdateTick4Mover(&coin, 0.0f);
+    for (int frame = 1; frame <= 120; ++frame) {
+        w->UpdateTick4Mover(&wall, 1.0f / 60.0f);
+        c->UpdateTick4Mover(&coin, 1.0f / 60.0f);
+        if (frame == 60) {
+            EXPECT_NEAR(w->objectRotation().eulerAngles().z, 330.0f, 0.01f);
+        }
+        if (frame == 90) {
+            EXPECT_TRUE(SameRotation(c->objectRotation(), Quaternion::Euler(0.0f, 0.0f, -270.0f) *
+                                                              Quaternion::Euler(0.0f, 90.0f, 0.0f)));
+        }
+    }
+    EXPECT_NEAR(w->objectRotation().eulerAngles().z, 300.0f, 0.01f);
 }
 
 TEST_F(BehaviourActions, CoinSpinsAboutItsOwnYThenRollsToTheRadialDirection) {

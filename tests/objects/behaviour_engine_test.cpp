@@ -2,8 +2,10 @@
 // sight, timers, pooling and the allocation-free tick.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/scene/log.h"
 #include "objects/behaviours/ai_setup.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/behaviours/extensions_ai_setup.h"
@@ -83,11 +85,11 @@ protected:
         obj.AttachAI(ai);
     }
     void TearDown() override {
-        AIServices::playerPosition = nullptr;
         AISetup::HACKRemoveThisActionWhileIterating = false;
         AISetup::HACKRemoveAllActionsFlyAwayAfterIterating = false;
     }
 
+    testing::ScopedAIServices services;  // declared first: outlives the objects below
     FakeAIObject obj;
     AISetup* ai = nullptr;
 };
@@ -108,8 +110,15 @@ TEST_F(BehaviourEngine, StatesSelectTheirListsAndStatesAboveKilledAddNothing) {
         ai->AddStateAction(c.state, &TagA);
         EXPECT_EQ((ai->*c.list).size(), before + 1) << static_cast<int>(c.state);
     }
+    std::vector<std::string> lines;
+    engine::Log::ResetOnce();
+    engine::Log::Sink previous =
+        engine::Log::SetSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     ai->AddStateAction(LogicState::Last, &TagA);
     ai->AddStateAction(static_cast<LogicState>(9), &TagA);
+    ai->AddStateAction(static_cast<LogicState>(9), &TagA);
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(lines.size(), 2u);  // once per unknown state
     EXPECT_EQ(ai->Actions_Idle.size() + ai->Actions_Always.size() + ai->Actions_Active.size() +
                   ai->Actions_PowerUp.size() + ai->Actions_Killed.size(),
               6u);
@@ -366,8 +375,6 @@ TEST_F(BehaviourEngine, FlareEntryIsRegisteredOnceAndReleasedWhenTheBehaviourIsR
     EXPECT_EQ(ai->FlareGroupClip_ID, 0);
     ai->reset();  // nothing left to release
     EXPECT_EQ(flareReleases, 1);
-    AIServices::flareGetIDOrUpdate = nullptr;
-    AIServices::flareReleaseID = nullptr;
 }
 
 TEST_F(BehaviourEngine, RuntimeActionRunsAtOnceWithZeroSettingsAndStaysInItsList) {

@@ -15,10 +15,15 @@ using testing::FakeAIObject;
 using testing::SameRotation;
 using LogicState = AISetup::LogicState;
 
+class BehaviourFactories : public ::testing::Test {
+protected:
+    testing::ScopedAIServices services;
+};
+
 int structureInForce = 0;
 int StructureInForce() { return structureInForce; }
 
-TEST(BehaviourFactories, CoinKindsShareOneBehaviourInOrder) {
+TEST_F(BehaviourFactories, CoinKindsShareOneBehaviourInOrder) {
     FakeAIObject coin;
     AISetup* spin =
         AISetups::init_Rotator_VorH(&coin, nullptr, AISetups::init_Rotator_VorH_S(0, true, 300.0f, 0.0f));
@@ -32,7 +37,7 @@ TEST(BehaviourFactories, CoinKindsShareOneBehaviourInOrder) {
     EXPECT_EQ(spin->positionEvaluationMode, AISetup::PositionMode::ResetOnEachUpdate);
 }
 
-TEST(BehaviourFactories, AKindAttachedTwiceRunsTwice) {
+TEST_F(BehaviourFactories, AKindAttachedTwiceRunsTwice) {
     FakeAIObject wall;
     AISetups::init_RotateWallZ(&wall, nullptr, AISetups::init_RotateWallZ_S(30.0f));
     AISetup* b = AISetups::init_RotateWallZ(&wall, nullptr, AISetups::init_RotateWallZ_S(30.0f));
@@ -41,7 +46,7 @@ TEST(BehaviourFactories, AKindAttachedTwiceRunsTwice) {
     EXPECT_TRUE(SameRotation(b->objectRotation(), Quaternion::Euler(0.0f, 0.0f, 60.0f)));
 }
 
-TEST(BehaviourFactories, OppositeWallRatesSpinOppositeWaysAtTheSameSpeed) {
+TEST_F(BehaviourFactories, OppositeWallRatesSpinOppositeWaysAtTheSameSpeed) {
     FakeAIObject a, b;
     AISetup* pa = AISetups::init_RotateWallZ(&a, nullptr, AISetups::init_RotateWallZ_S(30.0f));
     AISetup* pb = AISetups::init_RotateWallZ(&b, nullptr, AISetups::init_RotateWallZ_S(-30.0f));
@@ -51,7 +56,7 @@ TEST(BehaviourFactories, OppositeWallRatesSpinOppositeWaysAtTheSameSpeed) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), pa->objectRotation()), 15.0f, 1e-3f);
 }
 
-TEST(BehaviourFactories, BossKillEventWithoutIdCreatesNothing) {
+TEST_F(BehaviourFactories, BossKillEventWithoutIdCreatesNothing) {
     FakeAIObject boss;
     AICreationSettings s = AICreationSettings::empty();
     s.StructureID = 3;
@@ -69,7 +74,7 @@ TEST(BehaviourFactories, BossKillEventWithoutIdCreatesNothing) {
     EXPECT_EQ(b->Actions_Killed[0].customValues.EventID.str(), "door_open");
 }
 
-TEST(BehaviourFactories, TurretKindsFillThreeStatesAndRampTheirActionTimer) {
+TEST_F(BehaviourFactories, TurretKindsFillThreeStatesAndRampTheirActionTimer) {
     struct Case {
         AISetup* (*attach)(IAIObject*, Lerper*, const AICreationSettings&);
         bool upwardSight;
@@ -91,7 +96,7 @@ TEST(BehaviourFactories, TurretKindsFillThreeStatesAndRampTheirActionTimer) {
     }
 }
 
-TEST(BehaviourFactories, EveryAttachFunctionPutsItsActionInAlways) {
+TEST_F(BehaviourFactories, EveryAttachFunctionPutsItsActionInAlways) {
     struct Case {
         AISetup* (*attach)(IAIObject*, Lerper*, const AICreationSettings&);
         AISetup::AIAction action;
@@ -125,7 +130,7 @@ TEST(BehaviourFactories, EveryAttachFunctionPutsItsActionInAlways) {
     EXPECT_TRUE(b->Actions_Always.empty());
 }
 
-TEST(BehaviourFactories, WallTimerKindsRampTheActionTimer) {
+TEST_F(BehaviourFactories, WallTimerKindsRampTheActionTimer) {
     FakeAIObject a, g;
     EXPECT_FLOAT_EQ(AISetups::init_Rotator_VH_FlipOnce(
                         &a, nullptr, AISetups::init_Rotator_VH_FlipOnce_S(40, true, {40.0f, 0.0f}))
@@ -137,7 +142,7 @@ TEST(BehaviourFactories, WallTimerKindsRampTheActionTimer) {
         1.0f);
 }
 
-TEST(BehaviourFactories, BuildersFillTheirSlots) {
+TEST_F(BehaviourFactories, BuildersFillTheirSlots) {
     struct Case {
         const char* name;
         AICreationSettings s;
@@ -240,19 +245,19 @@ TEST(BehaviourFactories, BuildersFillTheirSlots) {
     }
 }
 
-TEST(BehaviourFactories, RecordsCarryTheStructureInForce) {
+TEST_F(BehaviourFactories, RecordsCarryTheStructureInForce) {
     AIServices::currentStructureCreationID = &StructureInForce;
     structureInForce = 7;
     EXPECT_EQ(AISetups::init_RotateWallZ_S(30.0f).StructureID, 7);
     EXPECT_TRUE(AISetups::init_Turret_S(1).ShouldHaveChildren());
     structureInForce = 8;
     EXPECT_EQ(AICreationSettings::empty().StructureID, 8);
-    AIServices::currentStructureCreationID = nullptr;
+    AIServices::currentStructureCreationID = nullptr;  // none installed: structure 0
     EXPECT_EQ(AICreationSettings::empty().StructureID, 0);
     EXPECT_FALSE(AICreationSettings::empty().ShouldHaveChildren());
 }
 
-TEST(BehaviourFactories, DoorFactoryWatchesChildrenAndAddsItsOptionalParts) {
+TEST_F(BehaviourFactories, DoorFactoryWatchesChildrenAndAddsItsOptionalParts) {
     FakeAIObject door;
     AICreationSettings s = AISetups::init_OpenDoorWhenChildsDestroyed_S(0, 0.0f, false);
     s.EventID = AIEventName("door1");
@@ -274,7 +279,7 @@ TEST(BehaviourFactories, DoorFactoryWatchesChildrenAndAddsItsOptionalParts) {
     EXPECT_TRUE(p->Actions_Killed.empty());
 }
 
-TEST(BehaviourFactories, EventNamesCompareByTextAndDefaultToEmpty) {
+TEST_F(BehaviourFactories, EventNamesCompareByTextAndDefaultToEmpty) {
     EXPECT_TRUE(AIEventName().empty());
     EXPECT_EQ(AIEventName().str(), "");
     EXPECT_TRUE(AIEventName("").empty());

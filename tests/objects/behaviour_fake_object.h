@@ -109,6 +109,37 @@ private:
     static float Unknown(bool infinite) { return infinite ? std::numeric_limits<float>::max() : 0.0f; }
 };
 
+// Saves every behaviour hook for the life of a test and restores it afterwards, so a test neither
+// sees nor clobbers what other parts of the binary installed. Inside it no structure is in force.
+class ScopedAIServices {
+public:
+    ScopedAIServices()
+        : structure_(AIServices::currentStructureCreationID),
+          player_(AIServices::playerPosition),
+          flareUpdate_(AIServices::flareGetIDOrUpdate),
+          flareRelease_(AIServices::flareReleaseID) {
+        AIServices::currentStructureCreationID = &NoStructure;
+        AIServices::playerPosition = nullptr;
+        AIServices::flareGetIDOrUpdate = nullptr;
+        AIServices::flareReleaseID = nullptr;
+    }
+    ~ScopedAIServices() {
+        AIServices::currentStructureCreationID = structure_;
+        AIServices::playerPosition = player_;
+        AIServices::flareGetIDOrUpdate = flareUpdate_;
+        AIServices::flareReleaseID = flareRelease_;
+    }
+    ScopedAIServices(const ScopedAIServices&) = delete;
+    ScopedAIServices& operator=(const ScopedAIServices&) = delete;
+
+private:
+    static int NoStructure() { return 0; }
+    decltype(AIServices::currentStructureCreationID) structure_;
+    decltype(AIServices::playerPosition) player_;
+    decltype(AIServices::flareGetIDOrUpdate) flareUpdate_;
+    decltype(AIServices::flareReleaseID) flareRelease_;
+};
+
 // Compares rotations as rotations (q and -q are the same turn).
 inline bool SameRotation(engine::Quaternion a, engine::Quaternion b, float tolerance = 1e-4f) {
     const float d = engine::Quaternion::Dot(a, b);

@@ -1,0 +1,38 @@
+#include "game/game_manager_behavior.h"
+
+#include <cstdio>
+
+#include "core/tick.h"
+#include "game/logic/logic.h"
+#include "game/player/player.h"
+#include "game/tunnel_manager.h"
+
+namespace Helixor {
+
+GameManagerBehavior::~GameManagerBehavior() {
+    _objectServices.reset();
+    if (_manager != nullptr && &FlowNeighbours::Get() == _manager.get()) FlowNeighbours::Install(nullptr);
+}
+
+void GameManagerBehavior::Start() {
+    if (_manager != nullptr) return;
+    Player* craft = Player::instance();
+    if (craft == nullptr) {
+        std::fprintf(stderr, "GameManager: the scene holds no player craft; play does not start\n");
+        return;
+    }
+    _manager = std::make_unique<GameManager>(*craft, outer);
+    _manager->defaultPlayer = defaultPlayer;
+    FlowNeighbours::Install(_manager.get());
+    _objectServices = std::make_unique<GameServicesBridge>(*_manager, *craft);
+    Logic::InstallIntoTunnel();
+    _manager->StartUp();
+    if (TunnelManager* tunnel = TunnelManager::instance()) tunnel->Init();
+}
+
+void GameManagerBehavior::OnLastUpdate() {
+    if (_manager != nullptr)
+        _manager->OnLastUpdate(QORCore::Tick::fDeltaGameTick(), QORCore::Tick::fDeltaUnpausedTick());
+}
+
+}  // namespace Helixor

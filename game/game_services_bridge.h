@@ -1,0 +1,38 @@
+#pragma once
+// GameServicesBridge: what the level objects ask of the game, answered by the game manager and the
+// player craft: the collision probe and pose, hits, coin and star pickups and their sounds. Installed
+// by whoever owns both (the scene's game-manager component or a test); it installs itself into the
+// objects' service slot while alive. Main thread only.
+#include "objects/game_services.h"
+
+namespace Helixor {
+
+class GameManager;
+class Player;
+
+class GameServicesBridge : public GameServices {
+public:
+    GameServicesBridge(GameManager& manager, Player& craft);
+    ~GameServicesBridge() override;
+    GameServicesBridge(const GameServicesBridge&) = delete;
+    GameServicesBridge& operator=(const GameServicesBridge&) = delete;
+
+    void PositionsCollision(engine::Vector3& prev, engine::Vector3& now) override;
+    engine::Vector3 PlayerCollisionCenter() override;
+    engine::Vector3 PlayerPosition() override;
+    engine::Vector3 PlayerForward() override;
+    Lerper* PlayerLerper() override;
+    float PlayerLocal2NearPlane() override;
+    engine::Vector3 Object2PlayerLocalSpace(engine::Vector3 worldPos) override;
+    int DifficultyEnemy(const Logic_Base* logic) override;
+    void PlayerDamage(DamageType type, int amount) override;
+    void GiveScore_CollectedCoin(LevelObject* obj) override;
+    void GiveScore_CollectedStar(LevelObject* obj) override;
+    void PlaySound(std::uint16_t id) override;
+
+private:
+    GameManager& manager_;
+    Player& craft_;
+};
+
+}  // namespace Helixor
