@@ -153,6 +153,37 @@ TEST_F(Objects, ASecondRecycleIsIgnoredAndLogged) {
     EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
 }
 
+TEST_F(Objects, RecyclingFreesTheObjectsHUDItemsExceptDuringTheWarmUp) {
+    QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(true);
+    LevelObject::Warmup(5);
+    QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(false);
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    EXPECT_EQ(game.hudFrees, 0);
+    LevelObjectBase::CreateRootItem("coin", nullptr);
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    LevelObjectBase::ForceTerminateAllObjects();
+    EXPECT_EQ(game.hudFrees, 1);
+}
+
+TEST_F(Objects, SphereQueriesUseTheCollisionCentreAndOptionallyTheBoxSize) {
+    LevelObject* coin = LevelObjectBase::CreateRootItem("coin", nullptr);
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    float side = static_cast<TestMesh*>(coin->refClonedMeshInfo)->box.RawSize().x;
+    struct Case {
+        Vector3 at;
+        float radiusSqr;
+        bool centreOnly;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0.9f, 0, 0}, 1.0f, true, true},
+        {{1.0f, 0, 0}, 1.0f, true, false},  // strictly inside
+        {{0.9f, 0, 0}, 0.81f + side * side + 0.01f, false, true},
+        {{0.9f, 0, 0}, 0.81f + side * side - 0.01f, false, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(coin->IsInsideSphere(c.at, c.radiusSqr, c.centreOnly), c.inside);
+}
+
 TEST_F(Objects, AfterRecyclingATakenObjectStartsClean) {
     LevelObject* star = LevelObjectBase::CreateRootItem("star", nullptr);
     star->customValue_StarIndex = 4;
