@@ -13,6 +13,12 @@
 namespace QORCore::QORThreading2 {
 
 struct ThreadDispatcherAccess {
+    static void BeginRun(ThreadDispatcher::Job* job) {
+        job->workersRunning.fetch_add(1, std::memory_order_acq_rel);
+    }
+    static void EndRun(ThreadDispatcher::Job* job) {
+        job->workersRunning.fetch_sub(1, std::memory_order_acq_rel);
+    }
     static void Run(ThreadDispatcher::Job* job, int i) {
         try {
             if (job->workerFunction) job->workerFunction(i);
@@ -71,6 +77,9 @@ struct DispatcherState {
                 if (!c.jobQueue.empty()) {
                     job = c.jobQueue.front();
                     c.jobQueue.erase(c.jobQueue.begin());
+                    // Counted under the queue lock: once Remove has passed every queue, Kill sees
+                    // each worker that still holds the job.
+                    ThreadDispatcherAccess::BeginRun(job);
                 }
             }
             if (job == nullptr) {
@@ -78,6 +87,7 @@ struct DispatcherState {
                 continue;
             }
             ThreadDispatcherAccess::Run(job, i);
+            ThreadDispatcherAccess::EndRun(job);  // last touch of the job
         }
     }
 
@@ -152,6 +162,8 @@ void ThreadDispatcher::Job::Kill() {
     isActive_ = false;
     for (auto& e : jobFinishedEvents) e->Set();
     subscription.Dispose();
+    // A worker that took the job before it was removed may still be running it: wait for it.
+    while (workersRunning.load(std::memory_order_acquire) > 0) std::this_thread::yield();
 }
 
 int ThreadDispatcher::ThreadCount() { return S().ThreadCount; }

@@ -12,6 +12,12 @@
 namespace QORCore::QORThreading2 {
 
 struct DispatcherAccess {
+    static void BeginRun(UpdateDispatcher::Job* job) {
+        job->workersRunning.fetch_add(1, std::memory_order_acq_rel);
+    }
+    static void EndRun(UpdateDispatcher::Job* job) {
+        job->workersRunning.fetch_sub(1, std::memory_order_acq_rel);
+    }
     static void Run(UpdateDispatcher::Job* job, int i) {
         try {
             if (job->workerFunction) job->workerFunction(i);
@@ -71,6 +77,9 @@ struct DispatcherState {
                 if (!c.jobQueue.empty()) {
                     job = c.jobQueue.front();
                     c.jobQueue.erase(c.jobQueue.begin());
+                    // Counted under the queue lock: once Remove has passed every queue, Kill sees
+                    // each worker that still holds the job.
+                    DispatcherAccess::BeginRun(job);
                 }
             }
             if (job == nullptr) {
@@ -78,6 +87,7 @@ struct DispatcherState {
                 continue;
             }
             DispatcherAccess::Run(job, i);
+            DispatcherAccess::EndRun(job);  // last touch of the job
         }
     }
 
@@ -165,6 +175,8 @@ void UpdateDispatcher::Job::Kill() {
     if (dispatcherAlive) S().Remove(this);
     isActive_ = false;
     DispatcherAccess::ReleaseWaits(this);
+    // A worker may still be inside this job (a timed-out Do returns while it runs): wait for it.
+    while (workersRunning.load(std::memory_order_acquire) > 0) std::this_thread::yield();
 }
 
 std::unique_ptr<UpdateDispatcher::Job> UpdateDispatcher::SetNewJob(Job::WorkerFunction workerFunc,

@@ -36,6 +36,9 @@ public:
         std::vector<std::unique_ptr<AutoResetEvent>> jobFinishedEvents;
         std::unique_ptr<std::atomic<bool>[]> crashed;
         bool isActive_ = true;
+        // Workers that took this job from their queue and have not finished running it. Kill waits
+        // for it to fall to zero, so a job is never destroyed while a worker still touches it.
+        std::atomic<int> workersRunning{0};
     };
 
     static constexpr int threadCount = 1;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "core/game_hooks.h"
 #include "tests/core/frame_fixture.h"
@@ -60,6 +62,26 @@ TEST_F(ThreadDispatcherTest, KillingBeforeTheFrameEndSkipsTheCompletion) {
     RunFrame();
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(job->isActive());
+}
+
+TEST_F(ThreadDispatcherTest, KillWaitsForAWorkerStillRunningTheJob) {
+    GameHooks::SetNumCores(2);
+    std::atomic<bool> entered{false};
+    std::atomic<bool> done{false};
+    auto job = ThreadDispatcher::CreateJob(
+        [&](int) {
+            entered = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            done = true;
+            return 0;
+        },
+        [](ThreadDispatcher::Job*, FinishResult) {});
+    job->Do();
+    while (!entered) std::this_thread::yield();
+    // The job is destroyed right after Kill: the worker must be out of it by then.
+    job->Kill();
+    EXPECT_TRUE(done);
+    job.reset();
 }
 
 TEST_F(ThreadDispatcherTest, AThrowingWorkerIsReportedAsCrashed) {
