@@ -266,12 +266,59 @@ int GameManager::CalcForcedADFrequency() const {
 bool GameManager::CheckForForcedAD_ShowIfAvailable(std::function<void()> onAdSuccess) {
     if (ForcedAD_AlreadyTriedDuringThisGameStart) return false;
     if (defaultPlayer == nullptr || defaultPlayer->ForcedADCounter() < CalcForcedADFrequency()) return false;
+    return forceAD_PaidOrLocal(std::move(onAdSuccess));
+}
+
+// A promotional video whenever a promoted game's counter has run down or no rewarded video is ready;
+// otherwise the rewarded video behind a black-out. Every promoted counter counts down once per try.
+bool GameManager::forceAD_PaidOrLocal(std::function<void()> callWhenAdSuccess) {
+    if (outer_->IsBlackoutShowing()) return false;
     ForcedAD_AlreadyTriedDuringThisGameStart = true;
-    QORPersistent::PlayerDataPersistent::PlayerBase* p = defaultPlayer;
-    return outer_->ShowForcedAdvert([p, onAdSuccess = std::move(onAdSuccess)](bool ok) {
-        if (ok) p->ForcedADCounter(0);
-        if (onAdSuccess) onAdSuccess();
-    });
+    const bool ready = outer_->IsRewardedVideoReady();
+
+    const std::string* chosen = nullptr;
+    int lowest = 100000;
+    for (const std::string& name : outer_->PromotedGameNames()) {
+        const int left = defaultPlayer->SubCounterLocalAd(name);
+        if (left < lowest) {
+            lowest = left;
+            chosen = &name;
+        }
+    }
+
+    if (chosen != nullptr && (lowest < 1 || !ready)) {
+        _localOnADSuccess = callWhenAdSuccess;
+        const std::string name = *chosen;  // the list may change while the screen opens
+        if (outer_->StartPromotionalVideo(name, [this](bool ok) { HackLocalAdFinished(ok); })) {
+            defaultPlayer->SetLocalAdCounter(name, defaultPlayer->IsLocalAdInstallClicked(name)
+                                                       ? LOCAL_AD_COUNTER_INSTALLED
+                                                       : LOCAL_AD_COUNTER_SHOWN);
+            return true;
+        }
+    }
+    if (ready) {
+        _localOnADSuccess = std::move(callWhenAdSuccess);
+        outer_->ShowBlackOut([this] { onReachedBlack_ForceAD(); });
+        return true;
+    }
+    // The caller starts the run itself; a stored start must not run a second time later.
+    _localOnADSuccess = nullptr;
+    return false;
+}
+
+void GameManager::onReachedBlack_ForceAD() {
+    outer_->ShowRewardVideo([this](bool ok) { onAdsFinished_ForceAD(ok); });
+}
+
+// The run starts whether the advert was watched or not; only a watched one restarts the count.
+void GameManager::onAdsFinished_ForceAD(bool ok) {
+    if (ok && defaultPlayer != nullptr) defaultPlayer->ForcedADCounter(0);
+    outer_->CloseBlackOut();
+    if (_localOnADSuccess) {
+        std::function<void()> start = std::move(_localOnADSuccess);
+        _localOnADSuccess = nullptr;
+        start();
+    }
 }
 
 }  // namespace Helixor

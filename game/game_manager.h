@@ -7,6 +7,7 @@
 // everything else (screens, sound, level objects, adverts) to the parts behind `outer`. Main thread only.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/persistent/player_base.h"
 #include "game/logic/flow_neighbours.h"
@@ -67,6 +68,11 @@ public:
     int CalcForcedADFrequency() const;
     // True when a forced advert is shown first: the run then starts from onAdSuccess once it is over.
     bool CheckForForcedAD_ShowIfAvailable(std::function<void()> onAdSuccess);
+    // The promotion screen has closed: the forced advert is over (ok: watched to the end).
+    void HackLocalAdFinished(bool ok) { onAdsFinished_ForceAD(ok); }
+    // Counter values a promoted game's video sets once it starts: its install link followed or not.
+    static constexpr int LOCAL_AD_COUNTER_INSTALLED = 20;
+    static constexpr int LOCAL_AD_COUNTER_SHOWN = 3;
 
     ScoreBreakDown SummedScores;
     LastGameStartSettings lastGameStartingSettings;
@@ -102,8 +108,16 @@ public:
     void StartLogoAndStarFieldFadeOut() override { outer_->StartLogoAndStarFieldFadeOut(); }
     void CreateSkybox() override { outer_->CreateSkybox(); }
     void SetCurrentLevelResult(LevelResult result) override;
-    bool ShowForcedAdvert(std::function<void(bool)> done) override {
-        return outer_->ShowForcedAdvert(std::move(done));
+    bool IsBlackoutShowing() override { return outer_->IsBlackoutShowing(); }
+    void ShowBlackOut(std::function<void()> onBlack) override { outer_->ShowBlackOut(std::move(onBlack)); }
+    void CloseBlackOut() override { outer_->CloseBlackOut(); }
+    bool IsRewardedVideoReady() override { return outer_->IsRewardedVideoReady(); }
+    void ShowRewardVideo(std::function<void(bool)> done) override {
+        outer_->ShowRewardVideo(std::move(done));
+    }
+    const std::vector<std::string>& PromotedGameNames() override { return outer_->PromotedGameNames(); }
+    bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) override {
+        return outer_->StartPromotionalVideo(name, std::move(closed));
     }
     void UpdateAndCollideLevelObjects(float gameTick) override {
         outer_->UpdateAndCollideLevelObjects(gameTick);
@@ -118,6 +132,9 @@ public:
 
 private:
     void dieForced();
+    bool forceAD_PaidOrLocal(std::function<void()> callWhenAdSuccess);
+    void onReachedBlack_ForceAD();
+    void onAdsFinished_ForceAD(bool ok);
     void setupNewGame2AllPanelsControls(const std::string& refName, int customValue, int stage);
     void hudScoreRefresh();
     QORPersistent::PlayerDataPersistent::Player_Helixor* record();
@@ -127,6 +144,8 @@ private:
     FlowNeighbours* outer_;
     bool resultRecordedThisRun_ = false;
     bool loggedNoPlayer_ = false;
+    // What runs once the forced advert is over (the run start), whichever way it ended.
+    std::function<void()> _localOnADSuccess;
 };
 
 }  // namespace Helixor

@@ -9,6 +9,11 @@ FlowNeighbours& FlowNeighbours::Get() {
     return _installed != nullptr ? *_installed : none;
 }
 
+const std::vector<std::string>& FlowNeighbours::PromotedGameNames() {
+    static const std::vector<std::string> none;
+    return none;
+}
+
 BitSetup* FlowNeighbours::EndGameSuccess_ImmediateLogicChange() {
     return Logic::switchLogicAndGetBit(Logic::LogicName_Score);
 }

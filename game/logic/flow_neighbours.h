@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/vector2.h"
 
@@ -86,8 +87,23 @@ public:
     // The score screen records the run's result (once per run).
     enum class LevelResult : int { Died = 0, Exit = 1, FinishedAlive = 2 };
     virtual void SetCurrentLevelResult(LevelResult /*result*/) {}
-    // A forced advert: false when none can be shown; otherwise `done(ok)` is called once it is over.
-    virtual bool ShowForcedAdvert(std::function<void(bool)> /*done*/) { return false; }
+    // --- forced adverts: the black-out, the advertising service and the promotion screen ---
+    virtual bool IsBlackoutShowing() { return false; }
+    // Fades to black, calls `onBlack` once fully black, and closes itself after that call.
+    virtual void ShowBlackOut(std::function<void()> /*onBlack*/) {}
+    virtual void CloseBlackOut() {}
+    virtual bool IsRewardedVideoReady() { return false; }
+    // Shows the rewarded video; `done(ok)` once it is over, done(false) at once when it cannot start.
+    virtual void ShowRewardVideo(std::function<void(bool)> done) {
+        if (done) done(false);
+    }
+    // The promotion screen's promoted game names, in its list order.
+    virtual const std::vector<std::string>& PromotedGameNames();
+    // Starts the promotional video of a promoted game (the "adsplayer" panel); false when it cannot
+    // start. `closed(ok)` is called once when the screen closes.
+    virtual bool StartPromotionalVideo(const std::string& /*name*/, std::function<void(bool)> /*closed*/) {
+        return false;
+    }
 
     // --- level objects ---
     // The level objects' frame: update, collide (a hit calls the game manager) and destroy.

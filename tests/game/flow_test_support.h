@@ -79,10 +79,26 @@ public:
     void UpdateAndCollideLevelObjects(float) override {
         if (onCollide) onCollide();
     }
-    bool ShowForcedAdvert(std::function<void(bool)> done) override {
+    // An advertising service that is ready and answers at once (`advertAnswers`), a black-out that is
+    // black at once, and a promotion screen that keeps its close callback for the test.
+    bool IsBlackoutShowing() override { return blackoutShowing; }
+    void ShowBlackOut(std::function<void()> onBlack) override {
+        ++blackOuts;
+        blackoutShowing = true;
+        onBlack();
+    }
+    void CloseBlackOut() override { blackoutShowing = false; }
+    bool IsRewardedVideoReady() override { return advertAnswers; }
+    void ShowRewardVideo(std::function<void(bool)> done) override {
         ++adverts;
-        if (advertAnswers) done(true);
-        return advertAnswers;
+        done(advertAnswers);
+    }
+    const std::vector<std::string>& PromotedGameNames() override { return promotedGames; }
+    bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) override {
+        if (!promotionStarts) return false;
+        promotionsShown.push_back(name);
+        promotionClosed = std::move(closed);
+        return true;
     }
     void TrackEventLaid(const TrackEventRecord& rec) override {
         ++trackEvents;
@@ -111,6 +127,12 @@ public:
     std::function<void()> onCollide;
     bool advertAnswers = true;
     int adverts = 0;
+    bool blackoutShowing = false;
+    int blackOuts = 0;
+    std::vector<std::string> promotedGames;
+    bool promotionStarts = true;
+    std::vector<std::string> promotionsShown;
+    std::function<void(bool)> promotionClosed;
     std::vector<TrackEventRecord> track;
     std::vector<PlacedObject> objects;
     std::vector<std::function<void()>> triggers;
