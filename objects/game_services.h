@@ -35,8 +35,9 @@ public:
     virtual Lerper* PlayerLerper() { return nullptr; }
     virtual float PlayerLocal2NearPlane() { return 0.0f; }
     virtual engine::Vector3 Object2PlayerLocalSpace(engine::Vector3 worldPos) { return worldPos; }
-    // The view camera's viewport point of a world position.
-    virtual engine::Vector3 WorldToViewportPoint(engine::Vector3 worldPos) { return worldPos; }
+    // The view camera's viewport point of a world position: by default the engine's main camera's,
+    // or the viewport centre at distance 0 while there is no camera.
+    virtual engine::Vector3 WorldToViewportPoint(engine::Vector3 worldPos);
     static constexpr float PlayerCollectibleRadiusSqr = 0.81f;
 
     // --- the logic that creates objects ---

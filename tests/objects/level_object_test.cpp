@@ -153,6 +153,37 @@ TEST_F(Objects, ASecondRecycleIsIgnoredAndLogged) {
     EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
 }
 
+TEST_F(Objects, RecyclingFreesTheObjectsHUDItemsExceptDuringTheWarmUp) {
+    QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(true);
+    LevelObject::Warmup(5);
+    QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(false);
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    EXPECT_EQ(game.hudFrees, 0);
+    LevelObjectBase::CreateRootItem("coin", nullptr);
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    LevelObjectBase::ForceTerminateAllObjects();
+    EXPECT_EQ(game.hudFrees, 1);
+}
+
+TEST_F(Objects, SphereQueriesUseTheCollisionCentreAndOptionallyTheBoxSize) {
+    LevelObject* coin = LevelObjectBase::CreateRootItem("coin", nullptr);
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    float side = static_cast<TestMesh*>(coin->refClonedMeshInfo)->box.RawSize().x;
+    struct Case {
+        Vector3 at;
+        float radiusSqr;
+        bool centreOnly;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0.9f, 0, 0}, 1.0f, true, true},
+        {{1.0f, 0, 0}, 1.0f, true, false},  // strictly inside
+        {{0.9f, 0, 0}, 0.81f + side * side + 0.01f, false, true},
+        {{0.9f, 0, 0}, 0.81f + side * side - 0.01f, false, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(coin->IsInsideSphere(c.at, c.radiusSqr, c.centreOnly), c.inside);
+}
+
 TEST_F(Objects, AfterRecyclingATakenObjectStartsClean) {
     LevelObject* star = LevelObjectBase::CreateRootItem("star", nullptr);
     star->customValue_StarIndex = 4;
@@ -555,6 +586,39 @@ TEST_F(Placement, RayHitsCountOnlyShootableKindsAndWallsOnlyWhereTheirOutlineIs)
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].levelObjectBase, wall);
     EXPECT_NEAR(hits[0].hitPosWorld.z, -0.5f, 0.25f);
+}
+
+}  // namespace
+}  // namespace Helixor::objects_test
+
+namespace Helixor::objects_test {
+namespace {
+
+using engine::Quaternion;
+using engine::Vector3;
+using Rays = ObjectsFixture;
+
+TEST_F(Rays, TheRayTestSweepsTheObjectFromItsPreviousToItsCurrentPose) {
+    // A target-sized box that jumped 6 m sideways since the previous frame: a ray through the gap
+    // between the two poses still meets it, one beyond both ends does not.
+    TestMesh mesh;
+    mesh.owner = &meshes;
+    mesh.box = MakeBox({-1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 1.0f});
+    LevelObject probe;
+    probe.refClonedMeshInfo = &mesh;
+    probe.shootCheckMode = CollisionMode::BoundingBoxOnly;
+    probe.SetCurrentObjectLocation({0, 0, 10.0f}, Quaternion::identity());
+    NextFrame();
+    probe.SetCurrentObjectLocation({6.0f, 0, 10.0f}, Quaternion::identity());
+    LevelObjectBase::CollisionInfo hit;
+    EXPECT_TRUE(probe.IsLaserRayCollision({3.0f, 0, 0}, {3.0f, 0, 20.0f}, hit));
+    EXPECT_NEAR(hit.worldHit.z, 9.0f, 1e-4f);
+    EXPECT_FALSE(probe.IsLaserRayCollision({9.0f, 0, 0}, {9.0f, 0, 20.0f}, hit));
+    EXPECT_EQ(hit.distance, 0.0f);
+    // Ignored for shots: nothing is ever hit.
+    probe.shootCheckMode = CollisionMode::Ignore;
+    EXPECT_FALSE(probe.IsLaserRayCollision({6.0f, 0, 0}, {6.0f, 0, 20.0f}, hit));
+    probe.refClonedMeshInfo = nullptr;
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ public:
     void Add2ScoreStats(EncounterType, const std::string&) override { ++scoreStats; }
     void PlaySound(std::uint16_t id) override { sounds.push_back(id); }
     void IamTargetable(LevelObjectBase* o) override { targetable.push_back(o); }
+    void FreeAllHUDItemsForThisObject(LevelObjectBase*) override { ++hudFrees; }
     // The view camera: a plain projection that keeps x and y and reports depth, enough to compare.
     engine::Vector3 WorldToViewportPoint(engine::Vector3 p) override { return {p.x * 0.5f, p.y * 0.5f, p.z}; }
 
@@ -190,6 +191,7 @@ public:
     std::vector<int> stars;
     std::vector<LevelObjectBase*> targetable;
     int scoreStats = 0;
+    int hudFrees = 0;
 };
 
 }  // namespace Helixor::objects_test

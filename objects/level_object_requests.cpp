@@ -1,0 +1,104 @@
+#include "objects/level_object_requests.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "game/world/lerper.h"
+#include "objects/behaviours/ai_setups.h"
+#include "objects/enemy_setups.h"
+#include "objects/level_object.h"
+#include "objects/objects_log.h"
+
+namespace Helixor {
+
+namespace {
+
+struct TriggerSlot {
+    LevelObjectBase* object = nullptr;
+    int creationID = 0;
+    std::function<void()> call;
+
+    // A slot is free once its object fired, died or went back to the pool and was taken again.
+    bool Free() const {
+        return object == nullptr || object->liveStatus == LevelObjectBase::ObjectLiveStatus::Recycled ||
+               object->myCreationID != creationID;
+    }
+};
+
+std::array<TriggerSlot, LevelObjectRequests::TRIGGER_SLOTS>& slots() {
+    static std::array<TriggerSlot, LevelObjectRequests::TRIGGER_SLOTS> table;
+    return table;
+}
+
+void fireTrigger(LevelObjectBase::CallbackData data) {
+    for (TriggerSlot& s : slots()) {
+        if (s.object != data.eventObject || s.Free()) continue;
+        // Cleared before the call: the call may create objects that take this slot.
+        std::function<void()> call = std::move(s.call);
+        s = TriggerSlot{};
+        if (call) call();
+        return;
+    }
+}
+
+bool storeTrigger(LevelObject* o, const std::function<void()>& call) {
+    for (TriggerSlot& s : slots()) {
+        if (!s.Free()) continue;
+        s.object = o;
+        s.creationID = o->myCreationID;
+        s.call = call;
+        return true;
+    }
+    ObjectsLog::Error("every trigger slot is taken by a live trigger; the new trigger runs nothing");
+    return false;
+}
+
+}  // namespace
+
+LevelObject* LevelObjectRequests::Create(const LevelObjectRequest& r) {
+    MeshSettings mesh;
+    mesh.dim = r.dims;
+    VisualSettings vis;
+    const std::string kind(r.kind);
+    if (kind == EnemySetups::ItemName_Star && r.starIndex >= 0) {
+        vis.overrideMain = true;
+        vis.mainColor = static_cast<ColorSet>(r.starColor);
+    }
+    LevelObject* o = LevelObjectBase::CreateRootItem(kind, const_cast<Logic_Base*>(r.logic), mesh, vis);
+    if (o == nullptr) return nullptr;
+    o->SetPosUV(r.uv);
+    if (r.zRollDegrees != 0.0f) o->SetRotation_Roll(r.zRollDegrees);
+    if (r.starIndex >= 0) o->customValue_StarIndex = r.starIndex;
+    Locators::Locator* loc = o->GetMover() != nullptr ? o->GetMover()->locs[0] : nullptr;
+    if (r.cursorOffsetMeters != 0.0f && loc != nullptr && loc->lerper != nullptr) {
+        bool lost = false;
+        loc->lerper->StepInGameArea(r.cursorOffsetMeters, lost);
+    }
+    if (r.spinAndAlign) {
+        AISetups::init_Rotator_VorH(
+            o, nullptr, AISetups::init_Rotator_VorH_S(o->myDifficulty, true, ITEM_SPIN_SPEED, 0.0f));
+        AISetups::init_AngleAlign_Free(o, nullptr, AISetups::init_AngleAlign_S(0.0f));
+    }
+    if (r.wallRollSpeed != 0.0f)
+        AISetups::init_RotateWallZ(o, nullptr, AISetups::init_RotateWallZ_S(r.wallRollSpeed));
+    if (r.onTriggered && storeTrigger(o, r.onTriggered)) {
+        o->collisionCallbackData.onCollisionCallback = &fireTrigger;
+        o->collisionCallbackData.logic = const_cast<Logic_Base*>(r.logic);
+        o->collisionCallbackData.eventObject = o;
+    }
+    return o;
+}
+
+int LevelObjectRequests::PendingTriggers() {
+    int n = 0;
+    for (const TriggerSlot& s : slots())
+        if (!s.Free()) ++n;
+    return n;
+}
+
+void LevelObjectRequests::Reset() {
+    for (TriggerSlot& s : slots()) s = TriggerSlot{};
+}
+
+}  // namespace Helixor
