@@ -1,6 +1,7 @@
 #include "game/logic/flow_neighbours.h"
 
 #include "game/logic/logic.h"
+#include "objects/level_object_requests.h"
 
 namespace Helixor {
 
@@ -12,6 +13,10 @@ FlowNeighbours& FlowNeighbours::Get() {
 const std::vector<std::string>& FlowNeighbours::PromotedGameNames() {
     static const std::vector<std::string> none;
     return none;
+}
+
+bool FlowNeighbours::CreateRootItem(const LevelObjectRequest& request) {
+    return LevelObjectRequests::Create(request) != nullptr;
 }
 
 BitSetup* FlowNeighbours::EndGameSuccess_ImmediateLogicChange() {

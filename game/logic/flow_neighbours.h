@@ -109,8 +109,9 @@ public:
     // The level objects' frame: update, collide (a hit calls the game manager) and destroy.
     virtual void UpdateAndCollideLevelObjects(float /*gameTick*/) {}
     virtual void ForceTerminateAllObjects() {}
-    // False when nothing was created (unknown kind, no object system); the course goes on unchanged.
-    virtual bool CreateRootItem(const LevelObjectRequest& /*request*/) { return false; }
+    // Creates the real level object by default. False when nothing was created (unknown kind, no mesh);
+    // the course goes on unchanged either way.
+    virtual bool CreateRootItem(const LevelObjectRequest& request);
     // The object catalogue's flag that removes the goal's objects when the stage ends.
     virtual void SetDestroyBossOnFinish(bool /*on*/) {}
     // Told when a logic has ended (the cursors have left all its sections).

@@ -1,0 +1,144 @@
+// The course with real level objects: flow hooks that leave CreateRootItem alone create the coins,
+// stars, walls and triggers themselves, with their behaviours, and the course is laid exactly as with
+// the recording stand-in (every seeded draw made in the same order).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/memory/object_pool.h"
+#include "objects/level_object.h"
+#include "objects/level_object_requests.h"
+#include "objects/locator.h"
+#include "objects/locator_mover.h"
+#include "tests/game/flow_test_support.h"
+#include "tests/objects/objects_fakes.h"
+
+namespace Helixor::flow_test {
+namespace {
+
+// Records the track only: object creation takes the default (real) path.
+class TrackOnlyFlow : public FlowNeighbours {
+public:
+    void TrackEventLaid(const TrackEventRecord& r) override { track.push_back(r); }
+    std::vector<TrackEventRecord> track;
+};
+
+// Counts what the default path made, by kind.
+struct Made {
+    int coins = 0, stars = 0, walls = 0, rollingWalls = 0, triggers = 0, withoutBehaviour = 0;
+};
+
+class CourseObjects : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(true);
+        LevelObject::Warmup(80);
+        Locators::Locator::Warmup(80);
+        Locators::Locator_Mover::Warmup(80);
+        QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(false);
+        LevelObjectBase::FinishAllNewlyCreatedObjects();
+        MeshPool::Install(&meshes);
+    }
+    void TearDown() override {
+        LevelObjectBase::ForceTerminateAllObjects();
+        LevelObjectRequests::Reset();
+        MeshPool::Install(nullptr);
+        FlowFixture::TearDown();
+    }
+    // Flies stage 0 of level_stage; each frame the newly made objects are read before the objects'
+    // own frame runs.
+    void Fly(int frames, Made* made) {
+        StartTunnel();
+        StartLevel("level_stage", 0);
+        for (int f = 0; f < frames; ++f) {
+            Frame();
+            if (made != nullptr) Count(*made);
+            LevelObjectBase::FinishAllNewlyCreatedObjects();
+            LevelObjectBase::UpdateAndDestroy_GameManager(static_cast<float>(kTick));
+        }
+    }
+    static void Count(Made& m) {
+        for (LevelObjectBase* o : LevelObjectBase::justCreated()) {
+            const std::string& kind = o->GetOrigObjectRefName();
+            if (o->debugGetAI() == nullptr && kind != "event") ++m.withoutBehaviour;
+            if (kind == "coin") ++m.coins;
+            if (kind == "star") ++m.stars;
+            if (kind == "event") ++m.triggers;
+            if (kind.rfind("wall_", 0) == 0) {
+                ++m.walls;
+                if (o->debugGetAI() != nullptr) ++m.rollingWalls;
+            }
+        }
+    }
+
+    objects_test::TestMeshPool meshes;
+};
+
+TEST_F(CourseObjects, DefaultHooksCreateRealObjectsOnTheSameCourse) {
+    constexpr int kFrames = 60 * 40;
+    Fly(kFrames, nullptr);
+    const std::vector<TrackEventRecord> recorded = flow.track;
+    long coinsAsked = 0, wallsAsked = 0, rollingAsked = 0, starsAsked = 0;
+    for (const PlacedObject& o : flow.objects) {
+        if (o.kind == "coin") ++coinsAsked;
+        if (o.kind == "star") ++starsAsked;
+        if (o.kind.rfind("wall_", 0) == 0) {
+            ++wallsAsked;
+            if (o.wallRollSpeed != 0.0f) ++rollingAsked;
+        }
+    }
+
+    // The same flight with the default object creation.
+    manager.reset();
+    TunnelManager::StopTheTunnelSystem();
+    Logic::Shutdown();
+    Logic::InstallIntoTunnel();
+    TunnelPlayer::Get().ResetLevelMeters();
+    TrackOnlyFlow real;
+    real.track.reserve(recorded.size() + 16);
+    FlowNeighbours::Install(&real);
+    Made made;
+    Fly(kFrames, &made);
+
+    ASSERT_GT(recorded.size(), 60u);
+    ASSERT_EQ(real.track.size(), recorded.size());
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        const TrackEventRecord& a = recorded[i];
+        const TrackEventRecord& b = real.track[i];
+        ASSERT_EQ(a.counter, b.counter) << i;
+        ASSERT_EQ(a.coin, b.coin) << i;
+        ASSERT_EQ(a.wallKind, b.wallKind) << i;
+        ASSERT_EQ(a.wallRotates, b.wallRotates) << i;
+        ASSERT_EQ(0, std::memcmp(&a.curAngle, &b.curAngle, sizeof a.curAngle)) << i;
+    }
+    // Every request became an object; items spin and align, rotating walls roll, the rest stand still.
+    EXPECT_GT(coinsAsked, 0);
+    EXPECT_GT(rollingAsked, 0);
+    EXPECT_EQ(made.coins, coinsAsked);
+    EXPECT_EQ(made.stars, starsAsked);
+    EXPECT_EQ(made.walls, wallsAsked);
+    EXPECT_EQ(made.rollingWalls, rollingAsked);
+    EXPECT_EQ(made.withoutBehaviour, made.walls - made.rollingWalls);
+    FlowNeighbours::Install(&flow);
+}
+
+TEST_F(CourseObjects, TheDefaultHookMakesNothingForAnUnknownKindAndARealCoinOtherwise) {
+    FlowNeighbours plain;
+    LevelObjectRequest r;
+    r.kind = "no_such_kind";
+    EXPECT_FALSE(plain.CreateRootItem(r));
+    EXPECT_TRUE(LevelObjectBase::justCreated().empty());
+    r.kind = "coin";
+    r.spinAndAlign = true;
+    ASSERT_TRUE(plain.CreateRootItem(r));
+    ASSERT_EQ(LevelObjectBase::justCreated().size(), 1u);
+    LevelObjectBase* coin = LevelObjectBase::justCreated()[0];
+    EXPECT_EQ(coin->GetOrigObjectRefName(), "coin");
+    EXPECT_NE(coin->debugGetAI(), nullptr);
+}
+
+}  // namespace
+}  // namespace Helixor::flow_test
