@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/memory/object_pool.h"
+#include "game/world/tunnel_neighbours.h"
 #include "objects/level_object.h"
 #include "objects/level_object_requests.h"
 #include "objects/locator.h"
@@ -138,6 +140,49 @@ TEST_F(CourseObjects, TheDefaultHookMakesNothingForAnUnknownKindAndARealCoinOthe
     LevelObjectBase* coin = LevelObjectBase::justCreated()[0];
     EXPECT_EQ(coin->GetOrigObjectRefName(), "coin");
     EXPECT_NE(coin->debugGetAI(), nullptr);
+}
+
+// Sees each shift of the floating origin and lets the default hook move the objects.
+class ShiftSpy : public TunnelNeighbours {
+public:
+    void ReAlignLevelObjects(engine::Vector3 offset) override {
+        offsets.push_back(offset);
+        TunnelNeighbours::ReAlignLevelObjects(offset);
+    }
+    std::vector<engine::Vector3> offsets;
+};
+
+TEST_F(CourseObjects, LiveObjectsMoveWithTheFloatingOrigin) {
+    ShiftSpy spy;
+    TunnelNeighbours::Install(&spy);
+    TrackOnlyFlow real;
+    real.track.reserve(4096);
+    FlowNeighbours::Install(&real);
+    StartTunnel();
+    StartLevel("level_stage", 0);
+    int checked = 0;
+    for (int f = 0; f < 60 * 60 && checked == 0; ++f) {
+        std::map<int, engine::Vector3> before;
+        for (LevelObjectBase* o : LevelObjectBase::activeMoverItems())
+            before[o->myCreationID] = o->GetCurrentFrameData().lastEvaluatedWPos;
+        const std::size_t shifts = spy.offsets.size();
+        Frame();
+        if (spy.offsets.size() != shifts) {
+            const engine::Vector3 offset = spy.offsets.back();
+            for (LevelObjectBase* o : LevelObjectBase::activeMoverItems()) {
+                const auto it = before.find(o->myCreationID);
+                if (it == before.end()) continue;
+                const engine::Vector3 now = o->GetCurrentFrameData().lastEvaluatedWPos;
+                EXPECT_EQ(now, it->second + offset) << o->GetOrigObjectRefName();
+                ++checked;
+            }
+        }
+        LevelObjectBase::FinishAllNewlyCreatedObjects();
+        LevelObjectBase::UpdateAndDestroy_GameManager(static_cast<float>(kTick));
+    }
+    TunnelNeighbours::Install(nullptr);
+    FlowNeighbours::Install(&flow);
+    EXPECT_GT(checked, 0);  // the origin moved with objects alive
 }
 
 }  // namespace
