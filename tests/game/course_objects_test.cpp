@@ -3,6 +3,7 @@
 // the recording stand-in (every seeded draw made in the same order).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -20,11 +21,16 @@
 namespace Helixor::flow_test {
 namespace {
 
-// Records the track only: object creation takes the default (real) path.
+// Records the track and the run's success only: object creation takes the default (real) path.
 class TrackOnlyFlow : public FlowNeighbours {
 public:
     void TrackEventLaid(const TrackEventRecord& r) override { track.push_back(r); }
+    BitSetup* EndGameSuccess_ImmediateLogicChange() override {
+        ++successes;
+        return FlowNeighbours::EndGameSuccess_ImmediateLogicChange();
+    }
     std::vector<TrackEventRecord> track;
+    int successes = 0;
 };
 
 // Counts what the default path made, by kind.
@@ -183,6 +189,38 @@ TEST_F(CourseObjects, LiveObjectsMoveWithTheFloatingOrigin) {
     TunnelNeighbours::Install(nullptr);
     FlowNeighbours::Install(&flow);
     EXPECT_GT(checked, 0);  // the origin moved with objects alive
+}
+
+// The goal's triggers fire by the player's real touch: the slow-down to 2 m/s, the speed restored,
+// and the success that ends the stage at the next section request.
+TEST_F(CourseObjects, TheGoalsTriggersFireWhenThePlayerFliesThroughThem) {
+    objects_test::RecordingGame game;
+    GameServices::Install(&game);
+    TrackOnlyFlow real;
+    real.track.reserve(4096);
+    FlowNeighbours::Install(&real);
+    StartTunnel();
+    StartLevel("level_stage", 0);
+    float lowestTarget = 1000.0f;
+    bool restoredAfterSlowDown = false;
+    for (int f = 0; f < 60 * 90 && Logic::CurrentName() != "score"; ++f) {
+        Frame();
+        const engine::Vector3 at = world().PlayerLerper()->Pos();
+        if (f == 0) game.MoveTo(at);
+        game.MoveTo(at);
+        LevelObjectBase::FinishAllNewlyCreatedObjects();
+        LevelObjectBase::UpdateAndDestroy_GameManager(static_cast<float>(kTick));
+        const float target = TunnelPlayer::Get().GetRawTargetSpeed();
+        if (lowestTarget == 2.0f && target > 2.0f) restoredAfterSlowDown = true;
+        lowestTarget = std::min(lowestTarget, target);
+    }
+    GameServices::Install(nullptr);
+    FlowNeighbours::Install(&flow);
+    EXPECT_EQ(lowestTarget, 2.0f);
+    EXPECT_TRUE(restoredAfterSlowDown);
+    EXPECT_EQ(Logic::CurrentName(), "score");
+    EXPECT_EQ(real.successes, 1);
+    EXPECT_EQ(LevelObjectRequests::PendingTriggers(), 0);
 }
 
 }  // namespace
