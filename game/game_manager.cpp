@@ -184,7 +184,9 @@ void GameManager::PlayNextStageIfPossible() {
 
 void GameManager::hudScoreRefresh() {
     const int total = SummedScores.CalcFinalTotalScore();
-    if (total != visualScore) visualScore = total;
+    if (total == visualScore) return;
+    visualScore = total;
+    outer_->HudScoreValueChanged(total);
 }
 
 bool GameManager::IsRushGame() const {
@@ -198,11 +200,34 @@ void GameManager::GiveScore_CollectedCoin() {
     if (IsRushGame()) {
         SummedScores.coinsScoreRaw += COIN_BASE_SCORE;
         hudScoreRefresh();
+        outer_->HudScoreFlyer(COIN_BASE_SCORE);
     }
+}
+
+void GameManager::GiveScore_AsExtraBonus(int score) {
+    if (score <= 0) return;
+    SummedScores.coinsScoreRaw += score;
+    hudScoreRefresh();
+}
+
+int GameManager::CurRunningStage() {
+    Player_Helixor* r = record();
+    if (r == nullptr) return 0;
+    return r->GetPersistentLevelData(r->LastPlayedLevelRefName()).CurSelectedStageNum();
+}
+
+int GameManager::CountAllPersistentDataStarsCollected() {
+    Player_Helixor* r = record();
+    if (r == nullptr || r->LastPlayedLevelRefName().empty()) return 0;
+    const Player_Helixor::LevelData data = r->GetPersistentLevelData(r->LastPlayedLevelRefName());
+    int n = 0;
+    for (int stage = 0; stage <= data.MaxStageCleared(); ++stage) n += data.CalcCollectedStars(stage);
+    return n;
 }
 
 void GameManager::GiveScore_CollectedStar(int starIndex) {
     SummedScores.starMask |= 1 << (((starIndex % 32) + 32) % 32);
+    outer_->HudStarsChanged();
 }
 
 void GameManager::SumLevelScore_PerEachBitCreated(int score) {
@@ -251,7 +276,10 @@ void GameManager::SetMaxStageCleared(const std::string& levelRefName, int stage)
 
 void GameManager::FirstGameLogicBitHasBeenCreated_TheGameStartsNow() { outer_->ShowPanel("gamehud"); }
 
-void GameManager::TunnelMetersResetForNewGame(float /*levelLength*/, bool /*endless*/) { hudMeter = 0.0; }
+void GameManager::TunnelMetersResetForNewGame(float levelLength, bool endless) {
+    hudMeter = 0.0;
+    outer_->HudTunnelMeteringMode(levelLength, endless);
+}
 
 // --- forced adverts ---
 

@@ -65,6 +65,12 @@ public:
     void GiveScore_CollectedStar(int starIndex);
     bool IsRushGame() const;
     void ForceResetAllStatsAfterGame() { SummedScores = ScoreBreakDown{}; }
+    // The stored stars of the last played level over its stages 0 .. MaxStageCleared.
+    int CountAllPersistentDataStarsCollected();
+    // A positive bonus adds to the coin score.
+    void GiveScore_AsExtraBonus(int score);
+    // The last played level's selected stage (0 without a record).
+    int CurRunningStage();
     int CalcForcedADFrequency() const;
     // True when a forced advert is shown first: the run then starts from onAdSuccess once it is over.
     bool CheckForForcedAD_ShowIfAvailable(std::function<void()> onAdSuccess);
@@ -89,7 +95,10 @@ public:
     void FirstGameLogicBitHasBeenCreated_TheGameStartsNow() override;
     void TunnelMetersResetForNewGame(float levelLength, bool endless) override;
     void SetMeterDelay(float meters) override { currentMeterDelay = meters - WEIRD_OFFSET_T_DELAY; }
-    void UpdateTunnelAdvancedMeters(double realMeters) override { hudMeter = currentMeterDelay + realMeters; }
+    void UpdateTunnelAdvancedMeters(double realMeters) override {
+        hudMeter = currentMeterDelay + realMeters;
+        outer_->HudTunnelMeter(hudMeter);
+    }
     void SumLevelScore_PerEachBitCreated(int score) override;
     void SumLevelScore_PerMeterReached(double score) override;
     int CountCurrentLevelAndSummedScoreStarCount() override;
@@ -107,6 +116,13 @@ public:
     bool LogoAndStarFieldFinished() override { return outer_->LogoAndStarFieldFinished(); }
     void StartLogoAndStarFieldFadeOut() override { outer_->StartLogoAndStarFieldFadeOut(); }
     void CreateSkybox() override { outer_->CreateSkybox(); }
+    void HudScoreValueChanged(int score) override { outer_->HudScoreValueChanged(score); }
+    void HudScoreFlyer(int value) override { outer_->HudScoreFlyer(value); }
+    void HudStarsChanged() override { outer_->HudStarsChanged(); }
+    void HudTunnelMeteringMode(float final, bool endless) override {
+        outer_->HudTunnelMeteringMode(final, endless);
+    }
+    void HudTunnelMeter(double meters) override { outer_->HudTunnelMeter(meters); }
     void SetCurrentLevelResult(LevelResult result) override;
     bool IsBlackoutShowing() override { return outer_->IsBlackoutShowing(); }
     void ShowBlackOut(std::function<void()> onBlack) override { outer_->ShowBlackOut(std::move(onBlack)); }

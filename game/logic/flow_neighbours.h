@@ -75,6 +75,15 @@ public:
     // Degrees of roll per metre of travel the player can follow at most.
     virtual float CurrentMaxControlSpeed() { return 2.0f; }
 
+    // --- the HUD's score, stars and distance ---
+    virtual void HudScoreValueChanged(int /*score*/) {}
+    // The score flyer's +value (a rush coin).
+    virtual void HudScoreFlyer(int /*value*/) {}
+    virtual void HudStarsChanged() {}
+    // The distance display runs from 0 to `final` metres, or without end.
+    virtual void HudTunnelMeteringMode(float /*final*/, bool /*endless*/) {}
+    virtual void HudTunnelMeter(double /*meters*/) {}
+
     // --- sound, screens and intro ---
     virtual void PlaySound(int /*soundId*/) {}
     virtual void ShowPanel(const std::string& /*name*/) {}

@@ -75,6 +75,14 @@ public:
         return true;
     }
     void PlaySound(int id) override { sounds.push_back(id); }
+    void HudScoreValueChanged(int score) override { hudScores.push_back(score); }
+    void HudScoreFlyer(int value) override { hudFlyers.push_back(value); }
+    void HudStarsChanged() override { ++hudStarRefreshes; }
+    void HudTunnelMeteringMode(float final, bool endless) override {
+        hudMeterFinal = final;
+        hudMeterEndless = endless;
+    }
+    void HudTunnelMeter(double meters) override { hudMeter = meters; }
     void SetCurrentLevelResult(LevelResult r) override { results.push_back(r); }
     void UpdateAndCollideLevelObjects(float) override {
         if (onCollide) onCollide();
@@ -125,6 +133,12 @@ public:
     std::vector<int> sounds;
     std::vector<LevelResult> results;
     std::function<void()> onCollide;
+    std::vector<int> hudScores;
+    std::vector<int> hudFlyers;
+    int hudStarRefreshes = 0;
+    float hudMeterFinal = -1.0f;
+    bool hudMeterEndless = false;
+    double hudMeter = 0.0;
     bool advertAnswers = true;
     int adverts = 0;
     bool blackoutShowing = false;

@@ -138,6 +138,47 @@ TEST_F(Runs, CoinsScoreOnRushOnlyAndAlwaysCount) {
     EXPECT_EQ(gm().SummedScores.starMask, 4);
 }
 
+TEST_F(Runs, TheHudShowsScoreChangesFlyersStarsAndTheDistance) {
+    record.Games().Helixor().LastPlayedLevelRefName("level_stage");
+    gm().ForceResetAllStatsAfterGame();
+    gm().visualScore = 0;
+    gm().GiveScore_CollectedCoin();  // a stage coin scores nothing: the HUD is left alone
+    gm().SumLevelScore_PerEachBitCreated(5);
+    EXPECT_TRUE(flow.hudScores.empty());
+    record.Games().Helixor().LastPlayedLevelRefName("level_rush");
+    gm().GiveScore_CollectedCoin();
+    gm().GiveScore_AsExtraBonus(-4);  // a bonus below one point is ignored
+    gm().GiveScore_AsExtraBonus(5);
+    gm().SumLevelScore_PerMeterReached(0.5);  // under a whole point: the total stays
+    gm().SumLevelScore_PerMeterReached(0.75);
+    EXPECT_EQ(flow.hudScores, (std::vector<int>{10, 15, 16}));
+    EXPECT_EQ(flow.hudFlyers, (std::vector<int>{10}));
+    gm().GiveScore_CollectedStar(1);
+    EXPECT_EQ(flow.hudStarRefreshes, 1);
+
+    gm().TunnelMetersResetForNewGame(695.0f, false);
+    EXPECT_EQ(flow.hudMeterFinal, 695.0f);
+    EXPECT_FALSE(flow.hudMeterEndless);
+    gm().SetMeterDelay(40.0f);
+    gm().UpdateTunnelAdvancedMeters(100.0);
+    EXPECT_EQ(flow.hudMeter, 115.0);  // the real metres less the first section's lead, less 25
+}
+
+TEST_F(Runs, StoredStarsAreSummedOverTheClearedStages) {
+    auto& r = record.Games().Helixor();
+    r.LastPlayedLevelRefName("level_stage");
+    auto data = r.GetPersistentLevelData("level_stage");
+    data.SetStarMask4Stage(0, 0, true);
+    data.SetStarMask4Stage(0, 2, true);
+    data.SetStarMask4Stage(1, 1, true);
+    data.SetStarMask4Stage(3, 1, true);  // beyond the cleared stages
+    data.MaxStageCleared(2);
+    data.CurSelectedStageNum(1);
+    r.SetPersistentLevelData("level_stage", data);
+    EXPECT_EQ(gm().CountAllPersistentDataStarsCollected(), 3);
+    EXPECT_EQ(gm().CurRunningStage(), 1);
+}
+
 TEST_F(Runs, StageStarsCountRunAndStoredTogether) {
     auto& r = record.Games().Helixor();
     r.LastPlayedLevelRefName("level_stage");
