@@ -15,6 +15,7 @@
 namespace Helixor {
 
 class BitSetup;
+class Lerper;
 class Logic_Base;
 
 // What a logic asks the level objects for: one root item of a kind, at a cross-section position,
@@ -22,6 +23,7 @@ class Logic_Base;
 struct LevelObjectRequest {
     std::string_view kind;  // "coin", "star", "wall_bars", "event", ...
     const Logic_Base* logic = nullptr;
+    Lerper* lerper = nullptr;        // the stepper's cursor copy, which the behaviours follow
     int counter = 0;                 // the track event that placed it (0 outside the track)
     engine::Vector2 uv{0.0f, 0.0f};  // cross-section position in metres
     engine::Vector2 dims{0.0f, 0.0f};

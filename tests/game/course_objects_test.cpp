@@ -91,6 +91,7 @@ TEST_F(CourseObjects, DefaultHooksCreateRealObjectsOnTheSameCourse) {
     const std::vector<TrackEventRecord> recorded = flow.track;
     long coinsAsked = 0, wallsAsked = 0, rollingAsked = 0, starsAsked = 0;
     for (const PlacedObject& o : flow.objects) {
+        EXPECT_TRUE(o.onStepperCursor) << o.kind;  // the behaviours follow the stepper's cursor copy
         if (o.kind == "coin") ++coinsAsked;
         if (o.kind == "star") ++starsAsked;
         if (o.kind.rfind("wall_", 0) == 0) {

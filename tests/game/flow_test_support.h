@@ -28,6 +28,7 @@ struct PlacedObject {
     float zRoll = 0.0f;
     float wallRollSpeed = 0.0f;
     int starIndex = -1;
+    bool onStepperCursor = false;
 };
 
 class RecordingFlow : public FlowNeighbours {
@@ -70,8 +71,8 @@ public:
         ++objectCount;
         if (r.onTriggered) triggers.push_back(r.onTriggered);
         if (keepObjects)
-            objects.push_back(
-                {std::string(r.kind), r.counter, r.uv, r.zRollDegrees, r.wallRollSpeed, r.starIndex});
+            objects.push_back({std::string(r.kind), r.counter, r.uv, r.zRollDegrees, r.wallRollSpeed,
+                               r.starIndex, r.lerper != nullptr});
         return true;
     }
     void PlaySound(int id) override { sounds.push_back(id); }
