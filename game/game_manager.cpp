@@ -184,7 +184,9 @@ void GameManager::PlayNextStageIfPossible() {
 
 void GameManager::hudScoreRefresh() {
     const int total = SummedScores.CalcFinalTotalScore();
-    if (total != visualScore) visualScore = total;
+    if (total == visualScore) return;
+    visualScore = total;
+    outer_->HudScoreValueChanged(total);
 }
 
 bool GameManager::IsRushGame() const {
@@ -198,11 +200,34 @@ void GameManager::GiveScore_CollectedCoin() {
     if (IsRushGame()) {
         SummedScores.coinsScoreRaw += COIN_BASE_SCORE;
         hudScoreRefresh();
+        outer_->HudScoreFlyer(COIN_BASE_SCORE);
     }
+}
+
+void GameManager::GiveScore_AsExtraBonus(int score) {
+    if (score <= 0) return;
+    SummedScores.coinsScoreRaw += score;
+    hudScoreRefresh();
+}
+
+int GameManager::CurRunningStage() {
+    Player_Helixor* r = record();
+    if (r == nullptr) return 0;
+    return r->GetPersistentLevelData(r->LastPlayedLevelRefName()).CurSelectedStageNum();
+}
+
+int GameManager::CountAllPersistentDataStarsCollected() {
+    Player_Helixor* r = record();
+    if (r == nullptr || r->LastPlayedLevelRefName().empty()) return 0;
+    const Player_Helixor::LevelData data = r->GetPersistentLevelData(r->LastPlayedLevelRefName());
+    int n = 0;
+    for (int stage = 0; stage <= data.MaxStageCleared(); ++stage) n += data.CalcCollectedStars(stage);
+    return n;
 }
 
 void GameManager::GiveScore_CollectedStar(int starIndex) {
     SummedScores.starMask |= 1 << (((starIndex % 32) + 32) % 32);
+    outer_->HudStarsChanged();
 }
 
 void GameManager::SumLevelScore_PerEachBitCreated(int score) {
@@ -251,7 +276,10 @@ void GameManager::SetMaxStageCleared(const std::string& levelRefName, int stage)
 
 void GameManager::FirstGameLogicBitHasBeenCreated_TheGameStartsNow() { outer_->ShowPanel("gamehud"); }
 
-void GameManager::TunnelMetersResetForNewGame(float /*levelLength*/, bool /*endless*/) { hudMeter = 0.0; }
+void GameManager::TunnelMetersResetForNewGame(float levelLength, bool endless) {
+    hudMeter = 0.0;
+    outer_->HudTunnelMeteringMode(levelLength, endless);
+}
 
 // --- forced adverts ---
 
@@ -266,12 +294,59 @@ int GameManager::CalcForcedADFrequency() const {
 bool GameManager::CheckForForcedAD_ShowIfAvailable(std::function<void()> onAdSuccess) {
     if (ForcedAD_AlreadyTriedDuringThisGameStart) return false;
     if (defaultPlayer == nullptr || defaultPlayer->ForcedADCounter() < CalcForcedADFrequency()) return false;
+    return forceAD_PaidOrLocal(std::move(onAdSuccess));
+}
+
+// A promotional video whenever a promoted game's counter has run down or no rewarded video is ready;
+// otherwise the rewarded video behind a black-out. Every promoted counter counts down once per try.
+bool GameManager::forceAD_PaidOrLocal(std::function<void()> callWhenAdSuccess) {
+    if (outer_->IsBlackoutShowing()) return false;
     ForcedAD_AlreadyTriedDuringThisGameStart = true;
-    QORPersistent::PlayerDataPersistent::PlayerBase* p = defaultPlayer;
-    return outer_->ShowForcedAdvert([p, onAdSuccess = std::move(onAdSuccess)](bool ok) {
-        if (ok) p->ForcedADCounter(0);
-        if (onAdSuccess) onAdSuccess();
-    });
+    const bool ready = outer_->IsRewardedVideoReady();
+
+    const std::string* chosen = nullptr;
+    int lowest = 100000;
+    for (const std::string& name : outer_->PromotedGameNames()) {
+        const int left = defaultPlayer->SubCounterLocalAd(name);
+        if (left < lowest) {
+            lowest = left;
+            chosen = &name;
+        }
+    }
+
+    if (chosen != nullptr && (lowest < 1 || !ready)) {
+        _localOnADSuccess = callWhenAdSuccess;
+        const std::string name = *chosen;  // the list may change while the screen opens
+        if (outer_->StartPromotionalVideo(name, [this](bool ok) { HackLocalAdFinished(ok); })) {
+            defaultPlayer->SetLocalAdCounter(name, defaultPlayer->IsLocalAdInstallClicked(name)
+                                                       ? LOCAL_AD_COUNTER_INSTALLED
+                                                       : LOCAL_AD_COUNTER_SHOWN);
+            return true;
+        }
+    }
+    if (ready) {
+        _localOnADSuccess = std::move(callWhenAdSuccess);
+        outer_->ShowBlackOut([this] { onReachedBlack_ForceAD(); });
+        return true;
+    }
+    // The caller starts the run itself; a stored start must not run a second time later.
+    _localOnADSuccess = nullptr;
+    return false;
+}
+
+void GameManager::onReachedBlack_ForceAD() {
+    outer_->ShowRewardVideo([this](bool ok) { onAdsFinished_ForceAD(ok); });
+}
+
+// The run starts whether the advert was watched or not; only a watched one restarts the count.
+void GameManager::onAdsFinished_ForceAD(bool ok) {
+    if (ok && defaultPlayer != nullptr) defaultPlayer->ForcedADCounter(0);
+    outer_->CloseBlackOut();
+    if (_localOnADSuccess) {
+        std::function<void()> start = std::move(_localOnADSuccess);
+        _localOnADSuccess = nullptr;
+        start();
+    }
 }
 
 }  // namespace Helixor

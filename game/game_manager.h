@@ -7,6 +7,7 @@
 // everything else (screens, sound, level objects, adverts) to the parts behind `outer`. Main thread only.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/persistent/player_base.h"
 #include "game/logic/flow_neighbours.h"
@@ -64,9 +65,20 @@ public:
     void GiveScore_CollectedStar(int starIndex);
     bool IsRushGame() const;
     void ForceResetAllStatsAfterGame() { SummedScores = ScoreBreakDown{}; }
+    // The stored stars of the last played level over its stages 0 .. MaxStageCleared.
+    int CountAllPersistentDataStarsCollected();
+    // A positive bonus adds to the coin score.
+    void GiveScore_AsExtraBonus(int score);
+    // The last played level's selected stage (0 without a record).
+    int CurRunningStage();
     int CalcForcedADFrequency() const;
     // True when a forced advert is shown first: the run then starts from onAdSuccess once it is over.
     bool CheckForForcedAD_ShowIfAvailable(std::function<void()> onAdSuccess);
+    // The promotion screen has closed: the forced advert is over (ok: watched to the end).
+    void HackLocalAdFinished(bool ok) { onAdsFinished_ForceAD(ok); }
+    // Counter values a promoted game's video sets once it starts: its install link followed or not.
+    static constexpr int LOCAL_AD_COUNTER_INSTALLED = 20;
+    static constexpr int LOCAL_AD_COUNTER_SHOWN = 3;
 
     ScoreBreakDown SummedScores;
     LastGameStartSettings lastGameStartingSettings;
@@ -83,7 +95,10 @@ public:
     void FirstGameLogicBitHasBeenCreated_TheGameStartsNow() override;
     void TunnelMetersResetForNewGame(float levelLength, bool endless) override;
     void SetMeterDelay(float meters) override { currentMeterDelay = meters - WEIRD_OFFSET_T_DELAY; }
-    void UpdateTunnelAdvancedMeters(double realMeters) override { hudMeter = currentMeterDelay + realMeters; }
+    void UpdateTunnelAdvancedMeters(double realMeters) override {
+        hudMeter = currentMeterDelay + realMeters;
+        outer_->HudTunnelMeter(hudMeter);
+    }
     void SumLevelScore_PerEachBitCreated(int score) override;
     void SumLevelScore_PerMeterReached(double score) override;
     int CountCurrentLevelAndSummedScoreStarCount() override;
@@ -101,9 +116,24 @@ public:
     bool LogoAndStarFieldFinished() override { return outer_->LogoAndStarFieldFinished(); }
     void StartLogoAndStarFieldFadeOut() override { outer_->StartLogoAndStarFieldFadeOut(); }
     void CreateSkybox() override { outer_->CreateSkybox(); }
+    void HudScoreValueChanged(int score) override { outer_->HudScoreValueChanged(score); }
+    void HudScoreFlyer(int value) override { outer_->HudScoreFlyer(value); }
+    void HudStarsChanged() override { outer_->HudStarsChanged(); }
+    void HudTunnelMeteringMode(float final, bool endless) override {
+        outer_->HudTunnelMeteringMode(final, endless);
+    }
+    void HudTunnelMeter(double meters) override { outer_->HudTunnelMeter(meters); }
     void SetCurrentLevelResult(LevelResult result) override;
-    bool ShowForcedAdvert(std::function<void(bool)> done) override {
-        return outer_->ShowForcedAdvert(std::move(done));
+    bool IsBlackoutShowing() override { return outer_->IsBlackoutShowing(); }
+    void ShowBlackOut(std::function<void()> onBlack) override { outer_->ShowBlackOut(std::move(onBlack)); }
+    void CloseBlackOut() override { outer_->CloseBlackOut(); }
+    bool IsRewardedVideoReady() override { return outer_->IsRewardedVideoReady(); }
+    void ShowRewardVideo(std::function<void(bool)> done) override {
+        outer_->ShowRewardVideo(std::move(done));
+    }
+    const std::vector<std::string>& PromotedGameNames() override { return outer_->PromotedGameNames(); }
+    bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) override {
+        return outer_->StartPromotionalVideo(name, std::move(closed));
     }
     void UpdateAndCollideLevelObjects(float gameTick) override {
         outer_->UpdateAndCollideLevelObjects(gameTick);
@@ -118,6 +148,9 @@ public:
 
 private:
     void dieForced();
+    bool forceAD_PaidOrLocal(std::function<void()> callWhenAdSuccess);
+    void onReachedBlack_ForceAD();
+    void onAdsFinished_ForceAD(bool ok);
     void setupNewGame2AllPanelsControls(const std::string& refName, int customValue, int stage);
     void hudScoreRefresh();
     QORPersistent::PlayerDataPersistent::Player_Helixor* record();
@@ -127,6 +160,8 @@ private:
     FlowNeighbours* outer_;
     bool resultRecordedThisRun_ = false;
     bool loggedNoPlayer_ = false;
+    // What runs once the forced advert is over (the run start), whichever way it ended.
+    std::function<void()> _localOnADSuccess;
 };
 
 }  // namespace Helixor

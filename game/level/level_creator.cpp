@@ -11,6 +11,7 @@
 #include "game/world/world.h"
 #include "game/world/world_bit.h"
 #include "game/world/world_creator.h"
+#include "objects/level_object.h"
 
 namespace Helixor {
 
@@ -177,6 +178,8 @@ void LevelCreator::LevelStepper::fire(EventType type, double d, double jitter) {
     creatorSettings.curEvent_JitterSizeInMeters = jitter;
     curEvent_RewardGroupID = creatorSettings.myRewardID;
     curEvent_ErrorMeters = jitter;
+    // The first object the callback creates on its cursor steps back by the overshoot (and clears it).
+    LevelObject::curEvent_ErrorMeters = jitter;
     if (onEvent) onEvent(type, creatorSettings);
 }
 

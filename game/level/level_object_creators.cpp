@@ -15,6 +15,7 @@ bool LevelCreator_BonusItems::createBonus_Item_AbsXY(const LevelCreator::Creator
     r.kind = refName;
     r.logic = me.myLogic;
     r.counter = me.myLogic != nullptr ? me.myLogic->mainTrack.TrackEventCounter : 0;
+    r.lerper = me.myStepper != nullptr ? me.myStepper->myLerper_recycled : nullptr;
     r.uv = xy;
     r.spinAndAlign = true;
     r.starIndex = starIndex;
@@ -45,6 +46,7 @@ int LevelCreator_Helixor::createWall_Helixor(const LevelCreator::Creator& me, fl
     req.kind = WallKinds()[static_cast<std::size_t>(kind)];
     req.logic = me.myLogic;
     req.counter = me.myLogic->mainTrack.TrackEventCounter;
+    req.lerper = me.myStepper != nullptr ? me.myStepper->myLerper_recycled : nullptr;
     req.dims = me.myStepper != nullptr ? me.myStepper->GetPaddedRadius(0.2f) : engine::Vector2(0.0f, 0.0f);
     req.zRollDegrees = -zRoll;
     if (canAnimate) req.wallRollSpeed = 30.0f * rnd.Sign(RandomGenerator::Random_1, 50);
@@ -57,6 +59,7 @@ bool LevelCreator_Events::createEvent_Wide(const LevelCreator::Creator& me, std:
     LevelObjectRequest r;
     r.kind = "event";
     r.logic = me.myLogic;
+    r.lerper = me.myStepper != nullptr ? me.myStepper->myLerper_recycled : nullptr;
     r.dims = {20.0f, 20.0f};
     r.onTriggered = std::move(onTriggered);
     r.cursorOffsetMeters = cursorOffsetMeters;

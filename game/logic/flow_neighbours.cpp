@@ -1,12 +1,22 @@
 #include "game/logic/flow_neighbours.h"
 
 #include "game/logic/logic.h"
+#include "objects/level_object_requests.h"
 
 namespace Helixor {
 
 FlowNeighbours& FlowNeighbours::Get() {
     static FlowNeighbours none;
     return _installed != nullptr ? *_installed : none;
+}
+
+const std::vector<std::string>& FlowNeighbours::PromotedGameNames() {
+    static const std::vector<std::string> none;
+    return none;
+}
+
+bool FlowNeighbours::CreateRootItem(const LevelObjectRequest& request) {
+    return LevelObjectRequests::Create(request) != nullptr;
 }
 
 BitSetup* FlowNeighbours::EndGameSuccess_ImmediateLogicChange() {

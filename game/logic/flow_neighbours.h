@@ -8,12 +8,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/vector2.h"
 
 namespace Helixor {
 
 class BitSetup;
+class Lerper;
 class Logic_Base;
 
 // What a logic asks the level objects for: one root item of a kind, at a cross-section position,
@@ -21,6 +23,7 @@ class Logic_Base;
 struct LevelObjectRequest {
     std::string_view kind;  // "coin", "star", "wall_bars", "event", ...
     const Logic_Base* logic = nullptr;
+    Lerper* lerper = nullptr;        // the stepper's cursor copy, which the behaviours follow
     int counter = 0;                 // the track event that placed it (0 outside the track)
     engine::Vector2 uv{0.0f, 0.0f};  // cross-section position in metres
     engine::Vector2 dims{0.0f, 0.0f};
@@ -74,6 +77,15 @@ public:
     // Degrees of roll per metre of travel the player can follow at most.
     virtual float CurrentMaxControlSpeed() { return 2.0f; }
 
+    // --- the HUD's score, stars and distance ---
+    virtual void HudScoreValueChanged(int /*score*/) {}
+    // The score flyer's +value (a rush coin).
+    virtual void HudScoreFlyer(int /*value*/) {}
+    virtual void HudStarsChanged() {}
+    // The distance display runs from 0 to `final` metres, or without end.
+    virtual void HudTunnelMeteringMode(float /*final*/, bool /*endless*/) {}
+    virtual void HudTunnelMeter(double /*meters*/) {}
+
     // --- sound, screens and intro ---
     virtual void PlaySound(int /*soundId*/) {}
     virtual void ShowPanel(const std::string& /*name*/) {}
@@ -86,15 +98,31 @@ public:
     // The score screen records the run's result (once per run).
     enum class LevelResult : int { Died = 0, Exit = 1, FinishedAlive = 2 };
     virtual void SetCurrentLevelResult(LevelResult /*result*/) {}
-    // A forced advert: false when none can be shown; otherwise `done(ok)` is called once it is over.
-    virtual bool ShowForcedAdvert(std::function<void(bool)> /*done*/) { return false; }
+    // --- forced adverts: the black-out, the advertising service and the promotion screen ---
+    virtual bool IsBlackoutShowing() { return false; }
+    // Fades to black, calls `onBlack` once fully black, and closes itself after that call.
+    virtual void ShowBlackOut(std::function<void()> /*onBlack*/) {}
+    virtual void CloseBlackOut() {}
+    virtual bool IsRewardedVideoReady() { return false; }
+    // Shows the rewarded video; `done(ok)` once it is over, done(false) at once when it cannot start.
+    virtual void ShowRewardVideo(std::function<void(bool)> done) {
+        if (done) done(false);
+    }
+    // The promotion screen's promoted game names, in its list order.
+    virtual const std::vector<std::string>& PromotedGameNames();
+    // Starts the promotional video of a promoted game (the "adsplayer" panel); false when it cannot
+    // start. `closed(ok)` is called once when the screen closes.
+    virtual bool StartPromotionalVideo(const std::string& /*name*/, std::function<void(bool)> /*closed*/) {
+        return false;
+    }
 
     // --- level objects ---
     // The level objects' frame: update, collide (a hit calls the game manager) and destroy.
     virtual void UpdateAndCollideLevelObjects(float /*gameTick*/) {}
     virtual void ForceTerminateAllObjects() {}
-    // False when nothing was created (unknown kind, no object system); the course goes on unchanged.
-    virtual bool CreateRootItem(const LevelObjectRequest& /*request*/) { return false; }
+    // Creates the real level object by default. False when nothing was created (unknown kind, no mesh);
+    // the course goes on unchanged either way.
+    virtual bool CreateRootItem(const LevelObjectRequest& request);
     // The object catalogue's flag that removes the goal's objects when the stage ends.
     virtual void SetDestroyBossOnFinish(bool /*on*/) {}
     // Told when a logic has ended (the cursors have left all its sections).

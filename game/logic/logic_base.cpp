@@ -17,6 +17,7 @@
 #include "helpers/text/extensions_number.h"
 #include "maths/random/random_current.h"
 #include "maths/vectors/qor_vectors.h"
+#include "objects/collision_groups.h"
 
 namespace Helixor {
 
@@ -192,6 +193,7 @@ void Logic_Base::ForceStopAllCreators4BossEncounter() {
 void Logic_Base::ForceStopLogic() {
     ForceStopAllCreators4BossEncounter();
     forceKillEventsAtLogicEnd();
+    CollisionGroups::ForceStopLogic_ClearGroups();
 }
 
 void Logic_Base::forceKillEventsAtLogicEnd() {

@@ -38,7 +38,8 @@ public:
     virtual void ReAlignSkybox(engine::Vector3 /*offset*/) {}
 
     // The floating origin, in the order the world calls them (after the sky, the player and the cursors).
-    virtual void ReAlignLevelObjects(engine::Vector3 /*offset*/) {}
+    // By default the live level objects shift their kept poses and meshes with the origin.
+    virtual void ReAlignLevelObjects(engine::Vector3 offset);
     virtual void ReAlignProjectiles(engine::Vector3 /*offset*/) {}
     virtual void ReAlignHUDMarkers(engine::Vector3 /*offset*/) {}
     virtual void ReAlignVolumeLasers(engine::Vector3 /*offset*/) {}

@@ -28,6 +28,7 @@ struct PlacedObject {
     float zRoll = 0.0f;
     float wallRollSpeed = 0.0f;
     int starIndex = -1;
+    bool onStepperCursor = false;
 };
 
 class RecordingFlow : public FlowNeighbours {
@@ -70,19 +71,43 @@ public:
         ++objectCount;
         if (r.onTriggered) triggers.push_back(r.onTriggered);
         if (keepObjects)
-            objects.push_back(
-                {std::string(r.kind), r.counter, r.uv, r.zRollDegrees, r.wallRollSpeed, r.starIndex});
+            objects.push_back({std::string(r.kind), r.counter, r.uv, r.zRollDegrees, r.wallRollSpeed,
+                               r.starIndex, r.lerper != nullptr});
         return true;
     }
     void PlaySound(int id) override { sounds.push_back(id); }
+    void HudScoreValueChanged(int score) override { hudScores.push_back(score); }
+    void HudScoreFlyer(int value) override { hudFlyers.push_back(value); }
+    void HudStarsChanged() override { ++hudStarRefreshes; }
+    void HudTunnelMeteringMode(float final, bool endless) override {
+        hudMeterFinal = final;
+        hudMeterEndless = endless;
+    }
+    void HudTunnelMeter(double meters) override { hudMeter = meters; }
     void SetCurrentLevelResult(LevelResult r) override { results.push_back(r); }
     void UpdateAndCollideLevelObjects(float) override {
         if (onCollide) onCollide();
     }
-    bool ShowForcedAdvert(std::function<void(bool)> done) override {
+    // An advertising service that is ready and answers at once (`advertAnswers`), a black-out that is
+    // black at once, and a promotion screen that keeps its close callback for the test.
+    bool IsBlackoutShowing() override { return blackoutShowing; }
+    void ShowBlackOut(std::function<void()> onBlack) override {
+        ++blackOuts;
+        blackoutShowing = true;
+        onBlack();
+    }
+    void CloseBlackOut() override { blackoutShowing = false; }
+    bool IsRewardedVideoReady() override { return advertAnswers; }
+    void ShowRewardVideo(std::function<void(bool)> done) override {
         ++adverts;
-        if (advertAnswers) done(true);
-        return advertAnswers;
+        done(advertAnswers);
+    }
+    const std::vector<std::string>& PromotedGameNames() override { return promotedGames; }
+    bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) override {
+        if (!promotionStarts) return false;
+        promotionsShown.push_back(name);
+        promotionClosed = std::move(closed);
+        return true;
     }
     void TrackEventLaid(const TrackEventRecord& rec) override {
         ++trackEvents;
@@ -109,8 +134,20 @@ public:
     std::vector<int> sounds;
     std::vector<LevelResult> results;
     std::function<void()> onCollide;
+    std::vector<int> hudScores;
+    std::vector<int> hudFlyers;
+    int hudStarRefreshes = 0;
+    float hudMeterFinal = -1.0f;
+    bool hudMeterEndless = false;
+    double hudMeter = 0.0;
     bool advertAnswers = true;
     int adverts = 0;
+    bool blackoutShowing = false;
+    int blackOuts = 0;
+    std::vector<std::string> promotedGames;
+    bool promotionStarts = true;
+    std::vector<std::string> promotionsShown;
+    std::function<void(bool)> promotionClosed;
     std::vector<TrackEventRecord> track;
     std::vector<PlacedObject> objects;
     std::vector<std::function<void()>> triggers;

@@ -138,6 +138,47 @@ TEST_F(Runs, CoinsScoreOnRushOnlyAndAlwaysCount) {
     EXPECT_EQ(gm().SummedScores.starMask, 4);
 }
 
+TEST_F(Runs, TheHudShowsScoreChangesFlyersStarsAndTheDistance) {
+    record.Games().Helixor().LastPlayedLevelRefName("level_stage");
+    gm().ForceResetAllStatsAfterGame();
+    gm().visualScore = 0;
+    gm().GiveScore_CollectedCoin();  // a stage coin scores nothing: the HUD is left alone
+    gm().SumLevelScore_PerEachBitCreated(5);
+    EXPECT_TRUE(flow.hudScores.empty());
+    record.Games().Helixor().LastPlayedLevelRefName("level_rush");
+    gm().GiveScore_CollectedCoin();
+    gm().GiveScore_AsExtraBonus(-4);  // a bonus below one point is ignored
+    gm().GiveScore_AsExtraBonus(5);
+    gm().SumLevelScore_PerMeterReached(0.5);  // under a whole point: the total stays
+    gm().SumLevelScore_PerMeterReached(0.75);
+    EXPECT_EQ(flow.hudScores, (std::vector<int>{10, 15, 16}));
+    EXPECT_EQ(flow.hudFlyers, (std::vector<int>{10}));
+    gm().GiveScore_CollectedStar(1);
+    EXPECT_EQ(flow.hudStarRefreshes, 1);
+
+    gm().TunnelMetersResetForNewGame(695.0f, false);
+    EXPECT_EQ(flow.hudMeterFinal, 695.0f);
+    EXPECT_FALSE(flow.hudMeterEndless);
+    gm().SetMeterDelay(40.0f);
+    gm().UpdateTunnelAdvancedMeters(100.0);
+    EXPECT_EQ(flow.hudMeter, 115.0);  // the real metres less the first section's lead, less 25
+}
+
+TEST_F(Runs, StoredStarsAreSummedOverTheClearedStages) {
+    auto& r = record.Games().Helixor();
+    r.LastPlayedLevelRefName("level_stage");
+    auto data = r.GetPersistentLevelData("level_stage");
+    data.SetStarMask4Stage(0, 0, true);
+    data.SetStarMask4Stage(0, 2, true);
+    data.SetStarMask4Stage(1, 1, true);
+    data.SetStarMask4Stage(3, 1, true);  // beyond the cleared stages
+    data.MaxStageCleared(2);
+    data.CurSelectedStageNum(1);
+    r.SetPersistentLevelData("level_stage", data);
+    EXPECT_EQ(gm().CountAllPersistentDataStarsCollected(), 3);
+    EXPECT_EQ(gm().CurRunningStage(), 1);
+}
+
 TEST_F(Runs, StageStarsCountRunAndStoredTogether) {
     auto& r = record.Games().Helixor();
     r.LastPlayedLevelRefName("level_stage");
@@ -171,6 +212,82 @@ TEST_F(Runs, ForcedAdvertFrequencyAndGate) {
         record.ForcedADCounter(c.frequency);
         EXPECT_FALSE(gm().CheckForForcedAD_ShowIfAvailable(nullptr));  // once per run start
     }
+}
+
+// Arms the gate for one more try: a due advert and a fresh run start.
+class ForcedAdverts : public Runs {
+protected:
+    void SetUp() override {
+        Runs::SetUp();
+        record.Games().Helixor().GamesFinishedSuccessCount(0);
+        flow.promotedGames = {"alpha", "beta"};
+    }
+    bool Try() {
+        record.ForcedADCounter(gm().CalcForcedADFrequency());
+        gm().ForcedAD_AlreadyTriedDuringThisGameStart = false;
+        return gm().CheckForForcedAD_ShowIfAvailable([this] { ++started; });
+    }
+    int started = 0;
+};
+
+TEST_F(ForcedAdverts, RunDownCountersChooseThePromotionalVideoOfTheLowestEarlierOnTies) {
+    // Fresh counters count down to -1 each: the first name wins the tie.
+    ASSERT_TRUE(Try());
+    EXPECT_EQ(flow.promotionsShown, (std::vector<std::string>{"alpha"}));
+    EXPECT_EQ(flow.blackOuts, 0);
+    EXPECT_EQ(started, 0);  // the run waits for the screen to close
+    flow.promotionClosed(true);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(record.ForcedADCounter(), 0);
+    // alpha was set to 3 when its video started (3 - 1 = 2 now); beta runs further down and is chosen,
+    // and a followed install link holds its next video back longer.
+    record.SetLocalAdInstallClicked("beta");
+    ASSERT_TRUE(Try());
+    EXPECT_EQ(flow.promotionsShown, (std::vector<std::string>{"alpha", "beta"}));
+    flow.promotionClosed(false);
+    EXPECT_EQ(started, 2);                   // the run starts even when the video was not watched
+    EXPECT_EQ(record.ForcedADCounter(), 3);  // only a watched one restarts the count
+    // alpha 2 -> 1, beta 20 -> 19: nothing has run down and the service is ready: the rewarded video.
+    ASSERT_TRUE(Try());
+    EXPECT_EQ(flow.promotionsShown.size(), 2u);
+    EXPECT_EQ(flow.blackOuts, 1);
+    EXPECT_EQ(flow.adverts, 1);
+    EXPECT_FALSE(flow.blackoutShowing);  // closed once the video is over
+    EXPECT_EQ(started, 3);
+    EXPECT_EQ(record.ForcedADCounter(), 0);
+    // alpha 1 -> 0 has run down: a promotional video again.
+    ASSERT_TRUE(Try());
+    EXPECT_EQ(flow.promotionsShown.back(), "alpha");
+}
+
+TEST_F(ForcedAdverts, WithoutARewardedVideoThePromotionIsShownEvenBeforeItsCounterRunsDown) {
+    record.SetLocalAdCounter("alpha", 20);
+    record.SetLocalAdCounter("beta", 10);
+    flow.advertAnswers = false;
+    ASSERT_TRUE(Try());
+    EXPECT_EQ(flow.promotionsShown, (std::vector<std::string>{"beta"}));
+    EXPECT_EQ(flow.blackOuts, 0);
+}
+
+TEST_F(ForcedAdverts, APromotionThatCannotStartFallsBackToTheRewardedVideoOrToNoAdvert) {
+    flow.promotionStarts = false;
+    ASSERT_TRUE(Try());  // ready: the rewarded video instead
+    EXPECT_EQ(flow.blackOuts, 1);
+    EXPECT_EQ(started, 1);
+
+    flow.advertAnswers = false;
+    EXPECT_FALSE(Try());  // nothing to show: the caller starts the run itself
+    EXPECT_TRUE(gm().ForcedAD_AlreadyTriedDuringThisGameStart);
+    gm().HackLocalAdFinished(true);  // a late close must not start the run a second time
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(ForcedAdverts, NoAdvertWhileTheBlackOutIsShowing) {
+    flow.blackoutShowing = true;
+    EXPECT_FALSE(Try());
+    EXPECT_FALSE(gm().ForcedAD_AlreadyTriedDuringThisGameStart);
+    EXPECT_EQ(flow.promotionsShown.size(), 0u);
+    EXPECT_EQ(record.SubCounterLocalAd("alpha"), -1);  // no counter was spent
 }
 
 TEST_F(Runs, NewRecordGetsThreeShieldsAndAnOldOneKeepsItsCount) {
