@@ -56,14 +56,28 @@ bool storeTrigger(LevelObject* o, const std::function<void()>& call) {
 
 }  // namespace
 
+LevelObjectRequests::StarColours LevelObjectRequests::StarColoursFor(int starColor) {
+    switch (starColor) {
+        case 1:
+            return {ColorSet::Metallic, ColorSet::Gray};
+        case 2:
+            return {ColorSet::Yellow, ColorSet::Brown};
+        default:
+            return {ColorSet::Brown, ColorSet::Metallic};
+    }
+}
+
 LevelObject* LevelObjectRequests::Create(const LevelObjectRequest& r) {
     MeshSettings mesh;
     mesh.dim = r.dims;
     VisualSettings vis;
     const std::string kind(r.kind);
     if (kind == EnemySetups::ItemName_Star && r.starIndex >= 0) {
+        const StarColours colours = StarColoursFor(r.starColor);
         vis.overrideMain = true;
-        vis.mainColor = static_cast<ColorSet>(r.starColor);
+        vis.mainColor = colours.main;
+        vis.overrideEdge = true;
+        vis.laserEdgeColor = colours.edge;
     }
     LevelObject* o = LevelObjectBase::CreateRootItem(kind, const_cast<Logic_Base*>(r.logic), mesh, vis);
     if (o == nullptr) return nullptr;
@@ -76,12 +90,14 @@ LevelObject* LevelObjectRequests::Create(const LevelObjectRequest& r) {
         loc->lerper->StepInGameArea(r.cursorOffsetMeters, lost);
     }
     if (r.spinAndAlign) {
-        AISetups::init_Rotator_VorH(
-            o, nullptr, AISetups::init_Rotator_VorH_S(o->myDifficulty, true, ITEM_SPIN_SPEED, 0.0f));
-        AISetups::init_AngleAlign_Free(o, nullptr, AISetups::init_AngleAlign_S(0.0f));
+        // The spin runs at a fixed speed for every difficulty; it comes before the alignment so the
+        // spin about y is applied before the radial roll.
+        AISetups::init_Rotator_VorH(o, r.lerper,
+                                    AISetups::init_Rotator_VorH_S(0, true, ITEM_SPIN_SPEED, 0.0f));
+        AISetups::init_AngleAlign_Free(o, r.lerper, AISetups::init_AngleAlign_S(0.0f));
     }
     if (r.wallRollSpeed != 0.0f)
-        AISetups::init_RotateWallZ(o, nullptr, AISetups::init_RotateWallZ_S(r.wallRollSpeed));
+        AISetups::init_RotateWallZ(o, r.lerper, AISetups::init_RotateWallZ_S(r.wallRollSpeed));
     if (r.onTriggered && storeTrigger(o, r.onTriggered)) {
         o->collisionCallbackData.onCollisionCallback = &fireTrigger;
         o->collisionCallbackData.logic = const_cast<Logic_Base*>(r.logic);
