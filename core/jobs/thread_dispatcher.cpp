@@ -8,6 +8,7 @@
 
 #include "core/core_log.h"
 #include "core/game_hooks.h"
+#include "core/jobs/worker_set.h"
 #include "engine/scene/world.h"
 
 namespace QORCore::QORThreading2 {
@@ -36,86 +37,26 @@ struct ThreadDispatcherAccess {
 
 namespace {
 
-struct ThreadController {
-    AutoResetEvent workEvent;
-    std::mutex listLock;
-    std::vector<ThreadDispatcher::Job*> jobQueue;
-    std::thread thread;
-};
-
 bool dispatcherAlive = false;
 
 struct DispatcherState {
     int ThreadCount = 3;
-    bool isInitialized = false;
-    std::atomic<bool> killSwitch{false};
-    std::vector<std::unique_ptr<ThreadController>> threadController;
+    WorkerSet<ThreadDispatcher::Job, ThreadDispatcherAccess> workers;
 
     DispatcherState() { dispatcherAlive = true; }
     ~DispatcherState() {
-        Stop();
+        workers.Stop();
         dispatcherAlive = false;
     }
 
     void Init() {
-        if (isInitialized) return;
-        isInitialized = true;
+        if (workers.Started()) return;
         ThreadCount = GameHooks::numCores();
-        killSwitch = false;
-        for (int i = 0; i < ThreadCount; ++i)
-            threadController.push_back(std::make_unique<ThreadController>());
-        for (int i = 0; i < ThreadCount; ++i)
-            threadController[static_cast<std::size_t>(i)]->thread = std::thread([this, i] { Loop(i); });
+        workers.Start(ThreadCount);
     }
-
-    void Loop(int i) {
-        ThreadController& c = *threadController[static_cast<std::size_t>(i)];
-        while (!killSwitch) {
-            ThreadDispatcher::Job* job = nullptr;
-            {
-                std::lock_guard<std::mutex> hold(c.listLock);
-                if (!c.jobQueue.empty()) {
-                    job = c.jobQueue.front();
-                    c.jobQueue.erase(c.jobQueue.begin());
-                    // Counted under the queue lock: once Remove has passed every queue, Kill sees
-                    // each worker that still holds the job.
-                    ThreadDispatcherAccess::BeginRun(job);
-                }
-            }
-            if (job == nullptr) {
-                c.workEvent.Wait();
-                continue;
-            }
-            ThreadDispatcherAccess::Run(job, i);
-            ThreadDispatcherAccess::EndRun(job);  // last touch of the job
-        }
-    }
-
-    void Stop() {
-        killSwitch = true;
-        for (auto& c : threadController) {
-            c->workEvent.Set();
-            if (c->thread.joinable()) c->thread.join();
-        }
-        threadController.clear();
-        killSwitch = false;
-        isInitialized = false;
-    }
-
-    void Start(ThreadDispatcher::Job* job) {
-        for (auto& c : threadController) {
-            std::lock_guard<std::mutex> hold(c->listLock);
-            c->jobQueue.push_back(job);
-        }
-        for (auto& c : threadController) c->workEvent.Set();
-    }
-
-    void Remove(ThreadDispatcher::Job* job) {
-        for (auto& c : threadController) {
-            std::lock_guard<std::mutex> hold(c->listLock);
-            c->jobQueue.erase(std::remove(c->jobQueue.begin(), c->jobQueue.end(), job), c->jobQueue.end());
-        }
-    }
+    void Stop() { workers.Stop(); }
+    void Start(ThreadDispatcher::Job* job) { workers.Enqueue(job); }
+    void Remove(ThreadDispatcher::Job* job) { workers.Remove(job); }
 };
 
 DispatcherState& S() {
@@ -180,9 +121,7 @@ std::unique_ptr<ThreadDispatcher::Job> ThreadDispatcher::CreateJob(Job::WorkerFu
     return job;
 }
 
-void ThreadDispatcher::StartAllJobs() {
-    for (auto& c : S().threadController) c->workEvent.Set();
-}
+void ThreadDispatcher::StartAllJobs() { S().workers.WakeAll(); }
 
 void ThreadDispatcher::Shutdown() { S().Stop(); }
 

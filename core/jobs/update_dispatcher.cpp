@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/core_log.h"
+#include "core/jobs/worker_set.h"
 
 namespace QORCore::QORThreading2 {
 
@@ -48,86 +49,22 @@ struct DispatcherAccess {
 
 namespace {
 
-struct ThreadController {
-    AutoResetEvent workEvent;
-    std::mutex listLock;
-    std::vector<UpdateDispatcher::Job*> jobQueue;
-    std::thread thread;
-};
-
 // Jobs owned by static objects may be destroyed after the dispatcher at exit.
 bool dispatcherAlive = false;
 
 struct DispatcherState {
-    std::atomic<bool> killSwitch{false};
-    std::vector<std::unique_ptr<ThreadController>> threadController;
+    WorkerSet<UpdateDispatcher::Job, DispatcherAccess> workers;
 
     DispatcherState() { dispatcherAlive = true; }
     ~DispatcherState() {
-        Stop();
+        workers.Stop();
         dispatcherAlive = false;
     }
 
-    void Loop(int i) {
-        ThreadController& c = *threadController[static_cast<std::size_t>(i)];
-        while (!killSwitch) {
-            UpdateDispatcher::Job* job = nullptr;
-            {
-                std::lock_guard<std::mutex> hold(c.listLock);
-                if (!c.jobQueue.empty()) {
-                    job = c.jobQueue.front();
-                    c.jobQueue.erase(c.jobQueue.begin());
-                    // Counted under the queue lock: once Remove has passed every queue, Kill sees
-                    // each worker that still holds the job.
-                    DispatcherAccess::BeginRun(job);
-                }
-            }
-            if (job == nullptr) {
-                c.workEvent.Wait();
-                continue;
-            }
-            DispatcherAccess::Run(job, i);
-            DispatcherAccess::EndRun(job);  // last touch of the job
-        }
-    }
-
-    void Init() {
-        if (!threadController.empty()) return;
-        killSwitch = false;
-        for (int i = 0; i < UpdateDispatcher::threadCount; ++i) {
-            auto c = std::make_unique<ThreadController>();
-            c->jobQueue.reserve(10);
-            threadController.push_back(std::move(c));
-        }
-        for (int i = 0; i < UpdateDispatcher::threadCount; ++i)
-            threadController[static_cast<std::size_t>(i)]->thread = std::thread([this, i] { Loop(i); });
-    }
-
-    void Stop() {
-        killSwitch = true;
-        for (auto& c : threadController) {
-            c->workEvent.Set();
-            if (c->thread.joinable()) c->thread.join();
-        }
-        threadController.clear();
-        killSwitch = false;
-    }
-
-    void Start(UpdateDispatcher::Job* job) {
-        for (auto& c : threadController) {
-            std::lock_guard<std::mutex> hold(c->listLock);
-            c->jobQueue.push_back(job);
-        }
-        for (auto& c : threadController) c->workEvent.Set();
-    }
-
-    void Remove(UpdateDispatcher::Job* job) {
-        for (auto& c : threadController) {
-            std::lock_guard<std::mutex> hold(c->listLock);
-            auto found = std::find(c->jobQueue.begin(), c->jobQueue.end(), job);
-            if (found != c->jobQueue.end()) c->jobQueue.erase(found);
-        }
-    }
+    void Init() { workers.Start(UpdateDispatcher::threadCount); }
+    void Stop() { workers.Stop(); }
+    void Start(UpdateDispatcher::Job* job) { workers.Enqueue(job); }
+    void Remove(UpdateDispatcher::Job* job) { workers.Remove(job); }
 };
 
 DispatcherState& S() {
@@ -192,6 +129,6 @@ std::unique_ptr<UpdateDispatcher::Job> UpdateDispatcher::SetNewJob(Job::WorkerFu
 }
 
 void UpdateDispatcher::Shutdown() { S().Stop(); }
-bool UpdateDispatcher::IsInitialized() { return !S().threadController.empty(); }
+bool UpdateDispatcher::IsInitialized() { return S().workers.Started(); }
 
 }  // namespace QORCore::QORThreading2
