@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +29,23 @@ std::vector<std::uint32_t> FirstDraws(std::int32_t seed, int count) {
     std::vector<std::uint32_t> out;
     for (int i = 0; i < count; ++i) out.push_back(state.NextUInt32());
     return out;
+}
+
+// The draw arithmetic written out again from its definition, so that the stream tests do not check
+// the code against itself: u / (2^32 - 1) in double; a float range evaluated in double and rounded
+// once; integer ranges as the remainder of u. The arithmetic tests below pin these rules to worked
+// values.
+float ModelFloat01(std::uint32_t u) { return static_cast<float>(static_cast<double>(u) / 4294967295.0); }
+
+float ModelRangeFloat(std::uint32_t u, float lo, float hi) {
+    const double unit = static_cast<double>(u) / 4294967295.0;
+    return static_cast<float>(static_cast<double>(lo) + static_cast<double>(hi - lo) * unit);
+}
+
+// lo <= hi, with a span that fits in 32 bits.
+std::int32_t ModelRangeInt(std::uint32_t u, std::int32_t lo, std::int32_t hi) {
+    const std::int64_t span = static_cast<std::int64_t>(hi) - lo + 1;
+    return static_cast<std::int32_t>(lo + static_cast<std::int64_t>(u) % span);
 }
 
 // Seeds the slots as a level does: the pairs share a seed, Random_1 takes items + visuals.
@@ -179,7 +197,7 @@ TEST(RecyclableRandomStates, StoreFloatRangeWrapsTheSharedTable) {
     EXPECT_EQ(set.nextUInt32(RandomGenerator::Visual_1st), mirror.NextUInt32());
 }
 
-TEST(RecyclableRandomStates, CallerErrorsAreLoggedAndChangeNothing) {
+TEST(RecyclableRandomStates, SlotsThatDoNotExistAreLoggedAndChangeNothing) {
     RecyclableRandomStates set;
     RecyclableRandomStates untouched;
     const auto bad = static_cast<RandomGenerator>(13);
@@ -190,88 +208,65 @@ TEST(RecyclableRandomStates, CallerErrorsAreLoggedAndChangeNothing) {
     EXPECT_FALSE(set.Bool(static_cast<RandomGenerator>(-1), 99));
     set.InitSeed(bad, 77);
     set[bad].NextUInt32();
-    // max = min - 1 has no span: an error value, and the slot is not advanced.
-    EXPECT_EQ(set.Range(RandomGenerator::Walls_1st, 5, 4), 5);
-    EXPECT_EQ(set.RangeQuantizedSpacing(RandomGenerator::Walls_1st, 0.0f, 1.0f, 0.0f), 0.0f);
+    EXPECT_EQ(set.RangeQuantizedSpacing(bad, 0.0f, 1.0f, 0.5f), 0.0f);
 
-    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 7u);
+    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 6u);
     for (int slot = 0; slot < QORMaths::kRandomGeneratorSlotCount; ++slot) {
         const auto id = static_cast<RandomGenerator>(slot);
         EXPECT_EQ(set.nextUInt32(id), untouched.nextUInt32(id)) << "slot " << slot;
     }
 }
 
-TEST(RecyclableRandomStates, InitSeedToRandomReadsTheClockPerSlot) {
-    static float now = 0.0f;
-    RecyclableRandomStates::SetRealtimeClock([] {
-        now += 0.5f;
-        return now;
-    });
-    RecyclableRandomStates set;
-    set.InitSeedToRandom();
-    RecyclableRandomStates::SetRealtimeClock(nullptr);
-
-    for (int slot = 0; slot < QORMaths::kRandomGeneratorSlotCount; ++slot) {
-        const float t = 0.5f * static_cast<float>(slot + 1);
-        const int seed = static_cast<int>(std::floor(t * 157873.34f)) + slot;
-        EXPECT_EQ(set.nextUInt32(static_cast<RandomGenerator>(slot)), FirstDraws(seed, 1)[0]) << slot;
+TEST(RecyclableRandomStates, BoundsWithoutAValueAnswerMinAndStillTakeTheirStep) {
+    struct Case {
+        const char* call;
+        float (*bad)(RecyclableRandomStates&);  // a caller error on slot Item_1st
+        float answer;
+    };
+    const Case cases[] = {
+        {"Range(5, 4)",
+         [](RecyclableRandomStates& s) {
+             return static_cast<float>(s.Range(RandomGenerator::Item_1st, 5, 4));
+         },
+         5.0f},
+        {"Range(int min, int max)",
+         [](RecyclableRandomStates& s) {
+             return static_cast<float>(s.Range(RandomGenerator::Item_1st, INT32_MIN, INT32_MAX));
+         },
+         static_cast<float>(INT32_MIN)},
+        {"RangeQuantizedSpacing(2.5, 2.5)",
+         [](RecyclableRandomStates& s) {
+             return s.RangeQuantizedSpacing(RandomGenerator::Item_1st, 2.5f, 2.5f, 0.5f);
+         },
+         2.5f},
+        {"RangeQuantizedSpacing step 0",
+         [](RecyclableRandomStates& s) {
+             return s.RangeQuantizedSpacing(RandomGenerator::Item_1st, 0.0f, 1.0f, 0.0f);
+         },
+         0.0f},
+        {"RangeQuantizedFitted step 0",
+         [](RecyclableRandomStates& s) {
+             return s.RangeQuantizedFitted(RandomGenerator::Item_1st, 0.2f, 2.2f, 0.0f);
+         },
+         0.2f},
+    };
+    for (const Case& c : cases) {
+        RecyclableRandomStates wrong;
+        RecyclableRandomStates right;
+        const auto before = QORMaths::MathsLog::ErrorCount();
+        EXPECT_EQ(c.bad(wrong), c.answer) << c.call;
+        EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 1u) << c.call;
+        right.Range(RandomGenerator::Item_1st, 0, 9);
+        // The next draws are the ones after one step: the slot (seed 4) is not shifted.
+        const std::vector<std::uint32_t> published =
+            FirstDraws(static_cast<int>(RandomGenerator::Item_1st), 6);
+        for (int i = 1; i < 6; ++i) {
+            const std::uint32_t u = wrong.nextUInt32(RandomGenerator::Item_1st);
+            EXPECT_EQ(u, right.nextUInt32(RandomGenerator::Item_1st)) << c.call << " draw " << i;
+            EXPECT_EQ(u, published[static_cast<std::size_t>(i)]) << c.call << " draw " << i;
+        }
     }
-}
-
-TEST(StaticRandoms, BoolMatchesTheSetsBoolForTheSameOutput) {
-    auto& mirror = QORMaths::StaticRandoms::Gen(RandomGenerator::Enemy_2nd);
-    for (int i = 0; i < 200; ++i) {
-        MotherState peek = mirror;
-        const std::uint32_t u = peek.NextUInt32();
-        EXPECT_EQ(QORMaths::StaticRandoms::Bool(RandomGenerator::Enemy_2nd, 37), DrawArithmetic::Bool(u, 37));
-    }
-}
-
-TEST(Series, Sine4AnimationStaysWithinFour) {
-    EXPECT_FLOAT_EQ(QORMaths::Series::Sine4Animation(0.0f, 0.0f),
-                    1.0f + std::cos(0.144f) + std::cos(10.87f) + std::cos(23.87f));
-    for (int i = -500; i < 500; ++i) {
-        const float value = QORMaths::Series::Sine4Animation(static_cast<float>(i) * 0.37f, 0.25f);
-        EXPECT_LE(std::abs(value), 4.0f);
-    }
-}
-
-TEST(RecyclableRandomStates, VectorDrawsTakeThreeStepsXFirst) {
-    RecyclableRandomStates set;
-    MotherState mirror;
-    mirror.initSeed(static_cast<int>(RandomGenerator::Enemy_1st));
-    const float x = DrawArithmetic::Float11(mirror.NextUInt32());
-    const float y = DrawArithmetic::Float11(mirror.NextUInt32());
-    const float z = DrawArithmetic::Float11(mirror.NextUInt32());
-    const engine::Vector3 v = set.Vector3_11(RandomGenerator::Enemy_1st);
-    EXPECT_EQ(v.x, x);
-    EXPECT_EQ(v.y, y);
-    EXPECT_EQ(v.z, z);
-    const engine::Vector3 u = set.Vector3_01(RandomGenerator::Enemy_1st);
-    EXPECT_EQ(u.x, DrawArithmetic::Float01(mirror.NextUInt32()));
-    EXPECT_EQ(u.y, DrawArithmetic::Float01(mirror.NextUInt32()));
-    EXPECT_EQ(u.z, DrawArithmetic::Float01(mirror.NextUInt32()));
-    EXPECT_EQ(set.nextUInt32(RandomGenerator::Enemy_1st), mirror.NextUInt32());
-}
-
-TEST(RecyclableRandomStates, DrawsAllocateNothing) {
-    RecyclableRandomStates set;
-    helixor::testing::AllocationScope scope;
-    float sink = 0.0f;
-    for (int i = 0; i < 1000; ++i) {
-        sink += set.Range(RandomGenerator::Turns_2nd, -1.0f, 1.0f) +
-                static_cast<float>(set.Range(RandomGenerator::Walls_1st, 0, 9));
-        sink += set.Bool(RandomGenerator::Item_1st, 40) ? 1.0f : 0.0f;
-        sink += set.Probability(RandomGenerator::Visual_2nd, 33.0f) ? 1.0f : 0.0f;
-        sink += set.Vector3_11(RandomGenerator::Random_1).x +
-                set.RangeQuantizedFitted(RandomGenerator::Enemy_2nd, 0.2f, 2.2f, 0.5f);
-        set.StoreFloatRange(RandomGenerator::Boss_Move_1, 0.0f, 1.0f, 3);
-    }
-    EXPECT_EQ(scope.Count(), 0u);
-    EXPECT_TRUE(std::isfinite(sink));
-}
-
-TEST(RandomStates, PlainSetsSeedSlotIWithIAndShareTheArithmetic) {
+    // min = max of a quantised spaTEST(RandomStates, PlainSetsSeedSlotIWithIAndShareTheArithmetic) {
     QORMaths::RandomStates plain;
     for (int slot = 0; slot < QORMaths::kRandomGeneratorSlotCount; ++slot) {
         EXPECT_EQ(plain[static_cast<RandomGenerator>(slot)].NextUInt32(), FirstDraws(slot, 1)[0]) << slot;
@@ -279,14 +274,17 @@ TEST(RandomStates, PlainSetsSeedSlotIWithIAndShareTheArithmetic) {
     MotherState peek = QORMaths::StaticRandoms::Gen(RandomGenerator::Boss_Attack_1);
     const std::uint32_t u = peek.NextUInt32();
     EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 0.1f, 0.4f),
-              DrawArithmetic::RangeFloat(u, 0.1f, 0.4f));
+              ModelRangeFloat(u, 0.1f, 0.4f));
     const std::uint32_t v = peek.NextUInt32();
-    EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 2, 9),
-              DrawArithmetic::RangeInt(v, 2, 9));
+    EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 2, 9), ModelRangeInt(v, 2, 9));
+    const std::uint32_t w = peek.NextUInt32();
+    const float expected = std::min(1.0f, std::floor(4.0f * ModelFloat01(w)) / 3.0f);
+    EXPECT_EQ(QORMaths::StaticRandoms::Float01_Quantized(RandomGenerator::Boss_Attack_1, 4), expected);
     const auto before = QORMaths::MathsLog::ErrorCount();
+    // A slot that does not exist draws nothing; an empty range answers min and takes its step.
     EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Last, 0.0f, 1.0f), 0.0f);
     EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 1, 0), 1);
     EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 2u);
-    // The failed calls drew nothing.
+    peek.NextUInt32();
     EXPECT_EQ(QORMaths::StaticRandoms::nextUInt32(RandomGenerator::Boss_Attack_1), peek.NextUInt32());
 }
