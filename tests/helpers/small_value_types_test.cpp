@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -383,8 +384,12 @@ class NumberFilterStore : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Instance().Reset();
-        engine::Resources::SetAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets").string());
+        // The source tree from the test environment (a compiler cache may make __FILE__ relative).
+        const char* source = std::getenv("HELIXOR_SOURCE_DIR");
+        const std::filesystem::path root =
+            source != nullptr ? std::filesystem::path(source)
+                              : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+        engine::Resources::SetAssetsFolder((root / "assets").string());
         engine::Resources::ClearRegistry();
         QORMaths::QORPaths::CurveMathHelpersStore::ResetCache();
     }
