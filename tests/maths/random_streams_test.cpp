@@ -37,6 +37,11 @@ std::vector<std::uint32_t> FirstDraws(std::int32_t seed, int count) {
 // values.
 float ModelFloat01(std::uint32_t u) { return static_cast<float>(static_cast<double>(u) / 4294967295.0); }
 
+float ModelFloat11(std::uint32_t u) {
+    const float f = ModelFloat01(u);
+    return f + f - 1.0f;
+}
+
 float ModelRangeFloat(std::uint32_t u, float lo, float hi) {
     const double unit = static_cast<double>(u) / 4294967295.0;
     return static_cast<float>(static_cast<double>(lo) + static_cast<double>(hi - lo) * unit);
@@ -120,11 +125,72 @@ TEST(DrawArithmetic, BoundaryOutputs) {
     EXPECT_FLOAT_EQ(DrawArithmetic::Float01_Quantized_Centered(kMaxU, 4), 0.875f);
 }
 
-TEST(DrawArithmetic, RangeFloatRoundsOnceFromDouble) {
-    // A value where rounding the product to float before adding would give a different result.
-    const std::uint32_t u = 3000000001u;
-    const double exact = 0.1 + static_cast<double>(1000.0f - 0.1f) * (u / 4294967295.0);
-    EXPECT_EQ(DrawArithmetic::RangeFloat(u, 0.1f, 1000.0f), static_cast<float>(exact));
+TEST(DrawArithmetic, RangeFloatAddsInDoubleAndRoundsOnce) {
+    // Worked from the definition: u / (2^32 - 1), times (max - min) taken in float, plus min, all in
+    // double, then one rounding to float. Except in the first row, rounding the product to float
+    // before the addition gives the neighbouring float instead (in brackets).
+    struct Case {
+        std::uint32_t u;
+        float lo, hi, expected;
+    };
+    const Case cases[] = {
+        {3000000001u, 0.1f, 1000.0f, 698.522095f},     // the same either way
+        {2965446622u, 0.1f, 1000.0f, 690.477844f},     // (690.477783)
+        {3742285322u, -3.0f, 8.0f, 6.58450556f},       // (6.58450603)
+        {3933470796u, 1000.0f, 1000.5f, 1000.45795f},  // (1000.45789)
+        {2875498846u, 0.25f, 0.75f, 0.584752142f},     // (0.584752083)
+        {2210694969u, -1.0f, 1.0f, 0.0294350646f},     // (0.0294350386)
+        {2576147625u, 5.0f, 2.0f, 3.20058179f},        // (3.20058155), bounds in either order
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DrawArithmetic::RangeFloat(c.u, c.lo, c.hi), c.expected) << c.u;
+        EXPECT_EQ(ModelRangeFloat(c.u, c.lo, c.hi), c.expected) << c.u;
+    }
+}
+
+TEST(DrawArithmetic, Float01QuantizedFloorsTheScaledDraw) {
+    // f = u / (2^32 - 1) in float; k = floor(n * f); the value is k / (n - 1). Rounding n * f to
+    // the nearest integer instead would give the value in brackets.
+    struct Case {
+        std::uint32_t u;
+        int n;
+        float expected;
+    };
+    const Case cases[] = {
+        {1288490188u, 3, 0.0f},         // f = 0.3: 3f = 0.9, k = 0 (0.5)
+        {2147483647u, 3, 0.5f},         // f = 0.5: 3f = 1.5, k = 1 (1)
+        {3221225471u, 5, 0.75f},        // f = 0.75: 5f = 3.75, k = 3 (1)
+        {816043786u, 5, 0.0f},          // f = 0.19: 5f = 0.95, k = 0 (0.25)
+        {2147483647u, 5, 0.5f},         // f = 0.5: 5f = 2.5, k = 2
+        {3221225471u, 2, 1.0f},         // f = 0.75: 2f = 1.5, k = 1
+        {4080218930u, 10, 1.0f},        // f = 0.95: 10f = 9.5, k = 9
+        {214748364u, 10, 0.0f},         // f = 0.05: 10f = 0.5, k = 0 (0.111111112 rounding halves up)
+        {2684354559u, 4, 2.0f / 3.0f},  // f = 0.625: 4f = 2.5, k = 2 (1 rounding halves up)
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DrawArithmetic::Float01_Quantized(c.u, c.n), c.expected) << c.u << " in " << c.n;
+    }
+    // Centred: (1 / n) / 2 + q * (1 - 1 / n), so 0.75 of five steps lies at 0.7.
+    EXPECT_FLOAT_EQ(DrawArithmetic::Float01_Quantized_Centered(3221225471u, 5), 0.7f);
+    EXPECT_FLOAT_EQ(DrawArithmetic::Float01_Quantized_Centered(1288490188u, 3), 1.0f / 6.0f);
+}
+
+TEST(RecyclableRandomStates, FreshSlotsDrawTheWorkedValues) {
+    // A fresh set's slot 0 is seeded with 0 and slot 1 with 1; their first draws are 1445749771,
+    // 2509506533, 1448685498 and 3672204162. The values are worked out from them by hand as in
+    // the arithmetic tests (the bracketed ones are what a float-rounded product or a rounded
+    // quantisation would give).
+    RecyclableRandomStates set;
+    // f = 0.336614847: 5f = 1.68, k = 1 (0.5)
+    EXPECT_EQ(set.Float01_Quantized(RandomGenerator::Walls_1st, 5), 0.25f);
+    EXPECT_EQ(set.Range(RandomGenerator::Walls_1st, -1.0f, 1.0f), 0.16858004f);   // (0.168580055)
+    EXPECT_EQ(set.Range(RandomGenerator::Walls_1st, -3.0f, 8.0f), 0.710282147f);  // (0.710282087)
+    EXPECT_EQ(set.Range(RandomGenerator::Walls_2nd, -3.0f, 8.0f), 6.40501833f);   // (6.40501785)
+    RecyclableRandomStates other;
+    EXPECT_EQ(other.Range(RandomGenerator::Walls_1st, 0, 9), 1);      // 1445749771 mod 10
+    EXPECT_EQ(other.RangeInt1024(RandomGenerator::Walls_1st), 58);    // 2509506533 mod 1025
+    EXPECT_EQ(other.Range(RandomGenerator::Walls_1st, -50, 49), 48);  // -50 + 1448685498 mod 100
+    EXPECT_TRUE(other.Bool(RandomGenerator::Walls_2nd, 62));          // 3672204162 mod 100 = 62
 }
 
 TEST(DrawArithmetic, BoolIsTrueForResiduesUpToTheProbability) {
@@ -180,8 +246,7 @@ TEST(RecyclableRandomStates, StoreFloatRangeWrapsTheSharedTable) {
     MotherState mirror;
     mirror.initSeed(static_cast<int>(RandomGenerator::Visual_1st));
     std::vector<float> draws;
-    for (int i = 0; i < 150; ++i)
-        draws.push_back(DrawArithmetic::RangeFloat(mirror.NextUInt32(), -3.0f, 8.0f));
+    for (int i = 0; i < 150; ++i) draws.push_back(ModelRangeFloat(mirror.NextUInt32(), -3.0f, 8.0f));
 
     set.StoreFloatRange(RandomGenerator::Visual_1st, -3.0f, 8.0f, 150);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(RecyclableRandomStates::StoredFloat(i), draws[100 + i]) << i;
@@ -266,7 +331,83 @@ TEST(RecyclableRandomStates, BoundsWithoutAValueAnswerMinAndStillTakeTheirStep) 
             EXPECT_EQ(u, published[static_cast<std::size_t>(i)]) << c.call << " draw " << i;
         }
     }
-    // min = max of a quantised spaTEST(RandomStates, PlainSetsSeedSlotIWithIAndShareTheArithmetic) {
+    // min = max of a quantised spacing answers min itself, never not-a-number.
+    const float same = DrawArithmetic::RangeQuantizedSpacing(123456789u, -7.25f, -7.25f, 0.1f);
+    EXPECT_EQ(same, -7.25f);
+}
+
+TEST(RecyclableRandomStates, InitSeedToRandomReadsTheClockPerSlot) {
+    static float now = 0.0f;
+    RecyclableRandomStates::SetRealtimeClock([] {
+        now += 0.5f;
+        return now;
+    });
+    RecyclableRandomStates set;
+    set.InitSeedToRandom();
+    RecyclableRandomStates::SetRealtimeClock(nullptr);
+
+    for (int slot = 0; slot < QORMaths::kRandomGeneratorSlotCount; ++slot) {
+        const float t = 0.5f * static_cast<float>(slot + 1);
+        const int seed = static_cast<int>(std::floor(t * 157873.34f)) + slot;
+        EXPECT_EQ(set.nextUInt32(static_cast<RandomGenerator>(slot)), FirstDraws(seed, 1)[0]) << slot;
+    }
+}
+
+TEST(StaticRandoms, BoolMatchesTheSetsBoolForTheSameOutput) {
+    auto& mirror = QORMaths::StaticRandoms::Gen(RandomGenerator::Enemy_2nd);
+    for (int i = 0; i < 200; ++i) {
+        MotherState peek = mirror;
+        const std::uint32_t u = peek.NextUInt32();
+        // True for the residues 0..37 of u mod 100.
+        EXPECT_EQ(QORMaths::StaticRandoms::Bool(RandomGenerator::Enemy_2nd, 37), u % 100u <= 37u) << u;
+    }
+}
+
+TEST(Series, Sine4AnimationStaysWithinFour) {
+    EXPECT_FLOAT_EQ(QORMaths::Series::Sine4Animation(0.0f, 0.0f),
+                    1.0f + std::cos(0.144f) + std::cos(10.87f) + std::cos(23.87f));
+    for (int i = -500; i < 500; ++i) {
+        const float value = QORMaths::Series::Sine4Animation(static_cast<float>(i) * 0.37f, 0.25f);
+        EXPECT_LE(std::abs(value), 4.0f);
+    }
+}
+
+TEST(RecyclableRandomStates, VectorDrawsTakeThreeStepsXFirst) {
+    RecyclableRandomStates set;
+    MotherState mirror;
+    mirror.initSeed(static_cast<int>(RandomGenerator::Enemy_1st));
+    const float x = ModelFloat11(mirror.NextUInt32());
+    const float y = ModelFloat11(mirror.NextUInt32());
+    const float z = ModelFloat11(mirror.NextUInt32());
+    const engine::Vector3 v = set.Vector3_11(RandomGenerator::Enemy_1st);
+    EXPECT_EQ(v.x, x);
+    EXPECT_EQ(v.y, y);
+    EXPECT_EQ(v.z, z);
+    const engine::Vector3 u = set.Vector3_01(RandomGenerator::Enemy_1st);
+    EXPECT_EQ(u.x, ModelFloat01(mirror.NextUInt32()));
+    EXPECT_EQ(u.y, ModelFloat01(mirror.NextUInt32()));
+    EXPECT_EQ(u.z, ModelFloat01(mirror.NextUInt32()));
+    EXPECT_EQ(set.nextUInt32(RandomGenerator::Enemy_1st), mirror.NextUInt32());
+}
+
+TEST(RecyclableRandomStates, DrawsAllocateNothing) {
+    RecyclableRandomStates set;
+    helixor::testing::AllocationScope scope;
+    float sink = 0.0f;
+    for (int i = 0; i < 1000; ++i) {
+        sink += set.Range(RandomGenerator::Turns_2nd, -1.0f, 1.0f) +
+                static_cast<float>(set.Range(RandomGenerator::Walls_1st, 0, 9));
+        sink += set.Bool(RandomGenerator::Item_1st, 40) ? 1.0f : 0.0f;
+        sink += set.Probability(RandomGenerator::Visual_2nd, 33.0f) ? 1.0f : 0.0f;
+        sink += set.Vector3_11(RandomGenerator::Random_1).x +
+                set.RangeQuantizedFitted(RandomGenerator::Enemy_2nd, 0.2f, 2.2f, 0.5f);
+        set.StoreFloatRange(RandomGenerator::Boss_Move_1, 0.0f, 1.0f, 3);
+    }
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_TRUE(std::isfinite(sink));
+}
+
+TEST(RandomStates, PlainSetsSeedSlotIWithIAndShareTheArithmetic) {
     QORMaths::RandomStates plain;
     for (int slot = 0; slot < QORMaths::kRandomGeneratorSlotCount; ++slot) {
         EXPECT_EQ(plain[static_cast<RandomGenerator>(slot)].NextUInt32(), FirstDraws(slot, 1)[0]) << slot;
