@@ -48,90 +48,91 @@ inline void ApplyMode(SingletonInitMode mode, engine::Component& self) {
             break;
     }
 }
+
+// The one implementation under both singleton kinds: the instance of T and whether it has been
+// initialised. A class is one kind or the other, so the state is kept per T.
+template <class T>
+class Instance {
+public:
+    // The instance, found among the loaded scenes and initialised on the first read that finds it.
+    static T* Get() {
+        if (!initialized) {
+            T* found = engine::World::Instance().FindObjectOfType<T>();
+            instance = engine::Handle<T>::From(found);
+            if (found != nullptr) found->initSingleton();
+        }
+        return instance.Get();
+    }
+    static T* Stored() { return instance.Get(); }
+    static void Store(T* inst) { instance = engine::Handle<T>::From(inst); }
+    static bool Initialized() { return initialized; }
+    // Marks the instance initialised, then lets it keep or destroy itself as its mode says.
+    static void Done(T* inst, SingletonInitMode mode, engine::Component& self) {
+        initialized = true;
+        Store(inst);
+        ApplyMode(mode, self);
+    }
+    static void Reset() {
+        initialized = false;
+        instance.Reset();
+    }
+
+private:
+    static inline bool initialized = false;
+    static inline engine::Handle<T> instance;
+};
 }  // namespace singleton_detail
 
 template <class T>
 class Singleton : public PlainBehavior, public ISingletonInitialize {
+    using State = singleton_detail::Instance<T>;
+
 public:
     bool isPersistent = true;
     SingletonInitMode singletonMode = SingletonInitMode::Keep;
     bool destroyImmediateDuplicates = true;
 
-    static T* instance() {
-        if (!_isInitialized) {
-            T* found = engine::World::Instance().FindObjectOfType<T>();
-            _instance = engine::Handle<T>::From(found);
-            if (found != nullptr) found->initSingleton();
-        }
-        return _instance.Get();
-    }
-    static bool IsInitialized() { return _isInitialized; }
+    static T* instance() { return State::Get(); }
+    static bool IsInitialized() { return State::Initialized(); }
 
-    void initDone_CallThisLast(T* inst) {
-        _isInitialized = true;
-        _instance = engine::Handle<T>::From(inst);
-        doMode();
-    }
+    void initDone_CallThisLast(T* inst) { State::Done(inst, singletonMode, *this); }
     void doMode() { singleton_detail::ApplyMode(singletonMode, *this); }
 
     // For subclasses' Start: a copy made after initialisation destroys its own object.
     void CheckDoubleStartAndDestroyDuplicates() {
-        if (_isInitialized && destroyImmediateDuplicates && _instance.Get() != static_cast<T*>(this))
+        if (State::Initialized() && destroyImmediateDuplicates && State::Stored() != static_cast<T*>(this))
             engine::World::Instance().Destroy(&gameObject());
     }
 
     void Awake() override {
-        T* stored = _instance.Get();
+        T* stored = State::Stored();
         if (destroyImmediateDuplicates && stored != nullptr && stored != static_cast<T*>(this)) {
             engine::World::Instance().Destroy(&gameObject());
             return;
         }
         if (isPersistent) gameObject().MarkPersistent();
-        _instance = engine::Handle<T>::From(static_cast<T*>(this));
+        State::Store(static_cast<T*>(this));
         PlainBehavior::Awake();
     }
 
     // Forgets the instance and the initialised flag (tests).
-    static void ResetSingleton() {
-        _isInitialized = false;
-        _instance.Reset();
-    }
-
-private:
-    static inline bool _isInitialized = false;
-    static inline engine::Handle<T> _instance;
+    static void ResetSingleton() { State::Reset(); }
 };
 
 template <class T>
 class SingletonLumo : public LumoBehavior, public ISingletonInitialize {
+    using State = singleton_detail::Instance<T>;
+
 public:
     SingletonInitMode mode = SingletonInitMode::Keep;
 
-    static T* instance() {
-        if (!_isInitialized) {
-            T* found = engine::World::Instance().FindObjectOfType<T>();
-            _instance = engine::Handle<T>::From(found);
-            if (found != nullptr) found->initSingleton();
-        }
-        return _instance.Get();
-    }
-    static bool IsInitialized() { return _isInitialized; }
+    static T* instance() { return State::Get(); }
+    static bool IsInitialized() { return State::Initialized(); }
 
-    void initDone(T* inst) {
-        _isInitialized = true;
-        _instance = engine::Handle<T>::From(inst);
-        doMode();
-    }
+    void initDone(T* inst) { State::Done(inst, mode, *this); }
     void doMode() { singleton_detail::ApplyMode(mode, *this); }
 
-    static void ResetSingleton() {
-        _isInitialized = false;
-        _instance.Reset();
-    }
-
-private:
-    static inline bool _isInitialized = false;
-    static inline engine::Handle<T> _instance;
+    static void ResetSingleton() { State::Reset(); }
 };
 
 }  // namespace QORCore

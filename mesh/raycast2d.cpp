@@ -1,6 +1,7 @@
 #include "mesh/raycast2d.h"
 
 #include <cmath>
+#include <utility>
 
 #include "maths/lerpers.h"
 #include "mesh/mesh_log.h"
@@ -74,24 +75,50 @@ int Raycast2D::SampleCount(const Vector3& localStart, const Vector3& localEnd, f
     return std::max(2, static_cast<int>(samples));
 }
 
+namespace {
+
+// The part of the segment from depth z0 to z1 that lies strictly inside the band, as the segment
+// parameters [enter, leave] with enter < leave. False when no part does (the segment misses the
+// band, only touches one of its faces, the band is empty, or a value is not a number).
+bool ClipToBand(float z0, float z1, const Vector2& band, float& enter, float& leave) {
+    if (!(band.x < band.y)) return false;
+    const float dz = z1 - z0;
+    if (dz == 0.0f) {
+        enter = 0.0f;
+        leave = 1.0f;
+        return band.x < z0 && z0 < band.y;
+    }
+    float a = (band.x - z0) / dz;
+    float b = (band.y - z0) / dz;
+    if (b < a) std::swap(a, b);
+    enter = a > 0.0f ? a : 0.0f;
+    leave = b < 1.0f ? b : 1.0f;
+    return enter < leave;
+}
+
+}  // namespace
+
 bool Raycast2D::IsLineHit(const Vector3& localStart, const Vector3& localEnd, const Vector2& zMinMax,
                           float smallestStep, Vector3& hit) {
     hit = Vector3(0, 0, 0);
-    const int n = SampleCount(localStart, localEnd, smallestStep);
+    float enter = 0.0f;
+    float leave = 0.0f;
+    if (!ClipToBand(localStart.z, localEnd.z, zMinMax, enter, leave)) return false;
+    const Vector3 inStart = Vector3::LerpUnclamped(localStart, localEnd, enter);
+    const Vector3 inEnd = Vector3::LerpUnclamped(localStart, localEnd, leave);
+    const int n = SampleCount(inStart, inEnd, smallestStep);
     if (n < 0) {
         MeshLog::Error("Raycast2D.IsLineHit: segment too long to sample");
         return false;
     }
-    bool entered = false;
+    // The centres of n equal pieces of the part inside the band: never on the band's faces, less
+    // than a step apart, and however thin the band, at least one of them lies inside it.
     for (int k = 0; k < n; ++k) {
-        const float t = static_cast<float>(k) / static_cast<float>(n - 1);
-        const Vector3 p = Vector3::LerpUnclamped(localStart, localEnd, t);
-        const bool inBand = zMinMax.x < p.z && p.z < zMinMax.y;
-        if (!inBand) {
-            if (entered) return false;  // left the band: the rest lies beyond the object
-            continue;                   // not in the band yet: such a sample cannot touch the outline
-        }
-        entered = true;
+        const float t = (static_cast<float>(k) + 0.5f) / static_cast<float>(n);
+        const Vector3 p = Vector3::LerpUnclamped(inStart, inEnd, t);
+        // Rounding can still put a sample of a sliver-thin crossing on a face: only points strictly
+        // inside the band count.
+        if (!(zMinMax.x < p.z && p.z < zMinMax.y)) continue;
         Vector2 flat;
         if (IsHit(Vector2(p.x, p.y), flat)) {
             hit = QORMaths::Lerpers::InverseLerpZFromXY(localStart, localEnd, flat);

@@ -44,11 +44,14 @@ public:
 
     // The first triangle (groups in order) whose inclusive barycentric test accepts the point.
     bool IsHit(const engine::Vector2& point, engine::Vector2& hit);
-    // Samples the segment at most min(smallestStep, 0.2) apart; only samples strictly inside
-    // the depth band (zMinMax.x, zMinMax.y) are tested, and the test stops at the first sample
-    // after the segment has left the band. The hit gets the segment's depth at that point.
+    // Clips the segment to the open depth band (zMinMax.x, zMinMax.y), then tests the clipped part
+    // at the centres of SampleCount equal pieces of it: points less than min(smallestStep, 0.2)
+    // apart, none on the band's faces. So a segment that crosses the band, however thin, tests at
+    // least one point inside it, and no point outside the band is tested. The hit gets the
+    // segment's depth at that point.
     bool IsLineHit(const engine::Vector3& localStart, const engine::Vector3& localEnd,
                    const engine::Vector2& zMinMax, float smallestStep, engine::Vector3& hit);
+    // max(2, floor(length / min(smallestStep, 0.2)) + 1); -1 for a segment too long to sample.
     static int SampleCount(const engine::Vector3& localStart, const engine::Vector3& localEnd,
                            float smallestStep);
 

@@ -17,75 +17,74 @@ template <class T>
 void ClearList(std::vector<T>* list) {
     list->clear();
 }
-}  // namespace pool_detail
 
-template <class T>
-class ListPool {
+// The one implementation under the three list pool classes. Pool is the object pool kind (locked or
+// not); Owner is the class built on it and only keeps the classes' pools apart.
+template <class T, class Pool, class Owner>
+class ListPoolOf {
 public:
-    static std::vector<T>* Get(int capacity, int minGrowSize = 10) {
-        std::vector<T>* list = Pool().Get();
-        QORHelpers::ExtensionsList::EnsureCapacity(*list, capacity, minGrowSize);
+    static std::vector<T>* Take(int capacity, int growStep) {
+        std::vector<T>* list = Lists().Get();
+        QORHelpers::ExtensionsList::EnsureCapacity(*list, capacity, growStep);
         list->clear();
         return list;
     }
-    static void Release(std::vector<T>* toRelease) { Pool().Release(toRelease); }
+    static void Give(std::vector<T>* toRelease) { Lists().Release(toRelease); }
     // At least rootCount spare lists, each with capacity for elementsCount.
-    static void Warmup2(int rootCount, int elementsCount) {
+    static void Warm(int rootCount, int elementsCount, int growStep) {
         if (rootCount <= 0) return;
         std::vector<std::vector<T>*> taken;
         taken.reserve(static_cast<std::size_t>(rootCount));
-        for (int i = 0; i < rootCount; ++i) taken.push_back(Get(elementsCount, 10));
-        for (auto* list : taken) Release(list);
+        for (int i = 0; i < rootCount; ++i) taken.push_back(Take(elementsCount, growStep));
+        for (auto* list : taken) Give(list);
     }
-    static ObjectPool<std::vector<T>>& Pool() {
+    static Pool& Lists() {
         // Never destroyed: lists may be released by other objects during exit.
-        static auto* s_ListPool = new ObjectPool<std::vector<T>>(nullptr, &pool_detail::ClearList<T>);
+        static auto* s_ListPool = new Pool(nullptr, &ClearList<T>);
         return *s_ListPool;
     }
 };
+}  // namespace pool_detail
 
 template <class T>
-class ListPool_SAFE {
+class ListPool : private pool_detail::ListPoolOf<T, ObjectPool<std::vector<T>>, ListPool<T>> {
+    using Shared = pool_detail::ListPoolOf<T, ObjectPool<std::vector<T>>, ListPool<T>>;
+
+public:
+    static std::vector<T>* Get(int capacity, int minGrowSize = 10) {
+        return Shared::Take(capacity, minGrowSize);
+    }
+    static void Release(std::vector<T>* toRelease) { Shared::Give(toRelease); }
+    static void Warmup2(int rootCount, int elementsCount) { Shared::Warm(rootCount, elementsCount, 10); }
+    static ObjectPool<std::vector<T>>& Pool() { return Shared::Lists(); }
+};
+
+template <class T>
+class ListPool_SAFE : private pool_detail::ListPoolOf<T, ObjectPool_SAFE<std::vector<T>>, ListPool_SAFE<T>> {
+    using Shared = pool_detail::ListPoolOf<T, ObjectPool_SAFE<std::vector<T>>, ListPool_SAFE<T>>;
+
 public:
     static constexpr int GrowStep = 20;
 
-    static std::vector<T>* Get(int capacity = 10) {
-        std::vector<T>* list = Pool().Get();
-        QORHelpers::ExtensionsList::EnsureCapacity(*list, capacity, GrowStep);
-        list->clear();
-        return list;
-    }
-    static void Release(std::vector<T>* toRelease) { Pool().Release(toRelease); }
+    static std::vector<T>* Get(int capacity = 10) { return Shared::Take(capacity, GrowStep); }
+    static void Release(std::vector<T>* toRelease) { Shared::Give(toRelease); }
     static void Warmup2(int rootCount, int elementsCount) {
-        if (rootCount <= 0) return;
-        std::vector<std::vector<T>*> taken;
-        taken.reserve(static_cast<std::size_t>(rootCount));
-        for (int i = 0; i < rootCount; ++i) taken.push_back(Get(elementsCount));
-        for (auto* list : taken) Release(list);
+        Shared::Warm(rootCount, elementsCount, GrowStep);
     }
-    static ObjectPool_SAFE<std::vector<T>>& Pool() {
-        // Never destroyed: lists may be released by other objects during exit.
-        static auto* s_ListPool = new ObjectPool_SAFE<std::vector<T>>(nullptr, &pool_detail::ClearList<T>);
-        return *s_ListPool;
-    }
+    static ObjectPool_SAFE<std::vector<T>>& Pool() { return Shared::Lists(); }
 };
 
 // A separate unsynchronised pool of the same kind as ListPool (no warm-up).
 template <class T>
-class ListPool2 {
+class ListPool2 : private pool_detail::ListPoolOf<T, ObjectPool<std::vector<T>>, ListPool2<T>> {
+    using Shared = pool_detail::ListPoolOf<T, ObjectPool<std::vector<T>>, ListPool2<T>>;
+
 public:
     static std::vector<T>* Get(int capacity, int minGrowSize = 10) {
-        std::vector<T>* list = Pool().Get();
-        QORHelpers::ExtensionsList::EnsureCapacity(*list, capacity, minGrowSize);
-        list->clear();
-        return list;
+        return Shared::Take(capacity, minGrowSize);
     }
-    static void Release(std::vector<T>* toRelease) { Pool().Release(toRelease); }
-    static ObjectPool<std::vector<T>>& Pool() {
-        // Never destroyed: lists may be released by other objects during exit.
-        static auto* s_ListPool = new ObjectPool<std::vector<T>>(nullptr, &pool_detail::ClearList<T>);
-        return *s_ListPool;
-    }
+    static void Release(std::vector<T>* toRelease) { Shared::Give(toRelease); }
+    static ObjectPool<std::vector<T>>& Pool() { return Shared::Lists(); }
 };
 
 }  // namespace QORCore

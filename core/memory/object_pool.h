@@ -3,27 +3,35 @@
 // longest ago, or constructs a new T when none is spare; it never returns null. Release() queues an
 // element back; the pool never shrinks and keeps every released element. The pool owns only its spare
 // elements (it deletes them when it is destroyed at exit); an element that is out belongs to its taker.
-// Get and release callbacks run outside any lock; an exception they throw is caught and dropped.
-// A null element given back is ignored.
+// Get and release callbacks run outside any lock; an exception they throw is caught and logged (one
+// line naming the callback), and the element is handed out or kept all the same. A null element given
+// back is ignored.
 //
 // ObjectPool<T> is unsynchronised (main thread, or one thread at a time). ObjectPool_SAFE<T> has one
 // lock per pool that guards the queue alone; construction and callbacks run outside it.
+#include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "core/core_log.h"
 #include "core/memory/fifo_queue.h"
 
 namespace QORCore {
 
 namespace pool_detail {
+// Pool callbacks are cleanup hooks: a failing one must not lose the element, but it is reported.
 template <class T>
-void RunCallback(const std::function<void(T*)>& callback, T* element) {
+void RunCallback(const std::function<void(T*)>& callback, T* element, const char* which) {
     if (!callback) return;
     try {
         callback(element);
+    } catch (const std::exception& error) {
+        CoreLog::Write(std::string("ObjectPool: the ") + which + " callback failed (" + error.what() +
+                       "); the element is kept");
     } catch (...) {
-        // Pool callbacks are cleanup hooks: a failing one must not lose the element.
+        CoreLog::Write(std::string("ObjectPool: the ") + which + " callback failed; the element is kept");
     }
 }
 }  // namespace pool_detail
@@ -45,13 +53,13 @@ public:
 
     T* Get() {
         T* element = m_Queue.Empty() ? new T() : m_Queue.Dequeue();
-        pool_detail::RunCallback(m_ActionOnGet, element);
+        pool_detail::RunCallback(m_ActionOnGet, element, "get");
         return element;
     }
 
     void Release(T* element) {
         if (element == nullptr) return;
-        pool_detail::RunCallback(m_ActionOnRelease, element);
+        pool_detail::RunCallback(m_ActionOnRelease, element, "release");
         m_Queue.Enqueue(element);
     }
 
@@ -93,13 +101,13 @@ public:
             if (!m_Queue.Empty()) element = m_Queue.Dequeue();
         }
         if (element == nullptr) element = new T();
-        pool_detail::RunCallback(m_ActionOnGet, element);
+        pool_detail::RunCallback(m_ActionOnGet, element, "get");
         return element;
     }
 
     void Release(T* element) {
         if (element == nullptr) return;
-        pool_detail::RunCallback(m_ActionOnRelease, element);
+        pool_detail::RunCallback(m_ActionOnRelease, element, "release");
         std::lock_guard<std::mutex> hold(locker);
         m_Queue.Enqueue(element);
     }

@@ -1,9 +1,13 @@
 #pragma once
-// RollerPool<T>: a fixed ring of slots with one cursor, pre-filled with value-initialised T at
-// construction so it never allocates afterwards. Serves as a rotating supply of reusable objects (Get)
-// and as a short history of the latest values (SetNext / Previous / CopyTo). Slot accesses outside the
-// ring throw std::out_of_range and change nothing. Used by one thread; nothing is locked.
+// RollerPool<T>: a fixed ring of slots with one cursor, every slot filled with a new object at
+// construction so it never allocates afterwards: a value-initialised T, or for a ring of pointers
+// (T = U*) a pointer to a new U that the ring creates and owns (deleted with the ring; a slot that is
+// overwritten or cleared only stops pointing at it). Serves as a rotating supply of reusable objects
+// (Get) and as a short history of the latest values (SetNext / Previous / CopyTo). Slot accesses
+// outside the ring throw std::out_of_range and change nothing. Used by one thread; nothing is locked.
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "core/qor_mathf.h"
@@ -11,12 +15,30 @@
 
 namespace QORCore {
 
+namespace roller_detail {
+// The objects a ring of pointers starts with; nothing for a ring of values.
+template <class T>
+struct InitialObjects {
+    void Fill(std::vector<T>&) {}
+};
+template <class U>
+struct InitialObjects<U*> {
+    static_assert(std::is_default_constructible_v<U>, "RollerPool<U*> fills its slots with new U objects");
+    void Fill(std::vector<U*>& slots) {
+        objects = std::make_unique<U[]>(slots.size());
+        for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = &objects[i];
+    }
+    std::unique_ptr<U[]> objects;
+};
+}  // namespace roller_detail
+
 template <class T>
 class RollerPool {
 public:
     explicit RollerPool(int bufferCount) {
         if (bufferCount < 0) throw std::length_error("RollerPool: negative ring length");
         array.resize(static_cast<std::size_t>(bufferCount));
+        initial.Fill(array);
     }
 
     // The value at the cursor; then the cursor moves one slot forward.
@@ -69,11 +91,12 @@ public:
             for (int i = 0; i <= end; ++i) list.push_back(Slot(i));
         }
     }
-    // Every slot back to the default value; cursor and mark stay.
+    // Every slot back to the default value (null for a ring of pointers); cursor and mark stay.
     void Clear() {
         for (auto& slot : array) slot = T{};
     }
-    // Takes from's length and a copy of its slots; cursor and mark stay as they were.
+    // Takes from's length and a copy of its slots (for pointers, the same objects); cursor and mark
+    // stay as they were.
     void CopyFrom(const RollerPool<T>& from) {
         if (&from == this) return;
         array = from.array;
@@ -90,6 +113,7 @@ private:
     }
 
     std::vector<T> array;
+    [[no_unique_address]] roller_detail::InitialObjects<T> initial;
     int curPos = 0;
     int startingPos = 0;
     bool moved = false;  // the cursor moved since the mark: tells "nothing written" from "a full lap"

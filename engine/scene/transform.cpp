@@ -16,13 +16,30 @@ float SafeDivide(float value, float by) { return by == 0.0f ? value : value / by
 
 Transform::Transform() = default;
 
-// The placement only: parent and children belong to the copy's own hierarchy.
+// The placement only: parent and children belong to the copy's own hierarchy, and its world values
+// are computed afresh there.
 Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_),
       hierarchyCapacity_(other.hierarchyCapacity_) {}
+
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    cached_ = 0;
+    for (Transform* child : children_) child->MarkWorldStale();
+}
+
+void Transform::RefreshIfStale() const {
+    if (!worldStale_) return;
+    // Current only below a current parent: that keeps "stale implies every descendant stale" true,
+    // which lets MarkWorldStale stop early.
+    if (parent_ != nullptr) parent_->RefreshIfStale();
+    worldStale_ = false;
+    cached_ = 0;
+}
 
 std::shared_ptr<Component> Transform::Clone() const {
     return std::shared_ptr<Transform>(new Transform(*this));
@@ -61,13 +78,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent != nullptr) parent->children_.push_back(this);
+    MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
-        localScale_ =
-            Vector3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                    SafeDivide(worldScale.z, parentScale.z));
+        SetLocalScale(Vector3(SafeDivide(worldScale.x, parentScale.x),
+                              SafeDivide(worldScale.y, parentScale.y),
+                              SafeDivide(worldScale.z, parentScale.z)));
     }
     if (!gameObject().isTemplate_) World::Instance().OnParentChanged(gameObject(), oldParent);
 }
@@ -129,31 +147,46 @@ void Transform::SetHierarchyCapacity(int capacity) {
 }
 
 Vector3 Transform::position() const {
-    if (parent_ == nullptr) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
+    RefreshIfStale();
+    if ((cached_ & kWorldPosition) == 0) {
+        // Carried up the chain point-wise, exactly as TransformPoint does: the parents' cached
+        // matrices would round differently.
+        worldPosition_ = parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
+        cached_ |= kWorldPosition;
+    }
+    return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
-    if (parent_ == nullptr) return localRotation_;
-    return parent_->rotation() * localRotation_;
+    RefreshIfStale();
+    if ((cached_ & kWorldRotation) == 0) {
+        worldRotation_ = parent_ == nullptr ? localRotation_ : parent_->rotation() * localRotation_;
+        cached_ |= kWorldRotation;
+    }
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-    if (parent_ == nullptr) return localScale_;
-    return Vector3::Scale(parent_->lossyScale(), localScale_);
+    RefreshIfStale();
+    if ((cached_ & kWorldScale) == 0) {
+        worldScale_ = parent_ == nullptr ? localScale_ : Vector3::Scale(parent_->lossyScale(), localScale_);
+        cached_ |= kWorldScale;
+    }
+    return worldScale_;
 }
 
 void Transform::SetPosition(const Vector3& position) {
-    localPosition_ = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
+    SetLocalPosition(parent_ == nullptr ? position : parent_->InverseTransformPoint(position));
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    localRotation_ = parent_ == nullptr ? rotation : Quaternion::Inverse(parent_->rotation()) * rotation;
+    SetLocalRotation(parent_ == nullptr ? rotation : Quaternion::Inverse(parent_->rotation()) * rotation);
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     localPosition_ = position;
     localRotation_ = rotation;
+    MarkWorldStale();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -162,12 +195,23 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (parent_ == nullptr) return local;
-    return parent_->localToWorldMatrix() * local;
+    RefreshIfStale();
+    if ((cached_ & kLocalToWorld) == 0) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localToWorld_ = parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
+        cached_ |= kLocalToWorld;
+    }
+    return localToWorld_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    RefreshIfStale();
+    if ((cached_ & kWorldToLocal) == 0) {
+        worldToLocal_ = localToWorldMatrix().inverse();
+        cached_ |= kWorldToLocal;
+    }
+    return worldToLocal_;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
     // Scale, rotate, translate, then up the chain: the same as the matrix, without building it.
@@ -217,7 +261,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
     if (inWorldSpace) {
         SetRotation(turn * rotation());
     } else {
-        localRotation_ = localRotation_ * turn;
+        SetLocalRotation(localRotation_ * turn);
     }
 }
 

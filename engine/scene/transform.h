@@ -1,10 +1,15 @@
 #pragma once
 // The placement of a scene object: local position, rotation and scale relative to its parent, the
-// parent itself and the children in child order. World values are computed from the parent chain on
-// each call (nothing is cached, so nothing can go stale). Every scene object has exactly one, created
-// with it and destroyed with it. Layers above may derive their own transform kind (the UI's rectangle
+// parent itself and the children in child order. Every scene object has exactly one, created with it
+// and destroyed with it. Layers above may derive their own transform kind (the UI's rectangle
 // transform) and create objects with it (GameObject::CreateWith); such a kind implements Clone so
 // copies of its objects keep it.
+//
+// World values (position, rotation, lossy scale, both matrices) are cached. A change of the local
+// placement or of the parent marks the transform and its whole subtree stale; the next read of a
+// stale value recomputes it, from the parent's cached value where the value is a product up the
+// chain. A read therefore answers exactly (to the bit) what walking the parent chain would: the
+// cache only saves the repeated walk between changes. Reads fill the cache: main thread only.
 #include <string_view>
 #include <vector>
 
@@ -42,11 +47,20 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        MarkWorldStale();
+    }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = rotation;
+        MarkWorldStale();
+    }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        MarkWorldStale();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& euler) { localRotation_ = Quaternion::Euler(euler); }
+    void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -87,12 +101,36 @@ private:
     friend class World;
     friend class GameObject;
 
+    // Which world values hold a current copy (only while the transform is not stale).
+    enum CachedValue : unsigned char {
+        kWorldPosition = 1,
+        kWorldRotation = 2,
+        kWorldScale = 4,
+        kLocalToWorld = 8,
+        kWorldToLocal = 16,
+    };
+
+    // Marks this transform and every descendant stale. A stale transform's descendants are all
+    // stale already, so the walk stops at the first one it meets.
+    void MarkWorldStale();
+    // A stale transform becomes current once its ancestors are; the cached values then fill in
+    // one by one as they are read.
+    void RefreshIfStale() const;
+
     Vector3 localPosition_{0.0f, 0.0f, 0.0f};
     Quaternion localRotation_{0.0f, 0.0f, 0.0f, 1.0f};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     int hierarchyCapacity_ = 0;
+
+    mutable bool worldStale_ = true;
+    mutable unsigned char cached_ = 0;
+    mutable Vector3 worldPosition_{0.0f, 0.0f, 0.0f};
+    mutable Quaternion worldRotation_{0.0f, 0.0f, 0.0f, 1.0f};
+    mutable Vector3 worldScale_{1.0f, 1.0f, 1.0f};
+    mutable Matrix4x4 localToWorld_;
+    mutable Matrix4x4 worldToLocal_;
 };
 
 }  // namespace engine

@@ -452,6 +452,7 @@ void World::DestroyObjectNow(GameObject& object) {
         auto& siblings = transform.parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &transform));
         transform.parent_ = nullptr;
+        transform.MarkWorldStale();
     } else {
         RemoveRoot(object);
     }
@@ -538,6 +539,7 @@ std::shared_ptr<GameObject> World::CloneTree(const GameObject& original, Scene* 
         RemoveRoot(*childCopy);
         childCopy->transform_->parent_ = &to;
         to.children_.push_back(childCopy->transform_);
+        childCopy->transform_->MarkWorldStale();
     }
     return owner;
 }

@@ -1,6 +1,6 @@
 #include "helpers/values/lumo_date_time.h"
 
-#include <stdexcept>
+#include <string>
 #include <tuple>
 
 namespace QORHelpers::QORDate {
@@ -21,6 +21,30 @@ bool TimeOfDayInRange(const LumoDateTime& d) {
 year_month_day DateOf(const LumoDateTime& d) {
     return year_month_day{std::chrono::year{d.year}, month{static_cast<unsigned>(d.month)},
                           std::chrono::day{static_cast<unsigned>(d.day)}};
+}
+
+// The calendar the stamps cover: 0001-01-01 00:00:00.000 to 9999-12-31 23:59:59.999.
+const LumoDateTime::SystemTime kFirstMoment{sys_days{std::chrono::year{1} / 1 / 1}};
+const LumoDateTime::SystemTime kLastMoment{sys_days{std::chrono::year{9999} / 12 / 31} + days{1} -
+                                           milliseconds{1}};
+
+enum class Moved { Inside, PastTheEnd, BeforeTheStart, NotADate };
+
+// The stamp (milliseconds dropped) moved by whole hours and minutes. The sum is taken in 64-bit
+// milliseconds, which hold any int count of hours and minutes, so it cannot overflow.
+Moved MoveBy(const LumoDateTime& d, int addHours, int addMinutes, LumoDateTime::SystemTime& out) {
+    if (!d.IsValidStamp()) return Moved::NotADate;
+    out = sys_days{DateOf(d)} + hours{d.hour} + minutes{d.minute} + seconds{d.second} + hours{addHours} +
+          minutes{addMinutes};
+    if (out > kLastMoment) return Moved::PastTheEnd;
+    if (out < kFirstMoment) return Moved::BeforeTheStart;
+    return Moved::Inside;
+}
+
+std::string Describe(const LumoDateTime& d, int addHours, int addMinutes) {
+    return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day) + " " +
+           std::to_string(d.hour) + ":" + std::to_string(d.minute) + ":" + std::to_string(d.second) +
+           " plus " + std::to_string(addHours) + " h " + std::to_string(addMinutes) + " min";
 }
 
 }  // namespace
@@ -58,20 +82,32 @@ bool LumoDateTime::IsValidStamp() const {
     return DateOf(*this).ok() && TimeOfDayInRange(*this);
 }
 
-LumoDateTime::SystemTime LumoDateTime::ToSystemTime() const {
-    if (!IsValidStamp()) throw std::out_of_range("LumoDateTime: not a real date");
+std::optional<LumoDateTime::SystemTime> LumoDateTime::ToSystemTime() const {
+    if (!IsValidStamp()) return std::nullopt;
     return sys_days{DateOf(*this)} + hours{hour} + minutes{minute} + seconds{second} + milliseconds{ms};
 }
 
 void LumoDateTime::AddTime(int addHours, int addMinutes) {
-    LumoDateTime withoutMs = *this;
-    withoutMs.ms = 0;
-    const SystemTime moved = withoutMs.ToSystemTime() + hours{addHours} + minutes{addMinutes};
-    const year_month_day date{floor<days>(moved)};
-    if (date.year() < std::chrono::year{1} || date.year() > std::chrono::year{9999}) {
-        throw std::out_of_range("LumoDateTime: AddTime leaves years 1..9999");
+    SystemTime moved;
+    switch (MoveBy(*this, addHours, addMinutes, moved)) {
+        case Moved::Inside:
+            SetFromSystemTime(moved);
+            return;
+        case Moved::PastTheEnd:
+            HelpersLog::Line("LumoDateTime.AddTime: " + Describe(*this, addHours, addMinutes) +
+                             " is past the calendar's end; the stamp stops at 9999-12-31 23:59:59");
+            SetFromSystemTime(floor<seconds>(kLastMoment));
+            return;
+        case Moved::BeforeTheStart:
+            HelpersLog::Line("LumoDateTime.AddTime: " + Describe(*this, addHours, addMinutes) +
+                             " is before the calendar's start; the stamp stops at 0001-01-01 00:00:00");
+            SetFromSystemTime(kFirstMoment);
+            return;
+        case Moved::NotADate:
+            HelpersLog::Line("LumoDateTime.AddTime: " + Describe(*this, addHours, addMinutes) +
+                             " does not start from a real date; the stamp is left as it is");
+            return;
     }
-    SetFromSystemTime(moved);
 }
 
 void LumoDateTime::SubtractHours_Clamp2SameDay(int hours) {
@@ -101,11 +137,29 @@ bool LumoDateTime::HasEnoughTimePassed(int hours, int minutes) const {
     return HasEnoughTimePassed(hours, minutes, NowUTC());
 }
 
-bool LumoDateTime::HasEnoughTimePassed(int hours, int minutes, const LumoDateTime& now) const {
+bool LumoDateTime::HasEnoughTimePassed(int addHours, int addMinutes, const LumoDateTime& now) const {
     if (year == 0) return true;
-    LumoDateTime due = *this;
-    due.AddTime(hours, minutes);
-    return now.IsNewerDateTimeThan(due);
+    SystemTime moved;
+    switch (MoveBy(*this, addHours, addMinutes, moved)) {
+        case Moved::Inside: {
+            LumoDateTime due = *this;
+            due.SetFromSystemTime(moved);
+            return now.IsNewerDateTimeThan(due);
+        }
+        case Moved::PastTheEnd:
+            // No clock reaches a time the calendar cannot hold: a stamp this far ahead (a damaged
+            // or tampered save) must not lock the daily bonus for ever.
+            HelpersLog::Line("LumoDateTime.HasEnoughTimePassed: " + Describe(*this, addHours, addMinutes) +
+                             " is past the calendar's end; counted as passed");
+            return true;
+        case Moved::BeforeTheStart:
+            return true;  // every real time is later
+        case Moved::NotADate:
+            HelpersLog::Line("LumoDateTime.HasEnoughTimePassed: " + Describe(*this, addHours, addMinutes) +
+                             " does not start from a real date; counted as never set");
+            return true;
+    }
+    return true;
 }
 
 }  // namespace QORHelpers::QORDate

@@ -5,6 +5,7 @@
 // back that is not a real calendar date and time counts as never set (one log line).
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "helpers/helpers_log.h"
@@ -35,10 +36,12 @@ struct LumoDateTime {
     static std::int32_t TakeNextCounter();
 
     void SetFromSystemTime(SystemTime dt);
-    // The stamp as a date-time (ms kept). The stamp must hold a real date.
-    SystemTime ToSystemTime() const;
-    // Moves the stamp by calendar arithmetic; ms becomes 0 and the counter is redrawn. The stamp
-    // must hold a real date (std::out_of_range otherwise, or when the result leaves years 1..9999).
+    // The stamp as a date-time (ms kept); none when the stamp is not a real date.
+    std::optional<SystemTime> ToSystemTime() const;
+    // Moves the stamp by calendar arithmetic; ms becomes 0 and the counter is redrawn. Never
+    // throws: a result beyond the calendar stops at its last (9999-12-31 23:59:59) or first
+    // (0001-01-01 00:00:00) second, and a stamp that is not a real date is left alone, each with
+    // one log line.
     void AddTime(int hours, int minutes);
     // (hour - hours):00:00.000 on the same date when hour > hours; otherwise nothing changes.
     void SubtractHours_Clamp2SameDay(int hours);
@@ -48,6 +51,8 @@ struct LumoDateTime {
     bool IsSameDate(const LumoDateTime& than) const;
     bool IsDifferentDate(const LumoDateTime& than) const { return !IsSameDate(than); }
     // True when never set, or when now is strictly later than the stamp plus the time (ms dropped).
+    // Never throws: a stamp plus time beyond the calendar's end counts as passed (one log line), as
+    // does one before its start; a stamp that is not a real date counts as never set (one log line).
     bool HasEnoughTimePassed(int hours, int minutes) const;
     // Overload for tests and callers with their own clock.
     bool HasEnoughTimePassed(int hours, int minutes, const LumoDateTime& now) const;

@@ -34,8 +34,8 @@ std::int32_t DrawArithmetic::RangeIntSpan(std::int32_t minInclusive, std::int32_
 std::int32_t DrawArithmetic::RangeInt(std::uint32_t u, std::int32_t minInclusive, std::int32_t maxInclusive) {
     const std::int32_t span = RangeIntSpan(minInclusive, maxInclusive);
     if (span == 0) {
-        MathsLog::Error("Range(int): empty span for min " + std::to_string(minInclusive) + ", max " +
-                        std::to_string(maxInclusive));
+        MathsLog::Error("Range(int): no value between min " + std::to_string(minInclusive) + " and max " +
+                        std::to_string(maxInclusive) + "; answers min");
         return minInclusive;
     }
     const std::int64_t remainder = static_cast<std::int64_t>(u) % static_cast<std::int64_t>(span);
@@ -91,6 +91,13 @@ bool DrawArithmetic::QuantizedSpacingSteps(float minInclusive, float maxInclusiv
     const float steps = std::ceil((maxInclusive - minInclusive) / stepSize);
     if (!FitsInt32(steps) || static_cast<std::int32_t>(steps) == -1) {
         MathsLog::Error("RangeQuantizedSpacing: no step count for this range and step");
+        n = 0;
+        return false;
+    }
+    // No steps (min equals max): k / n would be 0 / 0.
+    if (static_cast<std::int32_t>(steps) == 0) {
+        MathsLog::Error("RangeQuantizedSpacing: min equals max (" + std::to_string(minInclusive) +
+                        "); answers min");
         n = 0;
         return false;
     }

@@ -32,7 +32,8 @@ struct DrawArithmetic {
     static float Float01_Quantized_Centered(std::uint32_t u, std::int32_t stepCount);
 
     // The number of steps n of the two quantised ranges; false (logged) when the bounds give no
-    // usable integer count, so no remainder by zero and no out-of-range conversion happens.
+    // usable integer count, so no remainder by zero, no 0 / 0 and no out-of-range conversion
+    // happens. The draws then answer min.
     static bool QuantizedSpacingSteps(float minInclusive, float maxInclusive, float stepSize,
                                       std::int32_t& n);
     static bool QuantizedFittedSteps(float minInclusive, float maxInclusive, float valueSizeSteps, float& lo,

@@ -48,10 +48,7 @@ std::int32_t StaticRandoms::Range(RandomGenerator genID, std::int32_t min_inclus
                         std::to_string(static_cast<int>(genID)));
         return 0;
     }
-    if (DrawArithmetic::RangeIntSpan(min_inclusive, max_inclusive) == 0) {
-        MathsLog::Error("StaticRandoms::Range(int): empty span; nothing drawn");
-        return min_inclusive;
-    }
+    // An empty range is logged by the arithmetic and answers min; its step is taken all the same.
     return DrawArithmetic::RangeInt(Gen(genID).NextUInt32(), min_inclusive, max_inclusive);
 }
 

@@ -48,12 +48,8 @@ std::int32_t RecyclableRandomStates::Range(RandomGenerator genID, std::int32_t m
                                            std::int32_t max_inclusive) {
     MotherState* state = slot(genID, "Range(int)");
     if (state == nullptr) return 0;
-    if (DrawArithmetic::RangeIntSpan(min_inclusive, max_inclusive) == 0) {
-        // Checked before drawing so that the caller error leaves the slot where it was.
-        MathsLog::Error("Range(int): max " + std::to_string(max_inclusive) + " is one below min " +
-                        std::to_string(min_inclusive) + "; nothing drawn");
-        return min_inclusive;
-    }
+    // Drawn before the bounds are judged: an empty range (logged, answers min) still takes its
+    // step, so the draws after it come out as if the call had been right.
     return DrawArithmetic::RangeInt(state->NextUInt32(), min_inclusive, max_inclusive);
 }
 
@@ -87,9 +83,6 @@ float RecyclableRandomStates::RangeQuantizedSpacing(RandomGenerator genID, float
                                                     float max_inclusive, float stepSize) {
     MotherState* state = slot(genID, "RangeQuantizedSpacing");
     if (state == nullptr) return 0.0f;
-    std::int32_t n = 0;
-    if (!DrawArithmetic::QuantizedSpacingSteps(min_inclusive, max_inclusive, stepSize, n))
-        return min_inclusive;
     return DrawArithmetic::RangeQuantizedSpacing(state->NextUInt32(), min_inclusive, max_inclusive, stepSize);
 }
 
@@ -97,11 +90,6 @@ float RecyclableRandomStates::RangeQuantizedFitted(RandomGenerator genID, float 
                                                    float max_inclusive, float valueSizeSteps) {
     MotherState* state = slot(genID, "RangeQuantizedFitted");
     if (state == nullptr) return 0.0f;
-    float lo = 0.0f;
-    std::int32_t n = 0;
-    if (!DrawArithmetic::QuantizedFittedSteps(min_inclusive, max_inclusive, valueSizeSteps, lo, n)) {
-        return min_inclusive;
-    }
     return DrawArithmetic::RangeQuantizedFitted(state->NextUInt32(), min_inclusive, max_inclusive,
                                                 valueSizeSteps);
 }

@@ -3,7 +3,9 @@
 // reproducible because each concern draws from its own slot in a fixed order: a draw advances only
 // its own slot, and a draw whose value is dropped still advances it.
 // Construction seeds slot i with i. A slot outside 0..12 is a caller error: it is logged, the draw
-// answers 0 (false for the tests) and no slot changes.
+// answers 0 (false for the tests) and no slot changes. Bounds that give no value (an empty integer
+// range, a quantised range without a step count) are a caller error too: logged, the draw answers
+// min, and it still takes its step, so one bad call does not shift every later draw of its slot.
 #include <array>
 #include <cstdint>
 

@@ -64,6 +64,12 @@ TEST(ListPool, PoolClassesDoNotShareLists) {
     auto* safe = ListPool_SAFE<D>::Get(10);
     EXPECT_NE(safe, plain);
     ListPool_SAFE<D>::Release(safe);
+    auto* second = ListPool2<D>::Get(10);
+    EXPECT_NE(second, plain);
+    EXPECT_EQ(ListPool<D>::Pool().CountSpare(), 1);
+    ListPool2<D>::Release(second);
+    EXPECT_EQ(ListPool2<D>::Pool().CountSpare(), 1);
+    EXPECT_EQ(ListPool<D>::Pool().CountSpare(), 1);
 }
 
 TEST(ListPool, SafePoolNeverHandsOneListToTwoThreads) {

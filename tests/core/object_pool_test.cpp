@@ -5,11 +5,13 @@
 #include <atomic>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "core/memory/queue_pool.h"
 #include "core/memory/recyclable.h"
+#include "tests/core/log_capture.h"
 
 using namespace QORCore;
 
@@ -63,15 +65,27 @@ TEST(ObjectPool, WarmupConstructsOnlyTheShortfall) {
     EXPECT_EQ(pool.CountSpare(), 5);
 }
 
-TEST(ObjectPool, ThrowingCallbacksLoseNothing) {
-    ObjectPool<Counted> pool([](Counted*) { throw std::runtime_error("get"); },
-                             [](Counted*) { throw std::runtime_error("release"); });
+TEST(ObjectPool, ThrowingCallbacksLoseNothingAndAreLogged) {
+    LogCapture log;
+    ObjectPool<Counted> pool([](Counted*) { throw std::runtime_error("get broke"); },
+                             [](Counted*) { throw std::runtime_error("release broke"); });
     Counted* a = pool.Get();
     ASSERT_NE(a, nullptr);
     pool.Release(a);
     EXPECT_EQ(pool.CountSpare(), 1);
     EXPECT_EQ(pool.Get(), a);
     pool.Release(a);
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("get callback failed (get broke)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("release callback failed (release broke)"), std::string::npos) << lines[1];
+
+    // The locked pool reports the same way, also for a throw that is not an exception object.
+    ObjectPool_SAFE<Counted> safe(nullptr, [](Counted*) { throw 3; });
+    safe.Release(safe.Get());
+    EXPECT_EQ(safe.CountSpare(), 1);
+    ASSERT_EQ(log.Lines().size(), 5u);
+    EXPECT_NE(log.Lines()[4].find("release callback failed"), std::string::npos);
 }
 
 TEST(ObjectPool, NullIsIgnoredAndNothingIsDiscarded) {

@@ -17,6 +17,53 @@ TEST(RollerPool, GetCyclesThroughTheSameObjects) {
     EXPECT_EQ(&ring.Get(), third);
 }
 
+namespace {
+struct Counted {
+    static inline int alive = 0;
+    int value = 7;  // set by the constructor: a slot holding a real object reads 7
+    Counted() { ++alive; }
+    ~Counted() { --alive; }
+};
+}  // namespace
+
+TEST(RollerPool, ARingOfPointersStartsWithNewObjectsThatItOwns) {
+    {
+        RollerPool<Counted*> ring(3);
+        EXPECT_EQ(Counted::alive, 3);
+        Counted* slots[3] = {ring[0], ring[1], ring[2]};
+        for (Counted* slot : slots) {
+            ASSERT_NE(slot, nullptr);
+            EXPECT_EQ(slot->value, 7);
+        }
+        EXPECT_NE(slots[0], slots[1]);
+        EXPECT_NE(slots[1], slots[2]);
+        EXPECT_NE(slots[0], slots[2]);
+        // Get hands them out in turn, each again every third call.
+        for (int lap = 0; lap < 2; ++lap) {
+            for (Counted* slot : slots) EXPECT_EQ(ring.Get(), slot);
+        }
+        EXPECT_EQ(ring.Peek(), slots[0]);
+        EXPECT_EQ(ring.Previous(), slots[2]);
+        // Writing a slot or clearing the ring does not destroy the objects it started with.
+        Counted outside;
+        ring.SetNext(&outside);
+        EXPECT_EQ(ring[1], &outside);
+        ring.Clear();
+        EXPECT_EQ(ring.Peek(), nullptr);
+        EXPECT_EQ(Counted::alive, 4);
+        // A copy of another ring's slots shares its objects.
+        RollerPool<Counted*> other(2);
+        ring.CopyFrom(other);
+        EXPECT_EQ(ring.Length(), 2);
+        EXPECT_EQ(ring[0], other[0]);
+        EXPECT_EQ(Counted::alive, 6);
+    }
+    EXPECT_EQ(Counted::alive, 0);
+    RollerPool<Counted*> none(0);
+    EXPECT_EQ(none.Length(), 0);
+    EXPECT_EQ(Counted::alive, 0);
+}
+
 TEST(RollerPool, HistoryWritesStartAtSlotOne) {
     RollerPool<int> ring(3);
     EXPECT_EQ(ring.Peek(), 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/game_hooks.h"
 #include "tests/core/frame_fixture.h"
 
@@ -101,4 +103,68 @@ TEST_F(TickTest, FrameCountsAreFlooredAndClamped) {
     for (const Case& c : cases) EXPECT_EQ(Tick::FrameCountBySeconds(c.seconds), c.frames) << c.seconds;
     GameHooks::CurrentFPS = [] { return 30; };
     EXPECT_EQ(Tick::FrameCountBySeconds(0.5f), 15);
+}
+
+TEST_F(TickTest, ARealTimeClockThatStepsBackGivesAZeroDelta) {
+    GameHooks::IsGameInitialized = [] { return true; };
+    Tick::RemPauseMode(Tick::GamePaused);
+    Frame(1.0);
+    Frame(0.0625);
+    const float elapsed = Tick::fElapsedGameTime();
+    // The engine's real time starts again from zero: 0.5 s is 0.5625 s before the last frame.
+    engine::Time::Reset();
+    engine::Time::UseManualClock(true);
+    Frame(0.5);
+    EXPECT_EQ(Tick::fDeltaUnpausedTick(), 0.0f);
+    EXPECT_EQ(Tick::dDeltaTunnelTick(), 0.0);
+    EXPECT_EQ(Tick::fDeltaGameTick(), 0.0f);
+    EXPECT_EQ(Tick::fElapsedGameTime(), elapsed);
+    EXPECT_EQ(Tick::FrameNumber(), 3u);
+    // The next frame measures from the time read at the step back.
+    Frame(0.03125);
+    EXPECT_EQ(Tick::fDeltaUnpausedTick(), 0.03125f);
+    EXPECT_EQ(Tick::fDeltaGameTick(), 0.03125f);
+}
+
+TEST_F(TickTest, TheGameDeltaIsTheUnpausedDeltaTimesTheTimeScale) {
+    GameHooks::IsGameInitialized = [] { return true; };
+    Frame(1.0);  // still paused: nothing elapsed yet
+    Tick::RemPauseMode(Tick::GamePaused);
+    struct Case {
+        float scale;
+        float gameDelta;
+    } cases[] = {{0.5f, 0.015625f}, {2.0f, 0.0625f}, {0.25f, 0.0078125f}, {0.0f, 0.0f}, {1.0f, 0.03125f}};
+    double elapsed = Tick::fElapsedGameTime();
+    for (const Case& c : cases) {
+        engine::Time::SetTimeScale(c.scale);
+        Frame(0.03125);
+        EXPECT_EQ(Tick::fDeltaUnpausedTick(), 0.03125f) << c.scale;
+        EXPECT_EQ(Tick::fDeltaGameTick(), c.gameDelta) << c.scale;
+        elapsed += c.gameDelta;
+        EXPECT_EQ(Tick::fElapsedGameTime(), static_cast<float>(elapsed)) << c.scale;
+    }
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(TickTest, AppRunningSecondsRoundsToTheNearestWholeSecondTiesToEven) {
+    struct Case {
+        std::vector<double> periods;  // completed focus periods, in seconds
+        int seconds;
+    } cases[] = {
+        {{2.75}, 3}, {{3.5}, 4},  {{2.5}, 2},        {{1.5}, 2},       {{0.25}, 0},
+        {{0.5}, 0},  {{0.75}, 1}, {{1.25, 1.25}, 2}, {{1.75, 1.0}, 3}, {{59.5}, 60},
+    };
+    for (const Case& c : cases) {
+        ResetAll();
+        Frame(1.0);
+        Tick::InitNewApp();
+        for (double period : c.periods) {
+            engine::Time::BeginFrame(period);
+            ExecutionOrderPre::doAppPause(true);
+            engine::Time::BeginFrame(4.0);  // time away is not counted
+            ExecutionOrderPre::doAppPause(false);
+        }
+        EXPECT_EQ(Tick::AppRunningSeconds(), c.seconds)
+            << c.periods.front() << " first of " << c.periods.size();
+    }
 }

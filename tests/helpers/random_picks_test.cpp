@@ -141,6 +141,33 @@ std::string Tags(const std::vector<Hit>& hits) {
     return out;
 }
 
+// Builds records tagged a, b, c, ... in list order.
+std::vector<Hit> Tagged(const std::vector<float>& keys) {
+    std::vector<Hit> hits;
+    for (std::size_t i = 0; i < keys.size(); ++i) hits.push_back({keys[i], static_cast<char>('a' + i)});
+    return hits;
+}
+
+TEST(QuickSort, TiesEndInTheOrderTheStepsGive) {
+    // Traced by hand through the steps (median of three with its three exchanges, then the
+    // partition). For 1, 2, 2, 1 (a b c d): the third exchange puts d in the middle, the pivot is
+    // 1 and d ends before a; both 2s then meet in the second partition, which exchanges them.
+    struct Case {
+        std::vector<float> keys;
+        const char* tags;
+    };
+    const Case cases[] = {
+        {{1, 2, 2, 1}, "dabc"},     {{2, 3, 1, 2}, "cdab"},
+        {{3, 2, 1, 2}, "cdba"},     {{2, 1, 2, 1}, "dbac"},
+        {{1, 1, 3, 3, 2}, "baecd"}, {{2, 2, 2, 1, 1, 2, 1, 0.5f, 2, 1.5f}, "hdgejiabfc"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Hit> hits = Tagged(c.keys);
+        QORHelpers::ComparerExtensions::QuickSort(hits);
+        EXPECT_EQ(Tags(hits), c.tags);
+    }
+}
+
 TEST(QuickSort, OrderAndTies) {
     std::vector<Hit> ties = {{2, 'a'}, {1, 'x'}, {2, 'b'}};
     QORHelpers::ComparerExtensions::QuickSort(ties);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -90,11 +90,101 @@ TEST(LumoDateTime, AddTimeMatchesChronoOverTheWholeCalendar) {
     }
     LumoDateTime first = Stamp(1, 1, 1, 0, 30);
     first.AddTime(0, -30);
+    EXPECT_EQ(first.year, 1);
     EXPECT_EQ(first.hour, 0);
-    EXPECT_THROW(first.AddTime(0, -1), std::out_of_range);  // before year 1
-    LumoDateTime last = Stamp(9999, 12, 31, 23, 0);
-    EXPECT_THROW(last.AddTime(1, 0), std::out_of_range);
+    EXPECT_EQ(first.minute, 0);
+    LumoDateTime last = Stamp(9999, 12, 31, 22, 59, 59);
+    last.AddTime(1, 0);
+    EXPECT_EQ(last.year, 9999);
     EXPECT_EQ(last.hour, 23);
+    EXPECT_EQ(last.second, 59);
+}
+
+// A stamp from a save may lie at the far end of the calendar (9999-12-31 passes every date
+// check). Arithmetic on it never throws: a time beyond the end counts as passed, and a moved
+// stamp stops at the calendar's last second; each such call writes one log line.
+TEST(LumoDateTime, FarFutureStampsNeverThrowAndCountAsPassed) {
+    struct PassedCase {
+        LumoDateTime stamp;
+        int hours, minutes;
+        LumoDateTime now;
+        bool passed;
+        int logLines;
+    };
+    const LumoDateTime someNow = Stamp(2026, 6, 1, 8, 0);
+    const PassedCase cases[] = {
+        {Stamp(9999, 12, 31, 12, 0), 24, 0, someNow, true, 1},
+        {Stamp(9999, 12, 31, 12, 0), 12, 0, someNow, true, 1},  // 10000-01-01 00:00
+        {Stamp(9999, 12, 31, 23, 59, 59), 0, 1, someNow, true, 1},
+        {Stamp(9998, 6, 1, 0, 0), 24 * 600, 0, someNow, true, 1},
+        {Stamp(2026, 6, 1, 8, 0), 2147483647, 2147483647, someNow, true, 1},
+        // Still inside the calendar: the ordinary strict comparison, no log line.
+        {Stamp(9999, 12, 31, 12, 0), 11, 59, Stamp(9999, 12, 31, 23, 59, 0, 0), false, 0},
+        {Stamp(9999, 12, 31, 12, 0), 11, 59, Stamp(9999, 12, 31, 23, 59, 0, 1), true, 0},
+        {Stamp(9999, 12, 31, 12, 0), 24, 0, Stamp(9999, 12, 31, 23, 59, 59, 999), true, 1},
+        // Back past the calendar's start: every real time is later.
+        {Stamp(1, 1, 1, 0, 30), 0, -31, someNow, true, 0},
+        {Stamp(2026, 6, 1, 8, 0), -2147483647 - 1, -2147483647 - 1, someNow, true, 0},
+        // A stamp that is not a real date (set in memory, not loaded) counts as never set.
+        {Stamp(2026, 13, 1, 8, 0), 24, 0, someNow, true, 1},
+    };
+    for (const PassedCase& c : cases) {
+        LogCapture log;
+        const LumoDateTime before = c.stamp;
+        bool passed = false;
+        EXPECT_NO_THROW(passed = c.stamp.HasEnoughTimePassed(c.hours, c.minutes, c.now));
+        EXPECT_EQ(passed, c.passed) << c.stamp.year << "-" << c.stamp.month << " +" << c.hours << "h";
+        EXPECT_EQ(static_cast<int>(log.lines.size()), c.logLines) << c.stamp.year << " +" << c.hours << "h";
+        EXPECT_FALSE(c.stamp.IsNewerDateTimeThan(before) || before.IsNewerDateTimeThan(c.stamp));
+    }
+    // The same with the system clock, and for a stamp read back from a save file.
+    LogCapture log;
+    EXPECT_TRUE(Stamp(9999, 12, 31, 12, 0).HasEnoughTimePassed(24, 0));
+    const auto loaded = nlohmann::json(Stamp(9999, 12, 31, 12, 0)).get<LumoDateTime>();
+    EXPECT_EQ(loaded.year, 9999);
+    EXPECT_TRUE(loaded.HasEnoughTimePassed(24, 0));
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST(LumoDateTime, AddTimeStopsAtTheCalendarsEnds) {
+    struct Case {
+        LumoDateTime stamp;
+        int hours, minutes;
+        LumoDateTime expected;
+    };
+    const Case cases[] = {
+        {Stamp(9999, 12, 31, 23, 0, 0, 500), 1, 0, Stamp(9999, 12, 31, 23, 59, 59, 0)},
+        {Stamp(9999, 12, 31, 12, 0), 24, 0, Stamp(9999, 12, 31, 23, 59, 59, 0)},
+        {Stamp(2026, 6, 1, 8, 0), 2147483647, 2147483647, Stamp(9999, 12, 31, 23, 59, 59, 0)},
+        {Stamp(1, 1, 1, 0, 0, 30), 0, -1, Stamp(1, 1, 1, 0, 0, 0, 0)},
+        {Stamp(2026, 6, 1, 8, 0), -2147483647 - 1, 0, Stamp(1, 1, 1, 0, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        LumoDateTime moved = c.stamp;
+        const int counter = moved.creationCounter;
+        EXPECT_NO_THROW(moved.AddTime(c.hours, c.minutes));
+        EXPECT_FALSE(moved.IsNewerDateTimeThan(c.expected) || c.expected.IsNewerDateTimeThan(moved))
+            << moved.year << "-" << moved.month << "-" << moved.day << " " << moved.hour << ":"
+            << moved.minute << ":" << moved.second << "." << moved.ms;
+        EXPECT_TRUE(moved.IsValidStamp());
+        EXPECT_NE(moved.creationCounter, counter);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+    // A stamp that is no date at all is left as it is.
+    for (LumoDateTime broken : {Stamp(0, 0, 0, 0, 0), Stamp(2026, 2, 30, 1, 0), Stamp(2026, 1, 1, 25, 0)}) {
+        LogCapture log;
+        broken.creationCounter = 5;
+        const LumoDateTime before = broken;
+        EXPECT_NO_THROW(broken.AddTime(1, 0));
+        EXPECT_EQ(broken.year, before.year);
+        EXPECT_EQ(broken.day, before.day);
+        EXPECT_EQ(broken.hour, before.hour);
+        EXPECT_EQ(broken.creationCounter, 5);
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_FALSE(broken.ToSystemTime().has_value());
+    }
+    EXPECT_TRUE(Stamp(9999, 12, 31, 23, 59, 59, 999).ToSystemTime().has_value());
 }
 
 TEST(LumoDateTime, SubtractHoursNeverLeavesTheDay) {
@@ -294,8 +384,12 @@ class NumberFilterStore : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Instance().Reset();
-        engine::Resources::SetAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets").string());
+        // The source tree from the test environment (a compiler cache may make __FILE__ relative).
+        const char* source = std::getenv("HELIXOR_SOURCE_DIR");
+        const std::filesystem::path root =
+            source != nullptr ? std::filesystem::path(source)
+                              : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+        engine::Resources::SetAssetsFolder((root / "assets").string());
         engine::Resources::ClearRegistry();
         QORMaths::QORPaths::CurveMathHelpersStore::ResetCache();
     }

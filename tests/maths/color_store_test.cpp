@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -19,9 +20,13 @@ class ColorStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Instance().Reset();
-        // The shipped assets beside this source tree, wherever the test runs from.
-        engine::Resources::SetAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets").string());
+        // The shipped assets of the source tree, wherever the test runs from: the tree named by the
+        // test environment (a compiler cache may make __FILE__ relative).
+        const char* source = std::getenv("HELIXOR_SOURCE_DIR");
+        const std::filesystem::path root =
+            source != nullptr ? std::filesystem::path(source)
+                              : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+        engine::Resources::SetAssetsFolder((root / "assets").string());
         engine::Resources::ClearRegistry();
         ColorStore::ResetCache();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -118,8 +119,12 @@ class CurveStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Instance().Reset();
-        engine::Resources::SetAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets").string());
+        // The source tree from the test environment (a compiler cache may make __FILE__ relative).
+        const char* source = std::getenv("HELIXOR_SOURCE_DIR");
+        const std::filesystem::path root =
+            source != nullptr ? std::filesystem::path(source)
+                              : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+        engine::Resources::SetAssetsFolder((root / "assets").string());
         engine::Resources::ClearRegistry();
         CurveMathHelpersStore::ResetCache();
     }

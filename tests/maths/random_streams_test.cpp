@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +29,28 @@ std::vector<std::uint32_t> FirstDraws(std::int32_t seed, int count) {
     std::vector<std::uint32_t> out;
     for (int i = 0; i < count; ++i) out.push_back(state.NextUInt32());
     return out;
+}
+
+// The draw arithmetic written out again from its definition, so that the stream tests do not check
+// the code against itself: u / (2^32 - 1) in double; a float range evaluated in double and rounded
+// once; integer ranges as the remainder of u. The arithmetic tests below pin these rules to worked
+// values.
+float ModelFloat01(std::uint32_t u) { return static_cast<float>(static_cast<double>(u) / 4294967295.0); }
+
+float ModelFloat11(std::uint32_t u) {
+    const float f = ModelFloat01(u);
+    return f + f - 1.0f;
+}
+
+float ModelRangeFloat(std::uint32_t u, float lo, float hi) {
+    const double unit = static_cast<double>(u) / 4294967295.0;
+    return static_cast<float>(static_cast<double>(lo) + static_cast<double>(hi - lo) * unit);
+}
+
+// lo <= hi, with a span that fits in 32 bits.
+std::int32_t ModelRangeInt(std::uint32_t u, std::int32_t lo, std::int32_t hi) {
+    const std::int64_t span = static_cast<std::int64_t>(hi) - lo + 1;
+    return static_cast<std::int32_t>(lo + static_cast<std::int64_t>(u) % span);
 }
 
 // Seeds the slots as a level does: the pairs share a seed, Random_1 takes items + visuals.
@@ -102,11 +125,72 @@ TEST(DrawArithmetic, BoundaryOutputs) {
     EXPECT_FLOAT_EQ(DrawArithmetic::Float01_Quantized_Centered(kMaxU, 4), 0.875f);
 }
 
-TEST(DrawArithmetic, RangeFloatRoundsOnceFromDouble) {
-    // A value where rounding the product to float before adding would give a different result.
-    const std::uint32_t u = 3000000001u;
-    const double exact = 0.1 + static_cast<double>(1000.0f - 0.1f) * (u / 4294967295.0);
-    EXPECT_EQ(DrawArithmetic::RangeFloat(u, 0.1f, 1000.0f), static_cast<float>(exact));
+TEST(DrawArithmetic, RangeFloatAddsInDoubleAndRoundsOnce) {
+    // Worked from the definition: u / (2^32 - 1), times (max - min) taken in float, plus min, all in
+    // double, then one rounding to float. Except in the first row, rounding the product to float
+    // before the addition gives the neighbouring float instead (in brackets).
+    struct Case {
+        std::uint32_t u;
+        float lo, hi, expected;
+    };
+    const Case cases[] = {
+        {3000000001u, 0.1f, 1000.0f, 698.522095f},     // the same either way
+        {2965446622u, 0.1f, 1000.0f, 690.477844f},     // (690.477783)
+        {3742285322u, -3.0f, 8.0f, 6.58450556f},       // (6.58450603)
+        {3933470796u, 1000.0f, 1000.5f, 1000.45795f},  // (1000.45789)
+        {2875498846u, 0.25f, 0.75f, 0.584752142f},     // (0.584752083)
+        {2210694969u, -1.0f, 1.0f, 0.0294350646f},     // (0.0294350386)
+        {2576147625u, 5.0f, 2.0f, 3.20058179f},        // (3.20058155), bounds in either order
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DrawArithmetic::RangeFloat(c.u, c.lo, c.hi), c.expected) << c.u;
+        EXPECT_EQ(ModelRangeFloat(c.u, c.lo, c.hi), c.expected) << c.u;
+    }
+}
+
+TEST(DrawArithmetic, Float01QuantizedFloorsTheScaledDraw) {
+    // f = u / (2^32 - 1) in float; k = floor(n * f); the value is k / (n - 1). Rounding n * f to
+    // the nearest integer instead would give the value in brackets.
+    struct Case {
+        std::uint32_t u;
+        int n;
+        float expected;
+    };
+    const Case cases[] = {
+        {1288490188u, 3, 0.0f},         // f = 0.3: 3f = 0.9, k = 0 (0.5)
+        {2147483647u, 3, 0.5f},         // f = 0.5: 3f = 1.5, k = 1 (1)
+        {3221225471u, 5, 0.75f},        // f = 0.75: 5f = 3.75, k = 3 (1)
+        {816043786u, 5, 0.0f},          // f = 0.19: 5f = 0.95, k = 0 (0.25)
+        {2147483647u, 5, 0.5f},         // f = 0.5: 5f = 2.5, k = 2
+        {3221225471u, 2, 1.0f},         // f = 0.75: 2f = 1.5, k = 1
+        {4080218930u, 10, 1.0f},        // f = 0.95: 10f = 9.5, k = 9
+        {214748364u, 10, 0.0f},         // f = 0.05: 10f = 0.5, k = 0 (0.111111112 rounding halves up)
+        {2684354559u, 4, 2.0f / 3.0f},  // f = 0.625: 4f = 2.5, k = 2 (1 rounding halves up)
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DrawArithmetic::Float01_Quantized(c.u, c.n), c.expected) << c.u << " in " << c.n;
+    }
+    // Centred: (1 / n) / 2 + q * (1 - 1 / n), so 0.75 of five steps lies at 0.7.
+    EXPECT_FLOAT_EQ(DrawArithmetic::Float01_Quantized_Centered(3221225471u, 5), 0.7f);
+    EXPECT_FLOAT_EQ(DrawArithmetic::Float01_Quantized_Centered(1288490188u, 3), 1.0f / 6.0f);
+}
+
+TEST(RecyclableRandomStates, FreshSlotsDrawTheWorkedValues) {
+    // A fresh set's slot 0 is seeded with 0 and slot 1 with 1; their first draws are 1445749771,
+    // 2509506533, 1448685498 and 3672204162. The values are worked out from them by hand as in
+    // the arithmetic tests (the bracketed ones are what a float-rounded product or a rounded
+    // quantisation would give).
+    RecyclableRandomStates set;
+    // f = 0.336614847: 5f = 1.68, k = 1 (0.5)
+    EXPECT_EQ(set.Float01_Quantized(RandomGenerator::Walls_1st, 5), 0.25f);
+    EXPECT_EQ(set.Range(RandomGenerator::Walls_1st, -1.0f, 1.0f), 0.16858004f);   // (0.168580055)
+    EXPECT_EQ(set.Range(RandomGenerator::Walls_1st, -3.0f, 8.0f), 0.710282147f);  // (0.710282087)
+    EXPECT_EQ(set.Range(RandomGenerator::Walls_2nd, -3.0f, 8.0f), 6.40501833f);   // (6.40501785)
+    RecyclableRandomStates other;
+    EXPECT_EQ(other.Range(RandomGenerator::Walls_1st, 0, 9), 1);      // 1445749771 mod 10
+    EXPECT_EQ(other.RangeInt1024(RandomGenerator::Walls_1st), 58);    // 2509506533 mod 1025
+    EXPECT_EQ(other.Range(RandomGenerator::Walls_1st, -50, 49), 48);  // -50 + 1448685498 mod 100
+    EXPECT_TRUE(other.Bool(RandomGenerator::Walls_2nd, 62));          // 3672204162 mod 100 = 62
 }
 
 TEST(DrawArithmetic, BoolIsTrueForResiduesUpToTheProbability) {
@@ -162,8 +246,7 @@ TEST(RecyclableRandomStates, StoreFloatRangeWrapsTheSharedTable) {
     MotherState mirror;
     mirror.initSeed(static_cast<int>(RandomGenerator::Visual_1st));
     std::vector<float> draws;
-    for (int i = 0; i < 150; ++i)
-        draws.push_back(DrawArithmetic::RangeFloat(mirror.NextUInt32(), -3.0f, 8.0f));
+    for (int i = 0; i < 150; ++i) draws.push_back(ModelRangeFloat(mirror.NextUInt32(), -3.0f, 8.0f));
 
     set.StoreFloatRange(RandomGenerator::Visual_1st, -3.0f, 8.0f, 150);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(RecyclableRandomStates::StoredFloat(i), draws[100 + i]) << i;
@@ -179,7 +262,7 @@ TEST(RecyclableRandomStates, StoreFloatRangeWrapsTheSharedTable) {
     EXPECT_EQ(set.nextUInt32(RandomGenerator::Visual_1st), mirror.NextUInt32());
 }
 
-TEST(RecyclableRandomStates, CallerErrorsAreLoggedAndChangeNothing) {
+TEST(RecyclableRandomStates, SlotsThatDoNotExistAreLoggedAndChangeNothing) {
     RecyclableRandomStates set;
     RecyclableRandomStates untouched;
     const auto bad = static_cast<RandomGenerator>(13);
@@ -190,15 +273,67 @@ TEST(RecyclableRandomStates, CallerErrorsAreLoggedAndChangeNothing) {
     EXPECT_FALSE(set.Bool(static_cast<RandomGenerator>(-1), 99));
     set.InitSeed(bad, 77);
     set[bad].NextUInt32();
-    // max = min - 1 has no span: an error value, and the slot is not advanced.
-    EXPECT_EQ(set.Range(RandomGenerator::Walls_1st, 5, 4), 5);
-    EXPECT_EQ(set.RangeQuantizedSpacing(RandomGenerator::Walls_1st, 0.0f, 1.0f, 0.0f), 0.0f);
+    EXPECT_EQ(set.RangeQuantizedSpacing(bad, 0.0f, 1.0f, 0.5f), 0.0f);
 
-    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 7u);
+    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 6u);
     for (int slot = 0; slot < QORMaths::kRandomGeneratorSlotCount; ++slot) {
         const auto id = static_cast<RandomGenerator>(slot);
         EXPECT_EQ(set.nextUInt32(id), untouched.nextUInt32(id)) << "slot " << slot;
     }
+}
+
+TEST(RecyclableRandomStates, BoundsWithoutAValueAnswerMinAndStillTakeTheirStep) {
+    struct Case {
+        const char* call;
+        float (*bad)(RecyclableRandomStates&);  // a caller error on slot Item_1st
+        float answer;
+    };
+    const Case cases[] = {
+        {"Range(5, 4)",
+         [](RecyclableRandomStates& s) {
+             return static_cast<float>(s.Range(RandomGenerator::Item_1st, 5, 4));
+         },
+         5.0f},
+        {"Range(int min, int max)",
+         [](RecyclableRandomStates& s) {
+             return static_cast<float>(s.Range(RandomGenerator::Item_1st, INT32_MIN, INT32_MAX));
+         },
+         static_cast<float>(INT32_MIN)},
+        {"RangeQuantizedSpacing(2.5, 2.5)",
+         [](RecyclableRandomStates& s) {
+             return s.RangeQuantizedSpacing(RandomGenerator::Item_1st, 2.5f, 2.5f, 0.5f);
+         },
+         2.5f},
+        {"RangeQuantizedSpacing step 0",
+         [](RecyclableRandomStates& s) {
+             return s.RangeQuantizedSpacing(RandomGenerator::Item_1st, 0.0f, 1.0f, 0.0f);
+         },
+         0.0f},
+        {"RangeQuantizedFitted step 0",
+         [](RecyclableRandomStates& s) {
+             return s.RangeQuantizedFitted(RandomGenerator::Item_1st, 0.2f, 2.2f, 0.0f);
+         },
+         0.2f},
+    };
+    for (const Case& c : cases) {
+        RecyclableRandomStates wrong;
+        RecyclableRandomStates right;
+        const auto before = QORMaths::MathsLog::ErrorCount();
+        EXPECT_EQ(c.bad(wrong), c.answer) << c.call;
+        EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 1u) << c.call;
+        right.Range(RandomGenerator::Item_1st, 0, 9);
+        // The next draws are the ones after one step: the slot (seed 4) is not shifted.
+        const std::vector<std::uint32_t> published =
+            FirstDraws(static_cast<int>(RandomGenerator::Item_1st), 6);
+        for (int i = 1; i < 6; ++i) {
+            const std::uint32_t u = wrong.nextUInt32(RandomGenerator::Item_1st);
+            EXPECT_EQ(u, right.nextUInt32(RandomGenerator::Item_1st)) << c.call << " draw " << i;
+            EXPECT_EQ(u, published[static_cast<std::size_t>(i)]) << c.call << " draw " << i;
+        }
+    }
+    // min = max of a quantised spacing answers min itself, never not-a-number.
+    const float same = DrawArithmetic::RangeQuantizedSpacing(123456789u, -7.25f, -7.25f, 0.1f);
+    EXPECT_EQ(same, -7.25f);
 }
 
 TEST(RecyclableRandomStates, InitSeedToRandomReadsTheClockPerSlot) {
@@ -223,7 +358,8 @@ TEST(StaticRandoms, BoolMatchesTheSetsBoolForTheSameOutput) {
     for (int i = 0; i < 200; ++i) {
         MotherState peek = mirror;
         const std::uint32_t u = peek.NextUInt32();
-        EXPECT_EQ(QORMaths::StaticRandoms::Bool(RandomGenerator::Enemy_2nd, 37), DrawArithmetic::Bool(u, 37));
+        // True for the residues 0..37 of u mod 100.
+        EXPECT_EQ(QORMaths::StaticRandoms::Bool(RandomGenerator::Enemy_2nd, 37), u % 100u <= 37u) << u;
     }
 }
 
@@ -240,17 +376,17 @@ TEST(RecyclableRandomStates, VectorDrawsTakeThreeStepsXFirst) {
     RecyclableRandomStates set;
     MotherState mirror;
     mirror.initSeed(static_cast<int>(RandomGenerator::Enemy_1st));
-    const float x = DrawArithmetic::Float11(mirror.NextUInt32());
-    const float y = DrawArithmetic::Float11(mirror.NextUInt32());
-    const float z = DrawArithmetic::Float11(mirror.NextUInt32());
+    const float x = ModelFloat11(mirror.NextUInt32());
+    const float y = ModelFloat11(mirror.NextUInt32());
+    const float z = ModelFloat11(mirror.NextUInt32());
     const engine::Vector3 v = set.Vector3_11(RandomGenerator::Enemy_1st);
     EXPECT_EQ(v.x, x);
     EXPECT_EQ(v.y, y);
     EXPECT_EQ(v.z, z);
     const engine::Vector3 u = set.Vector3_01(RandomGenerator::Enemy_1st);
-    EXPECT_EQ(u.x, DrawArithmetic::Float01(mirror.NextUInt32()));
-    EXPECT_EQ(u.y, DrawArithmetic::Float01(mirror.NextUInt32()));
-    EXPECT_EQ(u.z, DrawArithmetic::Float01(mirror.NextUInt32()));
+    EXPECT_EQ(u.x, ModelFloat01(mirror.NextUInt32()));
+    EXPECT_EQ(u.y, ModelFloat01(mirror.NextUInt32()));
+    EXPECT_EQ(u.z, ModelFloat01(mirror.NextUInt32()));
     EXPECT_EQ(set.nextUInt32(RandomGenerator::Enemy_1st), mirror.NextUInt32());
 }
 
@@ -279,14 +415,17 @@ TEST(RandomStates, PlainSetsSeedSlotIWithIAndShareTheArithmetic) {
     MotherState peek = QORMaths::StaticRandoms::Gen(RandomGenerator::Boss_Attack_1);
     const std::uint32_t u = peek.NextUInt32();
     EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 0.1f, 0.4f),
-              DrawArithmetic::RangeFloat(u, 0.1f, 0.4f));
+              ModelRangeFloat(u, 0.1f, 0.4f));
     const std::uint32_t v = peek.NextUInt32();
-    EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 2, 9),
-              DrawArithmetic::RangeInt(v, 2, 9));
+    EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 2, 9), ModelRangeInt(v, 2, 9));
+    const std::uint32_t w = peek.NextUInt32();
+    const float expected = std::min(1.0f, std::floor(4.0f * ModelFloat01(w)) / 3.0f);
+    EXPECT_EQ(QORMaths::StaticRandoms::Float01_Quantized(RandomGenerator::Boss_Attack_1, 4), expected);
     const auto before = QORMaths::MathsLog::ErrorCount();
+    // A slot that does not exist draws nothing; an empty range answers min and takes its step.
     EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Last, 0.0f, 1.0f), 0.0f);
     EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 1, 0), 1);
     EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 2u);
-    // The failed calls drew nothing.
+    peek.NextUInt32();
     EXPECT_EQ(QORMaths::StaticRandoms::nextUInt32(RandomGenerator::Boss_Attack_1), peek.NextUInt32());
 }

@@ -111,6 +111,71 @@ TEST(Raycast2D, LeavingTheBandEndsTheTest) {
     EXPECT_GE(hit.x, 1.0f);
 }
 
+// A solid square (-2..2) of two triangles.
+Raycast2D SolidSquare() {
+    Raycast2D r(1);
+    auto& g = r.AddNewGroup(2);
+    g.AddTriangle({-2, -2}, {-2, 2}, {2, 2});
+    g.AddTriangle({-2, -2}, {2, 2}, {2, -2});
+    r.CalcOOBB();
+    return r;
+}
+
+TEST(Raycast2D, BandsThinnerThanTheStepAreNeverSkipped) {
+    struct Case {
+        float z0, z1;
+        Vector2 band;
+        float step;
+    };
+    // Spread evenly over the whole segment, these samples would all miss the band: two samples
+    // on either side of it (the first two), or samples landing exactly on its faces (the third).
+    const Case cases[] = {
+        {-0.05f, 0.145f, {0.0f, 0.1f}, 0.098f},
+        {-0.1f, 0.28f, {0.0f, 0.25f}, 0.2f},
+        {-0.5f, 0.5f, {0.0f, 0.1f}, 0.2f},
+        // The same crossings from the far side, and a sliver of a band.
+        {0.145f, -0.05f, {0.0f, 0.1f}, 0.098f},
+        {0.5f, -0.5f, {0.0f, 0.1f}, 0.2f},
+        {-3.0f, 3.0f, {1.0f, 1.001f}, 0.2f},
+    };
+    Raycast2D r = SolidSquare();
+    for (const Case& c : cases) {
+        for (const float dx : {0.0f, 0.3f}) {  // straight into the depth, and slanted
+            const Vector3 start(0.2f, -0.4f, c.z0);
+            const Vector3 end(0.2f + dx, -0.4f, c.z1);
+            Vector3 hit;
+            EXPECT_TRUE(r.IsLineHit(start, end, c.band, c.step, hit))
+                << "z " << c.z0 << " to " << c.z1 << ", band " << c.band.x << ".." << c.band.y << ", dx "
+                << dx;
+            if (dx != 0.0f) {
+                // The hit lies where the segment is inside the band.
+                EXPECT_GE(hit.z, c.band.x - 1e-5f);
+                EXPECT_LE(hit.z, c.band.y + 1e-5f);
+            }
+        }
+    }
+}
+
+TEST(Raycast2D, SegmentsThatDoNotEnterTheBandNeverHit) {
+    struct Case {
+        float z0, z1;
+    };
+    // Short of the band, touching only its near face, touching only its far face, lying in a face,
+    // beyond it.
+    const Case cases[] = {{-0.5f, -0.01f}, {-0.5f, 0.0f}, {0.1f, 0.4f}, {0.0f, 0.0f}, {0.2f, 0.3f}};
+    Raycast2D r = SolidSquare();
+    for (const Case& c : cases) {
+        Vector3 hit;
+        EXPECT_FALSE(r.IsLineHit({0.2f, 0.1f, c.z0}, {0.4f, 0.1f, c.z1}, {0.0f, 0.1f}, 0.05f, hit))
+            << c.z0 << " to " << c.z1;
+        EXPECT_EQ(hit, Vector3(0, 0, 0));
+    }
+    // An empty band takes nothing in.
+    Vector3 hit;
+    EXPECT_FALSE(r.IsLineHit({0, 0, -1}, {0, 0, 1}, {0.5f, 0.5f}, 0.05f, hit));
+    EXPECT_FALSE(r.IsLineHit({0, 0, -1}, {0, 0, 1}, {0.5f, -0.5f}, 0.05f, hit));
+}
+
 TEST(Raycast2D, RealignMovesTrianglesAndBoxes) {
     Raycast2D r = Ring();
     r.RealignVerts({10, 0}, engine::Quaternion::identity(), 2.0f);
