@@ -7,7 +7,9 @@
 namespace engine {
 
 FfmpegFrameSource::FfmpegFrameSource(std::string path, bool looping)
-    : path_(std::move(path)), looping_(looping), worker_([this] { DecodeLoop(); }) {}
+    : path_(std::move(path)), looping_(looping) {
+    worker_ = std::thread([this] { DecodeLoop(); });
+}
 
 FfmpegFrameSource::~FfmpegFrameSource() {
     {

@@ -43,7 +43,6 @@ private:
 
     const std::string path_;
     const bool looping_;
-    std::thread worker_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -61,6 +60,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::string error_;  // written by the decode thread before failed_ is raised
+    // Last: the thread starts once every member it touches exists.
+    std::thread worker_;
 };
 
 }  // namespace engine
