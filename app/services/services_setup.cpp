@@ -20,10 +20,14 @@ engine::LocalRewardedAds& ServicesSetup::advertService() {
 }
 
 void ServicesSetup::Install() {
-    engine::GamesService::SetActive(&gamesService());
     engine::LocalRewardedAds& adverts = advertService();
     adverts.ready = ServiceSettings::advertReady;
     adverts.lengthSeconds = ServiceSettings::advertSeconds;
+    Install(gamesService(), adverts);
+}
+
+void ServicesSetup::Install(engine::GamesService& games, engine::RewardedAdService& adverts) {
+    engine::GamesService::SetActive(&games);
     engine::RewardedAdService::SetActive(&adverts);
     QORSocial::SocialAPI::Install();
     GameHooks::IsADsCurrentlyShowing = &QORAds::ADsManager::IsADsCurrentlyShowing;

@@ -10,7 +10,10 @@ namespace QORCore {
 
 class ServicesSetup {
 public:
+    // The local games service and the local advert (with the service settings applied).
     static void Install();
+    // The same seams with other services (tests, or a real platform's services).
+    static void Install(engine::GamesService& games, engine::RewardedAdService& adverts);
     // Puts every seam back to its default (tests).
     static void Uninstall();
     static QORSocial::LocalGamesService& gamesService();
