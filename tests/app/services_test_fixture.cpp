@@ -37,6 +37,8 @@ void ServicesTestFixture::SetUp() {
     engine::Time::Reset();
     engine::Time::UseManualClock(true);
     QORCore::GameHooks::IsGameInitialized = [] { return true; };
+    // Frames are stepped at 1/60 s, so delays counted in frames use the same rate.
+    QORCore::GameHooks::CurrentFPS = [] { return 60; };
     QORCore::QORThreading2::ExecutionOrderPre::Initialize();
     ResetServices();
     games_ = std::make_unique<RecordingGamesService>();
