@@ -30,13 +30,21 @@ constexpr int kHeight = 360;
 constexpr int kFps = 30;
 constexpr int kFrames = 60;
 
+// The clip's folder, removed at exit.
+struct ClipFolder {
+    fs::path path = fs::temp_directory_path() / ("helixor-video-bench-" + std::to_string(::getpid()));
+    ClipFolder() { fs::create_directories(path); }
+    ~ClipFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
 // A moving gradient, so the encoder has real work and the decoder real pictures.
 const fs::path& Clip() {
+    static const ClipFolder folder;
     static const fs::path path = [] {
-        const fs::path folder =
-            fs::temp_directory_path() / ("helixor-video-bench-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        const fs::path file = folder / "promo.mp4";
+        const fs::path file = folder.path / "promo.mp4";
         engine::VideoClipWriter writer;
         writer.Open(file.string(), kWidth, kHeight, kFps, engine::VideoClipWriter::Codec::Compressed);
         std::vector<std::uint8_t> picture(static_cast<std::size_t>(kWidth) * kHeight * 4);
