@@ -11,6 +11,7 @@ namespace QORCore::QORVideoPlayer {
 VPlayer::VPlayer() {
     ownBlack_.Resize(4, 4);
     blackImageWhenInactive = &ownBlack_;
+    image.texture = blackImageWhenInactive;
 }
 
 VPlayer::~VPlayer() {
