@@ -1,7 +1,7 @@
 #pragma once
 // The save layer's scratch folder plus a running frame loop (the framework's driver, the game clock
-// on a manual engine clock, 60 frames per second) and the online services installed fresh for every test: a local games
-// service and a local advert of the test's own, SocialAPI as the report service, the advert pause
+// on a manual engine clock, 60 frames per second) and the online services installed fresh for every test: a
+// local games service and a local advert of the test's own, SocialAPI as the report service, the advert pause
 // and the return-to-app hook in the framework.
 #include <memory>
 #include <string>
