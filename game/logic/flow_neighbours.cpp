@@ -1,5 +1,6 @@
 #include "game/logic/flow_neighbours.h"
 
+#include "app/services/ads_manager.h"
 #include "game/logic/logic.h"
 #include "objects/level_object_requests.h"
 
@@ -17,6 +18,12 @@ const std::vector<std::string>& FlowNeighbours::PromotedGameNames() {
 
 bool FlowNeighbours::CreateRootItem(const LevelObjectRequest& request) {
     return LevelObjectRequests::Create(request) != nullptr;
+}
+
+bool FlowNeighbours::IsRewardedVideoReady() { return QORCore::QORAds::ADsManager::IsVideoReady(); }
+
+void FlowNeighbours::ShowRewardVideo(std::function<void(bool)> done) {
+    QORCore::QORAds::ADsManager::ShowRewardVideo(std::move(done));
 }
 
 BitSetup* FlowNeighbours::EndGameSuccess_ImmediateLogicChange() {

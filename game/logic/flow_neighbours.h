@@ -103,11 +103,10 @@ public:
     // Fades to black, calls `onBlack` once fully black, and closes itself after that call.
     virtual void ShowBlackOut(std::function<void()> /*onBlack*/) {}
     virtual void CloseBlackOut() {}
-    virtual bool IsRewardedVideoReady() { return false; }
+    // Left alone, these two ask the rewarded adverts (app/services/ads_manager.h).
+    virtual bool IsRewardedVideoReady();
     // Shows the rewarded video; `done(ok)` once it is over, done(false) at once when it cannot start.
-    virtual void ShowRewardVideo(std::function<void(bool)> done) {
-        if (done) done(false);
-    }
+    virtual void ShowRewardVideo(std::function<void(bool)> done);
     // The promotion screen's promoted game names, in its list order.
     virtual const std::vector<std::string>& PromotedGameNames();
     // Starts the promotional video of a promoted game (the "adsplayer" panel); false when it cannot

@@ -1,0 +1,67 @@
+#include "tests/app/services_test_fixture.h"
+
+#include "app/services/ads_engine.h"
+#include "app/services/ads_manager.h"
+#include "app/services/internet_time.h"
+#include "app/services/lumo_cloud_manager.h"
+#include "app/services/services_setup.h"
+#include "app/services/social_api.h"
+#include "core/execution_manager.h"
+#include "core/execution_order_pre.h"
+#include "core/game_hooks.h"
+#include "core/jobs/update_dispatcher.h"
+#include "core/tick.h"
+#include "engine/platform/url_opener.h"
+#include "engine/scene/log.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace helixor::testing {
+
+namespace {
+void ResetServices() {
+    QORCore::QORSocial::SocialAPI::ResetForTests();
+    QORCore::QORAds::ADsManager::ResetForTests();
+    QORCore::QORAds::ADsEngine::ResetForTests();
+    QORCore::QORCloud::LumoCloudManager::ResetForTests();
+    QORCore::InternetTime::ResetForTests();
+    engine::UrlOpener::StopRecording();
+    engine::Log::ResetOnce();
+}
+}  // namespace
+
+void ServicesTestFixture::SetUp() {
+    SaveTestFixture::SetUp();
+    QORCore::QORThreading2::ExecutionManager::Reset();
+    QORCore::Tick::Reset();
+    engine::Time::Reset();
+    engine::Time::UseManualClock(true);
+    QORCore::GameHooks::IsGameInitialized = [] { return true; };
+    // Frames are stepped at 1/60 s, so delays counted in frames use the same rate.
+    QORCore::GameHooks::CurrentFPS = [] { return 60; };
+    QORCore::QORThreading2::ExecutionOrderPre::Initialize();
+    ResetServices();
+    games_ = std::make_unique<RecordingGamesService>();
+    ads_ = std::make_unique<engine::LocalRewardedAds>();
+    QORCore::ServicesSetup::Install(*games_, *ads_);
+}
+
+void ServicesTestFixture::TearDown() {
+    QORCore::ServicesSetup::Uninstall();
+    engine::World::Instance().Reset();
+    ResetServices();
+    games_.reset();
+    ads_.reset();
+    QORCore::GameHooks::IsGameInitialized = [] { return false; };
+    QORCore::QORThreading2::ExecutionManager::Reset();
+    QORCore::Tick::Reset();
+    engine::Time::UseManualClock(false);
+    SaveTestFixture::TearDown();
+    QORCore::QORThreading2::UpdateDispatcher::Shutdown();
+}
+
+void ServicesTestFixture::Frames(int count, double step) {
+    for (int i = 0; i < count; ++i) engine::World::Instance().RunFrame(step);
+}
+
+}  // namespace helixor::testing

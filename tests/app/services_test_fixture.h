@@ -1,0 +1,48 @@
+#pragma once
+// The save layer's scratch folder plus a running frame loop (the framework's driver, the game clock
+// on a manual engine clock, 60 frames per second) and the online services installed fresh for every test: a
+// local games service and a local advert of the test's own, SocialAPI as the report service, the advert pause
+// and the return-to-app hook in the framework.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/services/local_games_service.h"
+#include "engine/platform/local_rewarded_ads.h"
+#include "tests/app/save_test_fixture.h"
+
+namespace helixor::testing {
+
+// The local games service, noting what reaches it.
+class RecordingGamesService : public QORCore::QORSocial::LocalGamesService {
+public:
+    struct Progress {
+        std::string id;
+        double percent;
+        bool operator==(const Progress&) const = default;
+    };
+    std::vector<Progress> progress;
+    std::vector<std::pair<std::string, std::int64_t>> scores;
+    void ReportProgress(const std::string& id, double percent, DoneCallback done) override {
+        progress.push_back({id, percent});
+        LocalGamesService::ReportProgress(id, percent, std::move(done));
+    }
+    void ReportScore(std::int64_t score, const std::string& board, DoneCallback done) override {
+        scores.emplace_back(board, score);
+        LocalGamesService::ReportScore(score, board, std::move(done));
+    }
+};
+
+class ServicesTestFixture : public SaveTestFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Frames of the engine, each with the framework's frame step.
+    static void Frames(int count, double step = 1.0 / 60.0);
+
+    std::unique_ptr<RecordingGamesService> games_;
+    std::unique_ptr<engine::LocalRewardedAds> ads_;
+};
+
+}  // namespace helixor::testing
