@@ -142,7 +142,6 @@ public:
     bool CreateRootItem(const LevelObjectRequest& request) override {
         return outer_->CreateRootItem(request);
     }
-    void SetDestroyBossOnFinish(bool on) override { outer_->SetDestroyBossOnFinish(on); }
     void LogicHasEnded(const Logic_Base& logic) override { outer_->LogicHasEnded(logic); }
     void TrackEventLaid(const TrackEventRecord& record) override { outer_->TrackEventLaid(record); }
 
