@@ -7,6 +7,7 @@
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
 #include "objects/level_object_base.h"
+#include "objects/setpieces/projectiles.h"
 
 namespace Helixor {
 
@@ -51,6 +52,7 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
+    Projectiles::UpdateTick(gameTick, guiTick);
     // Collisions found here may call PlayerDamage and so schedule the death for the frame's end.
     LevelObjectBase::UpdateAndDestroy_GameManager(gameTick);
     outer_->UpdateAndCollideLevelObjects(gameTick);
