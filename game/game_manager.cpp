@@ -212,6 +212,30 @@ void GameManager::GiveScore_AsExtraBonus(int score) {
     hudScoreRefresh();
 }
 
+void GameManager::AddToRewardGroup(int rewardID, const std::string& enemyRefName,
+                                   const LevelObjectBase* obj) {
+    if (obj == nullptr) {
+        std::fprintf(stderr, "GameManager: no object to file under reward group %d\n", rewardID);
+        return;
+    }
+    auto group = rewardGroups.find(rewardID);
+    if (group == rewardGroups.end()) {
+        group = rewardGroups.emplace(rewardID, std::unordered_map<int, RewardedObject>()).first;
+        group->second.reserve(50);
+    }
+    group->second[obj->myCreationID] = RewardedObject{obj->myCreationID, enemyRefName, false};
+}
+
+bool GameManager::TryMarkRewardForObject(int rewardID, const LevelObjectBase* obj) {
+    if (obj == nullptr) return false;
+    auto group = rewardGroups.find(rewardID);
+    if (group == rewardGroups.end()) return false;
+    auto filed = group->second.find(obj->myCreationID);
+    if (filed == group->second.end()) return false;
+    filed->second.killedByPlayer = true;
+    return true;
+}
+
 int GameManager::CurRunningStage() {
     Player_Helixor* r = record();
     if (r == nullptr) return 0;
