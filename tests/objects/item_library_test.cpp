@@ -193,6 +193,24 @@ TEST_F(ItemLibrary, DemoBallHoldsTwentyThreeLasersUntilItsRecycle) {
     EXPECT_TRUE(ball->rots.empty());
 }
 
+TEST_F(ItemLibrary, ItemsKeepNoPoseSoNeitherTheCullPlaneNorTheFloatingOriginReadsOne) {
+    // The cull plane through the player, facing along the tunnel: a mesh-less item would be judged by
+    // an empty pose at the world origin, behind the player.
+    services.center = world().PlayerLerper()->Pos();
+    Item_Mine* mine = Item_Mine::CreateMine();
+    Item_VolumeLaser* laser = Item_VolumeLaser::CreateLaserVolume(VolumeLaserClipMode::NoClipping);
+    ASSERT_TRUE(mine && laser);
+    for (int f = 0; f < 3; ++f) {
+        NextFrame();
+        RunPasses(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(IsActive(mine));
+    EXPECT_TRUE(IsActive(laser));
+    const engine::Vector3 at = mine->GetMover()->locs[0]->freePos;
+    LevelObjectBase::ReAlignAll2World({0.0f, 0.0f, -20.0f});
+    EXPECT_EQ(mine->GetMover()->locs[0]->freePos, at + engine::Vector3(0.0f, 0.0f, -20.0f));
+}
+
 TEST_F(ItemLibrary, ItemsWithoutAWorldAreNotMade) {
     World* const kept = WorldCreator::world;
     WorldCreator::world = nullptr;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/math/mathf.h"
+#include "objects/collision_groups.h"
 #include "objects/objects_log.h"
 #include "tests/objects/setpiece_test_support.h"
 
@@ -238,6 +239,9 @@ protected:
         c.oneEvent(replay, Me(), wd);
         c.oneEvent(replay, Me(), wd);
         ExpectSameSlots(L().randomGenerators, replay, c.name);
+        // Every structure and collision group the pattern opened is closed again.
+        EXPECT_EQ(LevelObjectBase::CurrentStructureCreationID % 2, 0) << c.name;
+        EXPECT_EQ(CollisionGroups::CurrentCollisionCreationID, 0) << c.name;
         if (c.onlyMissingKinds && !withKinds) {
             EXPECT_EQ(CountSetPieceObjects(), 0) << c.name;
             EXPECT_EQ(AISetup::PooledCount(), behavioursSpare) << c.name << ": a behaviour was made";
