@@ -204,8 +204,8 @@ TEST_F(ItemLibrary, ItemsKeepNoPoseSoNeitherTheCullPlaneNorTheFloatingOriginRead
         NextFrame();
         RunPasses(1.0f / 60.0f);
     }
-    EXPECT_TRUE(IsActive(mine));
     EXPECT_TRUE(IsActive(laser));
+    ASSERT_TRUE(IsActive(mine));
     const engine::Vector3 at = mine->GetMover()->locs[0]->freePos;
     LevelObjectBase::ReAlignAll2World({0.0f, 0.0f, -20.0f});
     EXPECT_EQ(mine->GetMover()->locs[0]->freePos, at + engine::Vector3(0.0f, 0.0f, -20.0f));

@@ -235,13 +235,15 @@ protected:
         SetDifficulties(wd, ed);
         RecyclableRandomStates replay = L().randomGenerators;
         const int behavioursSpare = AISetup::PooledCount();
-        RunSeries([&](EventType t, const Creator& me) { (L().*c.pattern)(t, me); });
+        RunSeries([&](EventType t, const Creator& me) {
+            (L().*c.pattern)(t, me);
+            // Every structure and collision group the call opened is closed again.
+            EXPECT_EQ(LevelObjectBase::CurrentStructureCreationID % 2, 0) << c.name;
+            EXPECT_EQ(CollisionGroups::CurrentCollisionCreationID, 0) << c.name;
+        });
         c.oneEvent(replay, Me(), wd);
         c.oneEvent(replay, Me(), wd);
         ExpectSameSlots(L().randomGenerators, replay, c.name);
-        // Every structure and collision group the pattern opened is closed again.
-        EXPECT_EQ(LevelObjectBase::CurrentStructureCreationID % 2, 0) << c.name;
-        EXPECT_EQ(CollisionGroups::CurrentCollisionCreationID, 0) << c.name;
         if (c.onlyMissingKinds && !withKinds) {
             EXPECT_EQ(CountSetPieceObjects(), 0) << c.name;
             EXPECT_EQ(AISetup::PooledCount(), behavioursSpare) << c.name << ": a behaviour was made";
