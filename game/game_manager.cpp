@@ -7,6 +7,7 @@
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
 #include "objects/level_object_base.h"
+#include "objects/setpieces/projectiles.h"
 
 namespace Helixor {
 
@@ -51,6 +52,7 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
+    Projectiles::UpdateTick(gameTick, guiTick);
     // Collisions found here may call PlayerDamage and so schedule the death for the frame's end.
     LevelObjectBase::UpdateAndDestroy_GameManager(gameTick);
     outer_->UpdateAndCollideLevelObjects(gameTick);
@@ -208,6 +210,30 @@ void GameManager::GiveScore_AsExtraBonus(int score) {
     if (score <= 0) return;
     SummedScores.coinsScoreRaw += score;
     hudScoreRefresh();
+}
+
+void GameManager::AddToRewardGroup(int rewardID, const std::string& enemyRefName,
+                                   const LevelObjectBase* obj) {
+    if (obj == nullptr) {
+        std::fprintf(stderr, "GameManager: no object to file under reward group %d\n", rewardID);
+        return;
+    }
+    auto group = rewardGroups.find(rewardID);
+    if (group == rewardGroups.end()) {
+        group = rewardGroups.emplace(rewardID, std::unordered_map<int, RewardedObject>()).first;
+        group->second.reserve(50);
+    }
+    group->second[obj->myCreationID] = RewardedObject{obj->myCreationID, enemyRefName, false};
+}
+
+bool GameManager::TryMarkRewardForObject(int rewardID, const LevelObjectBase* obj) {
+    if (obj == nullptr) return false;
+    auto group = rewardGroups.find(rewardID);
+    if (group == rewardGroups.end()) return false;
+    auto filed = group->second.find(obj->myCreationID);
+    if (filed == group->second.end()) return false;
+    filed->second.killedByPlayer = true;
+    return true;
 }
 
 int GameManager::CurRunningStage() {

@@ -7,6 +7,7 @@
 // everything else (screens, sound, level objects, adverts) to the parts behind `outer`. Main thread only.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/persistent/player_base.h"
@@ -16,6 +17,7 @@
 namespace Helixor {
 
 class LevelSetup;
+class LevelObjectBase;
 
 class GameManager : public FlowNeighbours {
 public:
@@ -71,6 +73,22 @@ public:
     void GiveScore_AsExtraBonus(int score);
     // The last played level's selected stage (0 without a record).
     int CurRunningStage();
+    // One object filed under a reward group (by its creation id), not yet killed by the player; the
+    // group is made on its first object. Nothing in the game files objects yet.
+    struct RewardedObject {
+        int creationID = 0;
+        std::string origEnemyRefName;
+        bool killedByPlayer = false;
+    };
+    void AddToRewardGroup(int rewardID, const std::string& enemyRefName, const LevelObjectBase* obj);
+    // Marks a filed object as killed by the player; false when the group or the object is not filed.
+    bool TryMarkRewardForObject(int rewardID, const LevelObjectBase* obj);
+    // reward id -> creation id -> filed object.
+    std::unordered_map<int, std::unordered_map<int, RewardedObject>> rewardGroups = [] {
+        std::unordered_map<int, std::unordered_map<int, RewardedObject>> groups;
+        groups.reserve(100);
+        return groups;
+    }();
     int CalcForcedADFrequency() const;
     // True when a forced advert is shown first: the run then starts from onAdSuccess once it is over.
     bool CheckForForcedAD_ShowIfAvailable(std::function<void()> onAdSuccess);
@@ -142,7 +160,6 @@ public:
     bool CreateRootItem(const LevelObjectRequest& request) override {
         return outer_->CreateRootItem(request);
     }
-    void SetDestroyBossOnFinish(bool on) override { outer_->SetDestroyBossOnFinish(on); }
     void LogicHasEnded(const Logic_Base& logic) override { outer_->LogicHasEnded(logic); }
     void TrackEventLaid(const TrackEventRecord& record) override { outer_->TrackEventLaid(record); }
 

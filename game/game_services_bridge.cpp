@@ -1,8 +1,11 @@
 #include "game/game_services_bridge.h"
 
+#include "engine/scene/transform.h"
+#include "game/camera_controller.h"
 #include "game/game_manager.h"
 #include "game/logic/logic_base.h"
 #include "game/player/player.h"
+#include "maths/geometry/lines_and_boxes.h"
 #include "objects/level_object.h"
 
 namespace Helixor {
@@ -37,5 +40,26 @@ void GameServicesBridge::GiveScore_CollectedStar(LevelObject* obj) {
     if (obj != nullptr) manager_.GiveScore_CollectedStar(obj->customValue_StarIndex);
 }
 void GameServicesBridge::PlaySound(std::uint16_t id) { manager_.PlaySound(static_cast<int>(id)); }
+float GameServicesBridge::CurRawSpeed() { return craft_.CurRawSpeed(); }
+engine::Vector3 GameServicesBridge::PreviousTickVelocity4Aiming() {
+    return craft_.Position() - craft_.Position_Previous();
+}
+
+bool GameServicesBridge::IsProjectileHit(engine::Vector3 segmentStart, engine::Vector3 segmentEnd) {
+    CameraController* rig = craft_.camCtrl.Get();
+    engine::Transform* cam = rig != nullptr ? rig->viewCamTransform : nullptr;
+    if (cam == nullptr) return false;
+    const QORMaths::OOBB_3D_Thin& box = craft_.PlayerAABB();
+    engine::Vector3 hit;
+    float distance = 0.0f;
+    if (!QORMaths::LinesAndBoxes::IsRayHitBoundingBox(cam->InverseTransformPoint(segmentStart),
+                                                      cam->InverseTransformPoint(segmentEnd), box.Min,
+                                                      box.Max, hit, distance))
+        return false;
+    const engine::Vector3 viewport = WorldToViewportPoint(cam->TransformPoint(hit));
+    CreateScreenEffect(ScreenEffectType::Damage, {viewport.x, viewport.y});
+    PlayerDamage(DamageType::Collision_Laser, 1);
+    return true;
+}
 
 }  // namespace Helixor

@@ -1,6 +1,7 @@
 #pragma once
 // GameServicesBridge: what the level objects ask of the game, answered by the game manager and the
-// player craft: the collision probe and pose, hits, coin and star pickups and their sounds. Installed
+// player craft: the collision probe and pose, hits, coin and star pickups and their sounds, and what
+// shots read of the craft (speed, last movement, the hit test of a shot's sweep). Installed
 // by whoever owns both (the scene's game-manager component or a test); it installs itself into the
 // objects' service slot while alive. Main thread only.
 #include "objects/game_services.h"
@@ -29,6 +30,12 @@ public:
     void GiveScore_CollectedCoin(LevelObject* obj) override;
     void GiveScore_CollectedStar(LevelObject* obj) override;
     void PlaySound(std::uint16_t id) override;
+    float CurRawSpeed() override;
+    // The craft's movement since its last stored pose.
+    engine::Vector3 PreviousTickVelocity4Aiming() override;
+    // The segment in the view camera's space against the craft's box; a hit shows the damage effect at
+    // its viewport point and deals one point of laser damage.
+    bool IsProjectileHit(engine::Vector3 segmentStart, engine::Vector3 segmentEnd) override;
 
 private:
     GameManager& manager_;

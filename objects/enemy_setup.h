@@ -19,6 +19,15 @@ enum class CollisionMode : std::int32_t {
     Ignore = 3
 };
 
+// One object's running statistics: level, health and shield. Empty is (0, 1, 0).
+struct EnemyStats {
+    std::int32_t curLevel = 0;
+    float health = 1.0f;
+    float shield = 0.0f;
+    static constexpr EnemyStats Empty() { return {0, 1.0f, 0.0f}; }
+    friend bool operator==(const EnemyStats&, const EnemyStats&) = default;
+};
+
 // A UI text label the description writers fill; the UI toolkit installs the setter.
 struct UIText {
     std::string text;

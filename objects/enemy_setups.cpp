@@ -16,6 +16,8 @@ struct Store {
     std::vector<std::unique_ptr<EnemySetup>> inOrder;
     std::unordered_map<std::string, EnemySetup*> byName;
     std::vector<std::string> refNames;
+    // Kinds added after the built-in catalogue, which RemoveKind may drop.
+    std::vector<std::string> added;
 };
 
 Store& store() {
@@ -179,6 +181,38 @@ void EnemySetups::GetDefaultColors(const std::string& refName, VisualSettings& v
     }
     if (!vis.overrideMain) vis.mainColor = e->baseColor;
     if (!vis.overrideEdge) vis.laserEdgeColor = e->laserColor;
+}
+
+}  // namespace Helixor
+
+namespace Helixor {
+
+EnemySetup* EnemySetups::AddKind(const std::string& refName) {
+    init();
+    Store& s = store();
+    if (refName.empty() || s.byName.count(refName) != 0) {
+        ObjectsLog::Error("kind \"" + refName + "\" is already in the catalogue or has no name; not added");
+        return nullptr;
+    }
+    EnemySetup& e = add(refName);
+    e.meshName = lowerCase(refName);
+    e.onReward_call = &EnemySetup::onCalcSimpleReward;
+    s.refNames.push_back(refName);
+    s.added.push_back(refName);
+    return &e;
+}
+
+bool EnemySetups::RemoveKind(const std::string& refName) {
+    Store& s = store();
+    auto a = std::find(s.added.begin(), s.added.end(), refName);
+    if (a == s.added.end()) return false;
+    s.added.erase(a);
+    EnemySetup* e = s.byName[refName];
+    s.byName.erase(refName);
+    s.refNames.erase(std::find(s.refNames.begin(), s.refNames.end(), refName));
+    s.inOrder.erase(std::find_if(s.inOrder.begin(), s.inOrder.end(),
+                                 [e](const std::unique_ptr<EnemySetup>& p) { return p.get() == e; }));
+    return true;
 }
 
 }  // namespace Helixor

@@ -20,6 +20,12 @@ public:
     // Writes the kind's colours unless overridden; an unknown name leaves the settings and logs.
     static void GetDefaultColors(const std::string& refName, VisualSettings& vis);
 
+    // A kind defined outside the built-in catalogue (its mesh named after it until the caller sets
+    // another); null with a log line when the name is taken. RemoveKind drops such a kind again
+    // (false for names it did not add). The kinds live until removed or exit.
+    static EnemySetup* AddKind(const std::string& refName);
+    static bool RemoveKind(const std::string& refName);
+
 private:
     static void init();
     static void initSpecials();

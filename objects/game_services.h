@@ -7,6 +7,7 @@
 
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "objects/render_services.h"
 
 namespace Helixor {
 
@@ -18,6 +19,9 @@ class LevelObjectBase;
 enum class DamageType : std::int32_t { Collision = 0, Collision_Laser = 1, Explosion = 2, Laser = 3 };
 enum class ScreenEffectType : std::int32_t { Damage = 0, Health = 1 };
 enum class EncounterType : std::int32_t { EncounteredEnemy = 0, KilledEnemy = 1, CollectedItem = 2 };
+enum class VolumeLaserClipMode : std::int32_t { NoClipping = 0, ClipAll = 1 };
+// A volume laser taken from the laser manager; 0 names none.
+using VolumeLaserID = std::int32_t;
 
 class GameServices {
 public:
@@ -39,6 +43,14 @@ public:
     // or the viewport centre at distance 0 while there is no camera.
     virtual engine::Vector3 WorldToViewportPoint(engine::Vector3 worldPos);
     static constexpr float PlayerCollectibleRadiusSqr = 0.81f;
+    // What shots read of the player: its speed along the tunnel (m/s), its movement over the last tick,
+    // and the hit test of a shot's sweep (world space) against its box, which on a hit shows the damage
+    // effect and deals one point of laser damage.
+    virtual float CurRawSpeed() { return 0.0f; }
+    virtual engine::Vector3 PreviousTickVelocity4Aiming() { return engine::Vector3::zero(); }
+    virtual bool IsProjectileHit(engine::Vector3 /*segmentStart*/, engine::Vector3 /*segmentEnd*/) {
+        return false;
+    }
 
     // --- the logic that creates objects ---
     // The logic's enemy difficulty (its level settings); 0 without a logic.
@@ -57,9 +69,14 @@ public:
     virtual void FreeAllHUDItemsForThisObject(LevelObjectBase* /*obj*/) {}
     virtual void IamTargetable(LevelObjectBase* /*obj*/) {}
 
-    // --- volume lasers (an object owns at most one; it is freed when the object is recycled) ---
-    virtual void ShowVolumeLaser(LevelObjectBase* /*obj*/, engine::Vector3 /*p0*/, engine::Vector3 /*p1*/) {}
-    virtual void FreeVolumeLaser(LevelObjectBase* /*obj*/) {}
+    // --- volume lasers: taken in a colour set, clipped or not, drawn from one world point to another
+    // with a brightness at each end, and returned. Without a laser manager none is given (0) and the
+    // calls on 0 do nothing.
+    virtual VolumeLaserID GetRecycledVolumeLaser(ColorSet /*color*/) { return 0; }
+    virtual void SetVolumeLaserClipMode(VolumeLaserID /*laser*/, VolumeLaserClipMode /*mode*/) {}
+    virtual void SetNewCoords(VolumeLaserID /*laser*/, engine::Vector3 /*new0*/, engine::Vector3 /*new1*/,
+                              float /*br0*/, float /*br1*/) {}
+    virtual void FreeLaserVolume(VolumeLaserID /*laser*/) {}
 
     static constexpr std::uint16_t getPoint = 3;
     static constexpr std::uint16_t getDamage = 4;

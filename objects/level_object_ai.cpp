@@ -50,8 +50,12 @@ void LevelObjectBase::AIMarkLocatorsDead() {
 }
 
 void LevelObjectBase::AIShowVolumeLaser(engine::Vector3 p0, engine::Vector3 p1) {
-    hackLaser = true;
-    GameServices::Get().ShowVolumeLaser(this, p0, p1);
+    GameServices& g = GameServices::Get();
+    if (hackLaser == 0) {
+        hackLaser = g.GetRecycledVolumeLaser(ColorSet::Red);
+        g.SetVolumeLaserClipMode(hackLaser, VolumeLaserClipMode::ClipAll);
+    }
+    g.SetNewCoords(hackLaser, p0, p1, 1.0f, 1.0f);
 }
 
 }  // namespace Helixor

@@ -196,12 +196,16 @@ void LevelObjectBase::FinishAllNewlyCreatedObjects() {
 
 bool LevelObjectBase::updateAndDestroy(LevelObjectBase* obj, float gameTick) {
     Locator_Mover* mover = obj->myMoveController;
-    const PreviousFrameData& frame = obj->GetPreviousFrameData();
-    GameServices& g = GameServices::Get();
-    if (QORMaths::PlanesAndBoxes::TestPlaneOOBB2(
-            g.PlayerCollisionCenter(), g.PlayerForward(), frame.lastEvaluatedWPos, frame.lastOrientation,
-            obj->GetMeshOOBB()) == QORMaths::PlanesAndBoxes::PlaneResult::Behind)
-        mover->MarkLocatorsDead();
+    // An object without a mesh instance (a special item) keeps no evaluated pose: its locators' own
+    // lifetimes end it, the cull plane does not.
+    if (obj->refClonedMeshInfo != nullptr) {
+        const PreviousFrameData& frame = obj->GetPreviousFrameData();
+        GameServices& g = GameServices::Get();
+        if (QORMaths::PlanesAndBoxes::TestPlaneOOBB2(
+                g.PlayerCollisionCenter(), g.PlayerForward(), frame.lastEvaluatedWPos, frame.lastOrientation,
+                obj->GetMeshOOBB()) == QORMaths::PlanesAndBoxes::PlaneResult::Behind)
+            mover->MarkLocatorsDead();
+    }
     if (!mover->IsKilled()) mover->TickAll_CallEvents_MarkKilled(gameTick);
     if (!mover->IsKilled()) mover->Invoke(Event::CollisionTestWithPlayer, gameTick);
     if (mover->IsKilled()) {
@@ -274,9 +278,9 @@ void LevelObjectBase::ReAlignAll2World(engine::Vector3 posOffset) {
 
 void LevelObjectBase::recycle() {
     iGotOrWillGetEnoughDamageToDie = false;
-    if (hackLaser) {
-        GameServices::Get().FreeVolumeLaser(this);
-        hackLaser = false;
+    if (hackLaser != 0) {
+        GameServices::Get().FreeLaserVolume(hackLaser);
+        hackLaser = 0;
     }
     ownerLogic = nullptr;
     invalidateLocationBuffer();

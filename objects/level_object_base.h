@@ -5,8 +5,9 @@
 // statics hold the live registries (walked last to first, so entries can leave during a walk), the
 // creation counters and the three per-frame entry points of the game manager's Last phase.
 //
-// Objects come from a locked pool; every object in the update set owns a mover and a mesh instance (an
-// object the mesh pool cannot give a mesh goes straight back to the pool). Main thread only.
+// Objects come from a locked pool; every object in the update set owns a mover. A LevelObject also owns a
+// mesh instance (one the mesh pool cannot give a mesh goes straight back to the pool); the special items
+// of the set-piece library have none, and the passes skip the steps that read one. Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -112,8 +113,8 @@ public:
 
     // --- fields ---
     EnemySetup* refOriginalEnemySetupInfo = nullptr;
-    // The object owns a volume laser (shown through the game services, freed on recycle).
-    bool hackLaser = false;
+    // The object's own volume laser (taken on first show, freed on recycle); 0 while it has none.
+    VolumeLaserID hackLaser = 0;
     std::int32_t _curHealth = 1;
     CollisionMode collideCheckMode = CollisionMode::BoundingBoxOnly;
     CollisionMode shootCheckMode = CollisionMode::BoundingBoxOnly;

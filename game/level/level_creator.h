@@ -12,13 +12,17 @@
 
 #include "core/int_vectors.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 #include "game/tunnel_size.h"
+#include "maths/direction.h"
+#include "objects/render_services.h"
 
 namespace Helixor {
 
 class Lerper;
 class Logic_Base;
+class LevelObject;
 
 class LevelCreator {
 public:
@@ -74,8 +78,12 @@ public:
 
         // The distance at which the event was due.
         double curMeter_JitterFixed() const { return curMeter - curEvent_JitterSizeInMeters; }
+        // Views of the two parameter records (several share a slot).
+        int TurretMaxCount() const { return ints.x; }
         int WallCount() const { return ints.x; }
         int ItemGroup() const { return ints.y; }
+        int Probability() const { return ints.z; }
+        int StarColor() const { return ints.z; }
         int StarIndex() const { return ints.w; }
         float StartRoll01() const { return vector.x; }
     };
@@ -112,6 +120,8 @@ public:
         engine::Vector2 CurTunnelRadius() const { return CurTunnelSize().RawRadius(); }
         engine::Vector2 CalcDistanceFromWall(float meters) const;
         engine::Vector2 GetPaddedRadius(float padding) const;
+        // The padded radius with twice the padding (not twice the radius).
+        engine::Vector2 GetPaddedDiameter(float padding) const { return GetPaddedRadius(2.0f * padding); }
         bool IsLive() const { return _live; }
 
     private:
@@ -122,6 +132,19 @@ public:
 
     static inline int curEvent_RewardGroupID = 0;
     static inline double curEvent_ErrorMeters = 0.0;
+
+    // Spreads the objects of one tunnel face evenly: object creationIndex of maxIndex sits at the centre
+    // of its equal share of the face (the middle when maxIndex is below 2), along v on a left or right
+    // face and along u on any other, in the tunnel of the creator's stepper.
+    static void SetupTunnelFacePosBySpacing(const Creator& me, LevelObject* turret,
+                                            QORMaths::Direction parentFace, int creationIndex, int maxIndex);
+    // A level object attached to face parentFace of attachTo at xyOffset; without attachTo a root object
+    // standing on the section's border on the side of parentFace, turned away from it. Null when the
+    // kind or its mesh is missing.
+    static LevelObject* createObject(const Creator& me, const std::string& enemyRefName,
+                                     QORMaths::Direction parentFace, MeshSettings meshSettings,
+                                     VisualSettings visSettings, LevelObject* attachTo,
+                                     engine::Vector3 xyOffset);
 
     static std::vector<LevelStepper*>& activeCreatorSteppers();
     // A started stepper on a copy of the world's far cursor; the start callback has run.

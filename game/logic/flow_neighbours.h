@@ -122,8 +122,6 @@ public:
     // Creates the real level object by default. False when nothing was created (unknown kind, no mesh);
     // the course goes on unchanged either way.
     virtual bool CreateRootItem(const LevelObjectRequest& request);
-    // The object catalogue's flag that removes the goal's objects when the stage ends.
-    virtual void SetDestroyBossOnFinish(bool /*on*/) {}
     // Told when a logic has ended (the cursors have left all its sections).
     virtual void LogicHasEnded(const Logic_Base& /*logic*/) {}
     // Told after every track event of a level has been laid.

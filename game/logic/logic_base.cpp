@@ -276,11 +276,25 @@ void Logic_Base::initBossBattle(BossType bossType) {
     goal.CreateEventID(LevelCreator::EventName_BossKilled, [this](const std::string& id, int state) {
         onBossKilled_RestoreSpeed_IgnoreObjects(id, state);
     });
-    FlowNeighbours::Get().SetDestroyBossOnFinish(true);
-    // Only the plain goal is built here; the set-pieces belong to the level objects.
-    if (bossType == BossType::Door) FlowNeighbours::Get().SetDestroyBossOnFinish(false);
-    LevelCreatorExtensions::NewStepper(
-        levelCreators_Recycle, [this](LevelStepper::EventType t, Creator me) { onBoss_Goal(t, me); }, goal);
+    LevelObjectBase::HACK_DestroyBOSSOnFinish = true;
+    LevelStepper::delegateOnStepEvent callback;
+    switch (bossType) {
+        case BossType::Door:
+            LevelObjectBase::HACK_DestroyBOSSOnFinish = false;
+            callback = [this](LevelStepper::EventType t, Creator me) { onBoss_Door1(t, me); };
+            break;
+        case BossType::Block:
+        case BossType::ShootingRange:
+            callback = [this](LevelStepper::EventType t, Creator me) { onBoss_Block1(t, me); };
+            break;
+        case BossType::HexagonGrid:
+            callback = [this](LevelStepper::EventType t, Creator me) { onBoss_HexagonWall1(t, me); };
+            break;
+        default:
+            callback = [this](LevelStepper::EventType t, Creator me) { onBoss_Goal(t, me); };
+            break;
+    }
+    LevelCreatorExtensions::NewStepper(levelCreators_Recycle, std::move(callback), goal);
     curLevelState = BossMode::BossBattle;
 }
 
@@ -292,32 +306,64 @@ void Logic_Base::onBossKilled_RestoreSpeed_IgnoreObjects(const std::string& /*id
 void Logic_Base::onBoss_Goal(LevelStepper::EventType even, const Creator& me) {
     Logic_Base* logic = me.myLogic;
     if (logic == nullptr) return;
+    onBossArrivalHelper(even, me, 0.0f);
+    logic->TriggerEventID(me.eventID, EventState::EventFinished);
+}
+
+void Logic_Base::onBossArrivalHelper(LevelStepper::EventType even, const Creator& me, float extraSpace) {
+    Logic_Base* logic = me.myLogic;
+    if (logic == nullptr) return;
     const std::string id = me.eventID;
+    // A trigger's touch runs the callback with this logic and the event id.
+    const auto trigger = [logic, id](LevelObjectBase::delegateOnCollisionTriggerEvent call) {
+        return [logic, id, call] {
+            LevelObjectBase::CallbackData data;
+            data.logic = logic;
+            data.logicEventID = id;
+            call(data);
+        };
+    };
     if (even == LevelStepper::EventType::Event_Series_Start) {
         const float c = engine::Mathf::Clamp(TunnelPlayer::Get().CurRawSpeed() * 0.5f, 20.0f, 50.0f);
         logic->StoreCustomEventID(id, c);
-        LevelCreator_Events::createEvent_Wide(
-            me,
-            [logic, id] {
-                const float dist = engine::Mathf::Clamp(logic->TryGetCustomEventID(id, 20.0f), 20.0f, 50.0f);
-                const float rate = (TunnelPlayer::Get().CurRawSpeed() - 2.0f) / dist;
-                TunnelManager::SetNewGameSpeed_CancelRush(2.0f, rate);
-            },
-            -c);
-        LevelCreator_Events::createEvent_Wide(me, [logic, id] {
-            if (logic->activeEvents.count(id) != 0 && logic->activeEvents[id] == EventState::EventFinished)
-                TunnelManager::RestoreLastRecordedSpeeds(SP::ScoreMenu);
-            else
-                TunnelManager::ForceStop_AtBoss();
-        });
+        LevelCreator_Events::createEvent_Wide(me, trigger(&onEventTriggered_SlowDownPlayer),
+                                              -(c + extraSpace));
+        LevelCreator_Events::createEvent_Wide(me, trigger(&onEventTriggered_StopOrContinue), -extraSpace);
     } else if (even == LevelStepper::EventType::Event_Series_End) {
-        LevelCreator_Events::createEvent_Wide(me, [] {
-            curLevelState = BossMode::BossKilled;
-            TunnelManager::RestoreLastRecordedSpeeds(SP::ScoreMenu);
-        });
+        LevelCreator_Events::createEvent_Wide(me, trigger(&onEventTriggered_GameEndSuccess));
     }
-    logic->TriggerEventID(id, EventState::EventFinished);
 }
+
+void Logic_Base::onEventTriggered_SlowDownPlayer(LevelObjectBase::CallbackData data) {
+    if (data.logic == nullptr) return;
+    const float dist =
+        engine::Mathf::Clamp(data.logic->TryGetCustomEventID(data.logicEventID, 20.0f), 20.0f, 50.0f);
+    const float rate = (TunnelPlayer::Get().CurRawSpeed() - 2.0f) / dist;
+    TunnelManager::SetNewGameSpeed_CancelRush(2.0f, rate);
+}
+
+void Logic_Base::onEventTriggered_StopOrContinue(LevelObjectBase::CallbackData data) {
+    bool finished = false;
+    if (data.logic != nullptr) {
+        const auto it = data.logic->activeEvents.find(data.logicEventID);
+        finished = it != data.logic->activeEvents.end() && it->second == EventState::EventFinished;
+    }
+    if (finished)
+        TunnelManager::RestoreLastRecordedSpeeds(SP::ScoreMenu);
+    else
+        TunnelManager::ForceStop_AtBoss();
+}
+
+void Logic_Base::onEventTriggered_GameEndSuccess(LevelObjectBase::CallbackData /*data*/) {
+    curLevelState = BossMode::BossKilled;
+    TunnelManager::RestoreLastRecordedSpeeds(SP::ScoreMenu);
+}
+
+void Logic_Base::onEventTriggered_StopPlayer(LevelObjectBase::CallbackData /*data*/) {
+    TunnelManager::ForceStop_AtBoss();
+}
+
+void Logic_Base::onEventTriggered_DealLaserBeamDamage(LevelObjectBase::CallbackData /*data*/) {}
 
 // --- the level track ---
 

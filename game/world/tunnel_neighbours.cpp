@@ -1,6 +1,7 @@
 #include "game/world/tunnel_neighbours.h"
 
 #include "objects/level_object_base.h"
+#include "objects/setpieces/projectiles.h"
 
 namespace Helixor {
 
@@ -12,5 +13,7 @@ TunnelNeighbours& TunnelNeighbours::Get() {
 void TunnelNeighbours::ReAlignLevelObjects(engine::Vector3 offset) {
     LevelObjectBase::ReAlignAll2World(offset);
 }
+
+void TunnelNeighbours::ReAlignProjectiles(engine::Vector3 offset) { Projectiles::ReAlign2WorldOrigo(offset); }
 
 }  // namespace Helixor

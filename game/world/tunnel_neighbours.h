@@ -38,9 +38,10 @@ public:
     virtual void ReAlignSkybox(engine::Vector3 /*offset*/) {}
 
     // The floating origin, in the order the world calls them (after the sky, the player and the cursors).
-    // By default the live level objects shift their kept poses and meshes with the origin.
+    // By default the live level objects shift their kept poses and meshes with the origin, and the
+    // projectiles their heads and last segments.
     virtual void ReAlignLevelObjects(engine::Vector3 offset);
-    virtual void ReAlignProjectiles(engine::Vector3 /*offset*/) {}
+    virtual void ReAlignProjectiles(engine::Vector3 offset);
     virtual void ReAlignHUDMarkers(engine::Vector3 /*offset*/) {}
     virtual void ReAlignVolumeLasers(engine::Vector3 /*offset*/) {}
     virtual void ReAlignExplosions(engine::Vector3 /*offset*/) {}

@@ -83,6 +83,7 @@ void AISetup::reset() {
     currentEventValues.myAI = nullptr;
     currentEventValues.myObject = nullptr;
     _aiSight.Reset();
+    curStats = EnemyStats::Empty();
     stateValue1.Reset();
     stateValue2.Reset();
     stateValue3.Reset();
@@ -93,6 +94,7 @@ void AISetup::reset() {
     m_objectRotation = engine::Quaternion::identity();
     m_lerperRotation = engine::Quaternion::identity();
     hackSummedLocation = engine::Vector2::zero();
+    m_firstActionDelay = 0.0f;
 }
 
 void AISetup::Recycle() {
@@ -162,7 +164,9 @@ void AISetup::RemoveAllCommands() {
     Actions_Killed.clear();
 }
 
-void AISetup::FirstActionDelay(float /*initialWeaponCooldownDelay*/) {}
+void AISetup::FirstActionDelay(float initialWeaponCooldownDelay) {
+    m_firstActionDelay = initialWeaponCooldownDelay;
+}
 
 void AISetup::init_BossKillEvent(const AICreationSettings& settings) {
     if (!settings.HasEventID()) return;

@@ -23,6 +23,7 @@
 #include "objects/behaviours/ai_services.h"
 #include "objects/behaviours/ai_sight.h"
 #include "objects/behaviours/ai_timer_group.h"
+#include "objects/enemy_setup.h"
 
 namespace Helixor {
 
@@ -118,6 +119,8 @@ public:
     TimerGroup timerGroup;
     LogicState _curState = LogicState::Idle;
     AISight _aiSight;
+    // Set to EnemyStats::Empty() on every reset; nothing else reads or writes it.
+    EnemyStats curStats = EnemyStats::Empty();
     BuildAIStack onBuildAIStack = nullptr;
     StateParameters currentEventValues;
     ActionList Actions_Idle;
@@ -152,8 +155,9 @@ public:
     void AddRuntimeStateAction(LogicState state, IAIObject* obj, float gameTick, AIAction func);
     // State Idle, all five lists emptied.
     void RemoveAllCommands();
-    // Accepted and ignored.
+    // Kept as the first-shot delay the turret builders ask for; the weapon timers do not read it.
     void FirstActionDelay(float initialWeaponCooldownDelay);
+    float firstActionDelay() const { return m_firstActionDelay; }
     // With an event id: the structure-watch event into Always, the self-died event into Killed.
     void init_BossKillEvent(const AICreationSettings& settings);
     void CallInit(IAIObject* levelObject, Lerper* lerp, const AICreationSettings& settings);
@@ -214,6 +218,7 @@ public:
 
 private:
     engine::Vector2 m_aiUV;
+    float m_firstActionDelay = 0.0f;
     engine::Quaternion m_objectRotation = engine::Quaternion::identity();
     engine::Quaternion m_lerperRotation = engine::Quaternion::identity();
 

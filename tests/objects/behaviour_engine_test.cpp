@@ -332,6 +332,8 @@ TEST_F(BehaviourEngine, PooledBehaviourComesBackResetAndIsNeverQueuedTwice) {
     b->AddStateAction(LogicState::Always, &AddConstantOffset);
     b->SetCurState(LogicState::WeaponPowerUp);
     b->stateValue1.set_fValue(3.0f);
+    b->curStats = EnemyStats{3, 0.25f, 2.0f};
+    b->FirstActionDelay(1.5f);
     b->UpdateTick4Mover(&obj, 0.5f);
     const int spare = AISetup::PooledCount();
     b->Recycle();
@@ -342,6 +344,8 @@ TEST_F(BehaviourEngine, PooledBehaviourComesBackResetAndIsNeverQueuedTwice) {
     EXPECT_EQ(b->curState(), LogicState::Idle);
     EXPECT_FALSE(b->stateValue1.IsInitialized());
     EXPECT_EQ(b->hackSummedLocation, engine::Vector2::zero());
+    EXPECT_EQ(b->curStats, (EnemyStats{0, 1.0f, 0.0f}));
+    EXPECT_EQ(b->firstActionDelay(), 0.0f);
     EXPECT_GE(b->Actions_Always.capacity(), static_cast<std::size_t>(AISetup::STATE_LIST_CAPACITY));
 
     // Taken again (the pool is first-in first-out, so drain down to it): default timers, asked mode.

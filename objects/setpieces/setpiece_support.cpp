@@ -1,0 +1,53 @@
+#include "objects/setpieces/setpiece_support.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/math/random.h"
+#include "game/logic/logic_base.h"
+#include "game/world/world_creator.h"
+#include "objects/enemy_setups.h"
+#include "objects/level_object.h"
+#include "objects/objects_log.h"
+
+namespace Helixor::SetPieces {
+
+Lerper* StepperLerper(const LevelStepper* stepper) {
+    return stepper != nullptr ? stepper->myLerper_recycled : nullptr;
+}
+
+TunnelSize StepperTunnel(const LevelStepper* stepper) {
+    return stepper != nullptr ? stepper->CurTunnelSize() : WorldCreator::TunnelDim();
+}
+
+engine::Vector2 PaddedRadius(const LevelStepper* stepper, float padding) {
+    return StepperTunnel(stepper).GetPaddedRadius(padding);
+}
+
+Logic_Base* OwnerLogic(const LevelStepper* stepper) {
+    return stepper != nullptr ? stepper->creatorSettings.myLogic : nullptr;
+}
+
+int WallDifficulty(const Creator& me) {
+    return me.myLogic != nullptr ? me.myLogic->LevelSettings.difficultyWalls : 0;
+}
+
+int EnemyDifficulty(const Creator& me) {
+    return me.myLogic != nullptr ? me.myLogic->LevelSettings.difficultyEnemy : 0;
+}
+
+ColorSet RandomColorSet() {
+    return static_cast<ColorSet>(engine::Random::Range(0, static_cast<int>(ColorSet::Last)));
+}
+
+LevelObject* Created(LevelObject* created, const std::string& kind) {
+    if (created != nullptr || EnemySetups::IsEnemy(kind)) return created;
+    static std::vector<std::string> reported;
+    if (std::find(reported.begin(), reported.end(), kind) == reported.end()) {
+        reported.push_back(kind);
+        ObjectsLog::Error("set-piece kind \"" + kind + "\" is not in the catalogue; its objects are skipped");
+    }
+    return nullptr;
+}
+
+}  // namespace Helixor::SetPieces
