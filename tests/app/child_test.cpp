@@ -20,11 +20,11 @@ namespace helixor::testing {
 
 namespace fs = std::filesystem;
 
-ChildTest::ChildTest(const std::string& driverTest, const Environment& environment,
-                     const fs::path& outputFile)
+ChildTest::ChildTest(const std::string& driver, const Environment& given, const fs::path& outputFile)
     : outputFile_(outputFile) {
-    std::vector<std::string> arguments = {"/proc/self/exe", "--gtest_filter=" + driverTest,
-                                          "--gtest_also_run_disabled_tests"};
+    std::vector<std::string> arguments = {"/proc/self/exe", "--gtest_filter=Driver." + driver};
+    Environment environment = given;
+    environment.emplace_back(kDriverVariable, driver);
     std::vector<std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view variable(*entry);

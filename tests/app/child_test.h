@@ -1,11 +1,15 @@
 #pragma once
 // One driver test of this test binary run in a child process: the binary again, filtered to that
-// one disabled test, with the given environment and its output in a file. Drivers do what a test
-// cannot do inside its own process: run the app shell until a signal ends it, or give up root's
+// one driver, with the given environment and its output in a file. Drivers do what a test cannot
+// do inside its own process: run the app shell until a signal ends it, or give up root's
 // privileges for good. A driver reports through its own assertions, so the child exits 0 only
-// when they all held.
+// when they all held. A driver is registered only in the child started for it, so a normal run
+// never lists it.
+#include <gtest/gtest.h>
 #include <sys/types.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,14 +18,27 @@
 
 namespace helixor::testing {
 
+inline constexpr const char* kDriverVariable = "HELIXOR_TEST_DRIVER";
+
+// Registers the test class Driver as "Driver.<name>" when this process was started to run it.
+// Call it from a namespace-scope initialiser.
+template <class Driver>
+bool RegisterDriver(const char* name) {
+    const char* wanted = std::getenv(kDriverVariable);
+    if (wanted == nullptr || std::string(wanted) != name) return false;
+    ::testing::RegisterTest("Driver", name, nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test* { return new Driver; });
+    return true;
+}
+
 class ChildTest {
 public:
     using Environment = std::vector<std::pair<std::string, std::string>>;
 
-    // Starts "Suite.DISABLED_Name" with this process's environment, these variables added or
-    // replaced.
+    // Starts the driver registered under that name, with this process's environment and these
+    // variables added or replaced.
     // SIGINT, SIGTERM and SIGHUP start at their defaults, whatever this process does with them.
-    ChildTest(const std::string& driverTest, const Environment& environment,
+    ChildTest(const std::string& driver, const Environment& environment,
               const std::filesystem::path& outputFile);
     // A child still running is killed and reaped.
     ~ChildTest();

@@ -258,7 +258,7 @@ TEST_P(SaveFileOpenErrorsNoPermission, FileStaysUnchangedWithItsBackupAndTheNext
     ASSERT_EQ(::chmod(file.c_str(), 0), 0);
     const auto before = Snapshot();
 
-    ChildTest child("SaveFileOpenErrorsDriver.DISABLED_StartWithoutTheRightToReadOneFile",
+    ChildTest child("StartWithoutTheRightToReadOneFile",
                     {{kDriverFolderVariable, folder_.string()}, {kHeldRecordVariable, GetParam().name}},
                     folder_ / "child-output.txt");
     ASSERT_TRUE(child.started());
@@ -289,8 +289,8 @@ TEST_F(SaveFileOpenErrors, ReadOnlyDataFolderReportsWhyTheSaveFolderCannotBeMade
     const fs::path data = folder_ / "data";
     fs::create_directories(data);
     ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
-    ChildTest child("SaveFileOpenErrorsDriver.DISABLED_SaveIntoAReadOnlyFolder",
-                    {{kDriverFolderVariable, data.string()}}, folder_ / "child-output.txt");
+    ChildTest child("SaveIntoAReadOnlyFolder", {{kDriverFolderVariable, data.string()}},
+                    folder_ / "child-output.txt");
     ASSERT_TRUE(child.started());
     const auto status = child.Wait(kChildTimeout);
     EXPECT_TRUE(ChildTest::ExitedCleanly(status)) << child.Output();
@@ -300,31 +300,36 @@ TEST_F(SaveFileOpenErrors, ReadOnlyDataFolderReportsWhyTheSaveFolderCannotBeMade
 
 // ---- the drivers, run by the tests above in a child process --------------------------------------
 
-using SaveFileOpenErrorsDriver = SaveFileOpenErrors;
+class StartWithoutTheRightToReadOneFile : public SaveFileOpenErrors {
+    void TestBody() override {
+        ASSERT_TRUE(DropRootForGood());
+        const std::string held = std::getenv(kHeldRecordVariable);
+        Start();
+        for (const char* name : {kSettings, kList, kPlayer})
+            EXPECT_EQ(FileIO::IsSaveHeld(name), name == held) << name;
+        EXPECT_FLOAT_EQ(Sfx(), held == kSettings ? 1.0f : kFileSfx);
+        EXPECT_EQ(Coins(), held == kPlayer ? 0 : kFileCoins);
+        EXPECT_EQ(LogLinesContaining("Permission denied"), 1);
+        EXPECT_EQ(log_.size(), 1u);
+        ChangeEverythingAndPause(0.6f, 50);
+    }
+};
+[[maybe_unused]] const bool kStartWithoutTheRight =
+    RegisterDriver<StartWithoutTheRightToReadOneFile>("StartWithoutTheRightToReadOneFile");
 
-TEST_F(SaveFileOpenErrorsDriver, DISABLED_StartWithoutTheRightToReadOneFile) {
-    if (ownsFolder_) GTEST_SKIP() << "run by SaveFileOpenErrorsNoPermission";
-    ASSERT_TRUE(DropRootForGood());
-    const std::string held = std::getenv(kHeldRecordVariable);
-    Start();
-    for (const char* name : {kSettings, kList, kPlayer})
-        EXPECT_EQ(FileIO::IsSaveHeld(name), name == held) << name;
-    EXPECT_FLOAT_EQ(Sfx(), held == kSettings ? 1.0f : kFileSfx);
-    EXPECT_EQ(Coins(), held == kPlayer ? 0 : kFileCoins);
-    EXPECT_EQ(LogLinesContaining("Permission denied"), 1);
-    EXPECT_EQ(log_.size(), 1u);
-    ChangeEverythingAndPause(0.6f, 50);
-}
-
-TEST_F(SaveFileOpenErrorsDriver, DISABLED_SaveIntoAReadOnlyFolder) {
-    if (ownsFolder_) GTEST_SKIP() << "run by ReadOnlyDataFolderReportsWhyTheSaveFolderCannotBeMade";
-    ASSERT_TRUE(DropRootForGood());
-    Start();
-    EXPECT_FLOAT_EQ(Sfx(), 1.0f);
-    EXPECT_GT(LogLinesContaining("cannot create the folder '" + GameData().string() + "': Permission denied"),
-              0);
-    EXPECT_EQ(LogLinesContaining("No such file or directory"), 0);
-}
+class SaveIntoAReadOnlyFolder : public SaveFileOpenErrors {
+    void TestBody() override {
+        ASSERT_TRUE(DropRootForGood());
+        Start();
+        EXPECT_FLOAT_EQ(Sfx(), 1.0f);
+        EXPECT_GT(
+            LogLinesContaining("cannot create the folder '" + GameData().string() + "': Permission denied"),
+            0);
+        EXPECT_EQ(LogLinesContaining("No such file or directory"), 0);
+    }
+};
+[[maybe_unused]] const bool kSaveIntoAReadOnlyFolder =
+    RegisterDriver<SaveIntoAReadOnlyFolder>("SaveIntoAReadOnlyFolder");
 
 }  // namespace
 }  // namespace helixor::testing

@@ -43,7 +43,7 @@ TEST_P(SignalDuringARun, SavesOnTheWayOutAndTheNextStartReadsWhatTheRunChanged) 
     const auto player = ReadBytes(SaveFile("yzsnozqnqhddefault"));
 
     // No display for the child: the shell runs without a window.
-    ChildTest child("SignalDuringARunDriver.DISABLED_RunTheShellUntilASignal",
+    ChildTest child("RunTheShellUntilASignal",
                     {{kDriverFolderVariable, folder_.string()}, {"SDL_VIDEODRIVER", "dummy"}},
                     folder_ / "child-output.txt");
     ASSERT_TRUE(child.started());
@@ -84,27 +84,28 @@ struct RunningMark : engine::Component {
     }
 };
 
-using SignalDuringARunDriver = SaveTestFixture;
-
-TEST_F(SignalDuringARunDriver, DISABLED_RunTheShellUntilASignal) {
-    if (ownsFolder_) GTEST_SKIP() << "run by SignalDuringARun";
-    engine::AppConfig config;
-    config.headless = true;
-    config.frames = kRunLimitFrames;
-    config.dataFolder = folder_.string();
-    const int code = engine::Application::Run(config, [this] {
-        ExecutionOrderPre::Initialize();
-        ConfigPersistent::LoadGameConfig();
-        PlayerManager::Init();
-        EXPECT_FLOAT_EQ(ConfigPersistent::saved().sfxVolume(), 0.25f);
-        EXPECT_EQ(PlayerManager::Default()->Coins(), 40);
-        ConfigPersistent::saved().sfxVolume(0.5f);
-        PlayerManager::Default()->Coins(41);
-        engine::GameObject::Create("mark")->AddComponent<RunningMark>().file = folder_ / kRunningMark;
-    });
-    EXPECT_EQ(code, 0);
-    EXPECT_LT(engine::Application::framesRun(), kRunLimitFrames) << "ended by the signal";
-}
+class RunTheShellUntilASignal : public SaveTestFixture {
+    void TestBody() override {
+        engine::AppConfig config;
+        config.headless = true;
+        config.frames = kRunLimitFrames;
+        config.dataFolder = folder_.string();
+        const int code = engine::Application::Run(config, [this] {
+            ExecutionOrderPre::Initialize();
+            ConfigPersistent::LoadGameConfig();
+            PlayerManager::Init();
+            EXPECT_FLOAT_EQ(ConfigPersistent::saved().sfxVolume(), 0.25f);
+            EXPECT_EQ(PlayerManager::Default()->Coins(), 40);
+            ConfigPersistent::saved().sfxVolume(0.5f);
+            PlayerManager::Default()->Coins(41);
+            engine::GameObject::Create("mark")->AddComponent<RunningMark>().file = folder_ / kRunningMark;
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_LT(engine::Application::framesRun(), kRunLimitFrames) << "ended by the signal";
+    }
+};
+[[maybe_unused]] const bool kRunTheShellUntilASignal =
+    RegisterDriver<RunTheShellUntilASignal>("RunTheShellUntilASignal");
 
 }  // namespace
 }  // namespace helixor::testing
