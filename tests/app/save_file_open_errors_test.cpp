@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/file_io.h"
@@ -155,6 +156,33 @@ TEST_F(SaveFileOpenErrors, OutOfDescriptorsEveryRecordKeepsItsFilesAndTheNextSta
     EXPECT_FLOAT_EQ(Sfx(), kFileSfx);
     EXPECT_EQ(Coins(), kFileCoins);
     EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(SaveFileOpenErrors, HoldEndsWithALaterLoadThatReadsTheFile) {
+    FirstStartWithBackups();
+    std::unique_ptr<ConfigPersistent::ConfigPersistentData> settings;
+    {
+        AllDescriptorsTaken taken;
+        EXPECT_FALSE(FileIO::JSONLoadFile(kSettings, settings));
+    }
+    EXPECT_TRUE(FileIO::IsSaveHeld(kSettings));
+    EXPECT_FALSE(FileIO::IsSaveHeld(kPlayer)) << "only the record whose file could not be read";
+    ASSERT_TRUE(FileIO::JSONLoadFile(kSettings, settings));
+    EXPECT_FALSE(FileIO::IsSaveHeld(kSettings));
+    EXPECT_FLOAT_EQ(settings->sfxVolume(), kFileSfx);
+    EXPECT_TRUE(FileIO::JSONSaveFile(kSettings, *settings));
+}
+
+TEST_F(SaveFileOpenErrors, FifoLeftAtTheTemporaryNameDoesNotStallTheSave) {
+    FirstStartWithBackups();
+    const fs::path temporary = SaveFile(kSettings).string() + ".tmp";
+    ASSERT_EQ(::mkfifo(temporary.c_str(), 0644), 0);
+    Start();
+    ConfigPersistent::saved().sfxVolume(0.6f);
+    EXPECT_TRUE(ConfigPersistent::saveNOW());  // an open of the FIFO for writing would wait for a reader
+    EXPECT_FALSE(fs::exists(temporary));
+    Restart();
+    EXPECT_FLOAT_EQ(Sfx(), 0.6f);
 }
 
 struct NotAFile {
