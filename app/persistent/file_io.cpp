@@ -285,7 +285,7 @@ ReadResult LoadFromPath(const std::string& path, const FileIO::DocumentReader& r
     return ReadResult::Read;
 }
 
-// Moves an unreadable file to path.unreadable-<k>, k the first number not yet taken.
+// Moves a damaged file to path.unreadable-<k>, k the first number not yet taken.
 void MoveAside(const std::string& path, const std::string& why) {
     std::error_code error;
     for (int k = 1; k < 100000; ++k) {
