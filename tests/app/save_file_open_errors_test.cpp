@@ -135,6 +135,17 @@ private:
     bool exhausted_ = false;
 };
 
+// An open that blocks would hang the test: after the time the alarm ends the process instead, and
+// with it the test.
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seconds) { ::alarm(seconds); }
+    ~Watchdog() { ::alarm(0); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+};
+constexpr unsigned kBlockedOpenSeconds = 30;
+
 TEST_F(SaveFileOpenErrors, OutOfDescriptorsEveryRecordKeepsItsFilesAndTheNextStartReadsThem) {
     FirstStartWithBackups();
     const auto before = Snapshot();
@@ -179,6 +190,7 @@ TEST_F(SaveFileOpenErrors, FifoLeftAtTheTemporaryNameDoesNotStallTheSave) {
     ASSERT_EQ(::mkfifo(temporary.c_str(), 0644), 0);
     Start();
     ConfigPersistent::saved().sfxVolume(0.6f);
+    const Watchdog watchdog(kBlockedOpenSeconds);
     EXPECT_TRUE(ConfigPersistent::saveNOW());  // an open of the FIFO for writing would wait for a reader
     EXPECT_FALSE(fs::exists(temporary));
     Restart();
@@ -210,7 +222,10 @@ TEST_P(SaveFileOpenErrorsNotAFile, AtTheSettingsPathIsRefusedAtOnceAndLeftWithTh
     GetParam().make(SaveFile(kSettings));
     const auto before = Snapshot();
 
-    Start();  // a blocking open would hang here
+    {
+        const Watchdog watchdog(kBlockedOpenSeconds);
+        Start();
+    }
     EXPECT_FLOAT_EQ(Sfx(), 1.0f);
     EXPECT_TRUE(FileIO::IsSaveHeld(kSettings));
     EXPECT_FALSE(FileIO::IsSaveHeld(kPlayer));
@@ -242,7 +257,10 @@ TEST_F(SaveFileOpenErrors, DamagedFileIsMovedAsideButABackupThatCannotBeReadStay
     fs::remove(backup);
     ASSERT_EQ(::mkfifo(backup.c_str(), 0644), 0);
 
-    Start();
+    {
+        const Watchdog watchdog(kBlockedOpenSeconds);
+        Start();
+    }
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(FileIO::IsSaveHeld(kPlayer));
     EXPECT_TRUE(fs::exists(SaveFile(kPlayer).string() + ".unreadable-1"));
