@@ -380,8 +380,8 @@ bool FileIO::LoadDocument(const std::string& name, const DocumentReader& read) {
     std::string why;
     const ReadResult main = LoadFromPath(path, read, why);
     if (main == ReadResult::Read) return true;
-    // The backup is older than a file that could not be read: the record keeps its defaults
-    // rather than show older progress that would look just as lost.
+    // The backup is not tried: it is older than the file that could not be read, and what the
+    // run showed from it would be lost again, as nothing of this record is saved in the run.
     if (main == ReadResult::CannotRead) return HoldRecord(name, path, why);
     if (main == ReadResult::Damaged) MoveAside(path, why);
 
