@@ -94,7 +94,9 @@ void ConfigPersistent::LoadGameConfig() {
         if (RuntimeSaveSettings::Battery_UserMode) RuntimeSaveSettings::Battery_UserMode();
     } else {
         slot() = std::make_unique<ConfigPersistentData>();
-        saveNOW();
+        // A settings file that could not be read stays for the next start: the defaults live in
+        // memory only, and the file layer skips this record's saves for the rest of the run.
+        if (!FileIO::IsSaveHeld(name)) saveNOW();
     }
     listenOnConfigLoaded.Call();
 }

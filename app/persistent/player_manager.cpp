@@ -133,8 +133,12 @@ void PlayerManager::loadPlayersData(const std::vector<std::string>& names) {
             s.players->push_back(std::move(record));
             player.InitNewPlayer();
             player.Validate();
-            savePlayerDataNOW(player);
-            anyCreated = true;
+            // A player file that could not be read is kept for the next start: the new record
+            // lives in memory only (the file layer skips its saves for the rest of the run).
+            if (!FileIO::IsSaveHeld(SaveFilename4Username(name))) {
+                savePlayerDataNOW(player);
+                anyCreated = true;
+            }
         }
     }
     // The list is written once all players are in: written in the middle it would drop the

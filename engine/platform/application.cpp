@@ -1,8 +1,10 @@
 #include "engine/platform/application.h"
 
 #include <SDL2/SDL.h>
+#include <signal.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -61,6 +63,35 @@ bool DisplayAvailable() {
 std::string WithoutTrailingSlash(std::string path) {
     while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
     return path;
+}
+
+// SDL turns SIGINT and SIGTERM into its quit event; a hang-up (the terminal or session closing)
+// must end the run the same way, with its pause notice and saves, not kill the process. The
+// handler only raises a flag, which the event pump turns into the quit.
+volatile std::sig_atomic_t hangUpReceived = 0;
+struct sigaction hangUpBefore {};
+bool hangUpHandled = false;
+
+extern "C" void OnHangUp(int) { hangUpReceived = 1; }
+
+void HandleHangUp() {
+    hangUpReceived = 0;
+    struct sigaction current {};
+    if (::sigaction(SIGHUP, nullptr, &current) != 0) return;
+    // A hang-up that was ignored when the program started (nohup) stays ignored, as SDL leaves
+    // an ignored SIGINT or SIGTERM alone.
+    if (current.sa_handler != SIG_DFL) return;
+    struct sigaction handler {};
+    handler.sa_handler = &OnHangUp;
+    sigemptyset(&handler.sa_mask);
+    handler.sa_flags = SA_RESTART;
+    hangUpHandled = ::sigaction(SIGHUP, &handler, &hangUpBefore) == 0;
+}
+
+void RestoreHangUp() {
+    if (!hangUpHandled) return;
+    ::sigaction(SIGHUP, &hangUpBefore, nullptr);
+    hangUpHandled = false;
 }
 
 void MeasureWindow(SDL_Window* window) {
@@ -214,6 +245,10 @@ void Application::PushEvent(AppEvent event) {
 }
 
 void Application::PumpEvents() {
+    if (hangUpReceived != 0) {
+        hangUpReceived = 0;
+        Deliver(AppEvent::Quit);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         for (std::size_t i = 0; i < RawListeners().size(); ++i) {
@@ -297,6 +332,7 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
             return 1;
         }
     }
+    HandleHangUp();
     Screen::SetSize(config.width, config.height);
     if (video) {
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -363,6 +399,8 @@ void Application::Shutdown() {
         window_ = nullptr;
     }
     SDL_Quit();
+    // Only now: a hang-up during the shutdown saves must not kill the process halfway.
+    RestoreHangUp();
     Time::UseManualClock(false);
     running_ = false;
 }

@@ -8,10 +8,12 @@
 //
 // Focus and pause: the application counts as paused while it lacks focus, is minimised or is in the
 // background. Every change of that state reaches World::SendApplicationPause (and focus changes
-// World::SendApplicationFocus). Ending the run for any reason (quit event, Quit(), --frames) sends
-// the pause notice with paused = true first, if the application was not paused already, so records
-// saved on focus loss are saved before the process ends. Then the shutdown hooks run (the framework
-// joins its parked worker threads there), the World is reset and the platform is closed.
+// World::SendApplicationFocus). SIGINT, SIGTERM and SIGHUP during a run are quit events (a signal
+// that was ignored when the run started stays ignored). Ending the run for any reason (quit event,
+// Quit(), --frames) sends the pause notice with paused = true first, if the application was not
+// paused already, so records saved on focus loss are saved before the process ends. Then the
+// shutdown hooks run (the framework joins its parked worker threads there), the World is reset and
+// the platform is closed.
 //
 // Main thread only.
 #include <cstdint>

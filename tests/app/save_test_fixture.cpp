@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/persistent/config_persistent.h"
@@ -24,12 +25,17 @@ namespace fs = std::filesystem;
 using namespace QORPersistent;
 
 void SaveTestFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests carry a "/"
-    folder_ = fs::temp_directory_path() / ("helixor-save-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    if (const char* driverFolder = std::getenv(kDriverFolderVariable); driverFolder != nullptr) {
+        folder_ = driverFolder;
+        ownsFolder_ = false;
+    } else {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests carry a "/"
+        folder_ = fs::temp_directory_path() / ("helixor-save-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
     engine::Application::SetPersistentDataPath(folder_.string());
 
     engine::World::Instance().Reset();
@@ -57,8 +63,10 @@ void SaveTestFixture::TearDown() {
     QORCore::QORIO::FileIO::ResetForTests();
     engine::Application::SetPersistentDataPath("");
     RuntimeSaveSettings::IsGameInitialized = false;
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    if (ownsFolder_) {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
 }
 
 std::vector<std::string> SaveTestFixture::FilesInGameData() const {
