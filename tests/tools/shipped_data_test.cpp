@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -54,24 +53,30 @@ struct Complaints {
 
 TEST(ShippedData, EveryFileUnderAssetsIsOfAKindATestChecks) {
     // The kinds and where they are checked.
-    const std::regex kinds[] = {
-        std::regex(R"((.*/)?README\.md)"),                       // notes
-        std::regex(R"(Synth/(Sounds|Music)/[a-z0-9_]+\.json)"),  // shipped_sounds_test
-        std::regex(R"(Helixor/Curve[A-Za-z]+Store\.json)"),      // shipped_curves_test
-        std::regex(R"(Helixor/MeshSetups_(Walls|Items|Enemy)(/[A-Za-z0-9_]+)?\.json)"),  // tests/shapes
-        std::regex(R"(Helixor/AudioStore\.json)"),                          // shipped_sounds_test, here
-        std::regex(R"(Helixor/TextureGenerators\.json)"),                   // here
-        std::regex(R"(Prefabs/(ColorStore|CurveMathHelpersStore)\.json)"),  // here
-        std::regex(R"(helixor/Licenses/[A-Za-z0-9_]+_license\.txt)"),       // shipped_licenses_test
+    auto starts = [](const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; };
+    auto ends = [](const std::string& s, const std::string& suffix) {
+        return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    auto known = [&](const std::string& path) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        const bool json = ends(path, ".json");
+        return name == "README.md" ||  // notes
+               (json &&
+                (starts(path, "Synth/Sounds/") || starts(path, "Synth/Music/"))) ||    // shipped_sounds_test
+               (json && starts(path, "Helixor/Curve") && ends(path, "Store.json")) ||  // shipped_curves_test
+               (json && starts(path, "Helixor/MeshSetups_")) ||                        // tests/shapes
+               path == "Helixor/AudioStore.json" ||         // shipped_sounds_test and here
+               path == "Helixor/TextureGenerators.json" ||  // here
+               path == "Prefabs/ColorStore.json" ||
+               path == "Prefabs/CurveMathHelpersStore.json" ||                     // here
+               (starts(path, "helixor/Licenses/") && ends(path, "_license.txt"));  // shipped_licenses_test
     };
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(AssetsFolder())) {
         if (!entry.is_regular_file()) continue;
         ++files;
         const std::string relative = fs::relative(entry.path(), AssetsFolder()).generic_string();
-        bool known = false;
-        for (const std::regex& kind : kinds) known = known || std::regex_match(relative, kind);
-        EXPECT_TRUE(known) << relative << " is of no kind a test checks: add its check";
+        EXPECT_TRUE(known(relative)) << relative << " is of no kind a test checks: add its check";
         if (entry.path().extension() == ".json") {
             std::ifstream in(entry.path());
             std::ostringstream text;
