@@ -55,15 +55,24 @@ TEST(SoundRenderer, TheSameDescriptionRendersTheSameSamples) {
 }
 
 TEST(SoundRenderer, AnEffectIsFadedToSilenceAtBothEndsAndScaledToItsPeak) {
-    const SoundDescription d = Describe(kNoisyEffect);
+    // A square at full level from its first sample to its last: only the fades keep the edges quiet.
+    const SoundDescription d = Describe(R"({"seconds": 0.2, "peakDb": -6, "fadeInSeconds": 0.004,
+        "fadeOutSeconds": 0.01, "voices": [{"wave": "square", "frequency": 300, "seconds": 0.2,
+        "attack": 0, "release": 0}]})");
     const std::vector<double> s = Render(d);
-    ASSERT_EQ(s.size(), static_cast<std::size_t>(0.3 * 44100));
+    ASSERT_EQ(s.size(), static_cast<std::size_t>(0.2 * 44100));
+    const double peak = Peak(s);
+    EXPECT_NEAR(peak, std::pow(10.0, -6.0 / 20.0), 1e-12);
     EXPECT_EQ(s.front(), 0.0);
     EXPECT_EQ(s.back(), 0.0);
-    EXPECT_NEAR(Peak(s), std::pow(10.0, -6.0 / 20.0), 1e-12);
-    // Half-way through the 3 ms fade-in the level is at most half the peak.
-    const auto half = static_cast<std::size_t>(0.0015 * 44100);
-    for (std::size_t i = 0; i < half; ++i) EXPECT_LE(std::fabs(s[i]), 0.5 * Peak(s)) << i;
+    // Inside each fade the level stays under the raised cosine; just past it the square is at full level.
+    const auto in = static_cast<std::size_t>(0.004 * 44100), out = static_cast<std::size_t>(0.01 * 44100);
+    for (std::size_t i = 0; i < in; ++i)
+        EXPECT_LE(std::fabs(s[i]), peak * (0.5 - 0.5 * std::cos(3.14159265 * i / in)) + 1e-9) << i;
+    for (std::size_t k = 0; k < out; ++k)
+        EXPECT_LE(std::fabs(s[s.size() - 1 - k]), peak * (0.5 - 0.5 * std::cos(3.14159265 * k / out)) + 1e-9)
+            << k;
+    EXPECT_GT(std::fabs(s[in + 40]), 0.9 * peak);
 }
 
 TEST(SoundRenderer, GlidesAndArpeggiosMoveThePitchTheWayTheySay) {
