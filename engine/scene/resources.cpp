@@ -46,6 +46,11 @@ std::string& FolderOverride() {
     return folder;
 }
 
+std::string& GeneratedFolderOverride() {
+    static std::string folder;
+    return folder;
+}
+
 std::string LastPart(std::string_view path) {
     const std::size_t slash = path.find_last_of('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -207,14 +212,38 @@ std::string Resources::assetsFolder() {
     return "assets";
 }
 
+void Resources::SetGeneratedAssetsFolder(std::string folder) {
+    std::lock_guard lock(FolderMutex());
+    GeneratedFolderOverride() = std::move(folder);
+}
+
+std::string Resources::generatedAssetsFolder() {
+    {
+        std::lock_guard lock(FolderMutex());
+        if (!GeneratedFolderOverride().empty()) return GeneratedFolderOverride();
+    }
+    if (const char* env = std::getenv("HELIXOR_GENERATED_ASSETS_DIR"); env != nullptr && *env != '\0')
+        return env;
+    std::error_code error;
+    if (std::filesystem::is_directory("generated-assets", error)) return "generated-assets";
+#ifdef HELIXOR_GENERATED_ASSETS_DIR
+    return HELIXOR_GENERATED_ASSETS_DIR;
+#else
+    return {};
+#endif
+}
+
 std::optional<std::string> Resources::ResolveFile(std::string_view path) {
     if (path.empty() || path.find("..") != std::string_view::npos) return std::nullopt;
-    const std::string base = assetsFolder() + "/" + std::string(path);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(base, error)) return base;
-    for (const char* extension : {".txt", ".json", ".bytes"}) {
-        const std::string candidate = base + extension;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    for (const std::string& folder : {assetsFolder(), generatedAssetsFolder()}) {
+        if (folder.empty()) continue;
+        const std::string base = folder + "/" + std::string(path);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(base, error)) return base;
+        for (const char* extension : {".txt", ".json", ".bytes"}) {
+            const std::string candidate = base + extension;
+            if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        }
     }
     return std::nullopt;
 }
