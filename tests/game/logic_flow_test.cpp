@@ -63,6 +63,44 @@ TEST_F(FlowFixture, HeadlessRunGoesThroughEveryLogicOnce) {
     EXPECT_EQ(Logic::CurrentName(), "mainmenu");
 }
 
+// Stages 0, 2 and 0 again, each once the one before has ended: the registry retires the ended logic
+// and takes it back for the next run, and the second run of stage 0 lays the course of the first:
+// nothing of the runs before carries over.
+TEST_F(FlowFixture, AnEndedLogicServesTheNextActivationOfItsClassAsNew) {
+    StartTunnel();
+    ASSERT_TRUE(FlyUntil("mainmenu", 1200));
+    flow.touchTriggers = true;
+    const int stages[3] = {0, 2, 0};
+    std::vector<TrackEventRecord> tracks[3];
+    Logic_Base* logics[3] = {nullptr, nullptr, nullptr};
+    for (int run = 0; run < 3; ++run) {
+        flow.track.clear();
+        StartLevel("level_stage", stages[run]);
+        logics[run] = Logic::CurrentLogic->logic;
+        EXPECT_EQ(logics[run]->bitsRequestedCounter, 0);
+        ASSERT_TRUE(FlyUntil("score", 60 * 120)) << "run " << run;
+        for (int f = 0; f < 60 * 30 && !logics[run]->hasEnded; ++f) Frame();
+        ASSERT_TRUE(logics[run]->hasEnded) << "run " << run;
+        tracks[run] = flow.track;
+    }
+    EXPECT_EQ(logics[0], logics[1]);
+    EXPECT_EQ(logics[0], logics[2]);
+    EXPECT_EQ(flow.successes, 3);
+    // Which events carry coins and walls is drawn from the stage's seeds alone (the angle also follows
+    // where the far cursor stood when the run began).
+    ASSERT_GT(tracks[0].size(), 60u);
+    ASSERT_EQ(tracks[0].size(), tracks[2].size());
+    for (std::size_t i = 0; i < tracks[0].size(); ++i) {
+        const TrackEventRecord& a = tracks[0][i];
+        const TrackEventRecord& b = tracks[2][i];
+        ASSERT_EQ(a.counter, b.counter) << i;
+        ASSERT_EQ(a.coinSlot, b.coinSlot) << i;
+        ASSERT_EQ(a.coin, b.coin) << i;
+        ASSERT_EQ(a.wallKind, b.wallKind) << i;
+        ASSERT_EQ(a.wallRotates, b.wallRotates) << i;
+    }
+}
+
 TEST_F(FlowFixture, SwitchingRulesForUnknownAndCurrentNames) {
     StartTunnel();
     Logic::SwitchLogic("score");
