@@ -187,6 +187,59 @@ TEST_F(FlowFixture, NamedEventsKeepTheirFirstCallback) {
     logic.TriggerEventID("door", Logic_Base::EventState::EventFinished);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(logic.TryGetCustomEventID("door", 1.0f), 33.0f);  // stored values stay
+    // The forced stop dropped the callback too: the id's next creation keeps the new one.
+    int third = 0;
+    logic.CreateEventID("door", [&](const std::string&, int) { ++third; });
+    logic.TriggerEventID("door", Logic_Base::EventState::EventFinished);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(third, 1);
+}
+
+// A logic is taken again only once its cursors have left all its sections: a stage started again
+// while the previous run still owns sections ahead of the near cursor gets another object.
+TEST_F(FlowFixture, ALogicStillOwningSectionsIsNotTakenAgain) {
+    StartTunnel();
+    ASSERT_TRUE(FlyUntil("mainmenu", 1200));
+    flow.touchTriggers = true;
+    StartLevel("level_stage", 0);
+    Logic_Base* first = Logic::CurrentLogic->logic;
+    ASSERT_TRUE(FlyUntil("score", 60 * 120));
+    for (int f = 0; f < 60 * 30 && !first->hasEnded; ++f) Frame();
+    ASSERT_TRUE(first->hasEnded);
+    StartLevel("level_stage", 0);
+    Logic_Base* second = Logic::CurrentLogic->logic;
+    EXPECT_EQ(second, first) << "the ended logic is reused";
+    ASSERT_TRUE(FlyUntil("score", 60 * 120));
+    const int endedBefore = flow.endedCount;
+    StartLevel("level_stage", 0);  // at once: the second run's sections are still ahead
+    Logic_Base* third = Logic::CurrentLogic->logic;
+    EXPECT_FALSE(second->hasEnded);
+    EXPECT_NE(third, second);
+    for (int f = 0; f < 60 * 30 && !second->hasEnded; ++f) Frame();
+    EXPECT_TRUE(second->hasEnded);
+    EXPECT_GT(flow.endedCount, endedBefore);
+}
+
+TEST(StageStarList, EachSectionsStarIsTakenOnceAndALaterEntryReplacesAnEarlierOne) {
+    Logic_Stage::StarList stars;
+    stars.Set(7, 0);
+    stars.Set(14, 1);
+    stars.Set(21, 2);
+    stars.Set(14, 5);
+    EXPECT_EQ(stars.Count(), 3);
+    struct Case {
+        int section;
+        int star;
+        int countAfter;
+    };
+    const Case cases[] = {{14, 5, 2}, {14, -1, 2}, {3, -1, 2}, {21, 2, 1}, {7, 0, 0}, {7, -1, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(stars.Take(c.section), c.star) << c.section;
+        EXPECT_EQ(stars.Count(), c.countAfter) << c.section;
+    }
+    stars.Set(1, 1);
+    stars.Clear();
+    EXPECT_EQ(stars.Take(1), -1);
 }
 
 }  // namespace
