@@ -1,12 +1,15 @@
 // Helixor's entry point: reads the command line, then runs the app shell.
 #include <cstdio>
 
+#include "core/game_hooks.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene_manager.h"
 #include "scenes/shell_scenes.h"
 
 int main(int argc, char** argv) {
+    // The program's own run: every seam still on its default reports itself once when reached.
+    QORCore::ProductRun::Begin();
     engine::AppConfig config;
     const engine::ParseResult parsed = engine::ParseCommandLine(argc, argv, config);
     if (!parsed.ok) {

@@ -1,11 +1,42 @@
 #include "core/game_hooks.h"
 
 #include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "core/qor_engine.h"
 #include "engine/math/vector3.h"
+#include "engine/scene/log.h"
 
 namespace QORCore {
+
+namespace {
+// The defaults that have reported, for ForgetAll.
+std::mutex& reportedLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::vector<SeamDefault*>& reportedSeams() {
+    static std::vector<SeamDefault*> seams;
+    return seams;
+}
+}  // namespace
+
+void SeamDefault::report() {
+    {
+        std::lock_guard<std::mutex> hold(reportedLock());
+        reportedSeams().push_back(this);
+    }
+    engine::Log::Warning(std::string(hook_) +
+                         ": its default was reached; the part that answers it is not installed");
+}
+
+void SeamDefault::ForgetAll() {
+    std::lock_guard<std::mutex> hold(reportedLock());
+    for (SeamDefault* seam : reportedSeams()) seam->reported_.store(false, std::memory_order_relaxed);
+    reportedSeams().clear();
+}
 
 namespace {
 engine::Handle<engine::GameObject> clearCameraObject;
