@@ -265,7 +265,7 @@ struct EdgeToolsBooleans {
                 int refused = overlay.RefusedInput();
                 std::string what = describe(s.sources[static_cast<std::size_t>(refused)]);
                 what += overlay.RefusedForCrossing()
-                            ? " crosses itself; nothing was changed"
+                            ? " crosses or overlaps itself; nothing was changed"
                             : " has a corner that is not a number; nothing was changed";
                 log(mode, caller, what);
                 return false;

@@ -32,6 +32,8 @@ const char* ResultCheck::Check(const std::vector<Vector2>& points, const std::ve
     regionArea_ = 0.0;
     for (const Span& loop : loops) {
         if (loop.count < 3) return "a loop with fewer than three corners";
+        // Edges number their corners in 16 bits.
+        if (loop.count > 65535) return "a loop of more than 65535 corners";
         double twice = 0.0;
         for (int k = 0; k < loop.count; ++k) {
             Vector2 a = points[static_cast<std::size_t>(loop.first + k)];

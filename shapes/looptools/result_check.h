@@ -2,7 +2,8 @@
 // The check a boolean operation's result must pass before the operation reports success. It
 // looks only at the result's corners, not at how they were made, so a fault of the overlay
 // shows up here instead of reaching a caller:
-// - every loop has at least three corners and no edge of zero length;
+// - every loop has at least three and at most 65535 corners (edges number them in 16 bits),
+//   and no edge of zero length;
 // - no edge crosses another, of its own loop or of another one, and no two edges overlap;
 //   loops may touch at corners (or a corner may touch an edge) only where the passes through
 //   that point do not cross each other there;
