@@ -21,8 +21,9 @@
 //
 // Ownership: loops marked `imOriginal` belong to their group; the clipper never outputs or
 // recycles them. An unmarked input loop that comes through untouched may be handed back
-// itself; every other output loop is new. Every output loop belongs to the caller. The
-// operations never change their input loops.
+// itself (turned round when the operation's winding asks for it); every other output loop is
+// new. Every output loop belongs to the caller. The operations move no corner of an input loop
+// and turn none round; they only give each input its `uniqueStripMergeID` for the operation.
 //
 // All scratch state is static: main thread only, not re-entrant.
 #include <string_view>
