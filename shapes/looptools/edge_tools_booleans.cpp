@@ -18,7 +18,7 @@ using engine::Vector2;
 struct EdgeToolsBooleans {
     // A second look at the meeting points, this many times coarser, when the first result
     // fails its check.
-    static constexpr double kRetrySnapScale = 16.0;
+    static constexpr double kRetrySnapScale = 4.0;
 
     // What one operation works on: the overlay's inputs and where each came from.
     struct Source {
@@ -248,6 +248,9 @@ struct EdgeToolsBooleans {
                         : mode == BooleanMode::Common ? OverlayRule::FirstWithAnyOther
                                                       : OverlayRule::AnyInside;
         settings.signs = OverlaySigns::ByNesting;
+        // A subtraction builds no holes, but a notch that meets the outline at one point is no
+        // hole: it stays in the outline's loop.
+        settings.keepTouchingHoles = mode == BooleanMode::Drill;
         settings.operandCount = std::max(operands, 1);
         // The walk of a crossing-by-crossing merge starts from the last target (a union takes
         // its loops from the end of the list).

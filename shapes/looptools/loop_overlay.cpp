@@ -12,10 +12,13 @@ using engine::Vector2;
 
 namespace {
 
-// The snap distance per unit of the largest coordinate: about four float steps, so that points
-// that differ only by the rounding of the shapes' own arithmetic meet, and nothing a shape
-// means to keep apart does.
-constexpr double kSnapPerUnit = 1.0 / (1 << 21);
+// The snap distance per unit of the largest coordinate: about a float step. The tests of
+// side and crossing are exact and corners are taken as given, so snapping only absorbs the
+// rounding of computed crossing points; anything wider would shave real slivers off a result.
+constexpr double kSnapPerUnit = 1.0 / (1 << 23);
+// A loop whose corners all lie within this (per unit of the largest coordinate) of one line
+// has no area.
+constexpr double kFlatPerUnit = 1.0 / (1 << 23);
 constexpr double kTwoPi = 6.283185307179586;
 // Loops with more edges than this get buckets for the point test.
 constexpr int kBucketsFrom = 48;
@@ -97,9 +100,7 @@ bool LoopOverlay::foldsBack(int first, int count) const {
         Vector2 b = pos_[static_cast<std::size_t>(first + (k + 2) % count)];
         double ux = static_cast<double>(v.x) - a.x, uy = static_cast<double>(v.y) - a.y;
         double wx = static_cast<double>(b.x) - v.x, wy = static_cast<double>(b.y) - v.y;
-        if (ux * wx + uy * wy >= 0.0) continue;
-        double c = cross(ux, uy, wx, wy);
-        if (c * c <= snap2_ * std::max(ux * ux + uy * uy, wx * wx + wy * wy)) return true;
+        if (ux * wx + uy * wy < 0.0 && ExactOrientation::Sign(a, v, b) == 0) return true;
     }
     return false;
 }
@@ -115,11 +116,10 @@ bool LoopOverlay::convex(int first, int count) const {
         Vector2 c = pos_[static_cast<std::size_t>(first + (k + 2) % count)];
         double ux = static_cast<double>(b.x) - a.x, uy = static_cast<double>(b.y) - a.y;
         double wx = static_cast<double>(c.x) - b.x, wy = static_cast<double>(c.y) - b.y;
-        double turn = cross(ux, uy, wx, wy);
-        if (turn == 0.0) {
+        int sign = ExactOrientation::Sign(a, b, c);
+        if (sign == 0) {
             if (ux * wx + uy * wy <= 0.0) return false;
         } else {
-            int sign = turn > 0.0 ? 1 : -1;
             if (turns != 0 && sign != turns) return false;
             turns = sign;
         }
@@ -134,25 +134,25 @@ bool LoopOverlay::convex(int first, int count) const {
     return turns != 0 && reversals <= 2;
 }
 
-// Whether every corner lies within the snap distance of the line through the first corner and
-// the corner farthest from it.
-bool LoopOverlay::flat(int first, int count) const {
-    Vector2 a = pos_[static_cast<std::size_t>(first)];
+// Whether every corner lies within a float step (of the largest coordinate) of the line through
+// the first corner and the corner farthest from it: a loop of no area.
+bool LoopOverlay::flat(const Vector2* points, int count) const {
+    Vector2 a = points[0];
     Vector2 far = a;
     double farthest = 0.0;
     for (int k = 1; k < count; ++k) {
-        double d = sqrDistance(a, pos_[static_cast<std::size_t>(first + k)]);
+        double d = sqrDistance(a, points[k]);
         if (d > farthest) {
             farthest = d;
-            far = pos_[static_cast<std::size_t>(first + k)];
+            far = points[k];
         }
     }
-    if (farthest <= snap2_) return true;
+    if (farthest <= flat2_) return true;
     double dx = static_cast<double>(far.x) - a.x, dy = static_cast<double>(far.y) - a.y;
     for (int k = 1; k < count; ++k) {
-        Vector2 p = pos_[static_cast<std::size_t>(first + k)];
-        double c = cross(dx, dy, static_cast<double>(p.x) - a.x, static_cast<double>(p.y) - a.y);
-        if (c * c > snap2_ * farthest) return false;
+        double c =
+            cross(dx, dy, static_cast<double>(points[k].x) - a.x, static_cast<double>(points[k].y) - a.y);
+        if (c * c > flat2_ * farthest) return false;
     }
     return true;
 }
@@ -172,6 +172,8 @@ bool LoopOverlay::gather(const std::vector<Input>& inputs, const Settings& setti
     snap_ =
         static_cast<float>(std::max(static_cast<double>(largest), 1e-30) * kSnapPerUnit * settings.snapScale);
     snap2_ = static_cast<double>(snap_) * snap_;
+    double step = std::max(static_cast<double>(largest), 1e-30) * kFlatPerUnit;
+    flat2_ = step * step;
     inputArea_.assign(inputs.size(), 0.0);
     inputPerimeter_.assign(inputs.size(), 0.0);
     inputHole_.assign(inputs.size(), false);
@@ -183,11 +185,12 @@ bool LoopOverlay::gather(const std::vector<Input>& inputs, const Settings& setti
         // Corners closer than the snap distance to the previous one are one corner.
         for (const EdgePoints* edge : edges) {
             Vector2 p = edge->targetAligned_P0;
-            if (static_cast<int>(pos_.size()) > first && sqrDistance(p, pos_.back()) <= snap2_) continue;
+            // A repeated corner makes no edge.
+            if (static_cast<int>(pos_.size()) > first && sqrDistance(p, pos_.back()) == 0.0) continue;
             pos_.push_back(p);
         }
         while (static_cast<int>(pos_.size()) > first + 1 &&
-               sqrDistance(pos_.back(), pos_[static_cast<std::size_t>(first)]) <= snap2_) {
+               sqrDistance(pos_.back(), pos_[static_cast<std::size_t>(first)]) == 0.0) {
             pos_.pop_back();
         }
         int count = static_cast<int>(pos_.size()) - first;
@@ -208,7 +211,7 @@ bool LoopOverlay::gather(const std::vector<Input>& inputs, const Settings& setti
         inputPerimeter_[i] = perimeter;
         // No area: fewer than three corners, or all of them on one line. (A loop whose signed
         // area is zero may still cross itself, like a bow tie; the contacts find that.)
-        if (count < 3 || (std::fabs(area) <= perimeter * snap_ && flat(first, count))) {
+        if (count < 3 || flat(&pos_[static_cast<std::size_t>(first)], count)) {
             pos_.resize(static_cast<std::size_t>(first));
             leftOut_.push_back(static_cast<int>(i));
             continue;
@@ -255,8 +258,8 @@ void LoopOverlay::findContacts() {
     for (int v = 0; v < vertexCount_; ++v) {
         Vector2 a = pos_[static_cast<std::size_t>(v)];
         Vector2 b = pos_[static_cast<std::size_t>(next(v))];
-        boxes_[static_cast<std::size_t>(v)] = {std::min(a.x, b.x) - snap_, std::min(a.y, b.y) - snap_,
-                                               std::max(a.x, b.x) + snap_, std::max(a.y, b.y) + snap_};
+        boxes_[static_cast<std::size_t>(v)] = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                               std::max(a.y, b.y)};
     }
     if (boxes_.empty()) return;
     // A loop meets itself only when it is not convex: those are searched edge pair by edge
@@ -274,9 +277,8 @@ void LoopOverlay::findContacts() {
         for (std::size_t b = a + 1; b < loops_.size() && refusedInput_ < 0; ++b) {
             const LoopData& la = loops_[a];
             const LoopData& lb = loops_[b];
-            SegmentBox overlap{
-                std::max(la.box.minX, lb.box.minX) - snap_, std::max(la.box.minY, lb.box.minY) - snap_,
-                std::min(la.box.maxX, lb.box.maxX) + snap_, std::min(la.box.maxY, lb.box.maxY) + snap_};
+            SegmentBox overlap{std::max(la.box.minX, lb.box.minX), std::max(la.box.minY, lb.box.minY),
+                               std::min(la.box.maxX, lb.box.maxX), std::min(la.box.maxY, lb.box.maxY)};
             if (overlap.minX > overlap.maxX || overlap.minY > overlap.maxY) continue;
             subsetEdges_.clear();
             for (int v = la.first; v < la.first + la.count; ++v) {
@@ -311,22 +313,18 @@ void LoopOverlay::findContacts() {
     }
 }
 
-// A corner lying on the inside of an edge (within the snap distance, clear of its ends) cuts
-// the edge there.
+// A corner lying exactly on the inside of an edge cuts the edge there.
 bool LoopOverlay::vertexOnEdge(int vertex, int edge) {
     Vector2 q = pos_[static_cast<std::size_t>(vertex)];
     Vector2 a = pos_[static_cast<std::size_t>(edge)];
     Vector2 b = pos_[static_cast<std::size_t>(next(edge))];
+    if ((q.x == a.x && q.y == a.y) || (q.x == b.x && q.y == b.y)) return false;
     double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
-    double length2 = dx * dx + dy * dy;
-    if (length2 == 0.0) return false;
     double qx = static_cast<double>(q.x) - a.x, qy = static_cast<double>(q.y) - a.y;
-    double t = (qx * dx + qy * dy) / length2;
-    if (t <= 0.0 || t >= 1.0) return false;
-    double c = cross(dx, dy, qx, qy);
-    if (c * c > snap2_ * length2) return false;
-    if (sqrDistance(q, a) <= snap2_ || sqrDistance(q, b) <= snap2_) return false;
-    splits_.push_back({edge, t, vertex});
+    double along = qx * dx + qy * dy;
+    double length2 = dx * dx + dy * dy;
+    if (along <= 0.0 || along >= length2) return false;
+    splits_.push_back({edge, along / length2, vertex});
     return true;
 }
 
@@ -339,46 +337,35 @@ void LoopOverlay::contact(int e, int f) {
         if (e1 == f || f1 == e) return;
         if (loops_[static_cast<std::size_t>(vloop_[static_cast<std::size_t>(e)])].convex) return;
     }
-    {
-        // Most candidate pairs lie clearly on one side of each other's line: no contact.
-        Vector2 p0 = pos_[static_cast<std::size_t>(e)], p1 = pos_[static_cast<std::size_t>(e1)];
-        Vector2 q0 = pos_[static_cast<std::size_t>(f)], q1 = pos_[static_cast<std::size_t>(f1)];
-        auto apart = [this](Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
-            double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
-            double sc = cross(dx, dy, static_cast<double>(c.x) - a.x, static_cast<double>(c.y) - a.y);
-            double sd = cross(dx, dy, static_cast<double>(d.x) - a.x, static_cast<double>(d.y) - a.y);
-            if ((sc > 0.0) != (sd > 0.0) || sc == 0.0 || sd == 0.0) return false;
-            double margin = snap2_ * (dx * dx + dy * dy);
-            return sc * sc > margin && sd * sd > margin;
-        };
-        if (apart(p0, p1, q0, q1) || apart(q0, q1, p0, p1)) return;
-    }
-
-    bool touched = false;
-    for (int a : {e, e1}) {
-        for (int b : {f, f1}) {
-            if (sqrDistance(pos_[static_cast<std::size_t>(a)], pos_[static_cast<std::size_t>(b)]) <= snap2_) {
-                unite(a, b);
-                touched = true;
-            }
-        }
-    }
-    touched = vertexOnEdge(f, e) || touched;
-    touched = vertexOnEdge(f1, e) || touched;
-    touched = vertexOnEdge(e, f) || touched;
-    touched = vertexOnEdge(e1, f) || touched;
-    if (touched) {
-        anyContact_ = true;
-        return;
-    }
     Vector2 p0 = pos_[static_cast<std::size_t>(e)], p1 = pos_[static_cast<std::size_t>(e1)];
     Vector2 q0 = pos_[static_cast<std::size_t>(f)], q1 = pos_[static_cast<std::size_t>(f1)];
+    // Most candidate pairs lie wholly on one side of each other's line.
     int o1 = ExactOrientation::Sign(p0, p1, q0);
     int o2 = ExactOrientation::Sign(p0, p1, q1);
-    if (o1 == 0 || o2 == 0 || o1 == o2) return;
+    if (o1 == o2 && o1 != 0) return;
     int o3 = ExactOrientation::Sign(q0, q1, p0);
     int o4 = ExactOrientation::Sign(q0, q1, p1);
-    if (o3 == 0 || o4 == 0 || o3 == o4) return;
+    if (o3 == o4 && o3 != 0) return;
+    if (o1 == 0 || o2 == 0 || o3 == 0 || o4 == 0) {
+        // They meet at a corner: corners on corners, a corner on the other edge, or the ends
+        // of a shared stretch. Exactly, as the corners are given.
+        bool touched = false;
+        for (int a : {e, e1}) {
+            for (int b : {f, f1}) {
+                Vector2 pa = pos_[static_cast<std::size_t>(a)], pb = pos_[static_cast<std::size_t>(b)];
+                if (pa.x == pb.x && pa.y == pb.y) {
+                    unite(a, b);
+                    touched = true;
+                }
+            }
+        }
+        if (o1 == 0) touched = vertexOnEdge(f, e) || touched;
+        if (o2 == 0) touched = vertexOnEdge(f1, e) || touched;
+        if (o3 == 0) touched = vertexOnEdge(e, f) || touched;
+        if (o4 == 0) touched = vertexOnEdge(e1, f) || touched;
+        anyContact_ = anyContact_ || touched;
+        return;
+    }
     anyContact_ = true;
     if (sameLoop) {
         refusedInput_ = loops_[static_cast<std::size_t>(vloop_[static_cast<std::size_t>(e)])].input;
@@ -399,20 +386,23 @@ void LoopOverlay::contact(int e, int f) {
     crossings_.push_back({e, f, t, s, node});
 }
 
-// Meeting points on one edge that lie within the snap distance of each other, or of the edge's
-// ends, are one point.
+// A crossing is a computed point, rounded to a float: one that lies within the snap distance of
+// another meeting point on the same edge, or of the edge's ends, is that point. (Corners and
+// corners on edges are exact and stay apart however close.)
 void LoopOverlay::mergeAlongEdges() {
     std::sort(splits_.begin(), splits_.end(),
               [](const Split& a, const Split& b) { return a.edge != b.edge ? a.edge < b.edge : a.t < b.t; });
     for (std::size_t i = 0; i < splits_.size(); ++i) {
         const Split& split = splits_[i];
+        bool computed = split.node >= vertexCount_;
         Vector2 a = pos_[static_cast<std::size_t>(split.edge)];
         Vector2 b = pos_[static_cast<std::size_t>(next(split.edge))];
         double length = std::sqrt(sqrDistance(a, b));
         double along = split.t * length;
-        if (along <= snap_) unite(split.node, split.edge);
-        if (length - along <= snap_) unite(split.node, next(split.edge));
-        if (i > 0 && splits_[i - 1].edge == split.edge && (split.t - splits_[i - 1].t) * length <= snap_)
+        if (computed && along <= snap_) unite(split.node, split.edge);
+        if (computed && length - along <= snap_) unite(split.node, next(split.edge));
+        if (i > 0 && splits_[i - 1].edge == split.edge && (computed || splits_[i - 1].node >= vertexCount_) &&
+            (split.t - splits_[i - 1].t) * length <= snap_)
             unite(split.node, splits_[i - 1].node);
     }
 }
@@ -748,7 +738,7 @@ Vector2 LoopOverlay::arcPoint(const DirArc& dir, int k) const {
     return nodePos_[static_cast<std::size_t>(node)];
 }
 
-bool LoopOverlay::chain() {
+bool LoopOverlay::chain(const Settings& settings) {
     int nodes = static_cast<int>(parent_.size());
     outStart_.assign(static_cast<std::size_t>(nodes) + 1, 0);
     inCount_.assign(static_cast<std::size_t>(nodes), 0);
@@ -819,7 +809,11 @@ bool LoopOverlay::chain() {
             used_[static_cast<std::size_t>(d)] = 1;
             int from = dirArcs_[static_cast<std::size_t>(d)].from;
             int seen = seenAt_[static_cast<std::size_t>(from)];
-            if (seen >= 0) {
+            // A loop that comes back to a point splits there, unless the caller keeps holes that
+            // touch an outline: pieces that only touch are apart already (the turn rule closes
+            // each off), so what comes back is an outline around a hole that meets it there (a
+            // subtraction, which builds no holes, keeps that as a notch through the point).
+            if (seen >= 0 && !settings.keepTouchingHoles) {
                 emitLoop(seen, static_cast<int>(stack_.size()));
                 for (std::size_t k = static_cast<std::size_t>(seen); k < stack_.size(); ++k)
                     seenAt_[static_cast<std::size_t>(dirArcs_[static_cast<std::size_t>(stack_[k])].from)] =
@@ -836,6 +830,33 @@ bool LoopOverlay::chain() {
             seenAt_[static_cast<std::size_t>(dirArcs_[static_cast<std::size_t>(s)].from)] = -1;
     }
     return true;
+}
+
+// A sliver narrower than a float step can come out of rounded crossings as a spike: the loop
+// runs out and straight back along itself. The spike holds no area; its tip goes, and so does
+// a corner that then repeats its neighbour.
+void LoopOverlay::removeSpikes(int first) {
+    bool removed = true;
+    while (removed && static_cast<int>(points_.size()) - first >= 3) {
+        removed = false;
+        int count = static_cast<int>(points_.size()) - first;
+        for (int k = 0; k < count && count >= 3; ++k) {
+            std::size_t at = static_cast<std::size_t>(first + k);
+            Vector2 a = points_[static_cast<std::size_t>(first + (k + count - 1) % count)];
+            Vector2 v = points_[at];
+            Vector2 b = points_[static_cast<std::size_t>(first + (k + 1) % count)];
+            bool repeated = a.x == v.x && a.y == v.y;
+            double ux = static_cast<double>(v.x) - a.x, uy = static_cast<double>(v.y) - a.y;
+            double wx = static_cast<double>(b.x) - v.x, wy = static_cast<double>(b.y) - v.y;
+            bool spike = ux * wx + uy * wy < 0.0 && ExactOrientation::Sign(a, v, b) == 0;
+            if (!repeated && !spike) continue;
+            points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(at));
+            pointNode_.erase(pointNode_.begin() + static_cast<std::ptrdiff_t>(at));
+            removed = true;
+            --count;
+            --k;
+        }
+    }
 }
 
 void LoopOverlay::emitLoop(int begin, int end) {
@@ -860,19 +881,19 @@ void LoopOverlay::emitLoop(int begin, int end) {
         points_.pop_back();
         pointNode_.pop_back();
     }
+    removeSpikes(first);
     int count = static_cast<int>(points_.size()) - first;
-    double twice = 0.0, perimeter = 0.0;
+    // What the snapping flattened (a loop on one line) is no loop.
+    if (count < 3 || flat(&points_[static_cast<std::size_t>(first)], count)) {
+        points_.resize(static_cast<std::size_t>(first));
+        pointNode_.resize(static_cast<std::size_t>(first));
+        return;
+    }
+    double twice = 0.0;
     for (int k = 0; k < count; ++k) {
         Vector2 a = points_[static_cast<std::size_t>(first + k)];
         Vector2 b = points_[static_cast<std::size_t>(first + (k + 1 == count ? 0 : k + 1))];
         twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-        perimeter += std::sqrt(sqrDistance(a, b));
-    }
-    // A sliver the snapping made (no wider than the snap distance) is no loop.
-    if (count < 3 || std::fabs(twice / 2.0) <= perimeter * snap_) {
-        points_.resize(static_cast<std::size_t>(first));
-        pointNode_.resize(static_cast<std::size_t>(first));
-        return;
     }
     ResultLoop result;
     result.first = first;
@@ -1038,7 +1059,7 @@ LoopOverlay::Outcome LoopOverlay::Run(const std::vector<Input>& inputs, const Se
         DirArc dir{a, arc.keep < 0, arc.keep < 0 ? arc.to : arc.from, arc.keep < 0 ? arc.from : arc.to};
         dirArcs_.push_back(dir);
     }
-    if (!chain()) return Outcome::Inconsistent;
+    if (!chain(settings)) return Outcome::Inconsistent;
     orderAndStart(settings);
     return Outcome::Built;
 }

@@ -2,16 +2,19 @@
 // The overlay of closed loops that every boolean operation of the clipper runs on.
 //
 // Every edge is cut where other loops meet it: proper crossings, corners lying on an edge,
-// corners on corners, and so the ends of shared stretches. Meeting points closer than the snap
-// distance (a few float steps of the largest coordinate) are one point, so shared edges and
-// touching corners are resolved exactly, never by nudging a loop. Between meeting points a
+// corners on corners, and so the ends of shared stretches. Corners are taken exactly as given
+// (every side test is exact), so shared edges and touching corners are resolved exactly, never
+// by nudging a loop; only a computed crossing, rounded to a float, is one point with whatever
+// lies within the snap distance (about a float step of the largest coordinate) along its edge,
+// and a spike narrower than a float step that rounding leaves is cut off. Between meeting points a
 // loop runs in arcs; an arc is classified by which operands cover each of its two sides (a
 // winding count per operand, a stretch shared by several loops counted once with all their
 // sides), and the arcs that separate the result region from the rest are chained into result
 // loops, always with the region on their right: pieces clockwise, holes counter-clockwise. At
 // a point where several result arcs meet, the next arc is the first one counter-clockwise of
-// the way back, and a loop that comes back to such a point is split there, so result loops
-// are simple and may only touch at corners.
+// the way back, and a loop that comes back to such a point is split there (unless the caller
+// keeps holes that touch an outline in the outline's loop), so result loops are simple and may
+// only touch at corners.
 //
 // Operands: each input loop belongs to one. With signs by nesting, a loop inside an odd number
 // of its operand's other loops is a hole of that operand whatever its winding; with signs by
@@ -63,6 +66,9 @@ public:
         int mainInput = -1;
         // Multiplies the snap distance: a retry looks at the configuration more coarsely.
         double snapScale = 1.0;
+        // A hole that touches an outline at a point stays part of that outline's loop (which
+        // then passes the point twice) instead of becoming a loop of its own.
+        bool keepTouchingHoles = false;
     };
     enum class Outcome {
         Built,
@@ -167,7 +173,7 @@ private:
     };
 
     void clear();
-    bool flat(int first, int count) const;
+    bool flat(const engine::Vector2* points, int count) const;
     bool convex(int first, int count) const;
     bool foldsBack(int first, int count) const;
     bool gather(const std::vector<Input>& inputs, const Settings& settings);
@@ -180,8 +186,9 @@ private:
     bool groupCoincidentArcs();
     void signsByNesting();
     void classify(const Settings& settings);
-    bool chain();
+    bool chain(const Settings& settings);
     void emitLoop(int beginInStack, int endInStack);
+    void removeSpikes(int first);
     void orderAndStart(const Settings& settings);
 
     int next(int vertex) const {
@@ -247,6 +254,7 @@ private:
     bool anyInvert_ = false;
     float snap_ = 0.0f;
     double snap2_ = 0.0;
+    double flat2_ = 0.0;
     int vertexCount_ = 0;
 };
 
