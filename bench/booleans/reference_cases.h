@@ -232,6 +232,37 @@ inline CaseSet TouchingOnAGrid(int count, std::uint32_t seed) {
     return set;
 }
 
+// The touching grid shapes and the shared-edge shapes with every corner moved by up to
+// `mostSteps` float
+// steps: edges that nearly overlap, corners that nearly meet, as rounding leaves real shapes.
+// Near zero the step is that of 1 (not the far finer one of the coordinate itself), so that the
+// reference, which works on an integer grid, sees every move.
+inline CaseSet NearMisses(int count, std::uint32_t seed, int mostSteps) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> steps(-mostSteps, mostSteps);
+    CaseSet source = TouchingOnAGrid(count / 2, seed + 1);
+    CaseSet shared = SharedEdges(count - count / 2, seed + 2);
+    source.cases.insert(source.cases.end(), shared.cases.begin(), shared.cases.end());
+    auto nudge = [&](float v) {
+        float magnitude = std::max(std::fabs(v), 1.0f);
+        float step = std::nextafter(magnitude, 1e30f) - magnitude;
+        return v + static_cast<float>(steps(random)) * step;
+    };
+    CaseSet set{"near misses", {}};
+    for (BooleanCase c : source.cases) {
+        for (Loop& loop : c.targets) {
+            for (Vector2& p : loop) p = Vector2(nudge(p.x), nudge(p.y));
+        }
+        for (Loops& loops : c.others) {
+            for (Loop& loop : loops) {
+                for (Vector2& p : loop) p = Vector2(nudge(p.x), nudge(p.y));
+            }
+        }
+        set.cases.push_back(std::move(c));
+    }
+    return set;
+}
+
 // The same loop twice (also starting elsewhere and walked the other way), and loops nested
 // inside one another, apart or touching.
 inline CaseSet IdenticalAndNested(int count, std::uint32_t seed) {

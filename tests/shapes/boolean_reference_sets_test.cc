@@ -16,10 +16,11 @@ using namespace booleans_reference;
 constexpr double kTolerance = 1e-6;
 
 std::vector<CaseSet> AllSets() {
-    return {RandomStars(200, 7),      Skylines(100, 11),          SharedEdges(120, 13),
-            TouchingOnAGrid(200, 17), IdenticalAndNested(60, 19), Combs(8),
-            FineCircleRim(24, 23),    TargetsWithHoles(60, 29),   DegenerateInputs(),
-            RimNotchedWalls(20, 31),  WallsWithInnerHoles(20, 37)};
+    return {RandomStars(200, 7),      Skylines(100, 11),           SharedEdges(120, 13),
+            TouchingOnAGrid(200, 17), IdenticalAndNested(60, 19),  Combs(8),
+            FineCircleRim(24, 23),    TargetsWithHoles(60, 29),    DegenerateInputs(),
+            RimNotchedWalls(20, 31),  WallsWithInnerHoles(20, 37), NearMisses(300, 41, 6),
+            NearMisses(600, 43, 1)};
 }
 
 TEST(BooleanReferenceSets, EveryCaseAgreesOrReportsFailure) {
