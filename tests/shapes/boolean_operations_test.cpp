@@ -350,6 +350,26 @@ TEST(BooleanOperations, TargetsWithHolesKeepTheirHolesInUnionsAndIntersections) 
     }
 }
 
+TEST(BooleanOperations, AHoleTouchingTheOutlineAtACornerIsALoopOfItsOwn) {
+    // The lower and the upper part of a square around a triangular hole whose corner (0, 2)
+    // lies on the square's left side: the outline passes that corner once, the hole once, and
+    // neither loop runs through it twice.
+    std::vector<Vector2> lower = {{0, 0}, {0, 2}, {2, 1}, {2, 2}, {4, 2}, {4, 0}};
+    std::vector<Vector2> upper = {{0, 2}, {0, 4}, {4, 4}, {4, 2}, {2, 2}, {2, 3}};
+    for (bool lowerFirst : {true, false}) {
+        Operation op(BooleanMode::Merge, {lowerFirst ? lower : upper}, {lowerFirst ? upper : lower});
+        ASSERT_TRUE(op.ok);
+        Region region(BooleanMode::Merge, op);
+        EXPECT_EQ(region.pieces, 1);
+        EXPECT_EQ(region.holes, 1);
+        EXPECT_NEAR(region.area, 16.0 - 2.0, 1e-6);
+        for (const auto& loop : op.points) {
+            int atCorner = static_cast<int>(std::count(loop.begin(), loop.end(), Vector2(0, 2)));
+            EXPECT_LE(atCorner, 1);
+        }
+    }
+}
+
 TEST(BooleanOperations, LongWalksAndManyCrossingsAreFollowedToTheEnd) {
     // A 1000-corner circle with a small square across its rim: the walk along the circle
     // passes almost all of its edges between the two crossings.
