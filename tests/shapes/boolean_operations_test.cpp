@@ -370,6 +370,23 @@ TEST(BooleanOperations, AHoleTouchingTheOutlineAtACornerIsALoopOfItsOwn) {
     }
 }
 
+TEST(BooleanOperations, ASubtractionKeepsANotchThatMeetsTheOutlineAtAPoint) {
+    // A triangle inside the square touching its left side at (0, 2): the notch is reached
+    // from outside through that point, so it is no hole to fill. The one loop passes the point
+    // twice without crossing itself there.
+    Operation op(BooleanMode::Drill, {Rect(0, 0, 4, 4)}, {{{0, 2}, {2, 3}, {2, 1}}});
+    ASSERT_TRUE(op.ok);
+    ASSERT_EQ(op.points.size(), 1u);
+    EXPECT_TRUE(op.clockwise[0]);
+    EXPECT_NEAR(std::fabs(ShoelaceArea(op.points[0])), 16.0 - 2.0, 1e-6);
+    EXPECT_EQ(std::count(op.points[0].begin(), op.points[0].end(), Vector2(0, 2)), 2);
+    // Just inside the side, the triangle is a hole, and a subtraction builds none.
+    Operation inside(BooleanMode::Drill, {Rect(0, 0, 4, 4)}, {{{0.5f, 2}, {2, 3}, {2, 1}}});
+    ASSERT_TRUE(inside.ok);
+    ASSERT_EQ(inside.points.size(), 1u);
+    EXPECT_EQ(inside.points[0], Rect(0, 0, 4, 4));
+}
+
 TEST(BooleanOperations, LongWalksAndManyCrossingsAreFollowedToTheEnd) {
     // A 1000-corner circle with a small square across its rim: the walk along the circle
     // passes almost all of its edges between the two crossings.
