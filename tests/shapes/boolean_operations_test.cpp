@@ -387,6 +387,24 @@ TEST(BooleanOperations, ASubtractionKeepsANotchThatMeetsTheOutlineAtAPoint) {
     EXPECT_EQ(inside.points[0], Rect(0, 0, 4, 4));
 }
 
+TEST(BooleanOperations, ASliverNarrowerThanAFloatStepLeavesNoSpike) {
+    // Two rectangles sharing an edge, every corner moved by a few float steps: the shared
+    // edges cross at a tiny angle, and the sliver between them rounds to a spike of no width.
+    const std::vector<Vector2> lower = {{3.57627869e-07f, 2},
+                                        {-1.1920929e-07f, 4.99999952f},
+                                        {2.00000072f, 4.99999905f},
+                                        {2.00000048f, 1.99999928f}};
+    const std::vector<Vector2> upper = {{1.1920929e-07f, 4.99999952f},
+                                        {1.1920929e-07f, 6.99999905f},
+                                        {2, 6.99999857f},
+                                        {1.99999976f, 4.99999905f}};
+    Operation op(BooleanMode::Merge, {lower}, {upper});
+    ASSERT_TRUE(op.ok);
+    ASSERT_EQ(op.points.size(), 1u);
+    EXPECT_NEAR(std::fabs(ShoelaceArea(op.points[0])),
+                std::fabs(ShoelaceArea(lower)) + std::fabs(ShoelaceArea(upper)), 1e-5);
+}
+
 TEST(BooleanOperations, LongWalksAndManyCrossingsAreFollowedToTheEnd) {
     // A 1000-corner circle with a small square across its rim: the walk along the circle
     // passes almost all of its edges between the two crossings.

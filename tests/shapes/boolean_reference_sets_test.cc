@@ -36,6 +36,10 @@ TEST(BooleanReferenceSets, EveryCaseAgreesOrReportsFailure) {
             std::printf("%-22s %-13s %6d %6d %6d %9d %7d\n", set.name.c_str(), ModeName(mode), tally.cases,
                         tally.agreeing, tally.failedHere, tally.disagreeing, tally.comparedByOuterLoops);
             EXPECT_EQ(tally.poolsOff, 0) << set.name << " " << ModeName(mode);
+            // Only loops that cross themselves are refused; every other case has an answer.
+            if (set.name != "degenerate inputs") {
+                EXPECT_EQ(tally.failedHere, 0) << set.name << " " << ModeName(mode);
+            }
             total.Add(tally);
         }
     }
