@@ -116,7 +116,7 @@ bool ShapeRawGroup::CreateBooleans() {
         entry.PreCalc();
         QORLoopTools::OOBB_2D_Thin box;
         bool ok = EdgeTools::MergeDualListWithMode(entry.blendingMode, CurrentResult_Recycled, &entry.groups,
-                                                   lastResult_Recycled, box);
+                                                   lastResult_Recycled, box, Name());
         for (EdgeStripInfo* loop : CurrentResult_Recycled) {
             if (std::find(lastResult_Recycled.begin(), lastResult_Recycled.end(), loop) ==
                 lastResult_Recycled.end())

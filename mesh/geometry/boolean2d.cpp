@@ -154,7 +154,7 @@ bool TriangleGroup::StartDrill(const std::vector<StripGroupTransform*>& booleanG
     outFinal->reserve(5 * culledOriginalRefs.size());
     RecycleLoops(*outFinal);
     if (culledOriginalRefs.empty()) return true;
-    if (!EdgeTools::MergeAll(culledOriginalRefs, *outFinal, fullOOBB)) {
+    if (!EdgeTools::MergeAll(culledOriginalRefs, *outFinal, fullOOBB, "the cut-out loops of a UI graphic")) {
         MeshLog::Error(
             "TriangleGroup.StartDrill: the cut-out loops could not be united; the graphic stays uncut");
         RecycleLoops(*outFinal);

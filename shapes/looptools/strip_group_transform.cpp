@@ -103,7 +103,13 @@ void StripGroupTransform::InitFromPoints(const std::vector<engine::Vector2>& poi
 }
 
 void StripGroupTransform::AppendFromPoints(const std::vector<engine::Vector2>& clockWisePoint) {
-    myStrips.push_back(loopFromPoints(clockWisePoint, nullptr));
+    // The new loop is the group's own like every other: unmarked, the clipper could hand it
+    // back as a result, and the caller and the group would both recycle it.
+    EdgeStripInfo* loop = loopFromPoints(clockWisePoint, nullptr);
+    loop->imOriginal = true;
+    loop->DirtyCache();
+    loop->CalcOOBB();
+    myStrips.push_back(loop);
     EdgeTools::CheckContainerErrors(myStrips);
 }
 
