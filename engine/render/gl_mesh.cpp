@@ -170,6 +170,7 @@ void GLMesh::SetUVs(int channel, std::span<const Vector4> uvs) { SetUV(channel, 
 void GLMesh::SetBoneWeights(std::span<const BoneWeight> weights) {
     if (!Writable("SetBoneWeights") || !FitsVertexCount(weights.size(), "SetBoneWeights")) return;
     boneWeights_.assign(weights.begin(), weights.end());
+    boneWeightCount_ = static_cast<int>(weights.size());
     dirty_[BoneIndices] = true;
     dirty_[BoneWeights] = true;
 }
@@ -365,7 +366,6 @@ bool GLMesh::Prepare() {
                     }
                 }
                 data = scratch.data();
-                if (channel == BoneWeights) boneWeightCount_ = static_cast<int>(length);
                 break;
             }
             default:
