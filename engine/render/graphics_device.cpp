@@ -219,6 +219,10 @@ void GraphicsDevice::RenderFrame() {
     state.current = FrameStats();
 }
 
+void GraphicsDevice::WaitForGpu() {
+    if (State().running) glFinish();
+}
+
 void GraphicsDevice::Present() {
     DeviceState& state = State();
     if (state.running && state.window != nullptr) SDL_GL_SwapWindow(state.window);

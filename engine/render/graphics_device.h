@@ -67,6 +67,8 @@ public:
     static void Present();
     // Draws every enabled camera now, as the Render hook does.
     static void RenderFrame();
+    // Waits until the GPU has finished every draw given so far (measurements of whole frames).
+    static void WaitForGpu();
 };
 
 }  // namespace engine
