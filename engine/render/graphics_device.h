@@ -35,6 +35,10 @@ struct FrameStats {
 
 class GraphicsDevice {
 public:
+    // Depth runs reversed on the GPU: near is 1, far is 0, the buffer clears to 0 and "nearer"
+    // passes as greater-or-equal. Shaders that flatten depth (objects shown in the UI) rely on it.
+    static constexpr bool kReversedDepth = true;
+
     // Creates the context. A driver that offers neither GL 3.3 core nor ES 3.0 (as asked) makes it
     // fail with one line that names what was asked for, what the driver reported and SDL's error.
     static bool Start(const GraphicsSettings& settings = GraphicsSettings::FromEnvironment());

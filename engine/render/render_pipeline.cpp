@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 #include "engine/math/rect.h"
@@ -23,13 +24,20 @@
 namespace engine {
 namespace {
 
+// The draw lists of one camera being drawn. A camera drawn from inside another's callbacks (a
+// probe rendered on request) gets the next set, so the outer camera's lists stay intact.
+struct DrawLists {
+    std::vector<DrawItem> items;
+    std::vector<std::uint32_t> order;
+};
+
 struct PipelineState {
     ViewMatrices matrices;
     std::uint64_t nextSerial = 1;
     Camera* current = nullptr;
     std::vector<Camera*> cameras;
-    std::vector<DrawItem> items;
-    std::vector<std::uint32_t> order;
+    std::deque<DrawLists> lists;  // a deque: nested sets stay where they are
+    int depth = 0;
     GpuName black;
     GpuName white;
 };
@@ -262,7 +270,13 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     if (!GraphicsDevice::isRunning()) return;
     PipelineState& state = State();
     Camera* outer = state.current;
+    const ViewMatrices outerMatrices = state.matrices;
+    GLint outerViewport[4] = {0, 0, 0, 0};
+    if (outer != nullptr) glGetIntegerv(GL_VIEWPORT, outerViewport);
     state.current = &camera;
+    if (static_cast<std::size_t>(state.depth) == state.lists.size()) state.lists.emplace_back();
+    DrawLists& lists = state.lists[static_cast<std::size_t>(state.depth)];
+    ++state.depth;
     GLState::Forget();
 
     camera.onPreCull.Invoke(camera);
@@ -272,12 +286,12 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     view.forward = camera.transform().forward();
     view.cullingMask = camera.cullingMask;
     camera.CalculateFrustumPlanes(view.planes);
-    state.items.clear();
-    for (Drawable* drawable : RenderScene::drawables()) drawable->Collect(view, state.items);
-    state.order.resize(state.items.size());
-    for (std::size_t i = 0; i < state.order.size(); ++i) state.order[i] = static_cast<std::uint32_t>(i);
-    std::sort(state.order.begin(), state.order.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return DrawsBefore(state.items[a], state.items[b]); });
+    lists.items.clear();
+    for (Drawable* drawable : RenderScene::drawables()) drawable->Collect(view, lists.items);
+    lists.order.resize(lists.items.size());
+    for (std::size_t i = 0; i < lists.order.size(); ++i) lists.order[i] = static_cast<std::uint32_t>(i);
+    std::sort(lists.order.begin(), lists.order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return DrawsBefore(lists.items[a], lists.items[b]); });
 
     camera.onPreRender.Invoke(camera);
     int targetWidth = 0;
@@ -293,12 +307,22 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     SetMatrices(camera.worldToCameraMatrix(), camera.gpuProjectionMatrix(),
                 static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
     if (width > 0 && height > 0) {
-        for (std::uint32_t index : state.order) DrawItemNow(state.items[index]);
+        for (std::uint32_t index : lists.order) DrawItemNow(lists.items[index]);
     }
     camera.onPostRender.Invoke(camera);
+
+    --state.depth;
     state.current = outer;
-    // Draws outside a camera go to the active render texture or the screen again.
-    RenderTarget::Bind(RenderTexture::active(), targetWidth, targetHeight);
+    if (outer != nullptr) {
+        // Back to the camera whose callback asked for this one.
+        RenderTarget::Bind(outer->targetTexture(), targetWidth, targetHeight);
+        glViewport(outerViewport[0], outerViewport[1], outerViewport[2], outerViewport[3]);
+        SetMatrices(outerMatrices.view, outerMatrices.projection, outerMatrices.width, outerMatrices.height);
+        GLState::Forget();
+    } else {
+        // Draws outside a camera go to the active render texture or the screen again.
+        RenderTarget::Bind(RenderTexture::active(), targetWidth, targetHeight);
+    }
 }
 
 }  // namespace engine

@@ -103,6 +103,24 @@ TEST_P(CameraDrawTest, ADisabledCameraDrawsOnlyWhenAskedIntoItsTarget) {
     EXPECT_EQ(PixelAt(4, 4), kBlack);  // the screen is untouched
 }
 
+TEST_P(CameraDrawTest, ACameraRenderedFromAnotherCamerasCallbackLeavesThatCameraIntact) {
+    Camera& screen = render_test::MakeCamera("screen", Color(0, 0, 0, 1));
+    screen.cullingMask = 1 << 0;
+    engine::RenderTexture& target = *engine::RenderTexture::Create(8, 8, 16);
+    Camera& probe = render_test::MakeCamera("probe", Color(0, 0, 1, 1));
+    probe.SetTargetTexture(&target);
+    probe.cullingMask = 1 << 8;
+    probe.SetEnabled(false);
+    render_test::MakeQuad("quad", render_test::MakeQuadMesh(2.0f), Opaque(Color(1, 0, 0, 1)), {0, 0, 0});
+    render_test::MakeQuad("probe quad", render_test::MakeQuadMesh(20.0f), Opaque(Color(0, 1, 0, 1)),
+                          {0, 0, 0}, 8);
+    screen.onPreRender.Add([&](Camera&) { probe.Render(); });
+    Frames(1);
+    EXPECT_EQ(PixelAt(32, 32), kRed);  // the screen camera's own draws
+    EXPECT_EQ(PixelAt(1, 1), kBlack);  // and its own clear, on the screen
+    EXPECT_EQ(Read(target).At(4, 4)[1], 255);
+}
+
 TEST_P(CameraDrawTest, CallbacksRunAroundTheDrawsInOrder) {
     Camera& camera = render_test::MakeCamera("camera", Color(0, 0, 0, 1));
     std::vector<std::string> order;

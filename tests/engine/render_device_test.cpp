@@ -23,7 +23,9 @@ TEST_P(DeviceTest, AClearReadsBackAsItsBytes) {
     Frames(1);
     EXPECT_EQ(PixelAt(0, 0), (std::vector<int>{64, 128, 191, 255}));
     EXPECT_EQ(PixelAt(kWidth - 1, kHeight - 1), (std::vector<int>{64, 128, 191, 255}));
-    EXPECT_EQ(engine::GraphicsDevice::renderedFrameCount() > 0, true);
+    const std::int64_t counted = engine::GraphicsDevice::renderedFrameCount();
+    Frames(3);
+    EXPECT_EQ(engine::GraphicsDevice::renderedFrameCount(), counted + 3);
     const bool es = GetParam() == engine::GraphicsApi::OpenGLES30;
     EXPECT_NE(engine::GraphicsDevice::driverDescription().find(es ? "OpenGL ES" : "Core"), std::string::npos)
         << engine::GraphicsDevice::driverDescription();
@@ -41,6 +43,17 @@ TEST_P(DeviceTest, EveryShaderSourceBuildsForBothVertexLayouts) {
     for (const char* builtIn : {"unlit_texture", "ui_default", "lines_colored"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), builtIn), names.end()) << builtIn;
     }
+}
+
+TEST_P(DeviceTest, AWarmUpListLinksAheadAndSkipsUnknownNamesWithALine) {
+    const std::string_view names[] = {"unlit_texture", "no_such_kind"};
+    const std::size_t before = logLines.size();
+    engine::Shader::WarmUp(names);
+    EXPECT_EQ(logLines.size(), before + 1);
+    EXPECT_NE(logLines.back().find("no_such_kind"), std::string::npos);
+    engine::Shader* shader = engine::Shader::Find("unlit_texture");
+    ASSERT_NE(shader, nullptr);
+    EXPECT_TRUE(shader->isSupported(true));
 }
 
 TEST_P(DeviceTest, ABrokenShaderLogsOnceAndDrawsTheDebugProgram) {
