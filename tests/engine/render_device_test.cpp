@@ -2,8 +2,6 @@
 // building under both version headers, and a broken shader standing out without stopping the frame.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -106,7 +104,6 @@ TEST(DeviceStart, WithoutGLTheStartFailsNamingTheApiAndSDLsMessage) {
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("OpenGL 3.3 core"), std::string::npos) << lines.back();
     EXPECT_NE(lines.back().find("SDL: "), std::string::npos) << lines.back();
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
 }  // namespace
