@@ -13,11 +13,12 @@
 
 // The Mesa EGL driver that SDL's offscreen video loads keeps a few once-only allocations (an
 // init-once block inside the driver, 128 bytes per platform start-up). Once SDL unloads the driver
-// (and with it the software GPU's DRI module) they look leaked, and the driver's frames carry no frame pointers, so LeakSanitizer's fast
-// unwinder cannot name it. Pinning the driver in memory keeps those blocks reachable; the
-// suppression stays for a driver that cannot be pinned. (The slow unwinder is no way out: it
-// deadlocks inside the unwinder when the software GPU compiles shaders.) This lives beside main(),
-// because every test binary links this object: a file of its own in a static library would not be.
+// (and with it the software GPU's DRI module) they look leaked, and the driver's frames carry no
+// frame pointers, so LeakSanitizer's fast unwinder cannot name it. Pinning both in memory keeps
+// those blocks reachable; the suppression stays for a driver that cannot be pinned. (The slow
+// unwinder is no way out: it deadlocks inside the unwinder while the software GPU compiles
+// shaders.) This lives beside main() because every test binary links this object: a file of its
+// own in a static library would not be linked.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime looks for this name.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libEGL_mesa\n"; }
 
@@ -26,7 +27,8 @@ void PinTheEGLDriver() {
     // A missing driver (no Mesa, another layout) is fine: the suppression then covers it.
     dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
     const char* folder = std::getenv("LIBGL_DRIVERS_PATH");
-    const std::string drivers = folder != nullptr && *folder != '\0' ? folder : "/usr/lib/x86_64-linux-gnu/dri";
+    const std::string drivers =
+        folder != nullptr && *folder != '\0' ? folder : "/usr/lib/x86_64-linux-gnu/dri";
     dlopen((drivers + "/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE);
 }
 }  // namespace
