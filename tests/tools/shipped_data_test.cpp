@@ -68,8 +68,9 @@ TEST(ShippedData, EveryFileUnderAssetsIsOfAKindATestChecks) {
                path == "Helixor/AudioStore.json" ||         // shipped_sounds_test and here
                path == "Helixor/TextureGenerators.json" ||  // here
                path == "Prefabs/ColorStore.json" ||
-               path == "Prefabs/CurveMathHelpersStore.json" ||                     // here
-               (starts(path, "helixor/Licenses/") && ends(path, "_license.txt"));  // shipped_licenses_test
+               path == "Prefabs/CurveMathHelpersStore.json" ||                       // here
+               (starts(path, "helixor/Licenses/") && ends(path, "_license.txt")) ||  // shipped_licenses_test
+               (starts(path, "shaders/") && ends(path, ".glsl"));  // tests/engine render_device_test
     };
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(AssetsFolder())) {
