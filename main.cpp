@@ -1,6 +1,7 @@
 // Helixor's entry point: reads the command line, then runs the app shell.
 #include <cstdio>
 
+#include "core/game_hooks.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene_manager.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         "offscreen surface with --headless), the frame loop with its clocks, scenes and scheduling,\n"
         "and the focus and pause notices. The game itself is not in place yet.\n");
     const int code = engine::Application::Run(config, [] {
+        QORCore::RegisterAudioListenerTemplate();
         helixor_scenes::RegisterShellScenes();
         engine::SceneManager::LoadScene(helixor_scenes::kShellScene);
     });
