@@ -3,7 +3,8 @@
 //
 // One frame, World::RunFrame(unscaledDelta), in this order:
 //    1. clocks        Time::BeginFrame: frame counter, real time, unscaled and scaled delta.
-//    2. input         FramePhase::Input hooks. The app shell's hook comes first: it pumps the events
+//    2. input         FramePhase::Input hooks. The app shell's hook, added when a run starts (before
+//                     any start-up code, so ahead of every hook that code adds): it pumps the events
 //                     (the touch list, the mouse and the desktop touch ring take them), then runs the
 //                     input modules' steps (engine/platform/input.h). The UI's touch module fetches its
 //                     touches and drives the event system there, so its handlers run before the

@@ -12,13 +12,13 @@ namespace {
 
 using audio_test::MakeWav;
 using audio_test::Tone;
-using audio_test::WavSpec;
+using audio_test::WavLayout;
 using engine::DecodeAudio;
 
 TEST(AudioDecoderTest, WavOfEverySampleFormatDecodesToItsFramesAndValues) {
     struct Case {
         const char* label;
-        WavSpec spec;
+        WavLayout layout;
         int frames;
         int tolerance;  // in 16-bit steps: 8-bit PCM keeps only its top byte
     };
@@ -34,12 +34,12 @@ TEST(AudioDecoderTest, WavOfEverySampleFormatDecodesToItsFramesAndValues) {
         {"a chunk before the format", {1, 16, 1, 22050, false, true}, 700, 1},
     };
     for (const Case& c : cases) {
-        const std::vector<float> tone = Tone(c.frames, c.spec.channels, c.spec.frequency);
-        const engine::DecodedAudio decoded = DecodeAudio(MakeWav(c.spec, tone));
+        const std::vector<float> tone = Tone(c.frames, c.layout.channels, c.layout.frequency);
+        const engine::DecodedAudio decoded = DecodeAudio(MakeWav(c.layout, tone));
         ASSERT_TRUE(decoded.ok()) << c.label << ": " << decoded.error;
         EXPECT_TRUE(decoded.warning.empty()) << c.label;
-        EXPECT_EQ(decoded.channels, c.spec.channels) << c.label;
-        EXPECT_EQ(decoded.frequency, c.spec.frequency) << c.label;
+        EXPECT_EQ(decoded.channels, c.layout.channels) << c.label;
+        EXPECT_EQ(decoded.frequency, c.layout.frequency) << c.label;
         ASSERT_EQ(decoded.samples.size(), tone.size()) << c.label;
         for (std::size_t i = 0; i < tone.size(); ++i) {
             const int expected = static_cast<int>(std::lround(tone[i] * 32767.0f));
@@ -55,16 +55,16 @@ TEST(AudioDecoderTest, FloatSamplesOutsideTheRangeAreClamped) {
 }
 
 TEST(AudioDecoderTest, EightBitSilenceIsZero) {
-    WavSpec spec{1, 8, 1, 8000};
-    const auto decoded = DecodeAudio(MakeWav(spec, {0.0f, 0.0f}));
+    WavLayout layout{1, 8, 1, 8000};
+    const auto decoded = DecodeAudio(MakeWav(layout, {0.0f, 0.0f}));
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(decoded.samples, (std::vector<std::int16_t>{0, 0}));
 }
 
 TEST(AudioDecoderTest, ADataChunkCutShortIsReadAsFarAsItGoesWithAWarning) {
-    WavSpec spec{1, 16, 2, 22050};
-    spec.dataBytesClaimedExtra = 4000;
-    auto bytes = MakeWav(spec, Tone(100, 2));
+    WavLayout layout{1, 16, 2, 22050};
+    layout.dataBytesClaimedExtra = 4000;
+    auto bytes = MakeWav(layout, Tone(100, 2));
     bytes.pop_back();  // half a sample more gone: the last frame is incomplete
     const auto decoded = DecodeAudio(bytes);
     ASSERT_TRUE(decoded.ok()) << decoded.error;

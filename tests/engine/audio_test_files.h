@@ -28,7 +28,7 @@ inline std::vector<float> Tone(int frames, int channels, int frequency = 22050) 
     return samples;
 }
 
-struct WavSpec {
+struct WavLayout {
     std::uint16_t format = 1;  // 1 PCM, 3 float
     std::uint16_t bits = 16;
     int channels = 1;
@@ -50,49 +50,49 @@ inline void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-inline std::vector<std::uint8_t> MakeWav(const WavSpec& spec, const std::vector<float>& samples) {
+inline std::vector<std::uint8_t> MakeWav(const WavLayout& layout, const std::vector<float>& samples) {
     std::vector<std::uint8_t> data;
     for (float v : samples) {
-        if (spec.format == 3) {
+        if (layout.format == 3) {
             std::uint32_t word;
             std::memcpy(&word, &v, 4);
             PutU32(data, word);
-        } else if (spec.bits == 8) {
+        } else if (layout.bits == 8) {
             data.push_back(static_cast<std::uint8_t>(std::lround(v * 127.0f) + 128));
         } else {
             PutU16(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v * 32767.0f))));
         }
     }
-    const unsigned blockAlign = static_cast<unsigned>(spec.channels * spec.bits / 8);
+    const unsigned blockAlign = static_cast<unsigned>(layout.channels * layout.bits / 8);
     std::vector<std::uint8_t> out;
     PutTag(out, "RIFF");
     PutU32(out, 0);  // patched below
     PutTag(out, "WAVE");
-    if (spec.chunkBeforeFormat) {
+    if (layout.chunkBeforeFormat) {
         PutTag(out, "LIST");
         PutU32(out, 3);
         for (char c : {'a', 'b', 'c', '\0'}) out.push_back(static_cast<std::uint8_t>(c));
     }
     PutTag(out, "fmt ");
-    PutU32(out, spec.extensible ? 40 : 16);
-    PutU16(out, spec.extensible ? 0xFFFE : spec.format);
-    PutU16(out, static_cast<unsigned>(spec.channels));
-    PutU32(out, static_cast<std::uint32_t>(spec.frequency));
-    PutU32(out, static_cast<std::uint32_t>(spec.frequency) * blockAlign);
+    PutU32(out, layout.extensible ? 40 : 16);
+    PutU16(out, layout.extensible ? 0xFFFE : layout.format);
+    PutU16(out, static_cast<unsigned>(layout.channels));
+    PutU32(out, static_cast<std::uint32_t>(layout.frequency));
+    PutU32(out, static_cast<std::uint32_t>(layout.frequency) * blockAlign);
     PutU16(out, blockAlign);
-    PutU16(out, spec.bits);
-    if (spec.extensible) {
+    PutU16(out, layout.bits);
+    if (layout.extensible) {
         PutU16(out, 22);
-        PutU16(out, spec.bits);
-        PutU32(out, spec.channels == 2 ? 3u : 4u);
+        PutU16(out, layout.bits);
+        PutU32(out, layout.channels == 2 ? 3u : 4u);
         // Sub-format GUID: the format code, then the fixed tail.
-        PutU16(out, spec.format);
+        PutU16(out, layout.format);
         const std::uint8_t tail[] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                      0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
         out.insert(out.end(), tail, tail + sizeof tail);
     }
     PutTag(out, "data");
-    PutU32(out, static_cast<std::uint32_t>(data.size() + spec.dataBytesClaimedExtra));
+    PutU32(out, static_cast<std::uint32_t>(data.size() + layout.dataBytesClaimedExtra));
     out.insert(out.end(), data.begin(), data.end());
     const std::uint32_t riff = static_cast<std::uint32_t>(out.size() - 8);
     for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<std::uint8_t>(riff >> (8 * i));
