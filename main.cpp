@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         "offscreen surface with --headless), the frame loop with its clocks, scenes and scheduling,\n"
         "and the focus and pause notices. The game itself is not in place yet.\n");
     const int code = engine::Application::Run(config, [] {
+        QORCore::RegisterAudioListenerTemplate();
         helixor_scenes::RegisterShellScenes();
         engine::SceneManager::LoadScene(helixor_scenes::kShellScene);
     });

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/qor_engine.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/log.h"
+#include "engine/scene/resources.h"
 
 namespace QORCore {
 
@@ -52,10 +54,16 @@ void game_hooks_defaults::EnsureClearCamera() {
     if (clearCameraObject) clearCameraObject->transform().SetPosition(engine::Vector3{0.0f, -1000.0f, 0.0f});
 }
 
+void RegisterAudioListenerTemplate() {
+    engine::Resources::RegisterTemplate(
+        kAudioListenerTemplate, [](engine::GameObject& root) { root.AddComponent<engine::AudioListener>(); });
+}
+
 void game_hooks_defaults::EnsureAudioListener() {
     if (audioListenerAsked && audioListenerObject) return;
     audioListenerAsked = true;
-    audioListenerObject = QOREngine::Inst("Prefabs/AudioListener");
+    audioListenerObject = QOREngine::Inst(kAudioListenerTemplate);
+    if (audioListenerObject) audioListenerObject->MarkPersistent();
 }
 
 std::int64_t game_hooks_defaults::MonotonicMilliseconds() {

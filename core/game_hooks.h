@@ -63,6 +63,10 @@ template <HookName Name>
 void DefaultReached() {
     SeamDefaultOf<Name>().Reached();
 }
+// The object template that the audio listener is made from: one object with the engine's audio listener.
+inline constexpr const char* kAudioListenerTemplate = "Prefabs/AudioListener";
+// Registers that template (the program does so at start-up).
+void RegisterAudioListenerTemplate();
 
 // The defaults the hooks below start with (core/game_hooks.cpp).
 namespace game_hooks_defaults {
@@ -125,7 +129,8 @@ public:
     };
     // Until the game installs its own, these instantiate the templates "Prefabs/Common/GlobalClearCamera"
     // (placed at (0, -1000, 0)) and "Prefabs/AudioListener" once each; a template not registered yet
-    // makes nothing and is logged once.
+    // makes nothing and is logged once. The listener's object is kept across scene loads: without it
+    // nothing would be heard after the first single load.
     static inline std::function<void()> EnsureClearCamera = &game_hooks_defaults::EnsureClearCamera;
     static inline std::function<void()> EnsureAudioListener = &game_hooks_defaults::EnsureAudioListener;
     // Called when the frame driver is disabled: the game drops its default font.

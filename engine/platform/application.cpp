@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/math/random.h"
+#include "engine/platform/desktop_touch_ring.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene/log.h"
@@ -99,6 +101,14 @@ void MeasureWindow(SDL_Window* window) {
     int height = 0;
     SDL_GetWindowSizeInPixels(window, &width, &height);
     if (width > 0 && height > 0) Screen::SetSize(width, height);
+    // Mouse events count window points; a high-density window has more pixels than points.
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    if (pointsWide > 0 && pointsHigh > 0 && width > 0 && height > 0) {
+        Input::SetPixelsPerPoint(static_cast<float>(width) / static_cast<float>(pointsWide),
+                                 static_cast<float>(height) / static_cast<float>(pointsHigh));
+    }
 }
 
 }  // namespace
@@ -244,6 +254,14 @@ void Application::PushEvent(AppEvent event) {
     }
 }
 
+void Application::RunInputPhase() {
+    Input::BeginFrame();
+    PumpEvents();
+    Input::EndFrame();
+    DesktopTouchRing::Step();
+    Input::RunModuleSteps();
+}
+
 void Application::PumpEvents() {
     if (hangUpReceived != 0) {
         hangUpReceived = 0;
@@ -251,6 +269,8 @@ void Application::PumpEvents() {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        Input::HandleEvent(event);
+        DesktopTouchRing::HandleEvent(event);
         for (std::size_t i = 0; i < RawListeners().size(); ++i) {
             if (RawListeners()[i].callback) RawListeners()[i].callback(event);
         }
@@ -325,6 +345,9 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         if (!config.headless) Log::Info("Application: no display found; running headless");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+    // Touches are touches and the mouse is the mouse: no events made from the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!video) {
         Log::Warning(std::string("Application: no video (") + SDL_GetError() + "); running without a window");
@@ -365,8 +388,10 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         return 1;
     }
 
+    Input::Reset();
+    DesktopTouchRing::Reset();
     World& world = World::Instance();
-    const int inputHook = world.AddFrameHook(FramePhase::Input, [] { PumpEvents(); });
+    const int inputHook = world.AddFrameHook(FramePhase::Input, [] { RunInputPhase(); });
     if (startup) startup();
 
     using Clock = std::chrono::steady_clock;

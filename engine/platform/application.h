@@ -3,8 +3,12 @@
 // the application's notices.
 //
 // Run(config, startup) initialises the platform, calls startup once (register scenes, load the first
-// one), then runs World::RunFrame until a quit, Quit(), or the configured number of frames. Events are
-// pumped in the frame's input phase.
+// one), then runs World::RunFrame until a quit, Quit(), or the configured number of frames.
+//
+// The frame's input phase (FramePhase::Input) is the shell's: the events are pumped (each one reaches
+// Input and DesktopTouchRing, then the raw listeners, then the shell's own handling), the touch list is
+// built, and the input modules' steps run (input.h). Touches are never turned into mouse events nor
+// the mouse into touches.
 //
 // Focus and pause: the application counts as paused while it lacks focus, is minimised or is in the
 // background. Every change of that state reaches World::SendApplicationPause (and focus changes
@@ -96,6 +100,7 @@ public:
     static void SetGraphicsHooks(GraphicsHooks hooks);
 
 private:
+    static void RunInputPhase();
     static void PumpEvents();
     static void UpdatePaused();
     static void Shutdown();
