@@ -65,6 +65,8 @@ TEST(ShippedData, EveryFileUnderAssetsIsOfAKindATestChecks) {
                 (starts(path, "Synth/Sounds/") || starts(path, "Synth/Music/"))) ||    // shipped_sounds_test
                (json && starts(path, "Helixor/Curve") && ends(path, "Store.json")) ||  // shipped_curves_test
                (json && starts(path, "Helixor/MeshSetups_")) ||                        // tests/shapes
+               (json &&
+                (starts(path, "Helixor/GUISetups") || starts(path, "Helixor/HUDSetups"))) ||  // tests/shapes
                path == "Helixor/AudioStore.json" ||         // shipped_sounds_test and here
                path == "Helixor/TextureGenerators.json" ||  // here
                path == "Prefabs/ColorStore.json" ||
