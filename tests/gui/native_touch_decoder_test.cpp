@@ -89,17 +89,17 @@ TEST_F(TouchRingTest, ANegativeTimeMarksAHistoricalPointAndKeepsItsMagnitude) {
 
 TEST_F(TouchRingTest, AMoveAndAnEndOfOneFingerInAFetchGiveOneEndAtTheMove) {
     plugin.Deliver(
-        {{kBegin, 3, 10, 20, 100}, {kMove, 4, 50, 50, 110}, {kMove, 3, 30, 40, 120}, {kEnd, 3, 90, 90, 130}});
+        {{kBegin, 3, 10, 20, 100}, {kMove, 3, 30, 40, 110}, {kMove, 4, 50, 50, 120}, {kEnd, 3, 90, 90, 130}});
     const auto samples = Decode();
     ASSERT_EQ(samples.size(), 3u);
     EXPECT_EQ(samples[0].mode, Event::Begin);
-    EXPECT_EQ(samples[1].fingerId, 4);
-    EXPECT_EQ(samples[1].mode, Event::Move);  // another finger's Move is left alone
-    EXPECT_EQ(samples[2].fingerId, 3);
-    EXPECT_EQ(samples[2].mode, Event::End);
-    EXPECT_EQ(samples[2].sampleTime, 120);
-    EXPECT_EQ(samples[2].pos.x, 30.0f);
-    EXPECT_EQ(samples[2].pos.y, kHeight - 40.0f - 1.0f);
+    EXPECT_EQ(samples[1].fingerId, 3);
+    EXPECT_EQ(samples[1].mode, Event::End);
+    EXPECT_EQ(samples[1].sampleTime, 110);
+    EXPECT_EQ(samples[1].pos.x, 30.0f);
+    EXPECT_EQ(samples[1].pos.y, kHeight - 40.0f - 1.0f);
+    EXPECT_EQ(samples[2].fingerId, 4);
+    EXPECT_EQ(samples[2].mode, Event::Move);  // another finger's later Move is left alone
 }
 
 TEST_F(TouchRingTest, AnEndWithoutAMoveTakesItsFingersLastKnownPosition) {
