@@ -116,7 +116,8 @@ public:
     static inline std::function<void()> OnReturnedToApp = [] {
         DefaultReached<"GameHooks::OnReturnedToApp">();
     };
-    // Whether the audio manager exists (the common managers are loaded).
+    // Whether the audio manager exists (the common managers are loaded); the game's audio set-up
+    // answers it from the audio manager.
     static inline std::function<bool()> AudioManagerExists = [] {
         DefaultReached<"GameHooks::AudioManagerExists">();
         return false;
@@ -139,7 +140,8 @@ public:
     };
 
     // The platform's native clock, in its own unit (here milliseconds) and in nanoseconds: the
-    // monotonic clock on this platform (the framework's own answer, not a stand-in).
+    // monotonic clock on this platform (the framework's own answer, not a stand-in). The game's native
+    // timer reads these too, so the game clock and the timer never disagree.
     static inline std::function<std::int64_t()> NativeClock = &game_hooks_defaults::MonotonicMilliseconds;
     static inline std::function<std::int64_t()> NativeClockNano = &game_hooks_defaults::MonotonicNanoseconds;
 

@@ -6,6 +6,7 @@
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
+#include "gui/audio/audio_manager.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
 
@@ -134,6 +135,7 @@ void GameManager::setupNewGame2AllPanelsControls(const std::string& refName, int
         r->GamesStartedCount(r->GamesStartedCount() + 1);
     }
     outer_->PlaySound(0);
+    QORAudio::AudioManager::Helixor_RemoveMusic();
     visualScore = 0;
     ForceResetAllStatsAfterGame();
     player_.InitNewGameControls();
