@@ -113,8 +113,8 @@ TEST_F(FrameDriverTest, BuildingTheFrameworkObjectOffersItToTheEventSystemSetupO
 
 TEST_F(FrameDriverTest, MissingStandInTemplatesMakeNothingAndLogOnce) {
     std::vector<std::string> lines;
-    auto previous =
-        engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto previous = engine::Log::SetSink(
+        [&](engine::LogLevel, engine::LogChannel, std::string_view line) { lines.emplace_back(line); });
     engine::Log::ResetOnce();
     engine::Resources::ClearRegistry();
     std::size_t objectsBefore = engine::World::Instance().liveObjectCount();

@@ -72,8 +72,8 @@ class LogCapture {
 public:
     LogCapture()
         : shapeSink_(ShapeLog::SetSink([this](std::string_view line) { lines.emplace_back(line); })),
-          engineSink_(engine::Log::SetSink(
-              [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); })),
+          engineSink_(engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel,
+                                                  std::string_view line) { lines.emplace_back(line); })),
           meshErrors_(QORMesh::MeshLog::ErrorCount()) {}
     ~LogCapture() {
         ShapeLog::SetSink(shapeSink_);
