@@ -23,7 +23,6 @@
 #include "game/player/player.h"
 #include "maths/vectors/qor_vectors.h"
 #include "mesh/fast_mesh_data.h"
-#include "mesh/mesh_log.h"
 #include "objects/enemy_setups.h"
 #include "shapes/mesher/shape_collector_kinds.h"
 #include "shapes/mesher/shape_creation_info.h"
@@ -74,14 +73,15 @@ public:
         : shapeSink_(ShapeLog::SetSink([this](std::string_view line) { lines.emplace_back(line); })),
           engineSink_(engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel,
                                                   std::string_view line) { lines.emplace_back(line); })),
-          meshErrors_(QORMesh::MeshLog::ErrorCount()) {}
+          meshErrors_(engine::Log::Count(engine::LogChannel::Mesh)) {}
     ~LogCapture() {
         ShapeLog::SetSink(shapeSink_);
         engine::Log::SetSink(engineSink_);
     }
     std::vector<std::string> All() const {
         std::vector<std::string> all = lines;
-        if (QORMesh::MeshLog::ErrorCount() != meshErrors_) all.push_back("(a mesh library error, on stderr)");
+        if (engine::Log::Count(engine::LogChannel::Mesh) != meshErrors_)
+            all.push_back("(a mesh library error, on stderr)");
         return all;
     }
     std::vector<std::string> lines;
