@@ -15,7 +15,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "tests/core/frame_fixture.h"
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace QORCore;
 using QORCore::QORThreading2::ExecutionManager;
@@ -127,7 +127,7 @@ TEST_F(FrameDriverTest, MissingStandInTemplatesMakeNothingAndLogOnce) {
 }
 
 TEST_F(FrameDriverTest, PauseNoticesReachEveryListenerEvenWhenOneThrows) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     ExecutionOrderPre::doAppPause(true);  // no listener: nothing happens
     ExecutionOrderPre::AddFocusListener(&FocusA);
     ExecutionOrderPre::AddFocusListener(&FocusThrows);

@@ -199,6 +199,17 @@ TEST_F(LogTest, ACaptureOfOneChannelPassesTheOthersOn) {
                                         {LogLevel::Error, LogChannel::Helpers, "after"}}));
 }
 
+TEST_F(LogTest, ACaptureFromALevelPassesLowerLinesOn) {
+    Keep();
+    {
+        helixor::testing::LogCapture coreErrors(LogChannel::Core, LogLevel::Error);
+        Log::Warning(LogChannel::Core, "a warning");
+        Log::Error(LogChannel::Core, "an error");
+        EXPECT_EQ(coreErrors.Lines(), (std::vector<std::string>{"an error"}));
+    }
+    EXPECT_EQ(lines, (std::vector<Line>{{LogLevel::Warning, LogChannel::Core, "a warning"}}));
+}
+
 TEST_F(LogTest, ACaptureOfEveryChannelKeepsEveryLine) {
     helixor::testing::LogCapture all;
     Log::Info(LogChannel::Game, "a");

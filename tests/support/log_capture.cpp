@@ -4,7 +4,10 @@ namespace helixor::testing {
 
 LogCapture::LogCapture() { Install(); }
 
-LogCapture::LogCapture(engine::LogChannel channel) : channel_(channel) { Install(); }
+LogCapture::LogCapture(engine::LogChannel channel, engine::LogLevel lowest)
+    : channel_(channel), lowest_(lowest) {
+    Install();
+}
 
 // Restores a copy: a line being forwarded on another thread may still be reading previous_.
 LogCapture::~LogCapture() { engine::Log::SetSink(previous_); }
@@ -17,7 +20,7 @@ std::vector<std::string> LogCapture::Lines() const {
 void LogCapture::Install() {
     previous_ = engine::Log::SetSink(
         [this](engine::LogLevel level, engine::LogChannel channel, std::string_view message) {
-            if (channel_ && *channel_ != channel) {
+            if ((channel_ && *channel_ != channel) || level < lowest_) {
                 if (previous_) {
                     previous_(level, channel, message);
                 } else {

@@ -1,7 +1,8 @@
 #pragma once
-// Captures log lines while it lives: every line, or only one channel's. Lines of other channels go
-// on to the sink that was installed before (the default one if none was), so captures nest and a
-// fixture's capture still sees them. Lines() may be read while other threads write.
+// Captures log lines while it lives: every line, or only one channel's (and of those, only the lines
+// at or above a level). Lines it does not keep go on to the sink that was installed before (the
+// default one if none was), so captures nest and a fixture's capture still sees them. Lines() may be
+// read while other threads write.
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ namespace helixor::testing {
 class LogCapture {
 public:
     LogCapture();
-    explicit LogCapture(engine::LogChannel channel);
+    explicit LogCapture(engine::LogChannel channel, engine::LogLevel lowest = engine::LogLevel::Info);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -25,6 +26,7 @@ private:
     void Install();
 
     std::optional<engine::LogChannel> channel_;
+    engine::LogLevel lowest_ = engine::LogLevel::Info;
     mutable std::mutex lock_;
     std::vector<std::string> lines_;
     engine::Log::Sink previous_;
