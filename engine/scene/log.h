@@ -46,12 +46,6 @@ public:
     // (missing resources and unknown names are reported once, however often they are asked for).
     static void WarningOnce(LogChannel channel, std::string_view message);
 
-    // Lines without a channel go to the engine's (kept while callers move to the forms above).
-    static void Info(std::string_view message) { Info(LogChannel::Engine, message); }
-    static void Warning(std::string_view message) { Warning(LogChannel::Engine, message); }
-    static void Error(std::string_view message) { Error(LogChannel::Engine, message); }
-    static void WarningOnce(std::string_view message) { WarningOnce(LogChannel::Engine, message); }
-
     // Warnings and errors written on the channel since the program started, whatever the sink (tests
     // compare the count before and after a call).
     static std::uint64_t Count(LogChannel channel);
