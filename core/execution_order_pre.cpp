@@ -3,12 +3,12 @@
 #include <exception>
 #include <string>
 
-#include "core/core_log.h"
 #include "core/execution_manager.h"
 #include "core/game_hooks.h"
 #include "core/screen_resizer.h"
 #include "core/tick.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/log.h"
 #include "engine/scene/memory.h"
 #include "engine/scene/world.h"
 
@@ -82,9 +82,10 @@ void ExecutionOrderPre::doAppPause(bool paused) {
         try {
             listener.call(!paused);
         } catch (const std::exception& e) {
-            CoreLog::Write(std::string("ExecutionOrderPre: a focus listener threw: ") + e.what());
+            engine::Log::Error(engine::LogChannel::Core,
+                               std::string("ExecutionOrderPre: a focus listener threw: ") + e.what());
         } catch (...) {
-            CoreLog::Write("ExecutionOrderPre: a focus listener threw");
+            engine::Log::Error(engine::LogChannel::Core, "ExecutionOrderPre: a focus listener threw");
         }
     }
 }
@@ -94,11 +95,13 @@ void ExecutionOrderPre::RunFrameStep() {
         Tick::OnTimeUpdate();
         ExecutionManager::StartUpdatorForThisFrame();
     } catch (const std::exception& e) {
-        CoreLog::Write(
+        engine::Log::Error(
+            engine::LogChannel::Core,
             std::string("ExecutionManager: a member threw; the rest of this frame step is skipped: ") +
-            e.what());
+                e.what());
     } catch (...) {
-        CoreLog::Write("ExecutionManager: a member threw; the rest of this frame step is skipped");
+        engine::Log::Error(engine::LogChannel::Core,
+                           "ExecutionManager: a member threw; the rest of this frame step is skipped");
     }
 }
 

@@ -30,8 +30,9 @@ void SeamDefault::report() {
         std::lock_guard<std::mutex> hold(reportedLock());
         reportedSeams().push_back(this);
     }
-    engine::Log::Warning(std::string(hook_) +
-                         ": its default was reached; the part that answers it is not installed");
+    engine::Log::Warning(
+        engine::LogChannel::Core,
+        std::string(hook_) + ": its default was reached; the part that answers it is not installed");
 }
 
 void SeamDefault::ForgetAll() {

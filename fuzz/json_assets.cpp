@@ -17,7 +17,8 @@ void SetUpOnce() {
     const std::filesystem::path folder = base / ("helixor-fuzz-assets-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     engine::Resources::SetAssetsFolder(folder.string());
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});  // millions of bad assets
+    // Millions of bad assets: their log lines are dropped.
+    engine::Log::SetSink([](engine::LogLevel, engine::LogChannel, std::string_view) {});
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(engine::Resources::assetsFolder(), ignored);

@@ -19,7 +19,8 @@ void SetUpOnce() {
     std::filesystem::create_directories(folder);
     engine::Application::SetPersistentDataPath(folder.string());
     QORPersistent::RuntimeSaveSettings::IsGameInitialized = true;
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});  // millions of bad files
+    // Millions of bad files: their log lines are dropped.
+    engine::Log::SetSink([](engine::LogLevel, engine::LogChannel, std::string_view) {});
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(engine::Application::persistentDataPath(), ignored);

@@ -1,8 +1,9 @@
 #include "game/game_manager.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
+#include "engine/scene/log.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
@@ -28,8 +29,8 @@ GameManager::GameManager(Player& player, FlowNeighbours* outer) : player_(player
 Player_Helixor* GameManager::record() {
     if (defaultPlayer != nullptr) return &defaultPlayer->Games().Helixor();
     if (!loggedNoPlayer_) {
-        std::fprintf(stderr,
-                     "GameManager: no default player; steps that need the player record are skipped\n");
+        engine::Log::Warning(engine::LogChannel::Game,
+                             "GameManager: no default player; steps that need the player record are skipped");
         loggedNoPlayer_ = true;
     }
     return nullptr;
@@ -217,7 +218,8 @@ void GameManager::GiveScore_AsExtraBonus(int score) {
 void GameManager::AddToRewardGroup(int rewardID, const std::string& enemyRefName,
                                    const LevelObjectBase* obj) {
     if (obj == nullptr) {
-        std::fprintf(stderr, "GameManager: no object to file under reward group %d\n", rewardID);
+        engine::Log::Error(engine::LogChannel::Game,
+                           "GameManager: no object to file under reward group " + std::to_string(rewardID));
         return;
     }
     auto group = rewardGroups.find(rewardID);

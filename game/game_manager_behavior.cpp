@@ -1,8 +1,7 @@
 #include "game/game_manager_behavior.h"
 
-#include <cstdio>
-
 #include "core/tick.h"
+#include "engine/scene/log.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
@@ -18,7 +17,8 @@ void GameManagerBehavior::Start() {
     if (_manager != nullptr) return;
     Player* craft = Player::instance();
     if (craft == nullptr) {
-        std::fprintf(stderr, "GameManager: the scene holds no player craft; play does not start\n");
+        engine::Log::Error(engine::LogChannel::Game,
+                           "GameManager: the scene holds no player craft; play does not start");
         return;
     }
     _manager = std::make_unique<GameManager>(*craft, outer);

@@ -9,11 +9,11 @@
 
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "shapes/mesher/shape_collector_kinds.h"
 #include "shapes/mesher/shape_mesher.h"
 #include "shapes/shape_effect.h"
-#include "shapes/shape_log.h"
 #include "shapes/shape_mirror.h"
 #include "shapes/shape_modifier.h"
 #include "shapes/shape_raw.h"
@@ -157,7 +157,8 @@ public:
     }
 
     void Log(const std::string& key, const std::string& what) const {
-        ShapeLog::Write("Shape data \"" + std::string(file_) + "\": " + Field(key) + ": " + what);
+        engine::Log::Error(engine::LogChannel::Shapes,
+                           "Shape data \"" + std::string(file_) + "\": " + Field(key) + ": " + what);
     }
     std::string Field(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
     std::string_view file() const { return file_; }
@@ -719,7 +720,8 @@ std::unique_ptr<ShapeData> ShapeDataReader::Read(std::string_view text, std::str
     Reading r{*data, fileName, {}};
     const json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (!root.is_object()) {
-        ShapeLog::Write("Shape data \"" + std::string(fileName) + "\": not a JSON object");
+        engine::Log::Error(engine::LogChannel::Shapes,
+                           "Shape data \"" + std::string(fileName) + "\": not a JSON object");
         data->collector_ = std::make_unique<ShapeCollector_SingleMesh>();
         data->collector_->node = &data->root();
         return data;
@@ -734,14 +736,16 @@ std::unique_ptr<ShapeData> ShapeDataReader::Read(std::string_view text, std::str
     for (const Reading::Source& source : r.sources) {
         *source.slot = data->FindShape(source.object);
         if (*source.slot == nullptr)
-            ShapeLog::Write("Shape data \"" + std::string(fileName) + "\": " + source.field +
-                            ": no shape on '" + source.object + "'");
+            engine::Log::Error(engine::LogChannel::Shapes, "Shape data \"" + std::string(fileName) +
+                                                               "\": " + source.field + ": no shape on '" +
+                                                               source.object + "'");
     }
     std::set<std::string> seen;
     for (const auto& node : data->nodes_) {
         if (!node->name.empty() && !seen.insert(node->name).second)
-            ShapeLog::Write("Shape data \"" + std::string(fileName) + "\": the object name '" + node->name +
-                            "' is used twice; references find the first");
+            engine::Log::Error(engine::LogChannel::Shapes, "Shape data \"" + std::string(fileName) +
+                                                               "\": the object name '" + node->name +
+                                                               "' is used twice; references find the first");
     }
     data->UpdateMatrices();
     return data;
@@ -750,7 +754,8 @@ std::unique_ptr<ShapeData> ShapeDataReader::Read(std::string_view text, std::str
 std::unique_ptr<ShapeData> ShapeDataReader::Load(std::string_view resourcePath) {
     const std::optional<std::string> text = engine::Resources::LoadText(resourcePath);
     if (!text) {
-        ShapeLog::Write("Shape data \"" + std::string(resourcePath) + "\": no such text asset");
+        engine::Log::Error(engine::LogChannel::Shapes,
+                           "Shape data \"" + std::string(resourcePath) + "\": no such text asset");
         return nullptr;
     }
     return Read(*text, resourcePath);

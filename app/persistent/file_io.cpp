@@ -13,17 +13,16 @@
 
 #include "app/persistent/bson_validator.h"
 #include "app/persistent/lzf_codec.h"
-#include "app/persistent/persistence_log.h"
 #include "app/persistent/save_scrambler.h"
 #include "core/execution_order_pre.h"
 #include "engine/platform/application.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 
 namespace QORCore::QORIO {
 
 namespace fs = std::filesystem;
 using Compression::LZFHelpers;
-using QORPersistent::PersistenceLog;
 
 namespace {
 
@@ -113,7 +112,7 @@ void SyncFolderOf(const std::string& path) {
 }
 
 bool Fail(const std::string& line) {
-    PersistenceLog::Error(line);
+    engine::Log::Error(engine::LogChannel::Persistence, line);
     return false;
 }
 
@@ -292,15 +291,17 @@ void MoveAside(const std::string& path, const std::string& why) {
         const std::string aside = path + ".unreadable-" + std::to_string(k);
         if (fs::exists(aside, error) || error) continue;
         if (::rename(path.c_str(), aside.c_str()) == 0) {
-            PersistenceLog::Error("save file '" + path + "' is unreadable (" + why + "), moved to '" + aside +
-                                  "'");
+            engine::Log::Error(engine::LogChannel::Persistence, "save file '" + path + "' is unreadable (" +
+                                                                    why + "), moved to '" + aside + "'");
         } else {
-            PersistenceLog::Error("save file '" + path + "' is unreadable (" + why +
-                                  ") and could not be moved aside: " + ErrnoText());
+            engine::Log::Error(engine::LogChannel::Persistence,
+                               "save file '" + path + "' is unreadable (" + why +
+                                   ") and could not be moved aside: " + ErrnoText());
         }
         return;
     }
-    PersistenceLog::Error("save file '" + path + "' is unreadable (" + why + "), no free name to move it to");
+    engine::Log::Error(engine::LogChannel::Persistence,
+                       "save file '" + path + "' is unreadable (" + why + "), no free name to move it to");
 }
 
 // A file that could not be read is left in place, and its record is not saved in this run: the
@@ -308,8 +309,9 @@ void MoveAside(const std::string& path, const std::string& why) {
 // error) with the defaults the caller falls back to.
 bool HoldRecord(const std::string& name, const std::string& path, const std::string& why) {
     State().heldRecords.emplace(name, false);
-    PersistenceLog::Error("save file '" + path + "' cannot be read (" + why + "): left in place, and '" +
-                          name + "' is not saved in this run");
+    engine::Log::Error(engine::LogChannel::Persistence, "save file '" + path + "' cannot be read (" + why +
+                                                            "): left in place, and '" + name +
+                                                            "' is not saved in this run");
     return false;
 }
 
@@ -366,8 +368,9 @@ bool FileIO::SaveDocument(const std::string& name, const Json& document) {
         }
     }
     if (stream.capacity() != oldCapacity) {
-        PersistenceLog::Error("MemoryStream capacity resized: " + std::to_string(oldCapacity) + " -> " +
-                              std::to_string(stream.capacity()));
+        engine::Log::Error(engine::LogChannel::Persistence,
+                           "MemoryStream capacity resized: " + std::to_string(oldCapacity) + " -> " +
+                               std::to_string(stream.capacity()));
     }
     return written;
 }
@@ -388,7 +391,9 @@ bool FileIO::LoadDocument(const std::string& name, const DocumentReader& read) {
     const std::string backup = path + ".bak";
     const ReadResult fromBackup = LoadFromPath(backup, read, why);
     if (fromBackup == ReadResult::Read) {
-        if (main == ReadResult::Damaged) PersistenceLog::Error("save file '" + path + "': loaded its backup");
+        if (main == ReadResult::Damaged)
+            engine::Log::Error(engine::LogChannel::Persistence,
+                               "save file '" + path + "': loaded its backup");
         return true;
     }
     if (fromBackup == ReadResult::CannotRead) return HoldRecord(name, backup, why);

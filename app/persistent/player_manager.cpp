@@ -5,11 +5,11 @@
 
 #include "app/persistent/file_io.h"
 #include "app/persistent/pending_report_service.h"
-#include "app/persistent/persistence_log.h"
 #include "app/persistent/runtime_save_settings.h"
 #include "core/execution_order_pre.h"
 #include "core/jobs/qor_threading_rx.h"
 #include "core/tick.h"
+#include "engine/scene/log.h"
 
 namespace QORPersistent {
 
@@ -101,7 +101,8 @@ std::vector<std::string> PlayerManager::loadPlayerListOrCreateDefault() {
     for (const PlayerList& entry : *wrapper->players) {
         const std::string& name = *entry.userName;
         if (!IsValidUserName(name)) {
-            PersistenceLog::Error("player list: refused user name '" + name + "'");
+            engine::Log::Error(engine::LogChannel::Persistence,
+                               "player list: refused user name '" + name + "'");
             continue;
         }
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -118,8 +119,9 @@ void PlayerManager::loadPlayersData(const std::vector<std::string>& names) {
         if (FileIO::JSONLoadFile(SaveFilename4Username(name), record)) {
             // The file keeps its own user name, unless that one cannot be a file name.
             if (!record->userName || !IsValidUserName(*record->userName)) {
-                PersistenceLog::Error("player file of '" + name + "': refused stored user name '" +
-                                      record->userName.value_or("") + "', using '" + name + "'");
+                engine::Log::Error(engine::LogChannel::Persistence,
+                                   "player file of '" + name + "': refused stored user name '" +
+                                       record->userName.value_or("") + "', using '" + name + "'");
                 record->userName = name;
                 record->_dirty = true;
             }
@@ -168,7 +170,8 @@ bool PlayerManager::CreatePlayer(const std::string& userName) {
     ManagerState& s = State();
     if (!s.players) return false;
     if (!IsValidUserName(userName)) {
-        PersistenceLog::Error("create player: refused user name '" + userName + "'");
+        engine::Log::Error(engine::LogChannel::Persistence,
+                           "create player: refused user name '" + userName + "'");
         return false;
     }
     if (GetPlayerByName(userName) != nullptr) return false;
@@ -216,8 +219,8 @@ void PlayerManager::OnSaveNow() {
 
 bool PlayerManager::savePlayerDataNOW(PlayerBase& player) {
     if (!player.userName || !IsValidUserName(*player.userName)) {
-        PersistenceLog::Error("save refused: player name '" + player.userName.value_or("") +
-                              "' is not allowed");
+        engine::Log::Error(engine::LogChannel::Persistence,
+                           "save refused: player name '" + player.userName.value_or("") + "' is not allowed");
         return false;
     }
     const bool ok = FileIO::JSONSaveFile(SaveFilename4Username(*player.userName), player);

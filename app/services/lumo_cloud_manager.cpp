@@ -17,12 +17,14 @@ std::string LumoCloudManager::getCloudFileName(int entryIndex) {
 }
 
 bool LumoCloudManager::SaveBytes(std::int32_t num, const std::vector<std::uint8_t>&) {
-    engine::Log::WarningOnce("cloud: saving is not supported here (" + getCloudFileName(num) + ")");
+    engine::Log::WarningOnce(engine::LogChannel::Services,
+                             "cloud: saving is not supported here (" + getCloudFileName(num) + ")");
     return false;
 }
 
 bool LumoCloudManager::LoadBytes(std::int32_t num) {
-    engine::Log::WarningOnce("cloud: loading is not supported here (" + getCloudFileName(num) + ")");
+    engine::Log::WarningOnce(engine::LogChannel::Services,
+                             "cloud: loading is not supported here (" + getCloudFileName(num) + ")");
     return false;
 }
 

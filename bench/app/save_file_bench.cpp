@@ -44,7 +44,7 @@ public:
         std::filesystem::create_directories(folder_);
         engine::Application::SetPersistentDataPath(folder_.string());
         QORPersistent::RuntimeSaveSettings::IsGameInitialized = true;
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        engine::Log::SetSink([](engine::LogLevel, engine::LogChannel, std::string_view) {});
     }
     ~SaveFolder() {
         std::error_code ignored;

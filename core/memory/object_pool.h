@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core_log.h"
 #include "core/memory/fifo_queue.h"
+#include "engine/scene/log.h"
 
 namespace QORCore {
 
@@ -28,10 +28,12 @@ void RunCallback(const std::function<void(T*)>& callback, T* element, const char
     try {
         callback(element);
     } catch (const std::exception& error) {
-        CoreLog::Write(std::string("ObjectPool: the ") + which + " callback failed (" + error.what() +
-                       "); the element is kept");
+        engine::Log::Error(engine::LogChannel::Core, std::string("ObjectPool: the ") + which +
+                                                         " callback failed (" + error.what() +
+                                                         "); the element is kept");
     } catch (...) {
-        CoreLog::Write(std::string("ObjectPool: the ") + which + " callback failed; the element is kept");
+        engine::Log::Error(engine::LogChannel::Core,
+                           std::string("ObjectPool: the ") + which + " callback failed; the element is kept");
     }
 }
 }  // namespace pool_detail

@@ -137,12 +137,14 @@ const std::string& Application::persistentDataPath() {
         SDL_free(pref);
     } else {
         path = (std::filesystem::temp_directory_path() / "helixor").string();
-        Log::Warning("Application: the system gave no data folder; using " + path);
+        Log::Warning(LogChannel::Engine, "Application: the system gave no data folder; using " + path);
     }
     path = WithoutTrailingSlash(path);
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) Log::Error("Application: cannot create the data folder " + path + ": " + error.message());
+    if (error)
+        Log::Error(LogChannel::Engine,
+                   "Application: cannot create the data folder " + path + ": " + error.message());
     return path;
 }
 
@@ -249,7 +251,8 @@ void Application::PushEvent(AppEvent event) {
             break;
     }
     if (SDL_PushEvent(&sdl) < 0) {
-        Log::Warning(std::string("Application: cannot queue an event: ") + SDL_GetError());
+        Log::Warning(LogChannel::Engine,
+                     std::string("Application: cannot queue an event: ") + SDL_GetError());
         Deliver(event);
     }
 }
@@ -342,7 +345,8 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
 
     headless_ = config.headless || !DisplayAvailable();
     if (headless_) {
-        if (!config.headless) Log::Info("Application: no display found; running headless");
+        if (!config.headless)
+            Log::Info(LogChannel::Engine, "Application: no display found; running headless");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
     // Touches are touches and the mouse is the mouse: no events made from the other.
@@ -350,9 +354,10 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!video) {
-        Log::Warning(std::string("Application: no video (") + SDL_GetError() + "); running without a window");
+        Log::Warning(LogChannel::Engine,
+                     std::string("Application: no video (") + SDL_GetError() + "); running without a window");
         if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-            Log::Error(std::string("Application: SDL cannot start: ") + SDL_GetError());
+            Log::Error(LogChannel::Engine, std::string("Application: SDL cannot start: ") + SDL_GetError());
             running_ = false;
             return 1;
         }
@@ -366,7 +371,8 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         SDL_Window* window = SDL_CreateWindow("Helixor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                               config.width, config.height, flags);
         if (window == nullptr) {
-            Log::Warning(std::string("Application: no window (") + SDL_GetError() + "); running without one");
+            Log::Warning(LogChannel::Engine,
+                         std::string("Application: no window (") + SDL_GetError() + "); running without one");
         } else {
             window_ = window;
             MeasureWindow(window);

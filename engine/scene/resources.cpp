@@ -113,7 +113,7 @@ bool Resources::HasTemplate(std::string_view path) { return Templates().find(pat
 Handle<GameObject> Resources::LoadTemplate(std::string_view path) {
     auto found = Templates().find(path);
     if (found == Templates().end()) {
-        Log::WarningOnce("Resources: no template at '" + std::string(path) + "'");
+        Log::WarningOnce(LogChannel::Engine, "Resources: no template at '" + std::string(path) + "'");
         return {};
     }
     TemplateEntry& entry = found->second;
@@ -146,7 +146,8 @@ TemplateRequest Resources::LoadTemplateAsync(std::string_view path) {
 Handle<GameObject> Resources::Instantiate(std::string_view path, Transform* parent, bool worldPositionStays) {
     Handle<GameObject> prototype = LoadTemplate(path);
     if (!prototype) {
-        Log::WarningOnce("Instantiate: nothing to instantiate at '" + std::string(path) + "'");
+        Log::WarningOnce(LogChannel::Engine,
+                         "Instantiate: nothing to instantiate at '" + std::string(path) + "'");
         return {};
     }
     if (EveryComponentClones(*prototype)) {
@@ -173,14 +174,15 @@ void Resources::RegisterAsset(std::string path, AssetFactory factory) {
 Handle<Object> Resources::LoadAsset(std::string_view path) {
     auto found = Assets().find(path);
     if (found == Assets().end()) {
-        Log::WarningOnce("Resources: no asset at '" + std::string(path) + "'");
+        Log::WarningOnce(LogChannel::Engine, "Resources: no asset at '" + std::string(path) + "'");
         return {};
     }
     if (!found->second.asset) {
         AssetFactory factory = found->second.factory;  // the factory may register assets
         std::shared_ptr<Object> made = factory ? factory() : nullptr;
         if (!made) {
-            Log::WarningOnce("Resources: the asset at '" + std::string(path) + "' could not be made");
+            Log::WarningOnce(LogChannel::Engine,
+                             "Resources: the asset at '" + std::string(path) + "' could not be made");
             return {};
         }
         if (made->name().empty()) made->SetName(LastPart(path));
@@ -190,7 +192,8 @@ Handle<Object> Resources::LoadAsset(std::string_view path) {
 }
 
 void Resources::WrongKind(std::string_view path) {
-    Log::WarningOnce("Resources: the asset at '" + std::string(path) + "' is of another kind");
+    Log::WarningOnce(LogChannel::Engine,
+                     "Resources: the asset at '" + std::string(path) + "' is of another kind");
 }
 
 void Resources::SetAssetsFolder(std::string folder) {
@@ -251,7 +254,8 @@ std::optional<std::string> Resources::ResolveFile(std::string_view path) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const auto file = ResolveFile(path);
     std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
-    if (!text) Log::WarningOnce("Resources: no text asset at '" + std::string(path) + "'");
+    if (!text)
+        Log::WarningOnce(LogChannel::Engine, "Resources: no text asset at '" + std::string(path) + "'");
     return text;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
+#include "engine/scene/log.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic_menus.h"
 #include "game/logic/logic_rush.h"
@@ -131,8 +131,8 @@ void Logic::SwitchLogic(const std::string& logicName) {
     LogicMap& map = logics();
     auto it = map.find(logicName);
     if (it == map.end()) {
-        std::fprintf(stderr, "Logic: no logic named \"%s\"; switching to \"%s\"\n", logicName.c_str(),
-                     LogicName_Mainmenu.c_str());
+        engine::Log::Warning(engine::LogChannel::Game, "Logic: no logic named \"" + logicName +
+                                                           "\"; switching to \"" + LogicName_Mainmenu + "\"");
         it = map.find(LogicName_Mainmenu);
     }
     if (it == map.end()) return;

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/scene/log.h"
 #include "shapes/looptools/edge_tools.h"
 #include "shapes/looptools/loop_overlay.h"
 #include "shapes/looptools/result_check.h"
 #include "shapes/looptools/strip_group_transform.h"
-#include "shapes/shape_log.h"
 
 namespace QORMaths::QORLoopTools {
 
@@ -81,7 +81,7 @@ struct EdgeToolsBooleans {
         }
         line += ": ";
         line += what;
-        QORShape::ShapeLog::Write(line);
+        engine::Log::Error(engine::LogChannel::Shapes, line);
     }
 
     static std::string describe(const Source& source) {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/scene/log.h"
 #include "shapes/looptools/edge_tools.h"
-#include "shapes/shape_log.h"
 
 namespace QORMaths::QORLoopTools {
 
@@ -138,8 +138,8 @@ void StripGroupTransform::UpdateNewMatrices(const engine::Transform* my, const e
 void StripGroupTransform::UpdateNewMatrices(const engine::Transform* loopTform, const engine::Matrix4x4& my,
                                             const engine::Transform* target) {
     if (loopTform == nullptr || target == nullptr) {
-        QORShape::ShapeLog::Write(
-            "StripGroupTransform: placing loops needs both the loop and the target transform");
+        engine::Log::Error(engine::LogChannel::Shapes,
+                           "StripGroupTransform: placing loops needs both the loop and the target transform");
         return;
     }
     engine::Matrix4x4 local = my * loopTform->localToWorldMatrix();

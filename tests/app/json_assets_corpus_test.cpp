@@ -26,7 +26,7 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         engine::Resources::SetAssetsFolder(folder_.string());
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        engine::Log::SetSink([](engine::LogLevel, engine::LogChannel, std::string_view) {});
     }
     void TearDown() override {
         engine::Log::SetSink(nullptr);

@@ -49,7 +49,8 @@ void SaveTestFixture::SetUp() {
     PlayerDataPersistent::onCoinsValueChanged.Clear();
     RuntimeSaveSettings::IsGameInitialized = true;
     RuntimeSaveSettings::Battery_UserMode = nullptr;
-    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log_.emplace_back(line); });
+    engine::Log::SetSink(
+        [this](engine::LogLevel, engine::LogChannel, std::string_view line) { log_.emplace_back(line); });
     DecoyNumbers::SetSource([this] { return nextDecoy_++; });
 }
 

@@ -15,7 +15,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "tests/core/frame_fixture.h"
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace QORCore;
 using QORCore::QORThreading2::ExecutionManager;
@@ -113,8 +113,8 @@ TEST_F(FrameDriverTest, BuildingTheFrameworkObjectOffersItToTheEventSystemSetupO
 
 TEST_F(FrameDriverTest, MissingStandInTemplatesMakeNothingAndLogOnce) {
     std::vector<std::string> lines;
-    auto previous =
-        engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto previous = engine::Log::SetSink(
+        [&](engine::LogLevel, engine::LogChannel, std::string_view line) { lines.emplace_back(line); });
     engine::Log::ResetOnce();
     engine::Resources::ClearRegistry();
     std::size_t objectsBefore = engine::World::Instance().liveObjectCount();
@@ -127,7 +127,7 @@ TEST_F(FrameDriverTest, MissingStandInTemplatesMakeNothingAndLogOnce) {
 }
 
 TEST_F(FrameDriverTest, PauseNoticesReachEveryListenerEvenWhenOneThrows) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     ExecutionOrderPre::doAppPause(true);  // no listener: nothing happens
     ExecutionOrderPre::AddFocusListener(&FocusA);
     ExecutionOrderPre::AddFocusListener(&FocusThrows);

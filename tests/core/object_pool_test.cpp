@@ -11,8 +11,8 @@
 
 #include "core/memory/queue_pool.h"
 #include "core/memory/recyclable.h"
-#include "tests/core/log_capture.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/log_capture.h"
 
 using namespace QORCore;
 
@@ -86,7 +86,7 @@ TEST(ObjectPool, WarmupConstructsOnlyTheShortfall) {
 }
 
 TEST(ObjectPool, ThrowingCallbacksLoseNothingAndAreLogged) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     ObjectPool<Counted> pool([](Counted*) { throw std::runtime_error("get broke"); },
                              [](Counted*) { throw std::runtime_error("release broke"); });
     Counted* a = pool.Get();

@@ -2,6 +2,7 @@
 // screen and back; registration, switching rules and the ownership of events.
 #include <gtest/gtest.h>
 
+#include "engine/scene/log.h"
 #include "game/logic/logic_menus.h"
 #include "game/logic/logic_stage.h"
 #include "game/world/tunnel_player.h"
@@ -109,12 +110,14 @@ TEST_F(FlowFixture, SwitchingRulesForUnknownAndCurrentNames) {
     EXPECT_FALSE(Logic::CanChangeLogic("no_such_logic"));
     EXPECT_TRUE(Logic::CanChangeLogic("mainmenu"));
 
+    const std::uint64_t warnings = engine::Log::Count(engine::LogChannel::Game);
     Logic::SwitchLogic("no_such_logic");
     EXPECT_EQ(Logic::CurrentName(), "mainmenu");
     Logic_Base* menu = Logic::CurrentLogic->logic;
     EXPECT_NE(menu, score);
     Logic::SwitchLogic("no_such_logic");  // already the menu: nothing restarts
     EXPECT_EQ(Logic::CurrentLogic->logic, menu);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Game) - warnings, 2u);  // each unknown name is reported
 
     // Settings reach the next activation once; a repeated switch takes none.
     const LevelSetup* level = LevelSetups::GetLevelStaticData("level_stage");

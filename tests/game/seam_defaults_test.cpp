@@ -21,8 +21,9 @@ protected:
         QORCore::QORThreading2::TaskQueue::PreWarmup();
         TunnelManager::StopTheTunnelSystem();
         Logic::Shutdown();
-        previous_ = engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        previous_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel, std::string_view line) {
+            lines.emplace_back(line);
+        });
     }
     void TearDown() override {
         QORCore::ProductRun::End();

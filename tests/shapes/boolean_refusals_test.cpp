@@ -9,8 +9,8 @@
 #include <string>
 
 #include "shapes/looptools/edge_tools.h"
-#include "shapes/shape_log.h"
 #include "tests/shapes/loop_test_support.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ using QORMaths::QORLoopTools::EdgeTools;
 using QORMaths::QORLoopTools::GroupList;
 using QORMaths::QORLoopTools::LoopList;
 using QORMaths::QORLoopTools::OOBB_2D_Thin;
-using QORMaths::QORShape::ShapeLog;
 
 constexpr const char* kCaller = "wall_bars";
 
@@ -35,8 +34,8 @@ struct Attempt {
 
     Attempt(BooleanMode mode, const std::vector<Vector2>& target, const std::vector<Vector2>& other) {
         PoolCounts before;
-        auto previous = ShapeLog::SetSink([this](std::string_view line) { lines.emplace_back(line); });
         {
+            helixor::testing::LogCapture log(engine::LogChannel::Shapes);
             LoopList targets = {LoopOf(target)};
             auto group = GroupOf({other});
             GroupList groups = {group.get()};
@@ -50,8 +49,8 @@ struct Attempt {
             }
             RecycleAll(output);
             group->RecycleGroupData();
+            lines = log.Lines();
         }
-        ShapeLog::SetSink(previous);
         EXPECT_EQ(PoolCounts(), before);
     }
     double Area() const {

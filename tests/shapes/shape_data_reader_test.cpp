@@ -16,10 +16,10 @@
 #include "shapes/mesher/shape_render_hooks.h"
 #include "shapes/shape_data_reader.h"
 #include "shapes/shape_effect.h"
-#include "shapes/shape_log.h"
 #include "shapes/shape_mirror.h"
 #include "shapes/shape_modifier.h"
 #include "shapes/shape_raw.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -28,10 +28,9 @@ using engine::Vector3;
 using QORMaths::QORLoopTools::BooleanMode;
 using namespace QORMaths::QORShape;
 
-struct Lines {
-    std::vector<std::string> lines;
-    ShapeLog::Sink previous = ShapeLog::SetSink([this](std::string_view line) { lines.emplace_back(line); });
-    ~Lines() { ShapeLog::SetSink(previous); }
+// The modeller's log lines written while it lives.
+struct ShapeLines : helixor::testing::LogCapture {
+    ShapeLines() : LogCapture(engine::LogChannel::Shapes) {}
 };
 
 const char* kDoc = R"({
@@ -57,9 +56,9 @@ const char* kDoc = R"({
 })";
 
 TEST(ShapeDataReader, ReadsTheHierarchyPlacementsAndFields) {
-    Lines log;
+    ShapeLines log;
     auto data = ShapeDataReader::Read(kDoc, "test.json");
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
     EXPECT_EQ(data->name(), "Test_Wall");
     EXPECT_EQ(data->setupType, "ShapeSetup_WallCircle");
     EXPECT_EQ(data->SetupPart("circleHull"), data->FindNode("Disc"));
@@ -217,17 +216,17 @@ TEST(ShapeDataReader, EveryBadFieldIsNamedWithItsFileAndKeepsItsDefault) {
          }},
     };
     for (const Case& c : cases) {
-        Lines log;
+        ShapeLines log;
         const std::string doc = std::string(R"({"name": "W", "setup": {"type": "ShapeSetup_Generic"},
             "collector": {"type": "ShapeCollector_SingleMesh"},
             "children": [{"name": "G", "group": {}, "children": [{"name": "S", "shape": )") +
                                 c.shape + "}]}]}";
         auto data = ShapeDataReader::Read(doc, "bad.json");
         bool named = false;
-        for (const std::string& line : log.lines)
+        for (const std::string& line : log.Lines())
             named = named || line.rfind(std::string("Shape data \"bad.json\": ") + c.line, 0) == 0;
         EXPECT_TRUE(named) << c.shape << "\nexpected: " << c.line
-                           << (log.lines.empty() ? "\n(no line)" : "\nfirst line: " + log.lines.front());
+                           << (log.Lines().empty() ? "\n(no line)" : "\nfirst line: " + log.Lines().front());
         EXPECT_TRUE(c.keptDefault(*data)) << c.shape;
     }
 }
@@ -264,23 +263,23 @@ TEST(ShapeDataReader, BadCollectorsSetUpsAndDocumentsAreNamedToo) {
         {"[1]", "not a JSON object"},
     };
     for (const Case& c : cases) {
-        Lines log;
+        ShapeLines log;
         auto data = ShapeDataReader::Read(c.doc, "doc.json");
         ASSERT_TRUE(data);
         EXPECT_NE(dynamic_cast<ShapeCollector_SingleMesh*>(&data->collector()), nullptr) << c.doc;
         bool named = false;
-        for (const std::string& line : log.lines)
+        for (const std::string& line : log.Lines())
             named = named || line.rfind(std::string("Shape data \"doc.json\": ") + c.line, 0) == 0;
         EXPECT_TRUE(named) << c.doc << "\nexpected: " << c.line
-                           << (log.lines.empty() ? "\n(no line)" : "\nfirst line: " + log.lines.front());
+                           << (log.Lines().empty() ? "\n(no line)" : "\nfirst line: " + log.Lines().front());
     }
 }
 
 TEST(ShapeDataReader, AMissingAssetGivesNoShapeAndOneLine) {
-    Lines log;
+    ShapeLines log;
     EXPECT_EQ(ShapeDataReader::Load("Helixor/MeshSetups_Walls/No_Such_Wall"), nullptr);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("Helixor/MeshSetups_Walls/No_Such_Wall"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("Helixor/MeshSetups_Walls/No_Such_Wall"), std::string::npos);
 }
 
 }  // namespace

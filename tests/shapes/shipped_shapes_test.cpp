@@ -23,14 +23,13 @@
 #include "game/player/player.h"
 #include "maths/vectors/qor_vectors.h"
 #include "mesh/fast_mesh_data.h"
-#include "mesh/mesh_log.h"
 #include "objects/enemy_setups.h"
 #include "shapes/mesher/shape_collector_kinds.h"
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
 #include "shapes/mesher/shape_render_hooks.h"
 #include "shapes/shape_data_reader.h"
-#include "shapes/shape_log.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -66,31 +65,6 @@ std::vector<std::string> FamilyShapes(const char* family) {
     for (const auto& path : data["allShapes"]) paths.push_back(path.get<std::string>());
     return paths;
 }
-
-// Every log line of the modeller, the mesh library and the engine while it lives.
-class LogCapture {
-public:
-    LogCapture()
-        : shapeSink_(ShapeLog::SetSink([this](std::string_view line) { lines.emplace_back(line); })),
-          engineSink_(engine::Log::SetSink(
-              [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); })),
-          meshErrors_(QORMesh::MeshLog::ErrorCount()) {}
-    ~LogCapture() {
-        ShapeLog::SetSink(shapeSink_);
-        engine::Log::SetSink(engineSink_);
-    }
-    std::vector<std::string> All() const {
-        std::vector<std::string> all = lines;
-        if (QORMesh::MeshLog::ErrorCount() != meshErrors_) all.push_back("(a mesh library error, on stderr)");
-        return all;
-    }
-    std::vector<std::string> lines;
-
-private:
-    ShapeLog::Sink shapeSink_;
-    engine::Log::Sink engineSink_;
-    std::uint64_t meshErrors_;
-};
 
 // The rendering side as the mesh pool has it, keeping the uploaded mesh.
 class KeepingHooks {
@@ -134,7 +108,8 @@ std::unique_ptr<Built> Build(const std::string& path) {
     auto built = std::make_unique<Built>();
     built->path = path;
     KeepingHooks hooks;
-    LogCapture capture;
+    const helixor::testing::LogCapture
+        capture;  // every line of the modeller, the mesh library and the engine
     built->data = ShapeDataReader::Load(path);
     if (!built->data) return built;
     ShapeCollector& collector = built->data->collector();
@@ -151,7 +126,7 @@ std::unique_ptr<Built> Build(const std::string& path) {
     built->madeObject = static_cast<bool>(collector.CreateRuntime(built->info, settings));
     if (!hooks.meshes.empty()) built->mesh = std::move(hooks.meshes.front());
     built->laserEdges = hooks.laserEdges;
-    built->log = capture.All();
+    built->log = capture.Lines();
     return built;
 }
 

@@ -5,8 +5,8 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/game_object.h"
 #include "shapes/looptools/edge_tools.h"
-#include "shapes/shape_log.h"
 #include "tests/shapes/loop_test_support.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -86,9 +86,10 @@ TEST(StripGroupTransform, PlacedByTransformsIntoTheTargetsSpace) {
     group.PrecalcNewEdgeTransforms();
     EXPECT_EQ(PointsOf(*group.myStrips[0]), Rect(4, -1, 5, 0));
     // Missing transforms leave the group as it was.
-    auto previous = QORMaths::QORShape::ShapeLog::SetSink([](std::string_view) {});
-    group.UpdateNewMatrices(nullptr, Matrix4x4::identity(), &targetObject->transform());
-    QORMaths::QORShape::ShapeLog::SetSink(previous);
+    {
+        const helixor::testing::LogCapture quiet(engine::LogChannel::Shapes);
+        group.UpdateNewMatrices(nullptr, Matrix4x4::identity(), &targetObject->transform());
+    }
     EXPECT_FALSE(group.isMatricesChanged);
     group.RecycleGroupData();
 }

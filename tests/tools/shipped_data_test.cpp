@@ -46,8 +46,8 @@ nlohmann::json Parse(const std::string& resource) {
 // Every line the engine's log receives while it lives.
 struct Complaints {
     std::vector<std::string> lines;
-    engine::Log::Sink previous =
-        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    engine::Log::Sink previous = engine::Log::SetSink(
+        [this](engine::LogLevel, engine::LogChannel, std::string_view line) { lines.emplace_back(line); });
     ~Complaints() { engine::Log::SetSink(previous); }
 };
 
