@@ -29,8 +29,9 @@ AudioClip::~AudioClip() { AudioSystem::ForgetClip(instanceId()); }
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
                                                   int channels, int frequency) {
     if (channels < 1 || channels > 2 || frequency <= 0) {
-        Log::Warning("AudioClip '" + name + "': " + std::to_string(channels) + " channels at " +
-                     std::to_string(frequency) + " Hz cannot be played; the clip is silent");
+        Log::Warning(LogChannel::Audio, "AudioClip '" + name + "': " + std::to_string(channels) +
+                                            " channels at " + std::to_string(frequency) +
+                                            " Hz cannot be played; the clip is silent");
     }
     return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, frequency);
 }
@@ -38,10 +39,12 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const std::uint8_t> bytes) {
     DecodedAudio decoded = DecodeAudio(bytes);
     if (!decoded.ok()) {
-        Log::Warning("AudioClip '" + name + "': cannot decode (" + decoded.error + "); the clip is silent");
+        Log::Warning(LogChannel::Audio,
+                     "AudioClip '" + name + "': cannot decode (" + decoded.error + "); the clip is silent");
         return std::make_shared<AudioClip>(std::move(name), std::vector<std::int16_t>{}, 1, 0);
     }
-    if (!decoded.warning.empty()) Log::Warning("AudioClip '" + name + "': " + decoded.warning);
+    if (!decoded.warning.empty())
+        Log::Warning(LogChannel::Audio, "AudioClip '" + name + "': " + decoded.warning);
     return std::make_shared<AudioClip>(std::move(name), std::move(decoded.samples), decoded.channels,
                                        decoded.frequency);
 }
@@ -53,7 +56,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     std::ifstream file;
     if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
     if (!file.is_open()) {
-        Log::Warning("AudioClip '" + name + "': cannot read " + path + "; the clip is silent");
+        Log::Warning(LogChannel::Audio,
+                     "AudioClip '" + name + "': cannot read " + path + "; the clip is silent");
         return std::make_shared<AudioClip>(std::move(name), std::vector<std::int16_t>{}, 1, 0);
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),

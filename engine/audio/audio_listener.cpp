@@ -31,8 +31,8 @@ void AudioListener::OnEnable() {
     auto& listeners = Enabled();
     listeners.push_back(this);
     if (listeners.size() > 1) {
-        Log::WarningOnce("AudioListener: more than one listener is enabled; '" + listeners.front()->name() +
-                         "' hears, the others wait");
+        Log::WarningOnce(LogChannel::Audio, "AudioListener: more than one listener is enabled; '" +
+                                                listeners.front()->name() + "' hears, the others wait");
     }
     Apply();
 }

@@ -62,8 +62,8 @@ float AudioSource::GainOf(const Voice& voice) const { return mute_ ? 0.0f : volu
 
 bool AudioSource::CanPlay(const char* what) const {
     if (isActiveAndEnabled()) return true;
-    Log::WarningOnce(std::string("AudioSource '") + name() + "': " + what +
-                     " on a disabled source or an inactive object plays nothing");
+    Log::WarningOnce(LogChannel::Audio, std::string("AudioSource '") + name() + "': " + what +
+                                            " on a disabled source or an inactive object plays nothing");
     return false;
 }
 

@@ -49,7 +49,7 @@ AudioBackend& AudioSystem::OpenDefault(std::string_view deviceName) {
     TheState().backend.reset();
     std::unique_ptr<AudioBackend> backend = OpenAlBackend::Open(deviceName);
     if (!backend) {
-        Log::WarningOnce("Audio: no audio device; sounds play silently");
+        Log::WarningOnce(LogChannel::Audio, "Audio: no audio device; sounds play silently");
         backend = std::make_unique<SimulatedAudioBackend>();
     }
     Install(std::move(backend));

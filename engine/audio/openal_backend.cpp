@@ -19,13 +19,14 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(std::string_view deviceName) 
     const std::string name(deviceName);
     ALCdevice* device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
     if (device == nullptr) {
-        Log::WarningOnce("Audio: OpenAL cannot open " +
-                         (name.empty() ? std::string("the default device") : "the device '" + name + "'"));
+        Log::WarningOnce(LogChannel::Audio,
+                         "Audio: OpenAL cannot open " + (name.empty() ? std::string("the default device")
+                                                                      : "the device '" + name + "'"));
         return nullptr;
     }
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
-        Log::WarningOnce("Audio: OpenAL opened a device but cannot make a context on it");
+        Log::WarningOnce(LogChannel::Audio, "Audio: OpenAL opened a device but cannot make a context on it");
         if (context != nullptr) alcDestroyContext(context);
         alcCloseDevice(device);
         return nullptr;
@@ -36,7 +37,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(std::string_view deviceName) 
     std::unique_ptr<OpenAlBackend> backend(new OpenAlBackend(std::move(handles)));
     const ALCchar* reported = alcGetString(device, ALC_DEVICE_SPECIFIER);
     backend->deviceName_ = reported != nullptr ? reported : "";
-    Log::Info("Audio: OpenAL on '" + backend->deviceName_ + "'");
+    Log::Info(LogChannel::Audio, "Audio: OpenAL on '" + backend->deviceName_ + "'");
     return backend;
 }
 
@@ -74,7 +75,8 @@ VoiceId OpenAlBackend::CreateVoice() {
     ALuint source = 0;
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) {
-        Log::WarningOnce("Audio: OpenAL has no more sources; further sounds are not played");
+        Log::WarningOnce(LogChannel::Audio,
+                         "Audio: OpenAL has no more sources; further sounds are not played");
         return kNoVoice;
     }
     // Two-dimensional: at the listener, never attenuated.
@@ -110,14 +112,14 @@ std::uint32_t OpenAlBackend::BufferFor(const AudioClip& clip) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) {
-        Log::WarningOnce("Audio: OpenAL cannot make a buffer for '" + clip.name() + "'");
+        Log::WarningOnce(LogChannel::Audio, "Audio: OpenAL cannot make a buffer for '" + clip.name() + "'");
         return 0;
     }
     const auto data = clip.data();
     alBufferData(buffer, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
                  static_cast<ALsizei>(data.size_bytes()), clip.frequency());
     if (alGetError() != AL_NO_ERROR) {
-        Log::WarningOnce("Audio: OpenAL refused the samples of '" + clip.name() + "'");
+        Log::WarningOnce(LogChannel::Audio, "Audio: OpenAL refused the samples of '" + clip.name() + "'");
         alDeleteBuffers(1, &buffer);
         return 0;
     }

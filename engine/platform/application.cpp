@@ -384,7 +384,7 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         Screen::SetDpi(0.0f, false);
     }
     if (graphics_.windowReady && !graphics_.windowReady()) {
-        Log::Error("Application: the renderer could not start; ending the run");
+        Log::Error(LogChannel::Engine, "Application: the renderer could not start; ending the run");
         if (window_ != nullptr) {
             SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
             window_ = nullptr;

@@ -47,7 +47,8 @@ State& TheState() {
 std::int32_t EventTime(Uint32 timestamp) { return static_cast<std::int32_t>(timestamp & 0x7FFFFFFFu); }
 
 void LogIdsTaken() {
-    Log::WarningOnce("DesktopTouchRing: all 31 finger ids are taken; a further touch is ignored");
+    Log::WarningOnce(LogChannel::Engine,
+                     "DesktopTouchRing: all 31 finger ids are taken; a further touch is ignored");
 }
 
 // The lowest free id of 1..31, or -1.

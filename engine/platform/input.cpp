@@ -102,7 +102,7 @@ void FingerDown(const SDL_TouchFingerEvent& event) {
         finger.began = true;
         return;
     }
-    Log::WarningOnce("Input: more than 32 fingers down; the others are ignored");
+    Log::WarningOnce(LogChannel::Engine, "Input: more than 32 fingers down; the others are ignored");
 }
 
 void FingerMovedOrUp(const SDL_TouchFingerEvent& event, bool up) {

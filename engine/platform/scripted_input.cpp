@@ -45,7 +45,8 @@ void Send(SDL_Event& event) {
     event.common.timestamp = SDL_GetTicks();
     if (SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_PushEvent(&event) >= 0) return;
     if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
-        Log::Warning(std::string("ScriptedInput: cannot queue an event: ") + SDL_GetError());
+        Log::Warning(LogChannel::Engine,
+                     std::string("ScriptedInput: cannot queue an event: ") + SDL_GetError());
     }
     Input::HandleEvent(event);
     DesktopTouchRing::HandleEvent(event);

@@ -19,7 +19,8 @@ void CanvasBatch::Add(Mesh* mesh, Material* material, const Matrix4x4& objectToW
     if (glMesh == nullptr || glMaterial == nullptr) {
         if (!reportedForeign_) {
             reportedForeign_ = true;
-            Log::Error("CanvasBatch: skipped an entry without a renderer mesh and material");
+            Log::Error(LogChannel::Render,
+                       "CanvasBatch: skipped an entry without a renderer mesh and material");
         }
         return;
     }

@@ -48,7 +48,8 @@ void AudioManager::Awake() {
         source->SetLoop(true);
         source->SetVolume(0.0f);
     } else {
-        engine::Log::WarningOnce("AudioManager: no music source is set; music is not played");
+        engine::Log::WarningOnce(engine::LogChannel::Ui,
+                                 "AudioManager: no music source is set; music is not played");
     }
     allEngineGameClips.clear();
     allEngineGameClips.reserve(100);
@@ -206,7 +207,8 @@ void AudioManager::Helixor_ChangeMusic_Level(MusicType type) {
     }
     if (tracks == nullptr || tracks->empty()) {
         if (tracks != nullptr)
-            engine::Log::WarningOnce("AudioManager: the sound store has no level music of that kind");
+            engine::Log::WarningOnce(engine::LogChannel::Ui,
+                                     "AudioManager: the sound store has no level music of that kind");
         manager->changeMusic({});
         return;
     }

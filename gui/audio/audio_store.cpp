@@ -24,8 +24,8 @@ Clip LoadClip(const std::string& path, const char* field) {
     if (path.empty()) return {};
     const std::optional<std::string> file = engine::Resources::ResolveFile(path);
     if (!file) {
-        engine::Log::WarningOnce(std::string("AudioStore: no sound file '") + path + "' for " + field +
-                                 "; that sound stays silent");
+        engine::Log::WarningOnce(engine::LogChannel::Ui, std::string("AudioStore: no sound file '") + path +
+                                                             "' for " + field + "; that sound stays silent");
         return {};
     }
     return engine::World::Instance().AdoptAsset(engine::AudioClip::Load(*file));
@@ -35,8 +35,8 @@ Clip ReadClip(const nlohmann::json& data, const char* field) {
     const auto it = data.find(field);
     if (it == data.end()) return {};
     if (!it->is_string()) {
-        engine::Log::WarningOnce(std::string("AudioStore: ") + field +
-                                 " is not a file path; it stays silent");
+        engine::Log::WarningOnce(engine::LogChannel::Ui, std::string("AudioStore: ") + field +
+                                                             " is not a file path; it stays silent");
         return {};
     }
     return LoadClip(it->get<std::string>(), field);
@@ -47,7 +47,8 @@ std::vector<Clip> ReadClips(const nlohmann::json& data, const char* field) {
     const auto it = data.find(field);
     if (it == data.end()) return clips;
     if (!it->is_array()) {
-        engine::Log::WarningOnce(std::string("AudioStore: ") + field + " is not a list of file paths");
+        engine::Log::WarningOnce(engine::LogChannel::Ui,
+                                 std::string("AudioStore: ") + field + " is not a list of file paths");
         return clips;
     }
     for (const nlohmann::json& entry : *it) {
@@ -102,7 +103,8 @@ void AudioStore::RegisterTemplate() {
         if (!text) return;  // the engine has logged the missing asset
         const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
         if (!data.is_object()) {
-            engine::Log::Error("AudioStore: \"Helixor/AudioStore\" is not a JSON object; no sound is loaded");
+            engine::Log::Error(engine::LogChannel::Ui,
+                               "AudioStore: \"Helixor/AudioStore\" is not a JSON object; no sound is loaded");
             return;
         }
         ReadInto(store, data);

@@ -87,6 +87,7 @@ void AndroidNativeInput::checkNewInput() {
     if (read == write) return;
     if (!InRing(read) || !InRing(write)) {
         engine::Log::WarningOnce(
+            engine::LogChannel::Ui,
             "AndroidNativeInput: a touch fetch with a ring position outside 0..99 is skipped");
         return;
     }
@@ -101,7 +102,8 @@ void AndroidNativeInput::insertNewSample(const engine::TouchRingArrays& ring, in
     const auto typeId = static_cast<std::uint16_t>(ring.typesIds[static_cast<std::size_t>(index)]);
     const int type = typeId >> 8;
     if (type > static_cast<int>(Event::Cancel)) {
-        engine::Log::WarningOnce("AndroidNativeInput: a touch entry of an unknown event type is dropped");
+        engine::Log::WarningOnce(engine::LogChannel::Ui,
+                                 "AndroidNativeInput: a touch entry of an unknown event type is dropped");
         return;
     }
     TouchSamples sample;

@@ -36,8 +36,8 @@ protected:
     void SetUp() override {
         ResetAll();
         engine::Log::ResetOnce();
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        previousSink_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel,
+                                                    std::string_view line) { logLines.emplace_back(line); });
         auto backend = std::make_unique<engine::SimulatedAudioBackend>(
             [this] { return engine::Time::realtimeSinceStartupAsDouble() + clockOffset; });
         backend_ = backend.get();

@@ -93,8 +93,8 @@ protected:
         QORCore::QORInput::Inputs::Reset();
         QORCore::QORInput::AndroidNativeInput::UsePlugin(&plugin);
         engine::Log::ResetOnce();
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        previousSink_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel,
+                                                    std::string_view line) { logLines.emplace_back(line); });
     }
     void TearDown() override {
         QORCore::QORInput::AndroidNativeInput::Reset();

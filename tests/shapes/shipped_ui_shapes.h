@@ -24,13 +24,12 @@
 #include "engine/scene/resources.h"
 #include "maths/boxes/oobb_2d_thin.h"
 #include "mesh/fast_mesh_data.h"
-#include "mesh/mesh_log.h"
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
 #include "shapes/mesher/shape_render_hooks.h"
 #include "shapes/shape_data_reader.h"
-#include "shapes/shape_log.h"
 #include "shapes/shape_raw_group.h"
+#include "tests/support/log_capture.h"
 
 namespace ui_shapes_test {
 
@@ -83,34 +82,13 @@ inline std::string Lower(std::string s) {
     return s;
 }
 
-// Every log line of the modeller, the mesh library and the engine while it lives.
+// Every log line (the modeller, the mesh library, the engine) while it lives.
 class LogCapture {
 public:
-    LogCapture()
-        : shapeSink_(QORMaths::QORShape::ShapeLog::SetSink(
-              [this](std::string_view line) { lines_.emplace_back(line); })),
-          engineSink_(engine::Log::SetSink(
-              [this](engine::LogLevel, std::string_view line) { lines_.emplace_back(line); })),
-          meshErrors_(QORMesh::MeshLog::ErrorCount()) {}
-    ~LogCapture() {
-        QORMaths::QORShape::ShapeLog::SetSink(shapeSink_);
-        engine::Log::SetSink(engineSink_);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> All() const {
-        std::vector<std::string> all = lines_;
-        if (QORMesh::MeshLog::ErrorCount() != meshErrors_)
-            all.emplace_back("(a mesh library error, on stderr)");
-        return all;
-    }
+    std::vector<std::string> All() const { return capture_.Lines(); }
 
 private:
-    std::vector<std::string> lines_;
-    QORMaths::QORShape::ShapeLog::Sink shapeSink_;
-    engine::Log::Sink engineSink_;
-    std::uint64_t meshErrors_;
+    helixor::testing::LogCapture capture_;
 };
 
 // The rendering side as a store has it: uploaded meshes are kept.
