@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/startup/game_runtime_setup.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
@@ -41,6 +42,7 @@ const LevelSetup* GameManager::lastPlayedLevel() {
 }
 
 void GameManager::StartUp() {
+    if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     if (!QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized) return;
     Player_Helixor* r = record();
     if (r == nullptr) return;
@@ -50,6 +52,7 @@ void GameManager::StartUp() {
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
+    if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
     Projectiles::UpdateTick(gameTick, guiTick);
