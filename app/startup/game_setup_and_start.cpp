@@ -4,7 +4,6 @@
 #include <cctype>
 #include <vector>
 
-#include "app/services/services_setup.h"
 #include "app/services/social_api.h"
 #include "app/startup/game_runtime_setup.h"
 #include "app/startup/game_static_settings.h"
@@ -28,7 +27,6 @@ std::string Lower(std::string text) {
 
 void GameSetupAndStart::Awake() {
     if (!GameRuntimeSetup::IsGameInitialized()) setupStaticData(NextGameNameToLoad);
-    QORCore::ServicesSetup::Install();
     QORCore::QORSocial::SocialAPI::DoFinalLoginToAll();
     NextGameNameToLoad.clear();
 }

@@ -1,10 +1,10 @@
 #pragma once
 // GameSetupAndStart: the component of "Game_Settings_Init". At creation it applies the static settings
-// from its own children when the logo was not run (the gate still shut), installs the online services
-// and signs in (once per process); before its first frame it creates the common managers when they do
-// not exist yet, measures the screen, drops its settings children and loads the main panels scene of
-// the game, "Main_Panels_" + the game's name, or "Main_Panels" when the build has no such scene.
-// Main thread only.
+// from its own children when the logo was not run (the gate still shut), then starts the online
+// services (activation, adverts, cloud and sign-in, once per process); before its first frame it creates the
+// common managers when they do not exist yet, measures the screen, drops its settings children and loads the
+// main panels scene of the game, "Main_Panels_" + the game's name, or "Main_Panels" when the build has no
+// such scene. Main thread only.
 #include <string>
 
 #include "core/lumo_behavior.h"

@@ -6,6 +6,7 @@
 
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/file_io.h"
+#include "app/services/services_setup.h"
 #include "app/startup/device_info.h"
 #include "app/startup/game_runtime_setup.h"
 #include "core/game_hooks.h"
@@ -64,6 +65,8 @@ void StartupSeams::Install() {
         [] { return QORPersistent::ConfigPersistent::saved().language(); });
     QORHelpers::AppServices::SetTextResourceHook(
         [](std::string_view path) { return QORCore::QORIO::FileIO::ReadText_Resources(std::string(path)); });
+    // The local games service and advert: the game clock asks about adverts from the first frame on.
+    QORCore::ServicesSetup::Install();
 }
 
 void StartupSeams::Uninstall() {
@@ -80,6 +83,7 @@ void StartupSeams::Uninstall() {
     QORHelpers::AppServices::SetGameInitializedHook(nullptr);
     QORHelpers::AppServices::SetLanguageHook(nullptr);
     QORHelpers::AppServices::SetTextResourceHook(nullptr);
+    QORCore::ServicesSetup::Uninstall();
 }
 
 }  // namespace QORGame

@@ -37,8 +37,11 @@ void SaveTestFixture::SetUp() {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
-    engine::Application::SetPersistentDataPath(folder_.string());
+    ResetSaveLayer();
+}
 
+void SaveTestFixture::ResetSaveLayer() {
+    engine::Application::SetPersistentDataPath(folder_.string());
     engine::World::Instance().Reset();
     QORCore::QORThreading2::ExecutionOrderPre::Reset();
     QORCore::GameHooks::CurrentFPS = [] { return 30; };

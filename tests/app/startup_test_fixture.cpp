@@ -66,6 +66,16 @@ void StartupTestFixture::SetUp() {
     QORGame::StartupSeams::Install();
 }
 
+void StartupTestFixture::Restart() {
+    QORGame::StartupSeams::Uninstall();
+    engine::World::Instance().Reset();
+    ResetEverythingStarted();
+    ResetSaveLayer();
+    QORPersistent::GameRuntimeSetup::ResetForTests();
+    engine::Time::Reset();
+    QORGame::StartupSeams::Install();
+}
+
 void StartupTestFixture::TearDown() {
     QORGame::StartupSeams::Uninstall();
     engine::World::Instance().Reset();

@@ -22,6 +22,8 @@ protected:
     // The device the next profile sees (unset values: the desktop defaults of the shell).
     static void UseDevice(const engine::DeviceProfileOverride& device);
     static void Frames(int count, double step = kStep);
+    // Everything as a new start of the program finds it, over the same data folder.
+    void Restart();
 };
 
 }  // namespace helixor::testing
