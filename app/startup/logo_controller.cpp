@@ -36,7 +36,6 @@ void LogoController::Start() {
     _instance = engine::HandleOf(*this);
     resQueue.reserve(10);
     QORCore::QORThreading2::ExecutionManager::WarmupThreading();
-    viewerQuadAlphaFade = std::clamp(viewerQuadAlphaFade, 0.0f, 1.0f);
     GameRuntimeSetup::Battery_SaveMode();
     engine::Handle<LogoController> self = engine::HandleOf(*this);
     QORCore::QORThreadingRx::InvokeFrameDelayed(1, [self] {
@@ -51,10 +50,12 @@ void LogoController::OnDisable() {
 void LogoController::Update() {
     // Templates whose load has completed are instantiated; their warmers start before their first frame.
     for (std::size_t i = resQueue.size(); i-- > 0;) {
-        if (!resQueue[i].isDone()) continue;
-        engine::Handle<engine::GameObject> prototype = resQueue[i].prototype();
+        if (!resQueue[i].request.isDone()) continue;
+        const bool loaded = static_cast<bool>(resQueue[i].request.prototype());
+        const std::string path = std::move(resQueue[i].path);
         resQueue.erase(resQueue.begin() + static_cast<std::ptrdiff_t>(i));
-        if (prototype) engine::Resources::Instantiate(*prototype);
+        // By path: a template whose components cannot be copied is built again for the copy.
+        if (loaded) engine::Resources::Instantiate(std::string_view(path));
     }
 }
 
@@ -153,12 +154,14 @@ bool LogoController::stepCursor() {
                 CanStartLoadingNextLevel = true;
                 break;
             case LoadMode::AsyncWait:
-                resQueue.push_back(engine::Resources::LoadTemplateAsync(entry.levelNameToCache));
+                resQueue.push_back(
+                    {engine::Resources::LoadTemplateAsync(entry.levelNameToCache), entry.levelNameToCache});
                 CanStartLoadingNextLevel = false;
                 break;
             case LoadMode::AsyncDontWait:
             case LoadMode::AsyncForcedDontWait:
-                resQueue.push_back(engine::Resources::LoadTemplateAsync(entry.levelNameToCache));
+                resQueue.push_back(
+                    {engine::Resources::LoadTemplateAsync(entry.levelNameToCache), entry.levelNameToCache});
                 CanStartLoadingNextLevel = true;
                 break;
         }

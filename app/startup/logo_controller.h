@@ -111,7 +111,11 @@ private:
 
     static inline engine::Handle<LogoController> _instance;
     // Asynchronous template loads awaiting completion.
-    static inline std::vector<engine::TemplateRequest> resQueue;
+    struct PendingTemplate {
+        engine::TemplateRequest request;
+        std::string path;
+    };
+    static inline std::vector<PendingTemplate> resQueue;
 
     engine::RoutineHandle fadeIn_;
     engine::RoutineHandle waitStart_;
