@@ -32,12 +32,14 @@ using QORPersistent::GameStaticSettings;
 class TurnedViews : public ViewportNeighbours {
 public:
     void Init(int players) override {
+        asked = players;
         ViewportNeighbours::Init(players);
         for (int i = 0; i < players; ++i)
             if (View* view = GetView(i)) view->rotationAngle = 90.0f * static_cast<float>(i);
     }
     void Finished() override { ++finished; }
     int finished = 0;
+    int asked = -1;
 };
 
 class GameStartComponents : public StartupTestFixture {
@@ -144,9 +146,11 @@ TEST_F(GameStartComponents, ASecondStartReusesTheRootAndKeepsOnlyItsOwnRigs) {
 TEST_F(GameStartComponents, ThePlayerCountFromTheSettingsIsKeptToFour) {
     GameRuntimeSetup::IsGameInitialized(true);
     StartGame(9);
+    EXPECT_EQ(views.asked, 4);
     ASSERT_NE(Root(), nullptr);
     EXPECT_EQ(Root()->transform().childCount(), 4);
     StartGame(-3);
+    EXPECT_EQ(views.asked, 0);
     EXPECT_EQ(Root()->transform().childCount(), 0);
 }
 

@@ -271,6 +271,30 @@ TEST_F(TypingWaits, ATemplateThatNeverSignalsHoldsTheTypingAtMostTwoWaitsOf100Fr
     EXPECT_LT(frames, 240);
 }
 
+TEST_F(TypingWaits, EachCursorStepTakes8To28FramesWithNothingToWaitFor) {
+    engine::SceneManager::Register("Game_Settings_Init", [](engine::Scene&) {});
+    engine::Random::InitState(11);
+    LogoController& logo = IdleLogo();
+    logo.waitSecondsBeforePrintingStarts = 0.0f;
+    int lastPlace = 0;
+    int lastStep = -1;
+    int shortest = 1000;
+    int longest = 0;
+    for (int frame = 0; frame < 2000 && logo.cursorPrintingPos < 15; ++frame) {
+        Frames(1);
+        if (logo.cursorPrintingPos == lastPlace) continue;
+        if (lastStep >= 0) {
+            shortest = std::min(shortest, frame - lastStep);
+            longest = std::max(longest, frame - lastStep);
+        }
+        lastPlace = logo.cursorPrintingPos;
+        lastStep = frame;
+    }
+    EXPECT_EQ(logo.cursorPrintingPos, 15);
+    EXPECT_GE(shortest, 8);
+    EXPECT_LE(longest, 28);
+}
+
 TEST_F(WarmupProtocol, ASecondFadeOutRequestFinishesAtOnceWhileTheFadeGoesOn) {
     engine::SceneManager::Register("Game_Settings_Init", [](engine::Scene&) {});
     LogoController& logo = IdleLogo();
