@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/startup/game_runtime_setup.h"
 #include "engine/scene/log.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
@@ -43,6 +44,7 @@ const LevelSetup* GameManager::lastPlayedLevel() {
 }
 
 void GameManager::StartUp() {
+    if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     if (!QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized) return;
     Player_Helixor* r = record();
     if (r == nullptr) return;
@@ -52,6 +54,7 @@ void GameManager::StartUp() {
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
+    if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
     Projectiles::UpdateTick(gameTick, guiTick);

@@ -1,5 +1,7 @@
 #include "game/game_manager_behavior.h"
 
+#include "app/persistent/player_manager.h"
+#include "app/startup/game_runtime_setup.h"
 #include "core/tick.h"
 #include "engine/scene/log.h"
 #include "game/logic/logic.h"
@@ -22,10 +24,13 @@ void GameManagerBehavior::Start() {
         return;
     }
     _manager = std::make_unique<GameManager>(*craft, outer);
+    // The title starter has loaded the players by now (it starts first in the main scene).
+    if (defaultPlayer == nullptr) defaultPlayer = QORPersistent::PlayerManager::Default();
     _manager->defaultPlayer = defaultPlayer;
     FlowNeighbours::Install(_manager.get());
     _objectServices = std::make_unique<GameServicesBridge>(*_manager, *craft);
     Logic::InstallIntoTunnel();
+    if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     _manager->StartUp();
     if (TunnelManager* tunnel = TunnelManager::instance()) tunnel->Init();
 }

@@ -5,7 +5,7 @@
 
 #include "app/persistent/file_io.h"
 #include "app/persistent/pending_report_service.h"
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/game_runtime_setup.h"
 #include "core/execution_order_pre.h"
 #include "core/jobs/qor_threading_rx.h"
 #include "core/tick.h"
@@ -73,7 +73,7 @@ bool PlayerManager::PlayerList_Wrapper::ReadKeys(const Json& document) {
 
 void PlayerManager::Init() {
     ManagerState& s = State();
-    if (s.players || !RuntimeSaveSettings::IsGameInitialized) return;
+    if (s.players || !GameRuntimeSetup::IsGameInitialized()) return;
     s.players.emplace();
     s.players->reserve(10);
     if (!s.initialized) {
@@ -89,7 +89,7 @@ void PlayerManager::Init() {
 
 std::vector<std::string> PlayerManager::loadPlayerListOrCreateDefault() {
     auto wrapper = std::make_unique<PlayerList_Wrapper>();
-    FileIO::JSONLoadFile(RuntimeSaveSettings::playersConfigFilename, wrapper);
+    FileIO::JSONLoadFile(GameRuntimeSetup::playersConfigFilename, wrapper);
     // An empty array counts as a missing one: otherwise a new "default" would later be saved
     // over the file of the existing one.
     if (!wrapper->players || wrapper->players->empty()) return {kDefaultName};
@@ -187,7 +187,7 @@ const std::string& PlayerManager::SaveFilename4Username(const std::string& userN
     auto& cache = State().cachedUserFilenames;
     auto it = cache.find(userName);
     if (it == cache.end())
-        it = cache.emplace(userName, RuntimeSaveSettings::playerPersistentPart1 + userName).first;
+        it = cache.emplace(userName, GameRuntimeSetup::playerPersistentPart1 + userName).first;
     return it->second;
 }
 
@@ -208,7 +208,7 @@ std::vector<std::string> PlayerManager::GetUsernames() {
 
 void PlayerManager::OnSaveNow() {
     ManagerState& s = State();
-    if (!RuntimeSaveSettings::IsGameInitialized || !s.players) return;
+    if (!GameRuntimeSetup::IsGameInitialized() || !s.players) return;
     bool anySaved = false;
     for (auto& player : *s.players) {
         s.listenersOnBeforeSave.Call(*player);
@@ -232,7 +232,7 @@ bool PlayerManager::savePlayersIndexNOW() {
     PlayerList_Wrapper wrapper;
     wrapper.players.emplace();
     for (const auto& player : *State().players) wrapper.players->push_back({player->userName});
-    return FileIO::JSONSaveFile(RuntimeSaveSettings::playersConfigFilename, wrapper);
+    return FileIO::JSONSaveFile(GameRuntimeSetup::playersConfigFilename, wrapper);
 }
 
 void PlayerManager::StartPendingSending4Player(PlayerBase& player) {

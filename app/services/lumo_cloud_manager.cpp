@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/game_runtime_setup.h"
 #include "engine/scene/log.h"
 
 namespace QORCore::QORCloud {
 
 std::string LumoCloudManager::cloudStorePath() {
-    if (!QORPersistent::RuntimeSaveSettings::IsGameInitialized) return "Pomquist_";
-    return QORPersistent::RuntimeSaveSettings::currentGameName + "_";
+    if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return "Pomquist_";
+    return QORPersistent::GameRuntimeSetup::currentGameName() + "_";
 }
 
 std::string LumoCloudManager::getCloudFileName(int entryIndex) {

@@ -12,7 +12,8 @@
 #include "app/persistent/lzf_codec.h"
 #include "app/persistent/player_base.h"
 #include "app/persistent/player_manager.h"
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/device_info.h"
+#include "app/startup/game_runtime_setup.h"
 #include "core/execution_order_pre.h"
 #include "core/game_hooks.h"
 #include "engine/platform/application.h"
@@ -36,8 +37,11 @@ void SaveTestFixture::SetUp() {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
-    engine::Application::SetPersistentDataPath(folder_.string());
+    ResetSaveLayer();
+}
 
+void SaveTestFixture::ResetSaveLayer() {
+    engine::Application::SetPersistentDataPath(folder_.string());
     engine::World::Instance().Reset();
     QORCore::QORThreading2::ExecutionOrderPre::Reset();
     QORCore::GameHooks::CurrentFPS = [] { return 30; };
@@ -47,8 +51,11 @@ void SaveTestFixture::SetUp() {
     PlayerManager::ResetForTests();
     PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized = false;
     PlayerDataPersistent::onCoinsValueChanged.Clear();
-    RuntimeSaveSettings::IsGameInitialized = true;
-    RuntimeSaveSettings::Battery_UserMode = nullptr;
+    // As the game's static settings leave it: this game's name, the gate open.
+    GameRuntimeSetup::ResetForTests();
+    GameRuntimeSetup::currentGameName("helixor");
+    GameRuntimeSetup::IsGameInitialized(true);
+    QORCore::DeviceInfo::ResetForTests();
     engine::Log::SetSink(
         [this](engine::LogLevel, engine::LogChannel, std::string_view line) { log_.emplace_back(line); });
     DecoyNumbers::SetSource([this] { return nextDecoy_++; });
@@ -63,7 +70,8 @@ void SaveTestFixture::TearDown() {
     QORCore::GameHooks::CurrentFPS = [] { return 60; };
     QORCore::QORIO::FileIO::ResetForTests();
     engine::Application::SetPersistentDataPath("");
-    RuntimeSaveSettings::IsGameInitialized = false;
+    GameRuntimeSetup::ResetForTests();
+    QORCore::DeviceInfo::ResetForTests();
     if (ownsFolder_) {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);

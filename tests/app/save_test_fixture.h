@@ -20,6 +20,8 @@ class SaveTestFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The save layer and its records as a new process finds them, over the same data folder.
+    void ResetSaveLayer();
 
     std::filesystem::path GameData() const { return folder_ / "GameData"; }
     std::filesystem::path SaveFile(const std::string& name) const {

@@ -11,6 +11,7 @@
 
 #include "app/persistent/file_io.h"
 #include "app/persistent/file_io_licenses.h"
+#include "app/startup/game_runtime_setup.h"
 #include "engine/platform/application.h"
 #include "engine/scene/resources.h"
 
@@ -29,8 +30,11 @@ protected:
         engine::Application::SetPersistentDataPath(folder_.string());
         FileIO::ResetForTests();
         FileIO_Licenses::ResetForTests();
+        // The texts are read from the running game's folder of the assets.
+        QORPersistent::GameRuntimeSetup::currentGameName("helixor");
     }
     void TearDown() override {
+        QORPersistent::GameRuntimeSetup::ResetForTests();
         FileIO::ResetForTests();
         FileIO_Licenses::ResetForTests();
         engine::Application::SetPersistentDataPath("");
