@@ -60,6 +60,22 @@ engine::Material* QOREngine::Inst(const engine::Material& mat) {
     return backend != nullptr ? backend->CloneMaterial(&mat) : nullptr;
 }
 
+engine::Handle<engine::Texture2D> QOREngine::Inst(const engine::Texture2D& texture) {
+    return engine::Texture2D::CreateCopy(texture);
+}
+
+engine::Handle<engine::RenderTexture> QOREngine::Inst(const engine::RenderTexture& texture) {
+    engine::Handle<engine::RenderTexture> copy =
+        engine::RenderTexture::Create(texture.width(), texture.height(), texture.depth(), texture.format());
+    if (!copy) return copy;
+    copy->SetName(texture.name());
+    copy->SetFilterMode(texture.filterMode());
+    copy->SetWrapMode(texture.wrapMode());
+    copy->anisoLevel = texture.anisoLevel;
+    copy->antiAliasing = texture.antiAliasing;
+    return copy;
+}
+
 void QOREngine::Destroy(engine::Mesh* mesh) {
     if (mesh == nullptr) return;
     if (engine::MeshBackend* backend = Backend("Destroy(mesh)")) backend->DestroyMesh(mesh);

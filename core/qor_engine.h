@@ -4,12 +4,15 @@
 // scene change, one log line for the "Main_" scenes, and the name searches. A path that names no
 // template creates nothing and is logged once. Meshes and materials go through the installed mesh
 // backend (engine::MeshBackend::Current()); without one nothing is made or freed, logged once.
-// The engine has no texture type yet, so there are no texture forms. Main thread only.
+// Textures and render textures are engine assets: copies are the World's, destroys are deferred to
+// the end of the frame like every engine destroy. Main thread only.
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/mesh_backend.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture_2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scheduler.h"
@@ -33,6 +36,10 @@ public:
     // An independent copy of a material, the caller's until it is handed to Destroy; null without a
     // mesh backend.
     static engine::Material* Inst(const engine::Material& mat);
+    // An independent copy of a texture (settings and pixels) or of a render texture (size, depth,
+    // format and sampling; its contents are not copied).
+    static engine::Handle<engine::Texture2D> Inst(const engine::Texture2D& texture);
+    static engine::Handle<engine::RenderTexture> Inst(const engine::RenderTexture& texture);
 
     static void LoadScene(std::string_view str, bool additive);
     static void LoadScene(int index, bool additive);
@@ -68,6 +75,10 @@ public:
     // backend's affair: a GPU backend keeps it until the frame is drawn). Null is ignored.
     static void Destroy(engine::Mesh* mesh);
     static void Destroy(engine::Material* material);
+    // A texture or render texture: the engine's deferred destroy. Null is ignored.
+    static void Destroy(engine::Texture* texture) {
+        if (texture != nullptr) engine::World::Instance().Destroy(*texture);
+    }
 
 private:
     static void rInChildren(engine::GameObject& root, std::vector<engine::GameObject*>& list);

@@ -12,25 +12,13 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
+#include "helpers/engine/color_set.h"
 #include "maths/boxes/oobb_3d_thin.h"
 
 namespace Helixor {
 
-enum class ColorSet : std::int32_t {
-    Brown = 0,
-    Yellow = 1,
-    Green = 2,
-    Lime = 3,
-    Metallic = 4,
-    Aqua = 5,
-    Blue = 6,
-    Purple = 7,
-    Purple2 = 8,
-    Pink = 9,
-    Red = 10,
-    Gray = 11,
-    Last = 12
-};
+// The colour sets of the lookup textures.
+using ColorSet = QORHelpers::ColorSet;
 
 // The tilt of a bevel, numbered as the mesh requests store it.
 enum class BevelTiltAngle : std::int32_t {

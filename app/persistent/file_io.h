@@ -26,6 +26,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/mesh_backend.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture_2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 
@@ -123,6 +126,15 @@ public:
     static engine::Handle<engine::GameObject> ReadObjectTemplate_Resources(const std::string& resourcePath);
     // That text split at every line feed; empty when there is no text.
     static std::vector<std::string> ReadLines_Resources(const std::string& resourcePath);
+    // The material or the texture at that resource path (a JSON material description or a PNG
+    // under the assets folder, or an asset registered under the path), or none.
+    static engine::Handle<engine::Material> ReadMaterial_Resources(const std::string& resourcePath);
+    static engine::Handle<engine::Texture2D> ReadTexture2D_Resources(const std::string& resourcePath);
+    // Writes the texture as a PNG file (the texture's top row first, as PNG stores rows).
+    static bool WritePNG(const std::string& filePath, const engine::Texture2D& texture);
+    // Reads the render texture back into a temporary ARGB32 texture of its size, writes that as a PNG
+    // file and destroys it. Needs a running graphics device.
+    static bool WritePNG(const std::string& filePath, engine::RenderTexture& texture);
 
     // The non-template halves of the two above.
     static bool SaveDocument(const std::string& name, const Json& document);

@@ -261,6 +261,8 @@ void Application::PumpEvents() {
 
 void Application::Quit() { quitRequested_ = true; }
 
+void Application::SetGraphicsHooks(GraphicsHooks hooks) { graphics_ = std::move(hooks); }
+
 // ---- run -----------------------------------------------------------------------------------------
 
 int Application::Run(const AppConfig& config, const std::function<void()>& startup) {
@@ -298,6 +300,7 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         }
     }
     Screen::SetSize(config.width, config.height);
+    if (video && graphics_.beforeWindow) graphics_.beforeWindow();
     if (video) {
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -314,6 +317,16 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         Screen::SetDpi(dpi, reported);
     } else {
         Screen::SetDpi(0.0f, false);
+    }
+    if (graphics_.windowReady && !graphics_.windowReady()) {
+        Log::Error("Application: the renderer could not start; ending the run");
+        if (window_ != nullptr) {
+            SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+            window_ = nullptr;
+        }
+        SDL_Quit();
+        running_ = false;
+        return 1;
     }
 
     World& world = World::Instance();
@@ -357,6 +370,7 @@ void Application::Shutdown() {
     }
     World::Instance().Reset();
     World::Instance().scheduler().Shutdown();
+    if (graphics_.beforeClose) graphics_.beforeClose();
     Screen::SetSleepTimeout(Screen::kSystemSetting);
     if (window_ != nullptr) {
         SDL_DestroyWindow(static_cast<SDL_Window*>(window_));

@@ -82,6 +82,17 @@ public:
     // The SDL window, for the renderer; null without video.
     static void* nativeWindow() { return window_; }
 
+    // How the renderer takes part in a run (installed once at start-up, before Run). beforeWindow runs
+    // after SDL's video start and before the window exists (context attributes such as the API and
+    // the depth bits must be set then); windowReady runs once the window exists and may refuse the
+    // start (Run then returns 1); beforeClose runs after the World is reset, before the window goes.
+    struct GraphicsHooks {
+        std::function<void()> beforeWindow;
+        std::function<bool()> windowReady;
+        std::function<void()> beforeClose;
+    };
+    static void SetGraphicsHooks(GraphicsHooks hooks);
+
 private:
     static void PumpEvents();
     static void UpdatePaused();
@@ -98,6 +109,7 @@ private:
     static inline std::int64_t framesRun_ = 0;
     static inline double lastFrameRealtime_ = 0.0;
     static inline void* window_ = nullptr;
+    static inline GraphicsHooks graphics_;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/math/mathf.h"
 #include "engine/math/vector4.h"
 #include "engine/platform/screen.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -44,9 +46,69 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::allCameras() { return EnabledCameras(); }
 
+int Camera::GetAllCameras(std::span<Camera*> buffer) {
+    const auto& cameras = EnabledCameras();
+    const std::size_t count = std::min(buffer.size(), cameras.size());
+    std::copy_n(cameras.begin(), count, buffer.begin());
+    return static_cast<int>(count);
+}
+
+int CameraEvent::Add(Callback callback) {
+    const int id = nextId_++;
+    callbacks_.emplace_back(id, std::move(callback));
+    return id;
+}
+
+void CameraEvent::Remove(int id) {
+    for (auto& [held, callback] : callbacks_) {
+        if (held == id) callback = nullptr;
+    }
+    if (invoking_ == 0) std::erase_if(callbacks_, [](const auto& entry) { return !entry.second; });
+}
+
+void CameraEvent::Invoke(Camera& camera) {
+    ++invoking_;
+    // By index: a callback may add another (called from the next moment on).
+    const std::size_t count = callbacks_.size();
+    for (std::size_t i = 0; i < count && i < callbacks_.size(); ++i) {
+        if (callbacks_[i].second) callbacks_[i].second(camera);
+    }
+    if (--invoking_ == 0) std::erase_if(callbacks_, [](const auto& entry) { return !entry.second; });
+}
+
+RenderTexture* Camera::targetTexture() const { return target_.Get(); }
+
+void Camera::SetTargetTexture(RenderTexture* target) {
+    target_ = target != nullptr ? HandleOf(*target) : Handle<RenderTexture>();
+}
+
+void Camera::Render() { RenderPipeline::RenderCamera(*this); }
+
+Matrix4x4 Camera::gpuProjectionMatrix() const {
+    Matrix4x4 projection = projectionMatrix();
+    for (int column = 0; column < 4; ++column) projection(2, column) = -projection(2, column);
+    return projection;
+}
+
+void Camera::CalculateFrustumPlanes(Plane (&planes)[6]) const {
+    // Rows of the clip transform (GL depth -1..1), combined as the view volume's sides.
+    const Matrix4x4 clip = projectionMatrix() * worldToCameraMatrix();
+    const Vector4 r0 = clip.GetRow(0);
+    const Vector4 r1 = clip.GetRow(1);
+    const Vector4 r2 = clip.GetRow(2);
+    const Vector4 r3 = clip.GetRow(3);
+    const Vector4 sides[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (int i = 0; i < 6; ++i) {
+        const Vector3 normal(sides[i].x, sides[i].y, sides[i].z);
+        const float length = normal.magnitude();
+        planes[i] = length > 0.0f ? Plane(normal / length, sides[i].w / length) : Plane(normal, sides[i].w);
+    }
+}
+
 Rect Camera::pixelRect() const {
-    const float screenWidth = static_cast<float>(Screen::width());
-    const float screenHeight = static_cast<float>(Screen::height());
+    const RenderTexture* target = target_.Get();
+    const float screenWidth = static_cast<float>(target != nullptr ? target->width() : Screen::width());
+    const float screenHeight = static_cast<float>(target != nullptr ? target->height() : Screen::height());
     const float xMin = Mathf::Clamp01(rect.xMin());
     const float yMin = Mathf::Clamp01(rect.yMin());
     const float xMax = Mathf::Clamp01(rect.xMax());

@@ -1,8 +1,9 @@
 #pragma once
 // The engine's meshes, renderers and materials as the program's mesh bridge uses them. The
-// renderer implements these interfaces on the GPU; RecordingMeshBackend implements them in
-// memory for tests and headless tools. Objects are owned by the backend that made them: callers
-// hold plain pointers and hand meshes and materials back with the Destroy operations.
+// renderer implements these interfaces on the GPU (GLMeshBackend); RecordingMeshBackend implements
+// them in memory for tests and headless tools. Objects are owned by the backend that made them:
+// callers hold plain pointers (or Handles, which tell a destroyed object) and hand meshes and
+// materials back with the Destroy operations.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 
@@ -28,10 +30,13 @@ struct BoneWeight {
 };
 
 // One engine mesh: vertex channels, per-sub-mesh triangle lists and bounds. Setting triangles
-// never recomputes the bounds. UV channels 0..3 hold two, three or four components.
-class Mesh {
+// never recomputes the bounds. UV channels 0..3 hold two, three or four components. Setters copy
+// what they are given before they return (callers reuse their buffers). A channel whose length is
+// neither 0 (a clear) nor the vertex count, and triangles that name a vertex past the count, are
+// refused with a log line and change nothing.
+class Mesh : public Object {
 public:
-    virtual ~Mesh() = default;
+    ~Mesh() override = default;
 
     virtual int subMeshCount() const = 0;
     virtual int vertexCount() const = 0;
@@ -65,13 +70,29 @@ public:
     virtual Bounds bounds() const = 0;
 };
 
-class Material {
+// A shader with named values. Names are interned once; setting a value that exists allocates
+// nothing. Colours are stored as vectors. Reading a name that was never set gives the shader's
+// default (zero, or no texture, when it declares none).
+class Material : public Object {
 public:
-    virtual ~Material() = default;
+    ~Material() override = default;
     virtual void SetTexture(std::string_view name, Texture* value) = 0;
     virtual void SetFloat(std::string_view name, float value) = 0;
     virtual void SetVector(std::string_view name, const Vector4& value) = 0;
     virtual void SetMatrix(std::string_view name, const Matrix4x4& value) = 0;
+    void SetColor(std::string_view name, const Color& value) { SetVector(name, Vector4(value)); }
+    void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+
+    virtual bool HasProperty(std::string_view name) const = 0;
+    virtual float GetFloat(std::string_view name) const = 0;
+    virtual Vector4 GetVector(std::string_view name) const = 0;
+    Color GetColor(std::string_view name) const { return Color(GetVector(name)); }
+    virtual Matrix4x4 GetMatrix(std::string_view name) const = 0;
+    virtual Texture* GetTexture(std::string_view name) const = 0;
+
+    // Draw order: up to 2500 opaque, in submission order; above, back to front.
+    virtual int renderQueue() const = 0;
+    virtual void SetRenderQueue(int queue) = 0;
 };
 
 // The component that holds the mesh an object draws.
@@ -119,6 +140,8 @@ public:
     virtual Mesh* CreateMesh() = 0;
     virtual void DestroyMesh(Mesh* mesh) = 0;
     virtual Material* CloneMaterial(const Material* source) = 0;
+    // A new material of the named shader kind.
+    virtual Material* CreateMaterial(std::string_view shaderName) = 0;
     virtual void DestroyMaterial(Material* material) = 0;
 
     // The backend the program's meshes are made with; null until one is installed.

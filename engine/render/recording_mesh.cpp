@@ -192,8 +192,45 @@ void RecordingRenderableObject::DestroyComponent(Renderer* renderer) {
     ++destroyedComponents;
 }
 
+RecordingMaterial::RecordingMaterial(const RecordingMaterial& source)
+    : Material(),
+      name(source.name),
+      clonedFrom(source.clonedFrom),
+      textures(source.textures),
+      floats(source.floats),
+      vectors(source.vectors),
+      matrices(source.matrices),
+      queue(source.queue) {
+    CopyObjectFieldsFrom(source);
+}
+
+bool RecordingMaterial::HasProperty(std::string_view key) const {
+    const std::string k(key);
+    return textures.count(k) != 0 || floats.count(k) != 0 || vectors.count(k) != 0 || matrices.count(k) != 0;
+}
+
+float RecordingMaterial::GetFloat(std::string_view key) const {
+    const auto found = floats.find(std::string(key));
+    return found == floats.end() ? 0.0f : found->second;
+}
+
+Vector4 RecordingMaterial::GetVector(std::string_view key) const {
+    const auto found = vectors.find(std::string(key));
+    return found == vectors.end() ? Vector4() : found->second;
+}
+
+Matrix4x4 RecordingMaterial::GetMatrix(std::string_view key) const {
+    const auto found = matrices.find(std::string(key));
+    return found == matrices.end() ? Matrix4x4() : found->second;
+}
+
+Texture* RecordingMaterial::GetTexture(std::string_view key) const {
+    const auto found = textures.find(std::string(key));
+    return found == textures.end() ? nullptr : found->second;
+}
+
 Mesh* RecordingMeshBackend::CreateMesh() {
-    meshes.push_back(std::make_unique<RecordingMesh>());
+    meshes.push_back(std::make_shared<RecordingMesh>());
     return meshes.back().get();
 }
 
@@ -207,9 +244,14 @@ void RecordingMeshBackend::DestroyMesh(Mesh* mesh) {
 Material* RecordingMeshBackend::CloneMaterial(const Material* source) {
     const auto* recorded = dynamic_cast<const RecordingMaterial*>(source);
     auto clone =
-        recorded ? std::make_unique<RecordingMaterial>(*recorded) : std::make_unique<RecordingMaterial>();
+        recorded ? std::make_shared<RecordingMaterial>(*recorded) : std::make_shared<RecordingMaterial>();
     clone->clonedFrom = recorded;
     materials.push_back(std::move(clone));
+    return materials.back().get();
+}
+
+Material* RecordingMeshBackend::CreateMaterial(std::string_view shaderName) {
+    materials.push_back(std::make_shared<RecordingMaterial>(std::string(shaderName)));
     return materials.back().get();
 }
 

@@ -94,13 +94,22 @@ private:
 
 class RecordingMaterial final : public Material {
 public:
-    explicit RecordingMaterial(std::string name_ = {}) : name(std::move(name_)) {}
+    explicit RecordingMaterial(std::string name_ = {}) : name(std::move(name_)) { SetName(name); }
+    // A copy of the values (not of the engine identity), as a backend's clone makes.
+    RecordingMaterial(const RecordingMaterial& source);
     void SetTexture(std::string_view key, Texture* value) override { textures[std::string(key)] = value; }
     void SetFloat(std::string_view key, float value) override { floats[std::string(key)] = value; }
     void SetVector(std::string_view key, const Vector4& value) override { vectors[std::string(key)] = value; }
     void SetMatrix(std::string_view key, const Matrix4x4& value) override {
         matrices[std::string(key)] = value;
     }
+    bool HasProperty(std::string_view key) const override;
+    float GetFloat(std::string_view key) const override;
+    Vector4 GetVector(std::string_view key) const override;
+    Matrix4x4 GetMatrix(std::string_view key) const override;
+    Texture* GetTexture(std::string_view key) const override;
+    int renderQueue() const override { return queue; }
+    void SetRenderQueue(int value) override { queue = value; }
 
     std::string name;
     const RecordingMaterial* clonedFrom = nullptr;
@@ -108,6 +117,7 @@ public:
     std::map<std::string, float> floats;
     std::map<std::string, Vector4> vectors;
     std::map<std::string, Matrix4x4> matrices;
+    int queue = 2000;
 };
 
 class RecordingMeshHolder final : public MeshHolder {
@@ -165,6 +175,7 @@ public:
     Mesh* CreateMesh() override;
     void DestroyMesh(Mesh* mesh) override;
     Material* CloneMaterial(const Material* source) override;
+    Material* CreateMaterial(std::string_view shaderName) override;
     void DestroyMaterial(Material* material) override;
 
     int LiveMeshCount() const { return static_cast<int>(meshes.size()); }
@@ -173,8 +184,9 @@ public:
     int destroyedMaterials = 0;
 
 private:
-    std::vector<std::unique_ptr<RecordingMesh>> meshes;
-    std::vector<std::unique_ptr<RecordingMaterial>> materials;
+    // Shared ownership, so that handles to them tell when they are destroyed.
+    std::vector<std::shared_ptr<RecordingMesh>> meshes;
+    std::vector<std::shared_ptr<RecordingMaterial>> materials;
 };
 
 }  // namespace engine

@@ -66,14 +66,16 @@ void QORSpace::CalcFrustumCorners(const Plane (&planes)[6], Vector3 (&nearCorner
     }
 }
 
-void QORSpace::CalcFrustumCorners(const IViewCamera& cam, Vector3 (&nearCorners)[4],
+void QORSpace::CalcFrustumCorners(const engine::Camera& cam, Vector3 (&nearCorners)[4],
                                   Vector3 (&farCorners)[4]) {
+    engine::Plane cameraPlanes[6];
+    cam.CalculateFrustumPlanes(cameraPlanes);
     Plane planes[6];
-    cam.GetFrustumPlanes(planes);
+    for (int i = 0; i < 6; ++i) planes[i] = Plane(cameraPlanes[i].normal, cameraPlanes[i].distance);
     CalcFrustumCorners(planes, nearCorners, farCorners);
 }
 
-Bounds QORSpace::CalcFrustumBounds(const IViewCamera& cam) {
+Bounds QORSpace::CalcFrustumBounds(const engine::Camera& cam) {
     Vector3 nearCorners[4];
     Vector3 farCorners[4];
     CalcFrustumCorners(cam, nearCorners, farCorners);

@@ -10,8 +10,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/render/camera.h"
 #include "maths/geometry/plane.h"
-#include "maths/geometry/view_services.h"
 
 namespace QORMaths {
 
@@ -36,9 +36,9 @@ public:
     // 1 bottom-right, 2 right-top, 3 top-left.
     static void CalcFrustumCorners(const Plane (&planes)[6], engine::Vector3 (&nearCorners)[4],
                                    engine::Vector3 (&farCorners)[4]);
-    static void CalcFrustumCorners(const IViewCamera& cam, engine::Vector3 (&nearCorners)[4],
+    static void CalcFrustumCorners(const engine::Camera& cam, engine::Vector3 (&nearCorners)[4],
                                    engine::Vector3 (&farCorners)[4]);
-    static engine::Bounds CalcFrustumBounds(const IViewCamera& cam);
+    static engine::Bounds CalcFrustumBounds(const engine::Camera& cam);
     // One texture coordinate per vertex from the dominant axis of its normal (ties fall to the later
     // cases). normals must hold at least as many entries as vertices; the rest get (0, 0).
     static std::vector<engine::Vector2> CalculateCubicUV(std::span<const engine::Vector3> vertices,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/platform/screen.h"
 #include "engine/render/mesh_backend.h"
 #include "engine/scene/transform.h"
 #include "helpers/engine/extensions_vectors.h"
@@ -76,7 +77,7 @@ bool Stuff::GetGUIRectangle(const engine::Transform& obj, const engine::Mesh& sh
 }
 
 bool Stuff::getViewportRectangle(const engine::Transform& obj, const Bounds& bounds, Rect& rect) {
-    const IViewCamera* camera = ViewServices::GameCamera();
+    const engine::Camera* camera = ViewServices::GameCamera();
     if (camera == nullptr) {
         rect = Rect();
         return false;
@@ -84,12 +85,12 @@ bool Stuff::getViewportRectangle(const engine::Transform& obj, const Bounds& bou
     return CalcOnScreenBox(*camera, obj, bounds, rect);
 }
 
-bool Stuff::CalcOnScreenBox(const IViewCamera& cam, const engine::Transform& obj, const Bounds& bounds,
+bool Stuff::CalcOnScreenBox(const engine::Camera& cam, const engine::Transform& obj, const Bounds& bounds,
                             Rect& rect) {
     return CalcOnScreenBox(cam, obj.localToWorldMatrix(), bounds, rect);
 }
 
-bool Stuff::CalcOnScreenBox(const IViewCamera& cam, const Matrix4x4& localToWorld, const Bounds& bounds,
+bool Stuff::CalcOnScreenBox(const engine::Camera& cam, const Matrix4x4& localToWorld, const Bounds& bounds,
                             Rect& rect) {
     const Vector3 mn = bounds.min();
     const Vector3 mx = bounds.max();
@@ -112,21 +113,23 @@ bool Stuff::CalcOnScreenBox(const IViewCamera& cam, const Matrix4x4& localToWorl
         if (v.z < minZ) minZ = v.z;
     }
     rect = Rect(minX, minY, maxX - minX, maxY - minY);
-    return maxX >= 0.0f && minX <= 1.0f && maxY >= 0.0f && minY <= 1.0f && minZ >= cam.nearClipPlane();
+    return maxX >= 0.0f && minX <= 1.0f && maxY >= 0.0f && minY <= 1.0f && minZ >= cam.nearClipPlane;
 }
 
 bool Stuff::clickSample2World(Vector2 pixel, Vector3& wpos) {
     wpos = Vector3(0.0f, 0.0f, 0.0f);
-    const IViewCamera* camera = ViewServices::MainCamera();
+    const engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr) return false;
-    const Ray ray = camera->ScreenPointToRay(Vector3(pixel.x, ViewServices::ScreenHeight() - pixel.y, 0.0f));
+    const engine::Ray ray = camera->ScreenPointToRay(
+        Vector3(pixel.x, static_cast<float>(engine::Screen::height()) - pixel.y, 0.0f));
     RaycastHit hit;
     if (!ViewServices::Raycast(ray, 100.0f, hit)) return false;
     wpos = hit.point + hit.normal * 0.5f;
     return true;
 }
 
-int Stuff::IntersectRayQuad(const Ray& R, std::span<const Vector3> tri, Vector3& hit, Vector2& coords) {
+int Stuff::IntersectRayQuad(const engine::Ray& R, std::span<const Vector3> tri, Vector3& hit,
+                            Vector2& coords) {
     hit = Vector3(0.0f, 0.0f, 0.0f);
     coords = Vector2(0.0f, 0.0f);
     if (tri.size() < 3) return 0;

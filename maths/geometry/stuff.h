@@ -34,17 +34,17 @@ public:
                                      engine::Rect& rect);
     // The viewport rectangle of a box given in obj's local space. rect is always written; the result
     // is false when the box is off the view or a corner lies nearer than the near plane.
-    static bool CalcOnScreenBox(const IViewCamera& cam, const engine::Transform& obj,
+    static bool CalcOnScreenBox(const engine::Camera& cam, const engine::Transform& obj,
                                 const engine::Bounds& bounds, engine::Rect& rect);
-    static bool CalcOnScreenBox(const IViewCamera& cam, const engine::Matrix4x4& localToWorld,
+    static bool CalcOnScreenBox(const engine::Camera& cam, const engine::Matrix4x4& localToWorld,
                                 const engine::Bounds& bounds, engine::Rect& rect);
     // A screen sample (y counting down from the top) cast through the main camera up to 100 m:
     // the hit point lifted half a metre along the hit normal, or false and (0, 0, 0).
     static bool clickSample2World(engine::Vector2 pixel, engine::Vector3& wpos);
     // 1 when the ray meets the triangle tri[0..2], 2 when it lies in the triangle's plane, else 0.
     // coords = (weight of tri[2], weight of tri[1]).
-    static int IntersectRayQuad(const Ray& R, std::span<const engine::Vector3> tri, engine::Vector3& hit,
-                                engine::Vector2& coords);
+    static int IntersectRayQuad(const engine::Ray& R, std::span<const engine::Vector3> tri,
+                                engine::Vector3& hit, engine::Vector2& coords);
     // Pixel rectangle (x0, y0, x1, y1), grown by a pixel and moved by half, as bottom-up texture
     // coordinates.
     static engine::Vector4 tformPixels2Texels(int textureWidth, int textureHeight, engine::Vector4 pixels);

@@ -2,7 +2,7 @@
 
 namespace QORMaths {
 
-bool ViewServices::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
+bool ViewServices::Raycast(const engine::Ray& ray, float maxDistance, RaycastHit& hit) {
     if (raycast == nullptr) return false;
     return raycast(ray, maxDistance, hit);
 }

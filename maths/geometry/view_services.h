@@ -1,19 +1,14 @@
 #pragma once
-// What the screen and ray utilities need of the engine's cameras and physics, behind a small
-// interface until the engine offers its own: a camera that maps world points to viewport points,
-// turns screen points into rays and reports its frustum planes, and a physics ray cast.
-// The runtime settings fill the game camera (SetGameCamera) and the main camera; without a ray
-// cast installed every cast answers "no hit".
+// What the screen and ray utilities need beyond the engine's cameras: the game camera that the
+// runtime settings fill (SetGameCamera: viewport 0's camera) and a physics ray cast. The main
+// camera is the engine's (engine::Camera::main()), the screen height the engine's Screen. Without a
+// ray cast installed every cast answers "no hit".
 #include "engine/math/vector3.h"
-#include "maths/geometry/plane.h"
+#include "engine/render/camera.h"
+#include "engine/render/ray.h"
+#include "engine/scene/handle.h"
 
 namespace QORMaths {
-
-struct Ray {
-    engine::Vector3 origin;
-    engine::Vector3 direction;
-    engine::Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 struct RaycastHit {
     engine::Vector3 point;
@@ -21,37 +16,22 @@ struct RaycastHit {
     float distance = 0.0f;
 };
 
-class IViewCamera {
-public:
-    virtual ~IViewCamera() = default;
-    // x and y 0..1 across the view from the bottom left, z the distance in front of the camera.
-    virtual engine::Vector3 WorldToViewportPoint(engine::Vector3 world) const = 0;
-    // A ray from the camera through a screen point in pixels (y up from the bottom).
-    virtual Ray ScreenPointToRay(engine::Vector3 screen) const = 0;
-    virtual float nearClipPlane() const = 0;
-    // Left, right, bottom, top, near, far; normals pointing into the view volume.
-    virtual void GetFrustumPlanes(Plane (&planes)[6]) const = 0;
-};
-
 class ViewServices {
 public:
     // Casts a ray up to maxDistance against all layers; true and the nearest hit, or false.
-    using RaycastFunction = bool (*)(const Ray& ray, float maxDistance, RaycastHit& hit);
+    using RaycastFunction = bool (*)(const engine::Ray& ray, float maxDistance, RaycastHit& hit);
 
-    static IViewCamera* GameCamera() { return gameCamera; }
-    static void SetGameCamera(IViewCamera* camera) { gameCamera = camera; }
-    static IViewCamera* MainCamera() { return mainCamera; }
-    static void SetMainCamera(IViewCamera* camera) { mainCamera = camera; }
-    static float ScreenHeight() { return screenHeight; }
-    static void SetScreenHeight(float pixels) { screenHeight = pixels; }
-    static bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit);
+    // The game camera while it exists; null when none was set or it was destroyed.
+    static engine::Camera* GameCamera() { return gameCamera.Get(); }
+    static void SetGameCamera(engine::Camera* camera) {
+        gameCamera = camera != nullptr ? engine::HandleOf(*camera) : engine::Handle<engine::Camera>();
+    }
+    static bool Raycast(const engine::Ray& ray, float maxDistance, RaycastHit& hit);
     // A null function restores the cast that never hits.
     static void SetRaycast(RaycastFunction function) { raycast = function; }
 
 private:
-    static inline IViewCamera* gameCamera = nullptr;
-    static inline IViewCamera* mainCamera = nullptr;
-    static inline float screenHeight = 1080.0f;
+    static inline engine::Handle<engine::Camera> gameCamera;
     static inline RaycastFunction raycast = nullptr;
 };
 

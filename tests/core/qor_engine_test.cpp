@@ -154,3 +154,47 @@ TEST_F(QOREngineTest, MaterialCopiesAndDestroysGoThroughTheMeshBackend) {
     EXPECT_EQ(QOREngine::Inst(source), nullptr);
     EXPECT_EQ(lines, (std::vector<std::string>{"QOREngine.Inst(material): no mesh backend installed"}));
 }
+
+TEST_F(QOREngineTest, TextureCopiesAreIndependentAndDestroysWaitForTheFramesEnd) {
+    engine::Texture2D& source = *engine::Texture2D::Create(2, 3, engine::TextureFormat::RGB24, false);
+    source.SetWrapMode(engine::TextureWrapMode::Repeat);
+    source.SetFilterMode(engine::FilterMode::Point);
+    source.SetPixel(1, 2, engine::Color(1, 0.5f, 0, 1));
+    engine::Handle<engine::Texture2D> copy = QOREngine::Inst(source);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.Get(), &source);
+    EXPECT_EQ(copy->width(), 2);
+    EXPECT_EQ(copy->height(), 3);
+    EXPECT_EQ(copy->format(), engine::TextureFormat::RGB24);
+    EXPECT_EQ(copy->wrapMode(), engine::TextureWrapMode::Repeat);
+    EXPECT_EQ(copy->filterMode(), engine::FilterMode::Point);
+    EXPECT_EQ(copy->GetPixel32(1, 2), engine::Color32(255, 127, 0, 255));
+    copy->SetPixel(1, 2, engine::Color(0, 0, 0, 1));
+    EXPECT_EQ(source.GetPixel32(1, 2), engine::Color32(255, 127, 0, 255));
+
+    engine::RenderTexture& target = *engine::RenderTexture::Create(64, 32, 16);
+    target.SetFilterMode(engine::FilterMode::Point);
+    engine::Handle<engine::RenderTexture> targetCopy = QOREngine::Inst(target);
+    ASSERT_TRUE(targetCopy);
+    EXPECT_EQ(targetCopy->width(), 64);
+    EXPECT_EQ(targetCopy->depth(), 16);
+    EXPECT_EQ(targetCopy->filterMode(), engine::FilterMode::Point);
+
+    // Inside a frame the destroy waits for its end.
+    struct DestroysInUpdate : engine::Component {
+        engine::Texture* texture = nullptr;
+        bool seenAlive = false;
+        void Update() override {
+            QOREngine::Destroy(texture);
+            seenAlive = engine::IsAlive(texture);
+        }
+    };
+    auto& destroyer = engine::GameObject::Create("destroyer")->AddComponent<DestroysInUpdate>();
+    destroyer.texture = copy.Get();
+    RunFrame();
+    EXPECT_TRUE(destroyer.seenAlive);
+    EXPECT_TRUE(copy.IsDestroyed());
+    QOREngine::Destroy(targetCopy.Get());
+    EXPECT_TRUE(targetCopy.IsDestroyed());
+    QOREngine::Destroy(static_cast<engine::Texture*>(nullptr));
+}

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "maths/geometry/points_and_lines.h"
 #include "maths/geometry/primitive_grid_helpers.h"
 #include "maths/geometry/qor_convex_hull.h"
@@ -66,30 +69,22 @@ TEST(QORSpace, FrustumCornersRunLeftBottomRightTop) {
     ExpectNear(farCorners[2], {10, 10, 10});
 }
 
-namespace {
-// A camera that only reports the 90 degree frustum planes above.
-class PlanesOnlyCamera : public QORMaths::IViewCamera {
-public:
-    Vector3 WorldToViewportPoint(Vector3 p) const override { return p; }
-    QORMaths::Ray ScreenPointToRay(Vector3) const override { return {}; }
-    float nearClipPlane() const override { return 1.0f; }
-    void GetFrustumPlanes(Plane (&planes)[6]) const override {
-        const float s = std::sqrt(0.5f);
-        const Plane p[6] = {Plane({s, 0, s}, 0),  Plane({-s, 0, s}, 0), Plane({0, s, s}, 0),
-                            Plane({0, -s, s}, 0), Plane({0, 0, 1}, -1), Plane({0, 0, -1}, 10)};
-        for (int i = 0; i < 6; ++i) planes[i] = p[i];
-    }
-};
-}  // namespace
-
 TEST(QORSpace, FrustumBoundsOverACamera) {
-    const PlanesOnlyCamera cam;
+    engine::World::Instance().Reset();
+    // At the origin looking along +z with a 90 degree view, the view spanning z = 1 .. 10.
+    engine::Camera& cam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+    cam.fieldOfView = 90.0f;
+    cam.SetAspect(1.0f);
+    cam.nearClipPlane = 1.0f;
+    cam.farClipPlane = 10.0f;
     Vector3 nearCorners[4], farCorners[4];
     QORSpace::CalcFrustumCorners(cam, nearCorners, farCorners);
-    ExpectNear(farCorners[1], {10, -10, 10});
+    ExpectNear(nearCorners[0], {-1, -1, 1}, 1e-4f);
+    ExpectNear(farCorners[1], {10, -10, 10}, 1e-3f);
     const engine::Bounds box = QORSpace::CalcFrustumBounds(cam);
     ExpectNear(box.min(), {-10, -10, 1}, 1e-3f);
     ExpectNear(box.max(), {10, 10, 10}, 1e-3f);
+    engine::World::Instance().Reset();
 }
 
 TEST(QORSpace, CubicUVAndEulersTowardsAPoint) {

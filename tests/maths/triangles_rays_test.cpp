@@ -6,41 +6,38 @@
 #include "engine/math/matrix4x4.h"
 #include "maths/geometry/stuff.h"
 
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
 using engine::Bounds;
 using engine::Matrix4x4;
+using engine::Ray;
 using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
-using QORMaths::Ray;
 using QORMaths::Stuff;
 
 namespace {
 
-// A pinhole camera at the origin looking along +z with a 90 degree view and aspect 1.
-class PinholeCamera : public QORMaths::IViewCamera {
-public:
-    Vector3 WorldToViewportPoint(Vector3 p) const override {
-        return {0.5f + 0.5f * p.x / p.z, 0.5f + 0.5f * p.y / p.z, p.z};
-    }
-    Ray ScreenPointToRay(Vector3 screen) const override {
-        lastScreen = screen;
-        return {{0, 0, 0}, Vector3(screen.x / 500.0f - 1.0f, screen.y / 500.0f - 1.0f, 1.0f).normalized()};
-    }
-    float nearClipPlane() const override { return 0.3f; }
-    void GetFrustumPlanes(QORMaths::Plane (&planes)[6]) const override {
-        for (auto& p : planes) p = QORMaths::Plane();
-    }
-    mutable Vector3 lastScreen;
-};
+// An engine camera at the origin looking along +z with a 90 degree view and aspect 1 (the last
+// one made is the scene's main camera).
+engine::Camera& PinholeCamera() {
+    auto object = engine::GameObject::Create("pinhole");
+    object->tag = "MainCamera";
+    engine::Camera& camera = object->AddComponent<engine::Camera>();
+    camera.fieldOfView = 90.0f;
+    camera.SetAspect(1.0f);
+    camera.nearClipPlane = 0.3f;
+    return camera;
+}
 
 bool HitsFloorAtZ10(const Ray& ray, float maxDistance, QORMaths::RaycastHit& hit) {
     if (ray.direction.z <= 0.0f) return false;
-    const float d = 10.0f / ray.direction.z;
+    const float d = (10.0f - ray.origin.z) / ray.direction.z;
     if (d > maxDistance) return false;
     hit.point = ray.GetPoint(d);
     hit.normal = Vector3(0, 0, -1);
@@ -156,7 +153,8 @@ TEST(Stuff, RayAgainstTriangle) {
 }
 
 TEST(Stuff, OnScreenBoxOverACamera) {
-    PinholeCamera cam;
+    engine::World::Instance().Reset();
+    const engine::Camera& cam = PinholeCamera();
     Rect rect;
     const Bounds box({0, 0, 0}, {2, 2, 2});
     EXPECT_TRUE(Stuff::CalcOnScreenBox(cam, Matrix4x4::Translate({0, 0, 10}), box, rect));
@@ -171,7 +169,7 @@ TEST(Stuff, OnScreenBoxOverACamera) {
     // Through the game camera of the runtime settings, and without one.
     auto object = engine::GameObject::Create("boxed");
     object->transform().SetLocalPosition({0, 0, 10});
-    QORMaths::ViewServices::SetGameCamera(&cam);
+    QORMaths::ViewServices::SetGameCamera(const_cast<engine::Camera*>(&cam));
     EXPECT_TRUE(Stuff::getViewportRectangle(object->transform(), box, rect));
     EXPECT_NEAR(rect.width, 1.0f / 9.0f, 1e-5f);
     QORMaths::ViewServices::SetGameCamera(nullptr);
@@ -180,20 +178,22 @@ TEST(Stuff, OnScreenBoxOverACamera) {
 }
 
 TEST(Stuff, ClickSampleOverTheRayCast) {
-    PinholeCamera cam;
-    QORMaths::ViewServices::SetMainCamera(&cam);
-    QORMaths::ViewServices::SetScreenHeight(1000.0f);
+    engine::World::Instance().Reset();
+    engine::Screen::SetSize(1000, 1000);
     Vector3 wpos(7, 7, 7);
+    // No main camera: no hit.
+    EXPECT_FALSE(Stuff::clickSample2World({500, 250}, wpos));
+    ExpectNear(wpos, {0, 0, 0});
+    PinholeCamera();
     // No ray cast installed: no hit.
     EXPECT_FALSE(Stuff::clickSample2World({500, 500}, wpos));
     ExpectNear(wpos, {0, 0, 0});
     QORMaths::ViewServices::SetRaycast(&HitsFloorAtZ10);
     EXPECT_TRUE(Stuff::clickSample2World({500, 250}, wpos));
-    // The sample's y counts down from the top.
-    EXPECT_FLOAT_EQ(cam.lastScreen.y, 750.0f);
-    EXPECT_NEAR(wpos.z, 9.5f, 1e-4f);
-    EXPECT_GT(wpos.y, 0.0f);
+    // The sample's y counts down from the top: a quarter down is half-way up the 90 degree view,
+    // which meets the floor 10 m ahead at y = 5; the point is lifted 0.5 m off the floor.
+    ExpectNear(wpos, {0, 5, 9.5f}, 1e-4f);
     QORMaths::ViewServices::SetRaycast(nullptr);
-    QORMaths::ViewServices::SetMainCamera(nullptr);
-    EXPECT_FALSE(Stuff::clickSample2World({500, 250}, wpos));
+    engine::Screen::SetSize(1280, 720);
+    engine::World::Instance().Reset();
 }

@@ -1,12 +1,55 @@
 #include "tests/support/image_compare.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "stb_image.h"
 #include "stb_image_write.h"
 
 namespace helixor::testing {
+namespace {
+
+std::string ReferenceFolder() {
+    const char* root = std::getenv("HELIXOR_SOURCE_DIR");
+    return std::string(root ? root : ".") + "/tests/reference/";
+}
+
+bool Updating() {
+    const char* update = std::getenv("HELIXOR_UPDATE_REFERENCES");
+    return update && std::string(update) == "1";
+}
+
+bool MatchFile(const Image& actual, const std::string& referencePath, const std::string& name,
+               int channelTolerance, double allowedFraction, std::string* report) {
+    if (Updating()) return SavePng(referencePath, actual);
+    Image expected;
+    std::ostringstream text;
+    bool ok = false;
+    const bool loaded = LoadPng(referencePath, expected);
+    if (!loaded) {
+        text << "no reference image at " << referencePath;
+    } else {
+        ImageDifference diff = Compare(actual, expected, channelTolerance);
+        ok = diff.sameSize && diff.fractionOverTolerance <= allowedFraction;
+        text << name << ": size " << (diff.sameSize ? "matches" : "differs") << ", largest delta "
+             << diff.largestChannelDelta << ", " << diff.fractionOverTolerance * 100.0 << "% beyond "
+             << channelTolerance;
+    }
+    if (!ok) {
+        SavePng(name + ".actual.png", actual);
+        if (loaded) {
+            SavePng(name + ".expected.png", expected);
+            SavePng(name + ".diff.png", DifferenceImage(actual, expected, channelTolerance));
+        }
+        text << " (wrote " << name << ".actual.png" << (loaded ? ", .expected.png and .diff.png" : "") << ")";
+    }
+    if (report) *report = text.str();
+    return ok;
+}
+
+}  // namespace
 
 bool LoadPng(const std::string& path, Image& out) {
     int w = 0, h = 0, channels = 0;
@@ -49,28 +92,55 @@ ImageDifference Compare(const Image& actual, const Image& expected, int channelT
     return diff;
 }
 
+Image FromBottomUpRows(int width, int height, const std::uint8_t* rgba) {
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(rgba + static_cast<std::size_t>(height - 1 - y) * row, row,
+                    image.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row));
+    }
+    return image;
+}
+
+Image DifferenceImage(const Image& actual, const Image& expected, int channelTolerance) {
+    Image diff;
+    diff.width = std::max(actual.width, 1);
+    diff.height = std::max(actual.height, 1);
+    diff.rgba.assign(static_cast<std::size_t>(diff.width) * diff.height * 4, 0);
+    const bool sameSize = actual.width == expected.width && actual.height == expected.height &&
+                          actual.rgba.size() == expected.rgba.size();
+    for (std::size_t p = 0; p < diff.rgba.size() / 4; ++p) {
+        std::uint8_t* out = &diff.rgba[p * 4];
+        out[3] = 255;
+        if (!sameSize) {
+            out[0] = out[2] = 255;
+            continue;
+        }
+        int largest = 0;
+        for (int c = 0; c < 4; ++c)
+            largest =
+                std::max(largest, std::abs(int(actual.rgba[p * 4 + c]) - int(expected.rgba[p * 4 + c])));
+        if (largest > channelTolerance) out[0] = static_cast<std::uint8_t>(std::min(255, 64 + largest * 4));
+    }
+    return diff;
+}
+
 bool MatchesReference(const Image& actual, const std::string& name, int channelTolerance,
                       double allowedFraction, std::string* report) {
-    const char* root = std::getenv("HELIXOR_SOURCE_DIR");
-    std::string referencePath = std::string(root ? root : ".") + "/tests/reference/" + name + ".png";
-    const char* update = std::getenv("HELIXOR_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") return SavePng(referencePath, actual);
+    return MatchFile(actual, ReferenceFolder() + name + ".png", name, channelTolerance, allowedFraction,
+                     report);
+}
 
-    Image expected;
-    std::ostringstream text;
-    bool ok = false;
-    if (!LoadPng(referencePath, expected)) {
-        text << "no reference image at " << referencePath;
-    } else {
-        ImageDifference diff = Compare(actual, expected, channelTolerance);
-        ok = diff.sameSize && diff.fractionOverTolerance <= allowedFraction;
-        text << name << ": size " << (diff.sameSize ? "matches" : "differs") << ", largest delta "
-             << diff.largestChannelDelta << ", " << diff.fractionOverTolerance * 100.0 << "% beyond "
-             << channelTolerance;
-    }
-    if (!ok) SavePng(name + ".actual.png", actual);
-    if (report) *report = text.str();
-    return ok;
+bool MatchesReferenceForApi(const Image& actual, const std::string& name, const std::string& api,
+                            int channelTolerance, double allowedFraction, std::string* report) {
+    const std::string specific = ReferenceFolder() + name + "." + api + ".png";
+    std::error_code error;
+    if (std::filesystem::exists(specific, error))
+        return MatchFile(actual, specific, name + "." + api, channelTolerance, allowedFraction, report);
+    return MatchesReference(actual, name, channelTolerance, allowedFraction, report);
 }
 
 }  // namespace helixor::testing

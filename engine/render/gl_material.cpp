@@ -1,0 +1,123 @@
+#include "engine/render/gl_material.h"
+
+#include "engine/render/property_names.h"
+#include "engine/render/shader.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Handle<GLMaterial> GLMaterial::Create(Shader* shader) {
+    return World::Instance().AdoptAsset(std::make_shared<GLMaterial>(shader));
+}
+
+Handle<GLMaterial> GLMaterial::Create(std::string_view shaderName) {
+    Handle<GLMaterial> made = Create(Shader::Find(shaderName));
+    made->SetName(std::string(shaderName));
+    return made;
+}
+
+Handle<GLMaterial> GLMaterial::CreateCopy(const GLMaterial& source) {
+    return World::Instance().AdoptAsset(std::make_shared<GLMaterial>(source));
+}
+
+GLMaterial::GLMaterial(Shader* shader) : shader_(shader) {
+    if (shader_ != nullptr) state_ = shader_->defaultState();
+    values_.reserve(8);
+}
+
+GLMaterial::GLMaterial(const GLMaterial& source)
+    : Material(), shader_(source.shader_), state_(source.state_), values_(source.values_) {
+    CopyObjectFieldsFrom(source);
+}
+
+void GLMaterial::SetShader(Shader* shader) {
+    shader_ = shader;
+    state_ = shader_ != nullptr ? shader_->defaultState() : RenderState();
+    // The state properties this material holds still apply over the new shader's state.
+    for (const MaterialProperty& value : values_) {
+        if (value.kind == PropertyKind::Float) state_.ApplyProperty(value.id, value.number);
+    }
+    ++version_;
+}
+
+const MaterialProperty* GLMaterial::Own(int id) const {
+    for (const MaterialProperty& value : values_) {
+        if (value.id == id) return &value;
+    }
+    return nullptr;
+}
+
+const MaterialProperty* GLMaterial::FindValue(int id) const {
+    if (const MaterialProperty* own = Own(id)) return own;
+    if (shader_ != nullptr) {
+        for (const MaterialProperty& value : shader_->defaults()) {
+            if (value.id == id) return &value;
+        }
+    }
+    return nullptr;
+}
+
+MaterialProperty& GLMaterial::Slot(std::string_view name, PropertyKind kind) {
+    const int id = PropertyNames::ToID(name);
+    ++version_;
+    for (MaterialProperty& value : values_) {
+        if (value.id == id) {
+            value.kind = kind;
+            return value;
+        }
+    }
+    MaterialProperty& added = values_.emplace_back();
+    added.id = id;
+    added.kind = kind;
+    return added;
+}
+
+void GLMaterial::SetTexture(std::string_view name, Texture* value) {
+    Slot(name, PropertyKind::Texture).texture = WeakHandleOf(value);
+}
+
+void GLMaterial::SetFloat(std::string_view name, float value) {
+    MaterialProperty& slot = Slot(name, PropertyKind::Float);
+    slot.number = value;
+    state_.ApplyProperty(slot.id, value);
+}
+
+void GLMaterial::SetVector(std::string_view name, const Vector4& value) {
+    Slot(name, PropertyKind::Vector).vector = value;
+}
+
+void GLMaterial::SetMatrix(std::string_view name, const Matrix4x4& value) {
+    Slot(name, PropertyKind::Matrix).matrix = value;
+}
+
+bool GLMaterial::HasProperty(std::string_view name) const {
+    const int id = PropertyNames::Find(name);
+    return id >= 0 && FindValue(id) != nullptr;
+}
+
+float GLMaterial::GetFloat(std::string_view name) const {
+    const MaterialProperty* value = FindValue(PropertyNames::Find(name));
+    return value != nullptr ? value->AsFloat() : 0.0f;
+}
+
+Vector4 GLMaterial::GetVector(std::string_view name) const {
+    const MaterialProperty* value = FindValue(PropertyNames::Find(name));
+    return value != nullptr ? value->AsVector() : Vector4();
+}
+
+Matrix4x4 GLMaterial::GetMatrix(std::string_view name) const {
+    const MaterialProperty* value = FindValue(PropertyNames::Find(name));
+    return value != nullptr && value->kind == PropertyKind::Matrix ? value->matrix : Matrix4x4();
+}
+
+Texture* GLMaterial::GetTexture(std::string_view name) const {
+    const MaterialProperty* value = Own(PropertyNames::Find(name));
+    return value != nullptr && value->kind == PropertyKind::Texture ? value->texture.Get() : nullptr;
+}
+
+void GLMaterial::SetRenderQueue(int queue) {
+    state_.queue = queue == -1 && shader_ != nullptr ? shader_->defaultState().queue : queue;
+    ++version_;
+}
+
+}  // namespace engine

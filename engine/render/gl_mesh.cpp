@@ -1,0 +1,461 @@
+#include "engine/render/gl_mesh.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/render/gl.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/gpu_scratch.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Handle<GLMesh> GLMesh::Create() { return World::Instance().AdoptAsset(std::make_shared<GLMesh>()); }
+
+GLMesh::GLMesh() : subMeshes_(1), ranges_(1) {}
+
+GLMesh::~GLMesh() {
+    for (GpuName& buffer : buffers_) {
+        if (buffer.current()) {
+            const GLuint name = buffer.name;
+            glDeleteBuffers(1, &name);
+        }
+    }
+    if (vertexArray_.current()) {
+        const GLuint name = vertexArray_.name;
+        glDeleteVertexArrays(1, &name);
+        GLState::Forget(name);
+    }
+}
+
+bool GLMesh::Writable(const char* what) const {
+    if (readable_) return true;
+    Log::Error("Mesh '" + name() + "': " + what + " refused: the mesh is no longer readable");
+    return false;
+}
+
+bool GLMesh::FitsVertexCount(std::size_t length, const char* what) const {
+    if (length == 0 || length == static_cast<std::size_t>(vertexCount_)) return true;
+    Log::Error("Mesh '" + name() + "': " + what + " refused: " + std::to_string(length) + " entries for " +
+               std::to_string(vertexCount_) + " vertices");
+    return false;
+}
+
+void GLMesh::SetSubMeshCount(int count) {
+    if (!Writable("SetSubMeshCount")) return;
+    if (count < 1 || count > kMaxSubMeshes) {
+        Log::Error("Mesh '" + name() + "': SetSubMeshCount refused " + std::to_string(count) + " (1.." +
+                   std::to_string(kMaxSubMeshes) + ")");
+        return;
+    }
+    subMeshes_.resize(static_cast<std::size_t>(count));
+    dirty_[kIndices] = true;
+}
+
+void GLMesh::ClearTriangles() {
+    if (!Writable("ClearTriangles")) return;
+    for (auto& list : subMeshes_) list.clear();
+    dirty_[kIndices] = true;
+}
+
+void GLMesh::SetTriangles(std::span<const int> triangles, int subMesh) {
+    if (!Writable("SetTriangles")) return;
+    if (subMesh < 0 || subMesh >= subMeshCount()) {
+        Log::Error("Mesh '" + name() + "': SetTriangles refused sub-mesh " + std::to_string(subMesh) +
+                   " of " + std::to_string(subMeshCount()));
+        return;
+    }
+    if (triangles.size() % 3 != 0) {
+        Log::Error("Mesh '" + name() + "': SetTriangles refused " + std::to_string(triangles.size()) +
+                   " indices (not whole triangles)");
+        return;
+    }
+    for (int index : triangles) {
+        if (index < 0 || index >= vertexCount_) {
+            Log::Error("Mesh '" + name() + "': SetTriangles refused index " + std::to_string(index) +
+                       " for " + std::to_string(vertexCount_) + " vertices");
+            return;
+        }
+    }
+    subMeshes_[static_cast<std::size_t>(subMesh)].assign(triangles.begin(), triangles.end());
+    dirty_[kIndices] = true;
+}
+
+void GLMesh::SetVertices(std::span<const Vector3> vertices) {
+    if (!Writable("SetVertices")) return;
+    if (vertices.size() > static_cast<std::size_t>(kMaxVertices)) {
+        Log::Error("Mesh '" + name() + "': SetVertices refused " + std::to_string(vertices.size()) +
+                   " vertices");
+        return;
+    }
+    // A vertex count the triangles no longer fit is refused: clear the triangles first.
+    for (const auto& list : subMeshes_) {
+        for (int index : list) {
+            if (static_cast<std::size_t>(index) >= vertices.size()) {
+                Log::Error("Mesh '" + name() + "': SetVertices refused " + std::to_string(vertices.size()) +
+                           " vertices: the triangles name vertex " + std::to_string(index));
+                return;
+            }
+        }
+    }
+    const int count = static_cast<int>(vertices.size());
+    if (count != vertexCount_) {
+        // Other channels of another length stop counting as present.
+        dirty_.fill(true);
+        layoutDirty_ = true;
+    }
+    vertexCount_ = count;
+    positions_.assign(vertices.begin(), vertices.end());
+    dirty_[Positions] = true;
+}
+
+void GLMesh::SetNormals(std::span<const Vector3> normals) {
+    if (!Writable("SetNormals") || !FitsVertexCount(normals.size(), "SetNormals")) return;
+    normals_.assign(normals.begin(), normals.end());
+    dirty_[Normals] = true;
+}
+
+void GLMesh::SetTangents(std::span<const Vector4> tangents) {
+    if (!Writable("SetTangents") || !FitsVertexCount(tangents.size(), "SetTangents")) return;
+    tangents_.assign(tangents.begin(), tangents.end());
+    dirty_[Tangents] = true;
+}
+
+void GLMesh::SetColors(std::span<const Color32> colors) {
+    if (!Writable("SetColors") || !FitsVertexCount(colors.size(), "SetColors")) return;
+    colors_.assign(colors.begin(), colors.end());
+    dirty_[Colors] = true;
+}
+
+namespace {
+void Append(std::vector<float>& out, const Vector2& v) {
+    out.push_back(v.x);
+    out.push_back(v.y);
+}
+void Append(std::vector<float>& out, const Vector3& v) {
+    out.push_back(v.x);
+    out.push_back(v.y);
+    out.push_back(v.z);
+}
+void Append(std::vector<float>& out, const Vector4& v) {
+    out.push_back(v.x);
+    out.push_back(v.y);
+    out.push_back(v.z);
+    out.push_back(v.w);
+}
+}  // namespace
+
+template <typename T>
+void GLMesh::SetUV(int channel, std::span<const T> uvs, int components) {
+    if (!Writable("SetUVs")) return;
+    if (channel < 0 || channel > 3) {
+        Log::Error("Mesh '" + name() + "': SetUVs refused channel " + std::to_string(channel) + " (0..3)");
+        return;
+    }
+    if (!FitsVertexCount(uvs.size(), "SetUVs")) return;
+    UVData& uv = uvs_[static_cast<std::size_t>(channel)];
+    const int newComponents = uvs.empty() ? 0 : components;
+    if (newComponents != uv.components) layoutDirty_ = true;
+    uv.components = newComponents;
+    uv.values.clear();
+    for (const T& value : uvs) Append(uv.values, value);
+    dirty_[UV0 + channel] = true;
+}
+
+void GLMesh::SetUVs(int channel, std::span<const Vector2> uvs) { SetUV(channel, uvs, 2); }
+void GLMesh::SetUVs(int channel, std::span<const Vector3> uvs) { SetUV(channel, uvs, 3); }
+void GLMesh::SetUVs(int channel, std::span<const Vector4> uvs) { SetUV(channel, uvs, 4); }
+
+void GLMesh::SetBoneWeights(std::span<const BoneWeight> weights) {
+    if (!Writable("SetBoneWeights") || !FitsVertexCount(weights.size(), "SetBoneWeights")) return;
+    boneWeights_.assign(weights.begin(), weights.end());
+    boneWeightCount_ = static_cast<int>(weights.size());
+    dirty_[BoneIndices] = true;
+    dirty_[BoneWeights] = true;
+}
+
+void GLMesh::SetBindPoses(std::span<const Matrix4x4> poses) {
+    if (!Writable("SetBindPoses")) return;
+    bindPoses_.assign(poses.begin(), poses.end());
+}
+
+void GLMesh::UploadMeshData(bool markNoLongerReadable) {
+    if (!readable_) {
+        Log::Error("Mesh '" + name() + "': UploadMeshData refused: the mesh is no longer readable");
+        return;
+    }
+    if (GraphicsDevice::isRunning()) Prepare();
+    if (markNoLongerReadable) {
+        // The copy goes once the GPU holds it (at the next draw when no device runs now).
+        readable_ = false;
+        if (vertexArray_.current()) {
+            bool pending = false;
+            for (bool dirty : dirty_) pending = pending || dirty;
+            if (!pending) {
+                std::vector<Vector3>().swap(positions_);
+                std::vector<Vector3>().swap(normals_);
+                std::vector<Vector4>().swap(tangents_);
+                std::vector<Color32>().swap(colors_);
+                for (UVData& uv : uvs_) std::vector<float>().swap(uv.values);
+                std::vector<BoneWeight>().swap(boneWeights_);
+                for (auto& list : subMeshes_) std::vector<int>().swap(list);
+            }
+        }
+    }
+}
+
+void GLMesh::GetTriangles(int subMesh, std::vector<int>& out) const {
+    out.clear();
+    if (!readable_ || subMesh < 0 || subMesh >= subMeshCount()) return;
+    const auto& list = subMeshes_[static_cast<std::size_t>(subMesh)];
+    out.assign(list.begin(), list.end());
+}
+
+void GLMesh::GetVertices(std::vector<Vector3>& out) const {
+    out.clear();
+    if (readable_) out.assign(positions_.begin(), positions_.end());
+}
+
+void GLMesh::GetNormals(std::vector<Vector3>& out) const {
+    out.clear();
+    if (readable_) out.assign(normals_.begin(), normals_.end());
+}
+
+void GLMesh::GetTangents(std::vector<Vector4>& out) const {
+    out.clear();
+    if (readable_) out.assign(tangents_.begin(), tangents_.end());
+}
+
+void GLMesh::GetColors(std::vector<Color>& out) const {
+    out.clear();
+    if (!readable_) return;
+    for (const Color32& c : colors_) out.emplace_back(c);
+}
+
+void GLMesh::GetUVs(int channel, std::vector<Vector2>& out) const {
+    out.clear();
+    if (!readable_ || channel < 0 || channel > 3) return;
+    const UVData& uv = uvs_[static_cast<std::size_t>(channel)];
+    if (uv.components == 0) return;
+    for (std::size_t i = 0; i + 1 < uv.values.size(); i += static_cast<std::size_t>(uv.components))
+        out.emplace_back(uv.values[i], uv.values[i + 1]);
+}
+
+GLMesh::Range GLMesh::subMeshRange(int subMesh) const {
+    if (subMesh < 0 || static_cast<std::size_t>(subMesh) >= ranges_.size()) return {};
+    return ranges_[static_cast<std::size_t>(subMesh)];
+}
+
+void GLMesh::UploadChannel(int channel, const void* data, std::size_t bytes) {
+    GpuName& buffer = buffers_[static_cast<std::size_t>(channel)];
+    if (!buffer.current()) {
+        GLuint name = 0;
+        glGenBuffers(1, &name);
+        buffer.Adopt(name);
+        bufferBytes_[static_cast<std::size_t>(channel)] = 0;
+        layoutDirty_ = true;
+    }
+    // The copy target touches no vertex array's state (the element binding would).
+    glBindBuffer(GL_COPY_WRITE_BUFFER, buffer.name);
+    std::size_t& held = bufferBytes_[static_cast<std::size_t>(channel)];
+    const bool streamed = uploads_[static_cast<std::size_t>(channel)] > 0;
+    if (bytes != held || bytes == 0) {
+        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes), bytes > 0 ? data : nullptr,
+                     streamed ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+        held = bytes;
+    } else {
+        glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+    }
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    ++uploads_[static_cast<std::size_t>(channel)];
+    GraphicsDevice::CountUpload(static_cast<std::int64_t>(bytes));
+}
+
+void GLMesh::RefreshIndexRanges() {
+    ranges_.resize(subMeshes_.size());
+    std::uint32_t first = 0;
+    for (std::size_t s = 0; s < subMeshes_.size(); ++s) {
+        ranges_[s].first = first;
+        ranges_[s].count = static_cast<std::uint32_t>(subMeshes_[s].size());
+        first += ranges_[s].count;
+    }
+}
+
+bool GLMesh::Prepare() {
+    if (!GraphicsDevice::isRunning()) return false;
+    if (!vertexArray_.current()) {
+        if (!readable_ && positions_.empty() && vertexCount_ > 0) {
+            if (!lostLogged_) {
+                lostLogged_ = true;
+                Log::Error("Mesh '" + name() + "': its GPU copy is gone and it keeps no CPU copy");
+            }
+            return false;
+        }
+        GLuint name = 0;
+        glGenVertexArrays(1, &name);
+        vertexArray_.Adopt(name);
+        for (GpuName& buffer : buffers_) buffer = {};
+        bufferBytes_.fill(0);
+        dirty_.fill(true);
+        layoutDirty_ = true;
+    }
+    const std::size_t vertices = static_cast<std::size_t>(vertexCount_);
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (!dirty_[static_cast<std::size_t>(channel)]) continue;
+        dirty_[static_cast<std::size_t>(channel)] = false;
+        const void* data = nullptr;
+        std::size_t length = 0;
+        std::size_t bytes = 0;
+        int components = 0;
+        switch (channel) {
+            case Positions:
+                data = positions_.data();
+                length = positions_.size();
+                components = 3;
+                bytes = length * sizeof(Vector3);
+                break;
+            case Normals:
+                data = normals_.data();
+                length = normals_.size();
+                components = 3;
+                bytes = length * sizeof(Vector3);
+                break;
+            case Tangents:
+                data = tangents_.data();
+                length = tangents_.size();
+                components = 4;
+                bytes = length * sizeof(Vector4);
+                break;
+            case Colors:
+                data = colors_.data();
+                length = colors_.size();
+                components = 4;
+                bytes = length * sizeof(Color32);
+                break;
+            case UV0:
+            case UV1:
+            case UV2:
+            case UV3: {
+                const UVData& uv = uvs_[static_cast<std::size_t>(channel - UV0)];
+                components = uv.components;
+                length = components > 0 ? uv.values.size() / static_cast<std::size_t>(components) : 0;
+                data = uv.values.data();
+                bytes = uv.values.size() * sizeof(float);
+                break;
+            }
+            case BoneIndices:
+            case BoneWeights: {
+                length = boneWeights_.size();
+                components = 4;
+                bytes = length * 4 * sizeof(float);
+                std::vector<std::uint8_t>& scratch = GpuScratch::Bytes(bytes);
+                auto* out = reinterpret_cast<float*>(scratch.data());
+                for (std::size_t i = 0; i < length; ++i) {
+                    const BoneWeight& w = boneWeights_[i];
+                    if (channel == BoneIndices) {
+                        out[i * 4] = static_cast<float>(w.boneIndex0);
+                        out[i * 4 + 1] = static_cast<float>(w.boneIndex1);
+                        out[i * 4 + 2] = static_cast<float>(w.boneIndex2);
+                        out[i * 4 + 3] = static_cast<float>(w.boneIndex3);
+                    } else {
+                        out[i * 4] = w.weight0;
+                        out[i * 4 + 1] = w.weight1;
+                        out[i * 4 + 2] = w.weight2;
+                        out[i * 4 + 3] = w.weight3;
+                    }
+                }
+                data = scratch.data();
+                break;
+            }
+            default:
+                break;
+        }
+        // A channel of another length than the vertex count is absent for drawing.
+        const int present = length == vertices && length > 0 ? static_cast<int>(length) : 0;
+        if (present != channelLength_[static_cast<std::size_t>(channel)] ||
+            components != channelComponents_[static_cast<std::size_t>(channel)]) {
+            layoutDirty_ = true;
+        }
+        channelLength_[static_cast<std::size_t>(channel)] = present;
+        channelComponents_[static_cast<std::size_t>(channel)] = components;
+        if (present > 0) UploadChannel(channel, data, bytes);
+    }
+    if (dirty_[kIndices]) {
+        dirty_[kIndices] = false;
+        RefreshIndexRanges();
+        std::size_t total = 0;
+        for (const auto& list : subMeshes_) total += list.size();
+        std::vector<std::uint8_t>& scratch = GpuScratch::Bytes(total * sizeof(std::uint32_t));
+        auto* out = reinterpret_cast<std::uint32_t*>(scratch.data());
+        std::size_t at = 0;
+        for (const auto& list : subMeshes_) {
+            for (int index : list) out[at++] = static_cast<std::uint32_t>(index);
+        }
+        UploadChannel(kIndices, scratch.data(), total * sizeof(std::uint32_t));
+    }
+    if (layoutDirty_) WriteLayout();
+    if (!readable_ && !positions_.empty()) {
+        // A copy kept only until the first upload after UploadMeshData(true) without a device.
+        std::vector<Vector3>().swap(positions_);
+        std::vector<Vector3>().swap(normals_);
+        std::vector<Vector4>().swap(tangents_);
+        std::vector<Color32>().swap(colors_);
+        for (UVData& uv : uvs_) std::vector<float>().swap(uv.values);
+        std::vector<BoneWeight>().swap(boneWeights_);
+        for (auto& list : subMeshes_) std::vector<int>().swap(list);
+    }
+    return vertexCount_ > 0 && channelLength_[Positions] > 0;
+}
+
+void GLMesh::WriteLayout() {
+    layoutDirty_ = false;
+    GLState::BindVertexArray(vertexArray_.name);
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        const auto c = static_cast<std::size_t>(channel);
+        if (channelLength_[c] > 0 && buffers_[c].current()) {
+            glBindBuffer(GL_ARRAY_BUFFER, buffers_[c].name);
+            if (channel == Colors) {
+                glVertexAttribPointer(static_cast<GLuint>(channel), 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, nullptr);
+            } else {
+                glVertexAttribPointer(static_cast<GLuint>(channel), channelComponents_[c], GL_FLOAT, GL_FALSE,
+                                      0, nullptr);
+            }
+            glEnableVertexAttribArray(static_cast<GLuint>(channel));
+        } else {
+            glDisableVertexAttribArray(static_cast<GLuint>(channel));
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (buffers_[kIndices].current()) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndices].name);
+}
+
+namespace {
+template <typename T>
+bool ReadBuffer(const GpuName& buffer, std::size_t bytes, std::vector<T>& out) {
+    out.clear();
+    if (!buffer.current() || bytes == 0) return false;
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer.name);
+    const void* mapped =
+        glMapBufferRange(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
+    if (mapped != nullptr) {
+        out.resize(bytes / sizeof(T));
+        std::memcpy(out.data(), mapped, out.size() * sizeof(T));
+        glUnmapBuffer(GL_COPY_READ_BUFFER);
+    }
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    return mapped != nullptr;
+}
+}  // namespace
+
+bool GLMesh::ReadGpuIndices(std::vector<std::uint32_t>& out) const {
+    return ReadBuffer(buffers_[kIndices], bufferBytes_[kIndices], out);
+}
+
+bool GLMesh::ReadGpuFloats(Channel channel, std::vector<float>& out) const {
+    if (channel == Colors) return false;
+    return ReadBuffer(buffers_[static_cast<std::size_t>(channel)],
+                      bufferBytes_[static_cast<std::size_t>(channel)], out);
+}
+
+}  // namespace engine

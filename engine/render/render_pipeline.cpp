@@ -1,0 +1,328 @@
+#include "engine/render/render_pipeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas_batch.h"
+#include "engine/render/gl.h"
+#include "engine/render/gl_material.h"
+#include "engine/render/gl_mesh.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/render_target.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
+#include "engine/render/shader_program.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+// The draw lists of one camera being drawn. A camera drawn from inside another's callbacks (a
+// probe rendered on request) gets the next set, so the outer camera's lists stay intact.
+struct DrawLists {
+    std::vector<DrawItem> items;
+    std::vector<std::uint32_t> order;
+};
+
+struct PipelineState {
+    ViewMatrices matrices;
+    std::uint64_t nextSerial = 1;
+    Camera* current = nullptr;
+    std::vector<Camera*> cameras;
+    std::deque<DrawLists> lists;  // a deque: nested sets stay where they are
+    int depth = 0;
+    GpuName black;
+    GpuName white;
+};
+
+PipelineState& State() {
+    static PipelineState state;
+    return state;
+}
+
+std::uint32_t OneTexel(GpuName& name, std::uint8_t value) {
+    if (name.current()) return name.name;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const std::uint8_t texel[4] = {value, value, value, 255};
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    name.Adopt(texture);
+    return texture;
+}
+
+bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.queue > RenderQueue::kLastOpaqueQueue && a.depth != b.depth) return a.depth > b.depth;
+    if (a.submission != b.submission) return a.submission < b.submission;
+    return a.slot < b.slot;
+}
+
+void WriteMaterialValues(ShaderProgram& program, GLMaterial& material) {
+    for (const UniformSlot& slot : program.materialUniforms()) {
+        const MaterialProperty* value = material.FindValue(slot.propertyId);
+        switch (slot.type) {
+            case GL_FLOAT:
+                glUniform1f(slot.location, value != nullptr ? value->AsFloat() : 0.0f);
+                break;
+            case GL_FLOAT_VEC2:
+            case GL_FLOAT_VEC3:
+            case GL_FLOAT_VEC4: {
+                const Vector4 v = value != nullptr ? value->AsVector() : Vector4();
+                if (slot.type == GL_FLOAT_VEC2) {
+                    glUniform2f(slot.location, v.x, v.y);
+                } else if (slot.type == GL_FLOAT_VEC3) {
+                    glUniform3f(slot.location, v.x, v.y, v.z);
+                } else {
+                    glUniform4f(slot.location, v.x, v.y, v.z, v.w);
+                }
+                break;
+            }
+            case GL_FLOAT_MAT4: {
+                const Matrix4x4 m =
+                    value != nullptr && value->kind == PropertyKind::Matrix ? value->matrix : Matrix4x4();
+                glUniformMatrix4fv(slot.location, 1, GL_FALSE, &m.m00);
+                break;
+            }
+            case GL_INT:
+            case GL_BOOL:
+                glUniform1i(slot.location, value != nullptr ? static_cast<int>(value->AsFloat()) : 0);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void BindTextures(ShaderProgram& program, GLMaterial& material) {
+    for (const UniformSlot& slot : program.materialUniforms()) {
+        if (slot.unit < 0) continue;
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + slot.unit));
+        const MaterialProperty* value = material.FindValue(slot.propertyId);
+        Texture* texture =
+            value != nullptr && value->kind == PropertyKind::Texture ? value->texture.Get() : nullptr;
+        std::uint32_t bound = texture != nullptr ? texture->BindForSampling() : 0;
+        if (bound == 0) {
+            // Unset (or gone): black, unless the shader names white as its default.
+            const bool white = texture == nullptr && value != nullptr &&
+                               value->kind == PropertyKind::Texture && !value->texture.IsSet() &&
+                               value->number == 1.0f;
+            glBindTexture(GL_TEXTURE_2D,
+                          white ? RenderPipeline::WhiteTexture() : RenderPipeline::BlackTexture());
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void DrawItemNow(const DrawItem& item) {
+    if (item.canvas != nullptr) {
+        for (const CanvasBatch::Entry& entry : item.canvas->entries()) {
+            GLMesh* mesh = entry.mesh.Get();
+            GLMaterial* material = entry.material.Get();
+            if (mesh == nullptr || material == nullptr || !mesh->Prepare()) continue;
+            if (ShaderProgram* program = RenderPipeline::BindMaterial(*material, false))
+                RenderPipeline::DrawMesh(*program, *mesh, entry.subMesh, entry.objectToWorld, nullptr, 0, 4);
+        }
+        return;
+    }
+    if (!item.mesh->Prepare()) return;
+    const bool skinned = item.bones != nullptr;
+    if (ShaderProgram* program = RenderPipeline::BindMaterial(*item.material, skinned))
+        RenderPipeline::DrawMesh(*program, *item.mesh, item.subMesh, item.objectToWorld, item.bones,
+                                 item.boneCount, item.skinInfluences);
+}
+
+void Clear(const Camera& camera, int x, int y, int width, int height) {
+    GLbitfield mask = 0;
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            mask = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+            break;
+        case CameraClearFlags::Depth:
+            mask = GL_DEPTH_BUFFER_BIT;
+            break;
+        case CameraClearFlags::Nothing:
+            return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    const Color& c = camera.backgroundColor;
+    glClearColor(c.r, c.g, c.b, c.a);
+    GLState::AllowClearWrites();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(mask);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+Camera* RenderPipeline::currentCamera() { return State().current; }
+const ViewMatrices& RenderPipeline::matrices() { return State().matrices; }
+
+void RenderPipeline::SetMatrices(const Matrix4x4& view, const Matrix4x4& gpuProjection, float width,
+                                 float height) {
+    PipelineState& state = State();
+    state.matrices.view = view;
+    state.matrices.projection = gpuProjection;
+    state.matrices.viewProjection = gpuProjection * view;
+    state.matrices.width = width;
+    state.matrices.height = height;
+    state.matrices.serial = state.nextSerial++;
+}
+
+std::uint32_t RenderPipeline::BlackTexture() { return OneTexel(State().black, 0); }
+std::uint32_t RenderPipeline::WhiteTexture() { return OneTexel(State().white, 255); }
+
+void RenderPipeline::ReleaseContextObjects() {
+    PipelineState& state = State();
+    if (state.black.current()) glDeleteTextures(1, &state.black.name);
+    if (state.white.current()) glDeleteTextures(1, &state.white.name);
+    state.black = {};
+    state.white = {};
+}
+
+ShaderProgram* RenderPipeline::BindMaterial(GLMaterial& material, bool skinned) {
+    Shader* shader = material.shader();
+    ShaderProgram* program = shader != nullptr ? shader->Program(skinned) : nullptr;
+    if (program == nullptr) {
+        // No shader kind at all: the debug program of a throw-away kind stands in.
+        static Shader* missing = Shader::FromSource("(missing shader)", "#error no shader\n");
+        program = missing->Program(skinned);
+        if (program == nullptr) return nullptr;
+    }
+    GLState::UseProgram(program->name());
+    GLState::Apply(material.state());
+    if (program->lastMaterial != material.instanceId() || program->lastVersion != material.version()) {
+        WriteMaterialValues(*program, material);
+        program->lastMaterial = material.instanceId();
+        program->lastVersion = material.version();
+    }
+    BindTextures(*program, material);
+    const ViewMatrices& view = State().matrices;
+    if (program->viewSerial != view.serial) {
+        program->viewSerial = view.serial;
+        if (program->matrixVP >= 0)
+            glUniformMatrix4fv(program->matrixVP, 1, GL_FALSE, &view.viewProjection.m00);
+        if (program->matrixV >= 0) glUniformMatrix4fv(program->matrixV, 1, GL_FALSE, &view.view.m00);
+        if (program->matrixP >= 0) glUniformMatrix4fv(program->matrixP, 1, GL_FALSE, &view.projection.m00);
+        if (program->screenParams >= 0)
+            glUniform4f(program->screenParams, view.width, view.height, 1.0f / view.width,
+                        1.0f / view.height);
+    }
+    return program;
+}
+
+void RenderPipeline::DrawMesh(ShaderProgram& program, GLMesh& mesh, int subMesh,
+                              const Matrix4x4& objectToWorld, const Matrix4x4* bones, int boneCount,
+                              int skinInfluences) {
+    const GLMesh::Range range = mesh.subMeshRange(subMesh);
+    if (range.count == 0 || mesh.vertexArray() == 0) return;
+    if (program.objectToWorld >= 0)
+        glUniformMatrix4fv(program.objectToWorld, 1, GL_FALSE, &objectToWorld.m00);
+    if (bones != nullptr && program.bones >= 0) {
+        glUniformMatrix4fv(program.bones, std::min(boneCount, Shader::kMaxBones), GL_FALSE, &bones[0].m00);
+        if (program.skinInfluences >= 0) glUniform1i(program.skinInfluences, skinInfluences);
+    }
+    GLState::BindVertexArray(mesh.vertexArray());
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.first) * sizeof(std::uint32_t)));
+    GraphicsDevice::CountDraw();
+}
+
+void RenderPipeline::RenderAllCameras() {
+    PipelineState& state = State();
+    GLState::Forget();
+    state.cameras.clear();
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->isActiveAndEnabled()) state.cameras.push_back(camera);
+    }
+    // Insertion sort: stable (equal depths keep the order they were enabled in) without allocating.
+    for (std::size_t i = 1; i < state.cameras.size(); ++i) {
+        Camera* moving = state.cameras[i];
+        std::size_t j = i;
+        while (j > 0 && state.cameras[j - 1]->depth > moving->depth) {
+            state.cameras[j] = state.cameras[j - 1];
+            --j;
+        }
+        state.cameras[j] = moving;
+    }
+    // Indexed: a callback may enable or disable cameras; the list of this frame stays as it was.
+    for (std::size_t i = 0; i < state.cameras.size(); ++i) {
+        Camera* camera = state.cameras[i];
+        if (IsAlive(camera) && camera->isActiveAndEnabled()) RenderCamera(*camera);
+    }
+}
+
+void RenderPipeline::RenderCamera(Camera& camera) {
+    if (!GraphicsDevice::isRunning()) return;
+    PipelineState& state = State();
+    Camera* outer = state.current;
+    const ViewMatrices outerMatrices = state.matrices;
+    GLint outerViewport[4] = {0, 0, 0, 0};
+    if (outer != nullptr) glGetIntegerv(GL_VIEWPORT, outerViewport);
+    state.current = &camera;
+    if (static_cast<std::size_t>(state.depth) == state.lists.size()) state.lists.emplace_back();
+    DrawLists& lists = state.lists[static_cast<std::size_t>(state.depth)];
+    ++state.depth;
+    GLState::Forget();
+
+    camera.onPreCull.Invoke(camera);
+    CameraView view;
+    view.camera = &camera;
+    view.position = camera.transform().position();
+    view.forward = camera.transform().forward();
+    view.cullingMask = camera.cullingMask;
+    camera.CalculateFrustumPlanes(view.planes);
+    lists.items.clear();
+    for (Drawable* drawable : RenderScene::drawables()) drawable->Collect(view, lists.items);
+    lists.order.resize(lists.items.size());
+    for (std::size_t i = 0; i < lists.order.size(); ++i) lists.order[i] = static_cast<std::uint32_t>(i);
+    std::sort(lists.order.begin(), lists.order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return DrawsBefore(lists.items[a], lists.items[b]); });
+
+    camera.onPreRender.Invoke(camera);
+    int targetWidth = 0;
+    int targetHeight = 0;
+    RenderTarget::Bind(camera.targetTexture(), targetWidth, targetHeight);
+    const Rect pixels = camera.pixelRect();
+    const int x = static_cast<int>(std::lround(pixels.x));
+    const int y = static_cast<int>(std::lround(pixels.y));
+    const int width = static_cast<int>(std::lround(pixels.width));
+    const int height = static_cast<int>(std::lround(pixels.height));
+    glViewport(x, y, width, height);
+    Clear(camera, x, y, width, height);
+    SetMatrices(camera.worldToCameraMatrix(), camera.gpuProjectionMatrix(),
+                static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
+    if (width > 0 && height > 0) {
+        for (std::uint32_t index : lists.order) DrawItemNow(lists.items[index]);
+    }
+    camera.onPostRender.Invoke(camera);
+
+    --state.depth;
+    state.current = outer;
+    if (outer != nullptr) {
+        // Back to the camera whose callback asked for this one.
+        RenderTarget::Bind(outer->targetTexture(), targetWidth, targetHeight);
+        glViewport(outerViewport[0], outerViewport[1], outerViewport[2], outerViewport[3]);
+        SetMatrices(outerMatrices.view, outerMatrices.projection, outerMatrices.width, outerMatrices.height);
+        GLState::Forget();
+    } else {
+        // Draws outside a camera go to the active render texture or the screen again.
+        RenderTarget::Bind(RenderTexture::active(), targetWidth, targetHeight);
+    }
+}
+
+}  // namespace engine

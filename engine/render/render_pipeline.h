@@ -1,0 +1,55 @@
+#pragma once
+// How a frame is drawn. Every enabled camera, lowest depth first (ties in the order they were
+// enabled), runs: its before-cull callbacks; culling of every registered drawable by layer mask and
+// view volume; sorting; its before-render callbacks; the clear its flags ask for; the draws; its
+// after-render callbacks.
+//
+// Sorting: queues up to 2500 come first, each in submission order; the queues above draw back to
+// front by depth along the camera's forward axis; ties go by submission index and material slot.
+// The sort keeps its buffers, so a steady scene draws without allocating.
+#include <cstdint>
+
+#include "engine/math/matrix4x4.h"
+
+namespace engine {
+
+class Camera;
+class GLMaterial;
+class GLMesh;
+class ShaderProgram;
+
+// The matrices draws are made with: a camera's, or those set for immediate drawing.
+struct ViewMatrices {
+    Matrix4x4 view = Matrix4x4::identity();
+    Matrix4x4 projection = Matrix4x4::identity();  // already turned round for reversed depth
+    Matrix4x4 viewProjection = Matrix4x4::identity();
+    float width = 1.0f;
+    float height = 1.0f;
+    std::uint64_t serial = 0;  // changes whenever the matrices do
+};
+
+class RenderPipeline {
+public:
+    static void RenderAllCameras();
+    static void RenderCamera(Camera& camera);
+    // The camera being drawn (during its callbacks), or null.
+    static Camera* currentCamera();
+
+    static const ViewMatrices& matrices();
+    static void SetMatrices(const Matrix4x4& view, const Matrix4x4& gpuProjection, float width, float height);
+
+    // Binds the material's program (skinned or not), state, values and textures; null when nothing
+    // can be drawn with it.
+    static ShaderProgram* BindMaterial(GLMaterial& material, bool skinned);
+    // Draws one sub-mesh with the bound program (an out-of-range sub-mesh draws nothing).
+    static void DrawMesh(ShaderProgram& program, GLMesh& mesh, int subMesh, const Matrix4x4& objectToWorld,
+                         const Matrix4x4* bones, int boneCount, int skinInfluences);
+    // The one-texel textures that stand in for unset ones.
+    static std::uint32_t BlackTexture();
+    static std::uint32_t WhiteTexture();
+
+    // The device is going: forget the GL objects made under its context.
+    static void ReleaseContextObjects();
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/render_scene.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+std::uint64_t nextSubmission = 1;
+}
+
+std::vector<Drawable*>& RenderScene::List() {
+    // Never destroyed: drawables torn down at exit unregister from it.
+    static auto* list = new std::vector<Drawable*>();
+    return *list;
+}
+
+const std::vector<Drawable*>& RenderScene::drawables() { return List(); }
+
+Drawable::~Drawable() { Unregister(); }
+
+void Drawable::Register() {
+    if (slot_ >= 0) return;
+    std::vector<Drawable*>& list = RenderScene::List();
+    submission_ = nextSubmission++;
+    slot_ = static_cast<int>(list.size());
+    list.push_back(this);
+}
+
+void Drawable::Unregister() {
+    if (slot_ < 0) return;
+    std::vector<Drawable*>& list = RenderScene::List();
+    // Swapped out: the order of the list does not matter, the submission index orders the draws.
+    Drawable* last = list.back();
+    list[static_cast<std::size_t>(slot_)] = last;
+    last->slot_ = slot_;
+    list.pop_back();
+    slot_ = -1;
+}
+
+bool BoxInView(const CameraView& view, const Vector3& center, const Vector3& extents) {
+    for (const Plane& plane : view.planes) {
+        const float reach = std::fabs(plane.normal.x) * extents.x + std::fabs(plane.normal.y) * extents.y +
+                            std::fabs(plane.normal.z) * extents.z;
+        if (Vector3::Dot(plane.normal, center) + plane.distance < -reach) return false;
+    }
+    return true;
+}
+
+}  // namespace engine
