@@ -4,6 +4,7 @@
 
 #include "core/qor_engine.h"
 #include "engine/math/vector3.h"
+#include "engine/ui/text/text.h"
 
 namespace QORCore {
 
@@ -26,6 +27,8 @@ void game_hooks_defaults::EnsureAudioListener() {
     audioListenerAsked = true;
     audioListenerObject = QOREngine::Inst("Prefabs/AudioListener");
 }
+
+void game_hooks_defaults::ClearDefaultFont() { engine::Text::defaultFont.Reset(); }
 
 std::int64_t game_hooks_defaults::MonotonicMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -13,6 +13,7 @@ namespace QORCore {
 namespace game_hooks_defaults {
 void EnsureClearCamera();
 void EnsureAudioListener();
+void ClearDefaultFont();
 std::int64_t MonotonicMilliseconds();
 std::int64_t MonotonicNanoseconds();
 }  // namespace game_hooks_defaults
@@ -45,8 +46,8 @@ public:
     // makes nothing and is logged once.
     static inline std::function<void()> EnsureClearCamera = &game_hooks_defaults::EnsureClearCamera;
     static inline std::function<void()> EnsureAudioListener = &game_hooks_defaults::EnsureAudioListener;
-    // Called when the frame driver is disabled: the game drops its default font.
-    static inline std::function<void()> ClearDefaultFont = [] {};
+    // Called when the frame driver is disabled: new labels get no default font any more.
+    static inline std::function<void()> ClearDefaultFont = &game_hooks_defaults::ClearDefaultFont;
 
     // The platform's native clock, in its own unit (here milliseconds) and in nanoseconds: the
     // monotonic clock on this platform.
