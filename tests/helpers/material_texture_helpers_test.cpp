@@ -192,7 +192,9 @@ TEST_F(MaterialTextureHelpers, RenderTexturesAreMadeAgainOnlyForAnotherSize) {
         const Handle<RenderTexture> was = deep;
         TH::ReAllocate(deep, c.width, c.height);
         EXPECT_EQ(!(deep == was), c.remade) << c.width << " x " << c.height;
-        if (c.remade) EXPECT_TRUE(was.IsDestroyed());
+        if (c.remade) {
+            EXPECT_TRUE(was.IsDestroyed());
+        }
         ASSERT_TRUE(deep);
         EXPECT_EQ(deep->depth(), 24);
         EXPECT_EQ(deep->wrapMode(), engine::TextureWrapMode::Repeat);
