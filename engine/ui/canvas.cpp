@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/graphic.h"
@@ -71,6 +72,15 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
 Canvas* Canvas::rootCanvas() const {
+    const std::int64_t frame = Time::frameCount();
+    if (root_ == nullptr || rootFrame_ != frame) {
+        root_ = FindRoot();
+        rootFrame_ = frame;
+    }
+    return root_;
+}
+
+Canvas* Canvas::FindRoot() const {
     const Canvas* root = this;
     for (Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
         Canvas* above = t->gameObject().GetComponent<Canvas>();
@@ -189,7 +199,13 @@ void Canvas::FillBatch() {
     if (!batch_.enabled()) batch_.SetEnabled(true);
 }
 
+void Canvas::ForgetRoots() {
+    for (Canvas* canvas : Canvases()) canvas->root_ = nullptr;
+}
+
 void Canvas::OnEnable() {
+    ForgetRoots();
+    root_ = nullptr;
     auto& list = Canvases();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
     CanvasUpdateRegistry::SetCanvasSteps(&PlaceAllRootCanvases, &RefillAllBatches);
@@ -199,6 +215,8 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     auto& list = Canvases();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    ForgetRoots();
+    root_ = nullptr;
     batch_.Clear();
     batch_.SetEnabled(false);
     DetachAll();

@@ -61,7 +61,8 @@ public:
     float scaleFactorWorld = 1.0f;
 
     bool isRootCanvas() const;
-    // The topmost enabled canvas above this one (itself when it is a root).
+    // The topmost enabled canvas above this one (itself when it is a root). Found once a frame: a canvas
+    // moved under another mid-frame answers its old root until the next frame.
     Canvas* rootCanvas() const;
     RectTransform* rectTransform() const;
 
@@ -93,7 +94,13 @@ private:
     void Walk();
     void FillBatch();
 
+    Canvas* FindRoot() const;
+    // Canvases enabled or disabled change roots: every cached answer goes.
+    static void ForgetRoots();
+
     Handle<Camera> worldCamera_;
+    mutable Canvas* root_ = nullptr;
+    mutable std::int64_t rootFrame_ = -1;
     float scaleFactor_ = 1.0f;
     CanvasBatch batch_;
     std::uint64_t walkStamp_ = 0;

@@ -14,11 +14,9 @@ Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, const Vector2& 
     return Ray(Vector3(screenPoint.x, screenPoint.y, -100.0f), Vector3(0.0f, 0.0f, 1.0f));
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                              const Vector2& screenPoint,
-                                                              const Camera* camera, Vector3& world) {
+namespace {
+bool RayHitsPlane(const RectTransform& rect, const Ray& ray, Vector3& world) {
     world = Vector3();
-    const Ray ray = ScreenPointToRay(camera, screenPoint);
     const Vector3 normal = rect.rotation() * Vector3(0.0f, 0.0f, -1.0f);
     const float facing = Vector3::Dot(ray.direction, normal);
     if (std::fabs(facing) < 1e-6f) return false;
@@ -27,16 +25,28 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     world = ray.GetPoint(distance);
     return true;
 }
+}  // namespace
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                              const Vector2& screenPoint,
+                                                              const Camera* camera, Vector3& world) {
+    return RayHitsPlane(rect, ScreenPointToRay(camera, screenPoint), world);
+}
+
+bool RectTransformUtility::RayToLocalPointInRectangle(const RectTransform& rect, const Ray& ray,
+                                                      Vector2& local) {
+    local = Vector2();
+    Vector3 world;
+    if (!RayHitsPlane(rect, ray, world)) return false;
+    const Vector3 inRect = rect.InverseTransformPoint(world);
+    local = Vector2(inRect.x, inRect.y);
+    return true;
+}
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
                                                               const Vector2& screenPoint,
                                                               const Camera* camera, Vector2& local) {
-    local = Vector2();
-    Vector3 world;
-    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
-    const Vector3 inRect = rect.InverseTransformPoint(world);
-    local = Vector2(inRect.x, inRect.y);
-    return true;
+    return RayToLocalPointInRectangle(rect, ScreenPointToRay(camera, screenPoint), local);
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint,

@@ -24,6 +24,8 @@ public:
     // The same point in world space.
     static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
                                                    const Camera* camera, Vector3& world);
+    // The same for a ray already made (raycasters test many rectangles against one ray).
+    static bool RayToLocalPointInRectangle(const RectTransform& rect, const Ray& ray, Vector2& local);
     // Whether the local point of the screen point lies inside the rectangle (near edges included).
     static bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint,
                                              const Camera* camera);

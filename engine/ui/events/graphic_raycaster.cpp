@@ -1,6 +1,7 @@
 #include "engine/ui/events/graphic_raycaster.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -13,8 +14,9 @@
 namespace engine {
 namespace {
 
-std::vector<Graphic*>& HitScratch() {
-    static auto* list = new std::vector<Graphic*>();
+// A hit and its drawing order, read once.
+std::vector<std::pair<int, Graphic*>>& HitScratch() {
+    static auto* list = new std::vector<std::pair<int, Graphic*>>();
     return *list;
 }
 
@@ -48,23 +50,25 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f) return;
     }
 
-    std::vector<Graphic*>& hits = HitScratch();
+    const Ray ray = RectTransformUtility::ScreenPointToRay(camera, point);
+    auto& hits = HitScratch();
     hits.clear();
     for (Graphic* graphic : candidates) {
-        if (graphic->depth() == -1 || !graphic->raycastTarget() || graphic->culled()) continue;
-        if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->rectTransform(), point, camera))
+        const int depth = graphic->depth();
+        if (depth == -1 || !graphic->raycastTarget() || graphic->culled()) continue;
+        Vector2 local;
+        if (!RectTransformUtility::RayToLocalPointInRectangle(graphic->rectTransform(), ray, local) ||
+            !graphic->rectTransform().rect().Contains(local))
             continue;
         if (camera != nullptr &&
             camera->WorldToScreenPoint(graphic->rectTransform().position()).z > camera->farClipPlane)
             continue;
-        if (graphic->Raycast(point, camera)) hits.push_back(graphic);
+        if (graphic->Raycast(point, camera)) hits.emplace_back(depth, graphic);
     }
-    std::sort(hits.begin(), hits.end(),
-              [](const Graphic* a, const Graphic* b) { return a->depth() > b->depth(); });
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
-    const Ray ray = RectTransformUtility::ScreenPointToRay(camera, point);
     const int sortingOrder = own->rootCanvas()->sortingOrder;
-    for (Graphic* graphic : hits) {
+    for (const auto& [depth, graphic] : hits) {
         const Transform& placed = graphic->transform();
         const Vector3 graphicForward = placed.forward();
         if (ignoreReversedGraphics) {
@@ -85,7 +89,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         result.distance = distance;
         result.screenPosition = point;
         result.index = static_cast<float>(results.size() - 1);
-        result.depth = graphic->depth();
+        result.depth = depth;
         result.sortingLayer = 0;
         result.sortingOrder = sortingOrder;
         result.worldPosition = ray.GetPoint(distance);
