@@ -22,6 +22,11 @@ class CountingGraphic : public Graphic {
 public:
     std::vector<std::string>* trace = nullptr;
     int populations = 0;
+    int rebuildCalls = 0;
+    void Rebuild(CanvasUpdate update) override {
+        ++rebuildCalls;
+        Graphic::Rebuild(update);
+    }
 
 protected:
     void OnPopulateMesh(engine::VertexHelper& vh) override {
@@ -75,11 +80,13 @@ TEST_F(RebuildTest, AGraphicDirtiedTwiceIsPopulatedOnce) {
     CountingGraphic& g = Make("g");
     Frames(1);
     const int before = g.populations;
+    g.rebuildCalls = 0;
     g.SetVerticesDirty();
     g.SetColor(engine::Color(1, 0, 0, 1));
     g.SetVerticesDirty();
     Frames(1);
     EXPECT_EQ(g.populations, before + 1);
+    EXPECT_EQ(g.rebuildCalls, 2) << "queued once: one call per stage";
     Frames(3);
     EXPECT_EQ(g.populations, before + 1) << "nothing dirty, nothing rebuilt";
 }
