@@ -1,9 +1,11 @@
 // Canvases drawn: the higher sort order over the lower whatever the order of creation, siblings in
 // hierarchy order, each graphic with its own texture through one shared material, a sliced image
-// keeping its borders, and a 3D mesh under a canvas drawn after its graphics over a depth buffer
-// cleared for that canvas.
+// keeping its borders, a 3D mesh under a canvas drawn after its graphics over a depth buffer cleared
+// for that canvas, and a scripted finger hitting the graphic drawn on top.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -150,6 +152,33 @@ TEST_P(CanvasRenderTest, AMeshUnderACanvasDrawsAfterItsGraphicsOverAClearedDepth
     EXPECT_EQ(Pixel(16, 32), (std::vector<int>{0, 255, 0, 255}))
         << "over the canvas's image, through the blocker";
     EXPECT_EQ(Pixel(48, 32), (std::vector<int>{0, 0, 255, 255})) << "under the later canvas";
+}
+
+TEST_P(CanvasRenderTest, TheGraphicDrawnOnTopIsTheOneAScriptedFingerHits) {
+    engine::EventSystem::doAutoUpdate = true;
+    engine::Canvas& canvas = ui_test::MakeCanvas(camera);
+    auto system = engine::GameObject::Create("EventSystem");
+    system->AddComponent<engine::EventSystem>();
+    ui_test::ScriptedInput input;
+    system->AddComponent<engine::TouchInputModule>().inputOverride = &input;
+    std::vector<std::string> trace;
+    // Two overlapping halves: the right one, later in the hierarchy, covers the middle.
+    for (const auto& [name, colour, x] :
+         {std::tuple{"red", Color(1, 0, 0, 1), -200.0f}, std::tuple{"blue", Color(0, 0, 1, 1), 200.0f}}) {
+        engine::GameObject& half = Quad(canvas, colour, Vector2(x, 0), Vector2(680, 1080)).gameObject();
+        half.SetName(name);
+        half.AddComponent<ui_test::EventRecorder>(&trace);
+    }
+    Frames(1);
+    EXPECT_EQ(Pixel(32, 32), (std::vector<int>{0, 0, 255, 255}));
+    input.Press(0, Vector2(32.5f, 32.5f));
+    Frames(1);
+    input.Advance();
+    input.Release(0);
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"blue.down", "blue.click", "blue.up"}));
+    EXPECT_EQ(Pixel(32, 32), (std::vector<int>{0, 0, 255, 255}));
+    engine::EventSystem::doAutoUpdate = true;
 }
 
 HELIXOR_RENDER_TEST_APIS(CanvasRenderTest);
