@@ -101,13 +101,23 @@ void CanvasUpdateRegistry::PerformUpdate() {
     ++state.updates;
     if (state.beforeLayout != nullptr) state.beforeLayout();
 
-    // Layout: parents first, each stage over the whole queue.
+    // Layout: parents first, each stage over the whole queue. Insertion sort: stable without the
+    // buffer a library stable sort would allocate.
     state.rebuildingLayout = true;
-    std::stable_sort(state.layoutQueue.begin(), state.layoutQueue.end(),
-                     [](const ICanvasElement* a, const ICanvasElement* b) {
-                         if (a == nullptr || b == nullptr) return b != nullptr;
-                         return ParentCount(a) < ParentCount(b);
-                     });
+    auto& queue = state.layoutQueue;
+    for (std::size_t i = 1; i < queue.size(); ++i) {
+        ICanvasElement* moving = queue[i];
+        const int depth = moving != nullptr ? ParentCount(moving) : -1;
+        std::size_t j = i;
+        while (j > 0) {
+            ICanvasElement* before = queue[j - 1];
+            const int beforeDepth = before != nullptr ? ParentCount(before) : -1;
+            if (beforeDepth <= depth) break;
+            queue[j] = before;
+            --j;
+        }
+        queue[j] = moving;
+    }
     for (int stage = 0; stage <= static_cast<int>(CanvasUpdate::PostLayout); ++stage) {
         for (std::size_t i = 0; i < state.layoutQueue.size(); ++i) {
             if (ICanvasElement* element = state.layoutQueue[i])

@@ -1,11 +1,13 @@
 // A steady UI frame allocates nothing: 50 graphics (images and labels, one label rewritten through
-// shared characters every frame), a finger held down and sliding over them, 1,000 frames.
+// shared characters every frame, one in a row layout set to a new text every frame), a finger held
+// down and sliding over them, 1,000 frames.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <vector>
 
 #include "engine/ui/image.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/text/text.h"
 #include "tests/engine/scene_test_world.h"
 #include "tests/engine/ui_test_scene.h"
@@ -66,12 +68,21 @@ TEST_F(UiFrameAllocTest, CanvasUpdateAndInputStepAllocateNothingPerFrame) {
             image.gameObject().AddComponent<HoverCounter>(&hoverChanges);
         }
     }
+    engine::RectTransform& row =
+        ui_test::Element("row", &canvas.transform(), Vector2(0, 400), Vector2(600, 60));
+    row.gameObject().AddComponent<engine::HorizontalLayoutGroup>().childForceExpandWidth = false;
+    auto& laidOut = ui_test::AddGraphic<engine::Text>("laid out", row, Vector2(), Vector2(10, 10));
+    laidOut.SetFont(font.Get());
+    laidOut.SetText("000000");
     char score[16] = "000000";
+    char other[16] = "000000";
     const auto frame = [&](int i) {
         std::snprintf(score, sizeof(score), "%06d", i % 1000000);
         labels[0]->ShowSharedCharacters(score, 6);
         labels[0]->InvalidateTextCache();
         labels[0]->SetVerticesDirty();
+        std::snprintf(other, sizeof(other), "%06d", (i * 7) % 1000000);
+        laidOut.SetText(other);
         // The finger slides across the row and back.
         const float x = 100.0f + static_cast<float>(i % 200) * 5.0f;
         input.Move(0, Vector2(x, 360.0f));
@@ -89,6 +100,8 @@ TEST_F(UiFrameAllocTest, CanvasUpdateAndInputStepAllocateNothingPerFrame) {
     EXPECT_EQ(scope.Count(), 0u);
     EXPECT_GT(hoverChanges, 50) << "the finger kept entering and leaving graphics";
     EXPECT_EQ(labels[0]->text(), "000999");
+    EXPECT_NEAR(laidOut.rectTransform().rect().width, laidOut.preferredWidth(), 1e-3f)
+        << "laid out each frame";
 }
 
 }  // namespace
