@@ -1,6 +1,7 @@
 #include "engine/ui/events/event_system.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 
@@ -86,10 +87,14 @@ void EventSystem::RunInputStep() {
     EventSystem* system = current();
     if (system == nullptr || !system->isActiveAndEnabled()) return;
     system->UpdateModules();
-    // Indexed: a module's step may enable or disable modules.
-    for (std::size_t i = 0; i < system->modules_.size(); ++i) {
-        BaseInputModule* module = system->modules_[i];
-        if (IsAlive(module) && module->isActiveAndEnabled()) module->InputStep();
+    // A snapshot: a step re-reads the module list, and a handler may enable or disable modules.
+    constexpr std::size_t kMaxModules = 8;
+    std::array<Handle<BaseInputModule>, kMaxModules> modules;
+    const std::size_t count = std::min(system->modules_.size(), kMaxModules);
+    for (std::size_t i = 0; i < count; ++i) modules[i] = HandleOf(system->modules_[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        BaseInputModule* module = modules[i].Get();
+        if (module != nullptr && module->isActiveAndEnabled()) module->InputStep();
     }
 }
 
