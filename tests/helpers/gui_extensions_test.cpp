@@ -65,6 +65,15 @@ TEST_F(GuiExtensionsTest, CornersGoThroughTheCanvasCamera) {
     EXPECT_NEAR(relative.x, 640 - 100, 0.05f);
     EXPECT_NEAR(relative.z, 640 + 125, 0.05f);
     EXPECT_TRUE(G::wrapToVector4(Vector2(1, 2), Vector2(3, 4)) == engine::Vector4(1, 2, 3, 4));
+
+    // A label's centre in a forced size: the viewport point scaled, y from the bottom, z the distance.
+    auto& label = Rect("label", &root, Vector2(10, 10)).gameObject().AddComponent<engine::Text>();
+    label.rectTransform().SetAnchoredPosition(Vector2(-270, 270));
+    Frames(1);
+    const Vector3 centre3 = G::CalcTextCenter(label, camera, QORCore::Int2(200, 100), 7);
+    EXPECT_NEAR(centre3.x, 200.0f * 0.25f, 1e-3f);
+    EXPECT_NEAR(centre3.y, 100.0f * 0.75f, 1e-3f);
+    EXPECT_NEAR(centre3.z, 100.0f, 1e-3f);
 }
 
 TEST_F(GuiExtensionsTest, ClampContentKeepsTheContentOnTheScreen) {
