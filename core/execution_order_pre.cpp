@@ -11,6 +11,8 @@
 #include "engine/scene/log.h"
 #include "engine/scene/memory.h"
 #include "engine/scene/world.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/touch_input_module.h"
 
 namespace QORCore {
 
@@ -47,6 +49,15 @@ void ExecutionOrderPre::initExecutionOrderSystem() {
     if (AddEventSystemIfMissing) AddEventSystemIfMissing(*object, ScreenResizer::FingerPixelSize());
     GameHooks::EnsureClearCamera();
     GameHooks::EnsureAudioListener();
+}
+
+void ExecutionOrderPre::AddEngineEventSystemIfMissing(engine::GameObject& frameworkObject,
+                                                      int dragThresholdPixels) {
+    if (engine::EventSystem::current() != nullptr) return;
+    if (engine::World::Instance().FindObjectOfType<engine::EventSystem>() != nullptr) return;
+    auto& system = frameworkObject.AddComponent<engine::EventSystem>();
+    system.pixelDragThreshold = dragThresholdPixels;
+    frameworkObject.AddComponent<engine::TouchInputModule>().forceModuleActive = true;
 }
 
 void ExecutionOrderPre::AddFocusListener(delegateFocusEvent func) {

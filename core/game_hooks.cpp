@@ -10,6 +10,7 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/text/text.h"
 
 namespace QORCore {
 
@@ -66,6 +67,8 @@ void game_hooks_defaults::EnsureAudioListener() {
     audioListenerObject = QOREngine::Inst(kAudioListenerTemplate);
     if (audioListenerObject) audioListenerObject->MarkPersistent();
 }
+
+void game_hooks_defaults::ClearDefaultFont() { engine::Text::defaultFont.Reset(); }
 
 std::int64_t game_hooks_defaults::MonotonicMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

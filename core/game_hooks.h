@@ -72,6 +72,7 @@ void RegisterAudioListenerTemplate();
 namespace game_hooks_defaults {
 void EnsureClearCamera();
 void EnsureAudioListener();
+void ClearDefaultFont();
 std::int64_t MonotonicMilliseconds();
 std::int64_t MonotonicNanoseconds();
 }  // namespace game_hooks_defaults
@@ -134,10 +135,8 @@ public:
     // nothing would be heard after the first single load.
     static inline std::function<void()> EnsureClearCamera = &game_hooks_defaults::EnsureClearCamera;
     static inline std::function<void()> EnsureAudioListener = &game_hooks_defaults::EnsureAudioListener;
-    // Called when the frame driver is disabled: the game drops its default font.
-    static inline std::function<void()> ClearDefaultFont = [] {
-        DefaultReached<"GameHooks::ClearDefaultFont">();
-    };
+    // Called when the frame driver is disabled: new labels get no default font any more.
+    static inline std::function<void()> ClearDefaultFont = &game_hooks_defaults::ClearDefaultFont;
 
     // The platform's native clock, in its own unit (here milliseconds) and in nanoseconds: the
     // monotonic clock on this platform (the framework's own answer, not a stand-in). The game's native

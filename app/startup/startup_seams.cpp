@@ -10,6 +10,8 @@
 #include "app/startup/device_info.h"
 #include "app/startup/game_runtime_setup.h"
 #include "core/game_hooks.h"
+#include "engine/platform/desktop_touch_ring.h"
+#include "engine/ui/events/graphic_raycaster.h"
 #include "game/logic/logic.h"
 #include "helpers/app_services.h"
 
@@ -65,6 +67,9 @@ void StartupSeams::Install() {
         [] { return QORPersistent::ConfigPersistent::saved().language(); });
     QORHelpers::AppServices::SetTextResourceHook(
         [](std::string_view path) { return QORCore::QORIO::FileIO::ReadText_Resources(std::string(path)); });
+    // The desktop's arrow keys press only where the UI's topmost target is the steering area.
+    engine::DesktopTouchRing::SetTopmostLayerQuery(
+        [](float x, float y) { return engine::TopmostRaycastTargetLayerAt(engine::Vector2(x, y)); });
     // The local games service and advert: the game clock asks about adverts from the first frame on.
     QORCore::ServicesSetup::Install();
 }
@@ -83,6 +88,7 @@ void StartupSeams::Uninstall() {
     QORHelpers::AppServices::SetGameInitializedHook(nullptr);
     QORHelpers::AppServices::SetLanguageHook(nullptr);
     QORHelpers::AppServices::SetTextResourceHook(nullptr);
+    engine::DesktopTouchRing::SetTopmostLayerQuery(nullptr);
     QORCore::ServicesSetup::Uninstall();
 }
 
