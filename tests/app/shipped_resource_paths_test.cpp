@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct DataResource {
     std::string path;
     Reader reader;
 };
+
+// Failures show the resource by its path.
+void PrintTo(const DataResource& resource, std::ostream* out) { *out << resource.path; }
 
 // The attribution texts lie in the folder named after the game: the settings object's name.
 constexpr const char* kGameName = "helixor";
