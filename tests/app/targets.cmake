@@ -9,3 +9,6 @@ add_test(NAME ProgramStartup.RunsItsChainWithoutADisplayAndKeepsItsSaves
 set_tests_properties(ProgramStartup.RunsItsChainWithoutADisplayAndKeepsItsSaves PROPERTIES
   LABELS app
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/app/program_leak_suppressions.txt:fast_unwind_on_malloc=0")
+
+# The shipped-resource test opens the sounds and fonts the build generates.
+add_dependencies(test_app helixor_generated_assets)

@@ -72,6 +72,7 @@ TEST(ShippedData, EveryFileUnderAssetsIsOfAKindATestChecks) {
                path == "Prefabs/ColorStore.json" ||
                path == "Prefabs/CurveMathHelpersStore.json" ||                       // here
                (starts(path, "helixor/Licenses/") && ends(path, "_license.txt")) ||  // shipped_licenses_test
+               (starts(path, "Names/") && ends(path, ".txt")) ||   // tests/app shipped_resource_paths_test
                (starts(path, "shaders/") && ends(path, ".glsl"));  // tests/engine render_device_test
     };
     int files = 0;
