@@ -1,5 +1,8 @@
 #include "uikit/setups/ui_shape_effect.h"
 
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
 #include "uikit/shapes/ui_shape_solid.h"
 
 namespace Helixor {
@@ -29,6 +32,24 @@ void UIShapeEffect::createMaterials() {
     if (uiShape == nullptr || !materialOfKind) return;
     if (engine::Material* material = materialOfKind(usedLumoMaterial)) uiShape->SetMaterial(material);
 }
+
+void UIShapeEffect::SetCurVisualPower(float value) {
+    const float clamped = std::clamp(value, 0.0f, 1.0f);
+    if (clamped == power_) return;
+    power_ = clamped;
+    updateShaderValues();
+}
+
+void UIShapeEffect::updateShaderValues() {
+    if (uiShape != nullptr) uiShape->SetBrightness(power_ + offset_);
+}
+
+void UIShapeEffect::forceFreeMaterials() {
+    usedLumoMaterial = UIShapeMaterialKind::None;
+    if (uiShape != nullptr) uiShape->SetMaterial(nullptr);
+}
+
+bool UIShapeEffect::IsEffectActive() const { return gameObject().activeInHierarchy(); }
 
 void UIShapeEffect::ForceChangeColor(QORHelpers::ColorSet color) {
     if (uiShape != nullptr) uiShape->ForceChangeColor(color);

@@ -3,11 +3,13 @@
 // unchanged; the effect chooses the registry material of its blending mode once (the first choice
 // is kept) and hands the shape that material. The registry is reached through materialOfKind,
 // installed by the rendering side at start-up; without it the shape keeps its default material.
+// Its visual power (with the pulse offset) reaches the shape's material as "_Power".
 #include <cstdint>
 #include <functional>
 
 #include "engine/ui/mesh_modifier.h"
 #include "helpers/engine/color_set.h"
+#include "uikit/animators/ui_effect_power.h"
 
 namespace engine {
 class Material;
@@ -30,7 +32,7 @@ enum class UIShapeMaterialKind : std::int32_t {
     UI_Shape_Darken = 32
 };
 
-class UIShapeEffect : public engine::BaseMeshEffect {
+class UIShapeEffect : public engine::BaseMeshEffect, public QORUI::Components::IUIEffectPower {
 public:
     using MaterialSource = std::function<engine::Material*(UIShapeMaterialKind)>;
     static inline MaterialSource materialOfKind;
@@ -41,9 +43,23 @@ public:
     UIShapeMaterialKind usedLumoMaterial = UIShapeMaterialKind::None;
 
     void ModifyMesh(engine::VertexHelper& vh) override;
-    void createMaterials();
+    void createMaterials() override;
     void GetLumoMaterial();
     void ForceChangeColor(QORHelpers::ColorSet color);
+
+    float CurVisualPower() const override { return power_; }
+    void SetCurVisualPower(float value) override;
+    void StoreVisualPower(float value) override { power_ = value; }
+    float CurVisualPowerOffset() const override { return offset_; }
+    void SetCurVisualPowerOffset(float value) override { offset_ = value; }
+    void updateShaderValues() override;
+    void OnPowerChange() override {}
+    void forceFreeMaterials() override;
+    bool IsEffectActive() const override;
+
+private:
+    float power_ = 0.0f;
+    float offset_ = 0.0f;
 };
 
 }  // namespace Helixor
