@@ -5,6 +5,7 @@
 // screen tick. At start, an animator that is not script-controlled hides and releases its
 // effects' materials. Main thread only.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "helpers/engine/color_set.h"
@@ -39,6 +40,7 @@ public:
     float visualPowerLerpTarget() const { return _visualPowerLerpTarget; }
     void SetVisualPowerLerpTarget(float value) { _visualPowerLerpTarget = value; }
 
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
     void Start() override;
 
     void OnPanelShow(FadeMode showMode) override;

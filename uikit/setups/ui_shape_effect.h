@@ -6,6 +6,7 @@
 // Its visual power (with the pulse offset) reaches the shape's material as "_Power".
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/ui/mesh_modifier.h"
 #include "helpers/engine/color_set.h"
@@ -42,6 +43,7 @@ public:
     // The kind chosen by the first GetLumoMaterial.
     UIShapeMaterialKind usedLumoMaterial = UIShapeMaterialKind::None;
 
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
     void ModifyMesh(engine::VertexHelper& vh) override;
     void createMaterials() override;
     void GetLumoMaterial();

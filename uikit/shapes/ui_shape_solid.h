@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,7 @@ public:
     double currentSummedMeters = 0.0;
     double storedSpeedLimitedDistanceDrift = 0.0;
 
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
     void OnEnable() override;
     engine::Texture* mainTexture() const override;
     // The shape never takes pointer events.
