@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "tests/uikit/shape_graphic_support.h"
 #include "tests/uikit/uikit_fixture.h"
+#include "uikit/animators/find_button_data.h"
 #include "uikit/setups/ui_shape_effect.h"
 
 namespace {
@@ -155,6 +156,22 @@ TEST_F(UIFadeAnimatorTest, AnEmptyEffectEntryIsSkippedWithOneLogLine) {
 TEST_F(UIFadeAnimatorTest, ASliderColourChangeRecoloursTheShapes) {
     animator->sliderSetNewColor(QORHelpers::ColorSet::Lime);
     EXPECT_EQ(shape->guiColor, QORHelpers::ColorSet::Lime);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIFadeAnimatorTest, FindButtonDataCollectsTheShapeEffectsBehindAFader) {
+    std::vector<engine::Handle<Helixor::UIShapeEffect>> found;
+    QORUI::Components::FindButtonData(animator, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().Get(), effect);
+    auto other = engine::GameObject::Create("not a fader");
+    auto& base = other->AddComponent<QORUI::Components::UIAnimatorBase>();
+    std::vector<engine::Handle<Helixor::UIShapeEffect>> untouched(2);
+    QORUI::Components::FindButtonData(&base, untouched);
+    EXPECT_EQ(untouched.size(), 2u);
 }
 
 }  // namespace

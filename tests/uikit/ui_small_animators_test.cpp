@@ -43,9 +43,10 @@ TEST_F(SmallAnimatorsTest, TheBlinkerShowsItsAnimatorWhileItsTimerIsAboveTheThre
         blinker.OnUpdate();
         shown += animator->IsVisible() ? 1 : 0;
     }
-    // The timer runs 0 -> 1 -> 0 in 2 s and is above 0.8 for 0.4 s of it.
-    EXPECT_GE(shown, 20);
-    EXPECT_LE(shown, 24);
+    // The timer runs 0 -> 1 -> 0 in 2 s and is above 0.8 for 0.4 s of it (24 frames, give or take
+    // the frames at the turning points).
+    EXPECT_GE(shown, 22);
+    EXPECT_LE(shown, 26);
     blinker.StopBlinker();
     EXPECT_TRUE(animator->IsHidden());
 }
