@@ -77,7 +77,9 @@ TEST_F(SmallAnimatorsTest, AZoomFlashWithoutRepeatRunsOnceAndStaysAtItsEndState)
         zoomer.OnUpdate();
         biggest = std::max(biggest, rect->localScale().x);
         shownDuringFlash = shownDuringFlash || animator->IsVisible();
-        if (frame < 29) ASSERT_EQ(rect->localScale().x, 1.0f) << "still in the start delay at " << frame;
+        if (frame < 29) {
+            ASSERT_EQ(rect->localScale().x, 1.0f) << "still in the start delay at " << frame;
+        }
     }
     EXPECT_TRUE(shownDuringFlash);
     EXPECT_EQ(zoomer.currentMode, UIFlashZoomer::BounceMode::None);
