@@ -306,3 +306,20 @@ TEST_F(ViewportManagerTest, CleanUpSavesAndPutsTheClockBackIntoItsInvalidPause) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewportManagerTest, AFailedSaveKeepsTheRecordDirtyForTheNextTrigger) {
+    // The save folder's place taken by a plain file: no save can be written.
+    fs::remove_all(folder_ / "GameData");
+    { std::ofstream(folder_ / "GameData") << "in the way"; }
+    ViewportManager::Init(1);
+    ViewportManager::OnPanelChangeCompleted();
+    EXPECT_TRUE(ViewportManager::dirty());
+    fs::remove(folder_ / "GameData");
+    ViewportManager::OnPanelChangeCompleted();
+    EXPECT_FALSE(ViewportManager::dirty());
+    EXPECT_TRUE(fs::exists(SavedFile()));
+}
+
+}  // namespace
