@@ -17,6 +17,10 @@
 #include "helpers/engine/color_set.h"
 #include "maths/boxes/oobb_3d_thin.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Helixor {
 
 // The colour sets of the lookup textures.
@@ -205,6 +209,9 @@ public:
     virtual void SetAmbientUV(engine::Vector4 value) = 0;
     // Frees the materials, hides and destroys the engine object; the instance must not be used after.
     virtual void Recycle() = 0;
+    // The engine object's transform, for users that hang the clone under their own nodes (a 3D
+    // object inside a UI rectangle); null while it has none.
+    virtual engine::Transform* transform() { return nullptr; }
 };
 
 class MeshPool {

@@ -6,6 +6,7 @@
 // Corners are those of the bounds of the graphic's rectangle and its active child rectangles, in the
 // rectangle's own space. Without a camera (an overlay canvas) the screen point of a world point is
 // its x and y, and the viewport point that over the screen size. Main thread only.
+#include <type_traits>
 #include <vector>
 
 #include "core/int_vectors.h"
@@ -44,9 +45,13 @@ void ClampContent(engine::ScrollRect& scroll);
 bool IsAtEdge(const engine::ScrollRect& scroll);
 
 namespace detail {
+// Effects may be held through an interface they implement beside the component base.
 template <class P>
 const engine::Component* AsComponent(P* component) {
-    return component;
+    if constexpr (std::is_base_of_v<engine::Component, P>)
+        return component;
+    else
+        return dynamic_cast<const engine::Component*>(component);
 }
 template <class P>
 const engine::Component* AsComponent(const engine::Handle<P>& component) {

@@ -1,0 +1,67 @@
+#pragma once
+// The mesh effect that gives a UI shape graphic its material and colour. The shape's mesh passes
+// unchanged; the effect chooses the registry material of its blending mode once (the first choice
+// is kept) and hands the shape that material. The registry is reached through materialOfKind,
+// installed by the rendering side at start-up; without it the shape keeps its default material.
+// Its visual power (with the pulse offset) reaches the shape's material as "_Power".
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/ui/mesh_modifier.h"
+#include "helpers/engine/color_set.h"
+#include "uikit/animators/ui_effect_power.h"
+
+namespace engine {
+class Material;
+}
+namespace QORUI::Components {
+class UIShapeSolid;
+}
+
+namespace Helixor {
+
+// The blending of a UI shape's material.
+enum class BlendingMode : std::int32_t { Additive = 0, Multiplicative = 1, Solid = 2, Darken = 3 };
+
+// The registry's material kinds of the UI shapes.
+enum class UIShapeMaterialKind : std::int32_t {
+    None = 0,
+    UI_Shape_Add = 29,
+    UI_Shape_Mult = 30,
+    UI_Shape_Solid = 31,
+    UI_Shape_Darken = 32
+};
+
+class UIShapeEffect : public engine::BaseMeshEffect, public QORUI::Components::IUIEffectPower {
+public:
+    using MaterialSource = std::function<engine::Material*(UIShapeMaterialKind)>;
+    static inline MaterialSource materialOfKind;
+
+    BlendingMode blendingMode = BlendingMode::Additive;
+    QORUI::Components::UIShapeSolid* uiShape = nullptr;
+    // The kind chosen by the first GetLumoMaterial.
+    UIShapeMaterialKind usedLumoMaterial = UIShapeMaterialKind::None;
+
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+    void ModifyMesh(engine::VertexHelper& vh) override;
+    void createMaterials() override;
+    void GetLumoMaterial();
+    void ForceChangeColor(QORHelpers::ColorSet color);
+
+    float CurVisualPower() const override { return power_; }
+    void SetCurVisualPower(float value) override;
+    void StoreVisualPower(float value) override { power_ = value; }
+    float CurVisualPowerOffset() const override { return offset_; }
+    void SetCurVisualPowerOffset(float value) override { offset_ = value; }
+    void updateShaderValues() override;
+    void OnPowerChange() override {}
+    void forceFreeMaterials() override;
+    bool IsEffectActive() const override;
+
+private:
+    float power_ = 0.0f;
+    float offset_ = 0.0f;
+};
+
+}  // namespace Helixor
