@@ -40,6 +40,10 @@ public:
     // Not clamped; a different value runs the shader update and the power propagation.
     void SetCurVisualPowerOffset(float value);
     void ForceUpdateShaders();
+    // Stores a power (clamped) without running any update.
+    void SetStoredPower(float value) {
+        _curVisualPower = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+    }
     void debugCreateMaterials() { createMaterials(); }
 
     float GetCurrentVisualBrightness() const;
