@@ -5,6 +5,7 @@
 #include "app/startup/device_info.h"
 #include "engine/scene/game_object.h"
 #include "uikit/effects/ui_materials.h"
+#include "uikit/gui_manager.h"
 
 namespace QORUI {
 namespace {
@@ -72,7 +73,7 @@ void UIGlowCreator::createTexture() {
     engine::RawImage* image = Image();
     if (image == nullptr || copy == nullptr || image->material() == copy) return;
     image->SetMaterial(copy);
-    engine::Texture* glow = UIMaterials::GetTextureByColor(glowColor, LookupFamily::GlowSmooth);
+    engine::Texture* glow = GUIManager::GetGlowTexture(glowColor);
     if (image->texture() != glow) image->SetTexture(glow);
 }
 
@@ -101,8 +102,7 @@ bool UIGlowCreator::setGlowMeshParameters(const UIFontEffectSetup::GlowMeshSetti
 }
 
 void UIGlowCreator::setupGlowMaterialTextures() {
-    if (engine::RawImage* image = Image())
-        image->SetTexture(UIMaterials::GetTextureByColor(glowColor, LookupFamily::GlowSmooth));
+    if (engine::RawImage* image = Image()) image->SetTexture(GUIManager::GetGlowTexture(glowColor));
 }
 
 void UIGlowCreator::GetLumoMaterial() {

@@ -23,9 +23,9 @@ enum class LumoMaterialType {
     UIGlow = 26,
 };
 
-// The lookup-texture families the UI reads: glow textures (smooth curve), maths textures (gamma curve:
-// text and sprite lighting).
-enum class LookupFamily { GlowSmooth = 0, MathsGamma = 1 };
+// The lookup-texture families the UI reads: glow textures (smooth curve) and maths textures (gamma
+// curve: text lighting; linear curve: sprite lighting).
+enum class LookupFamily { GlowSmooth = 0, MathsGamma = 1, MathsLinear = 2 };
 
 class UIMaterials {
 public:
