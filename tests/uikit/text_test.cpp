@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/game_runtime_setup.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "tests/uikit/label_scene.h"
 
@@ -40,6 +41,14 @@ TEST_F(TextTest, NewLabelWithOverrideFontTakesMediumSizeFromTable) {
     EXPECT_EQ(label.verticalOverflow(), engine::VerticalWrapMode::Overflow);
     EXPECT_TRUE(label.doAutoLocalization());
     EXPECT_EQ(label.alignment(), engine::TextAnchor::UpperLeft);
+}
+
+TEST_F(TextTest, RunTimeSetUpSizesReachNewLabels) {
+    QORPersistent::GameRuntimeSetup::ResetForTests();
+    QORPersistent::GameRuntimeSetup::defaultFontPixelSizes(QORPersistent::FontSizeCode::Medium, 36);
+    Text::overrideDefaultFont = font;
+    EXPECT_EQ(Plain().fontSize(), 36);
+    QORPersistent::GameRuntimeSetup::ResetForTests();
 }
 
 TEST_F(TextTest, NewLabelWithoutOverrideFontHasNoFontAndSize25) {
