@@ -16,11 +16,12 @@ std::int32_t FontManager::CreateID(QORHelpers::ColorSet color, BlendingMode mode
 void FontManager::init() { fontSettings(); }
 
 void FontManager::fillFontSettings(LumoFontSetting& record, QORHelpers::ColorSet color, BlendingMode mode) {
-    record.lumoMaterial = UIMaterials::GetMaterialRef(mode == BlendingMode::Multiplicative
-                                                          ? LumoMaterialType::UIFontExtruder_Mult
-                                                          : LumoMaterialType::UIFontExtruder);
+    record.lumoMaterial = engine::HandleOf(UIMaterials::GetMaterialRef(
+        mode == BlendingMode::Multiplicative ? LumoMaterialType::UIFontExtruder_Mult
+                                             : LumoMaterialType::UIFontExtruder));
     record.lightingColor = color;
-    record.fontLightingTexture = UIMaterials::GetTextureByColor(color, LookupFamily::MathsGamma);
+    record.fontLightingTexture =
+        engine::HandleOf(UIMaterials::GetTextureByColor(color, LookupFamily::MathsGamma));
 }
 
 FontManager::LumoFontSetting FontManager::GetFont(QORHelpers::ColorSet color, BlendingMode mode) {

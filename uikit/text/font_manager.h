@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/render/mesh_backend.h"
+#include "engine/render/texture.h"
+#include "engine/scene/handle.h"
 #include "helpers/engine/color_set.h"
-
-namespace engine {
-class Material;
-class Texture;
-}  // namespace engine
 
 namespace QORUI {
 
@@ -21,9 +19,10 @@ class FontManager {
 public:
     struct LumoFontSetting {
         QORHelpers::ColorSet lightingColor = QORHelpers::ColorSet::Gray;
-        engine::Material* lumoMaterial = nullptr;
-        engine::Texture* fontLightingTexture = nullptr;
-        bool IsValid() const { return fontLightingTexture != nullptr && lumoMaterial != nullptr; }
+        // Held by handle: a record outlives the materials and textures of a world that was reset.
+        engine::Handle<engine::Material> lumoMaterial;
+        engine::Handle<engine::Texture> fontLightingTexture;
+        bool IsValid() const { return fontLightingTexture && lumoMaterial; }
     };
 
     static std::int32_t CreateID(QORHelpers::ColorSet color, BlendingMode mode);

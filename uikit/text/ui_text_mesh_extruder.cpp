@@ -74,13 +74,13 @@ void UITextMeshExtruder::ModifyMesh(engine::VertexHelper& vh) {
 
 void UITextMeshExtruder::GetLumoMaterial() {
     if (usedLumoMaterial == nullptr)
-        usedLumoMaterial = FontManager::GetFont(textColor, blendingMode).lumoMaterial;
+        usedLumoMaterial = FontManager::GetFont(textColor, blendingMode).lumoMaterial.Get();
 }
 
 void UITextMeshExtruder::SetLightingTexture(engine::Material* material, QORHelpers::ColorSet color) {
     if (material == nullptr) return;
     material->SetTexture(kPropertyLightingTexture,
-                         FontManager::GetFont(color, blendingMode).fontLightingTexture);
+                         FontManager::GetFont(color, blendingMode).fontLightingTexture.Get());
 }
 
 void UITextMeshExtruder::createMaterials() {
@@ -89,8 +89,8 @@ void UITextMeshExtruder::createMaterials() {
     engine::Material* copy = getOrCloneMaterials();
     if (myLabel && copy != nullptr) myLabel->SetMaterial(copy);
     const FontManager::LumoFontSetting record = FontManager::GetFont(textColor, blendingMode);
-    usedLumoMaterial = record.lumoMaterial;
-    if (copy != nullptr) copy->SetTexture(kPropertyLightingTexture, record.fontLightingTexture);
+    usedLumoMaterial = record.lumoMaterial.Get();
+    if (copy != nullptr) copy->SetTexture(kPropertyLightingTexture, record.fontLightingTexture.Get());
     updateGlowMaterial();
 }
 
