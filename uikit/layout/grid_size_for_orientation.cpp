@@ -11,8 +11,9 @@ constexpr float kReducedFontScale = 0.6f;
 }  // namespace
 
 std::vector<GridSizeForOrientation*>& GridSizeForOrientation::Live() {
-    static std::vector<GridSizeForOrientation*> live;
-    return live;
+    // Never destroyed: grids may still be destroyed while the process exits.
+    static auto* live = new std::vector<GridSizeForOrientation*>();
+    return *live;
 }
 
 // The screen-size event takes plain functions: one shared listener hands it to every live grid.

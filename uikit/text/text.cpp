@@ -39,9 +39,10 @@ engine::FontData Text::defaultFontData() {
     return data;
 }
 
+// Never destroyed: labels may still leave it while the process exits.
 Text::Registry& Text::registry() {
-    static Registry instance;
-    return instance;
+    static auto* instance = new Registry();
+    return *instance;
 }
 
 Text::Text() { m_FontData = defaultFontData(); }
