@@ -31,6 +31,8 @@ TEST_F(ExtensionsTextTest, WritersGroupOnlyTheirNumbers) {
         {"millions", [](QORUI::Text& t) { ExtensionsText::Text(t, 1234567); }, "1.234.567"},
         {"hundred thousand", [](QORUI::Text& t) { ExtensionsText::Text(t, 100000); }, "100.000"},
         {"prefix", [](QORUI::Text& t) { ExtensionsText::Text(t, "+", 1500); }, "+1.500"},
+        {"prefix before six digits", [](QORUI::Text& t) { ExtensionsText::Text(t, "+", 150000); },
+         "+150.000"},
         {"prefix and suffix", [](QORUI::Text& t) { ExtensionsText::Text(t, "x", 12000, " pts"); },
          "x12.000 pts"},
         {"number then string", [](QORUI::Text& t) { ExtensionsText::Text(t, 2500, " coins"); },

@@ -94,6 +94,10 @@ TEST_F(EffectBaseTest, PowerIsClampedToZeroOne) {
     ProbeEffect& effect = Probe();
     effect.SetCurVisualPower(1.5f);
     EXPECT_EQ(effect.CurVisualPower(), 1.0f);
+    trace.clear();
+    effect.SetCurVisualPower(1.5f);
+    effect.SetCurVisualPower(1.0f);
+    EXPECT_TRUE(trace.empty()) << "the clamped value is what is compared";
     effect.SetCurVisualPower(-2.0f);
     EXPECT_EQ(effect.CurVisualPower(), 0.0f);
 }
