@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "tests/engine/scene_test_world.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/uikit/label_scene.h"
 #include "uikit/effects/ui_font_effect_setup.h"
 #include "uikit/effects/ui_glow_creator.h"
@@ -121,6 +122,29 @@ TEST_F(TextMeshExtruderTest, EveryTextWriteRebuildsTheGlowFromThisFramesGlyphs) 
     glowVerts.clear();
     glow->rawImage->mesh()->GetVertices(glowVerts);
     EXPECT_EQ(glowVerts.size(), 42u);
+}
+
+TEST_F(TextMeshExtruderTest, RewritingAGlowingLabelEveryFrameAllocatesNothing) {
+    QORUI::UITextMeshExtruder& extruder = LitLabel();
+    extruder.SetCurVisualPower(1.0f);
+    QORUI::Text& label = *extruder.myLabel;
+    // Warm-up: every glyph and the longest text of the run (three words: three glow regions).
+    QORUI::ExtensionsText::Text(label, "+0123456789 /.");
+    Frames(1);
+    QORUI::ExtensionsText::Text(label, 9999999, " / ", 9999999);
+    Frames(2);
+    helixor::testing::AllocationScope scope;
+    std::vector<int> allocatingFrames;
+    for (int frame = 0; frame < 600; ++frame) {
+        const std::uint64_t before = scope.Count();
+        QORUI::ExtensionsText::Text(label, frame * 9973, " / ", frame);
+        Frames(1);
+        if (scope.Count() != before) allocatingFrames.push_back(frame);
+    }
+    EXPECT_TRUE(allocatingFrames.empty()) << allocatingFrames.size() << " frames allocated, first "
+                                          << (allocatingFrames.empty() ? -1 : allocatingFrames[0]);
+    EXPECT_EQ(label.text(), "5.973.827 / 599");
+    EXPECT_EQ(glow->glowRegions.size(), 3u);
 }
 
 TEST_F(TextMeshExtruderTest, LabelGetsItsOwnLitMaterialCopy) {
