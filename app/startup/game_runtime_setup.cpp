@@ -9,6 +9,7 @@
 #include "core/game_hooks.h"
 #include "core/qor_engine.h"
 #include "core/screen_resizer.h"
+#include "uikit/text/text.h"
 
 namespace QORPersistent {
 
@@ -67,8 +68,9 @@ void GameRuntimeSetup::defaultFontPixelSizes(FontSizeCode code, int size) {
     _fontSizesScreenSizeAdjusted[i] = scaled(QORCore::ScreenResizer::DPI());
 }
 
-void GameRuntimeSetup::defaultTextSizeOverride(FontSizeCode, int) {
-    QORCore::DefaultReached<"GameRuntimeSetup::SetTextSizeOverride">();
+// The labels' own table: a label takes the size of its code from it.
+void GameRuntimeSetup::defaultTextSizeOverride(FontSizeCode code, int size) {
+    QORUI::Text::overrideSizes[index(code)] = size;
 }
 
 void GameRuntimeSetup::defaultTextFontOverride(const std::string&) {

@@ -74,7 +74,7 @@ public:
         return _fontSizesScreenSizeAdjusted[index(code)];
     }
     static inline float deviceUnknownFontMultiplier = 1.0f;
-    // Until the UI toolkit's text component exists, its static overrides are reached through these.
+    // The labels' size table (by default the game's Text) and default font are reached through these.
     static std::function<void(FontSizeCode, int)> SetTextSizeOverride;
     static std::function<void(const std::string&)> SetTextDefaultFontOverride;
 

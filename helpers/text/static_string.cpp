@@ -26,20 +26,24 @@ void StaticString::SetCapacity(int value) {
 
 void StaticString::SetValue(int value, CharAlignment alignment) {
     _sb.clear();
+    AppendValue(_sb, value, alignment, capacity_);
+}
+
+void StaticString::AppendValue(std::string& sb, int value, CharAlignment alignment, int capacity) {
     // 64-bit magnitude: the most negative int has none in 32 bits.
     const std::int64_t a = value < 0 ? -static_cast<std::int64_t>(value) : value;
     int d = 0;
     while (d < 10 && a >= kPow10[d + 1]) ++d;
     const int total = d + 1 + (value < 0 ? 1 : 0);
-    const int cap = capacity_;
+    const int cap = capacity;
 
     if (alignment == CharAlignment::Right && cap - total >= 1)
-        _sb.append(static_cast<std::size_t>(cap - total), ' ');
-    if (value < 0) _sb.push_back('-');
+        sb.append(static_cast<std::size_t>(cap - total), ' ');
+    if (value < 0) sb.push_back('-');
     const int lowest = total - cap > 0 ? total - cap : 0;
-    for (int i = d; i >= lowest; --i) _sb.push_back(static_cast<char>('0' + (a / kPow10[i]) % 10));
+    for (int i = d; i >= lowest; --i) sb.push_back(static_cast<char>('0' + (a / kPow10[i]) % 10));
     if (alignment == CharAlignment::Left && cap - total >= 1)
-        _sb.append(static_cast<std::size_t>(cap - total), ' ');
+        sb.append(static_cast<std::size_t>(cap - total), ' ');
 }
 
 }  // namespace QORStrings

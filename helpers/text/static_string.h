@@ -22,6 +22,9 @@ public:
     // Sign and digits, padded with spaces to the capacity for Left and Right; a number wider than
     // the capacity loses its lowest digits. The most negative int prints its full magnitude.
     void SetValue(int value, CharAlignment alignment);
+    // The same writing appended to any builder, padded to (and cut at) `capacity` characters: the
+    // shared digit writer of the fixed-capacity labels.
+    static void AppendValue(std::string& sb, int value, CharAlignment alignment, int capacity);
 
 private:
     void Reset(int capacity);

@@ -1,0 +1,16 @@
+#pragma once
+// Holds the label a screen shows the program's version in; it has no behaviour of its own.
+#include "core/plain_behavior.h"
+#include "engine/scene/handle.h"
+#include "uikit/text/text.h"
+
+namespace QORUI {
+
+class UIVersionString : public QORCore::PlainBehavior {
+public:
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+
+    engine::Handle<Text> labelVersion;
+};
+
+}  // namespace QORUI
