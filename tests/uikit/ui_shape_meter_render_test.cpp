@@ -12,6 +12,7 @@
 #include "tests/engine/ui_test_scene.h"
 #include "tests/support/render_fixture.h"
 #include "tests/uikit/uikit_fixture.h"
+#include "uikit/effects/ui_materials.h"
 #include "uikit/setups/gui_setups.h"
 #include "uikit/shapes/ui_shape_solid.h"
 
@@ -29,7 +30,7 @@ protected:
         UIShapeSolid::ResetMeterStatics();
     }
     void TearDown() override {
-        UIShapeSolid::lookupTexture = nullptr;
+        QORUI::UIMaterials::ResetForTests();
         UIShapeSolid::ResetMeterStatics();
         Helixor::GUISetups::ResetStore();
         RenderTest::TearDown();
@@ -54,7 +55,7 @@ TEST_P(MeterRenderTest, TheMarkerTravelsAcrossTheFrame) {
         for (int x = 0; x < 2; ++x) lookup->SetPixel(x, y, engine::Color(v, 0.55f * v, 0.1f * v, 1.0f));
     }
     lookup->Apply(false);
-    UIShapeSolid::lookupTexture = [&lookup](QORHelpers::ColorSet, int) { return lookup.Get(); };
+    QORUI::UIMaterials::InstallShapeLighting([&lookup](QORHelpers::ColorSet, int) { return lookup.Get(); });
 
     engine::RenderTexture& target = *engine::RenderTexture::Create(kW, kH, 24);
     engine::Camera& camera = ui_test::MakeGuiCamera();

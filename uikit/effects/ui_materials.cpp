@@ -34,11 +34,22 @@ UIMaterials::LookupTexture& UIMaterials::textures() {
     return installed;
 }
 
+UIMaterials::ShapeLightingTexture& UIMaterials::shapeLighting() {
+    static ShapeLightingTexture installed;
+    return installed;
+}
+
 engine::Material* UIMaterials::GetMaterialRef(LumoMaterialType kind) { return materials()(kind); }
 
 engine::Texture* UIMaterials::GetTextureByColor(QORHelpers::ColorSet color, LookupFamily family) {
     return textures()(color, family);
 }
+
+engine::Texture* UIMaterials::GetShapeLightingTexture(QORHelpers::ColorSet color, int curve) {
+    return shapeLighting() ? shapeLighting()(color, curve) : nullptr;
+}
+
+void UIMaterials::InstallShapeLighting(ShapeLightingTexture t) { shapeLighting() = std::move(t); }
 
 void UIMaterials::Install(MaterialOfKind m, LookupTexture t) {
     if (m) materials() = std::move(m);
@@ -48,6 +59,7 @@ void UIMaterials::Install(MaterialOfKind m, LookupTexture t) {
 void UIMaterials::ResetForTests() {
     materials() = PlainMaterial;
     textures() = FlatLookup;
+    shapeLighting() = nullptr;
 }
 
 }  // namespace QORUI

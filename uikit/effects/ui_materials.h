@@ -21,6 +21,10 @@ enum class LumoMaterialType {
     UIImageExtruder = 24,
     UIImageRaw = 25,
     UIGlow = 26,
+    UI_Shape_Add = 29,
+    UI_Shape_Mult = 30,
+    UI_Shape_Solid = 31,
+    UI_Shape_Darken = 32,
 };
 
 // The lookup-texture families the UI reads: glow textures (smooth curve) and maths textures (gamma
@@ -31,19 +35,26 @@ class UIMaterials {
 public:
     using MaterialOfKind = std::function<engine::Material*(LumoMaterialType)>;
     using LookupTexture = std::function<engine::Texture*(QORHelpers::ColorSet, LookupFamily)>;
+    // The shapes' lighting lookup of a colour set and brightness curve (by number, 0 is Laser1).
+    using ShapeLightingTexture = std::function<engine::Texture*(QORHelpers::ColorSet, int curve)>;
 
     // The source material of a kind (copies are taken from it), or null when it does not exist yet.
     static engine::Material* GetMaterialRef(LumoMaterialType kind);
     // The lookup texture, or null while the textures are not generated yet.
     static engine::Texture* GetTextureByColor(QORHelpers::ColorSet color, LookupFamily family);
+    // The shape lighting texture, or null until the rendering side installs its textures (a shape
+    // then samples its graphic's own texture).
+    static engine::Texture* GetShapeLightingTexture(QORHelpers::ColorSet color, int curve);
 
     static void Install(MaterialOfKind materials, LookupTexture textures);
+    static void InstallShapeLighting(ShapeLightingTexture textures);
     // Back to the plain stand-ins (tests).
     static void ResetForTests();
 
 private:
     static MaterialOfKind& materials();
     static LookupTexture& textures();
+    static ShapeLightingTexture& shapeLighting();
 };
 
 }  // namespace QORUI

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/game_object.h"
+#include "uikit/effects/ui_materials.h"
 #include "uikit/shapes/ui_shape_solid.h"
 
 namespace Helixor {
@@ -29,8 +30,9 @@ void UIShapeEffect::GetLumoMaterial() {
 
 void UIShapeEffect::createMaterials() {
     GetLumoMaterial();
-    if (uiShape == nullptr || !materialOfKind) return;
-    if (engine::Material* material = materialOfKind(usedLumoMaterial)) uiShape->SetMaterial(material);
+    if (uiShape == nullptr || usedLumoMaterial == UIShapeMaterialKind::None) return;
+    const auto kind = static_cast<QORUI::LumoMaterialType>(usedLumoMaterial);
+    if (engine::Material* material = QORUI::UIMaterials::GetMaterialRef(kind)) uiShape->SetMaterial(material);
 }
 
 void UIShapeEffect::SetCurVisualPower(float value) {

@@ -1,8 +1,8 @@
 #pragma once
 // The mesh effect that gives a UI shape graphic its material and colour. The shape's mesh passes
 // unchanged; the effect chooses the registry material of its blending mode once (the first choice
-// is kept) and hands the shape that material. The registry is reached through materialOfKind,
-// installed by the rendering side at start-up; without it the shape keeps its default material.
+// is kept) and hands the shape that material. The registry is reached through UIMaterials, which
+// the rendering side installs at start-up; until then the shape gets the default UI material.
 // Its visual power (with the pulse offset) reaches the shape's material as "_Power".
 #include <cstdint>
 #include <functional>
@@ -35,9 +35,6 @@ enum class UIShapeMaterialKind : std::int32_t {
 
 class UIShapeEffect : public engine::BaseMeshEffect, public QORUI::Components::IUIEffectPower {
 public:
-    using MaterialSource = std::function<engine::Material*(UIShapeMaterialKind)>;
-    static inline MaterialSource materialOfKind;
-
     BlendingMode blendingMode = BlendingMode::Additive;
     QORUI::Components::UIShapeSolid* uiShape = nullptr;
     // The kind chosen by the first GetLumoMaterial.

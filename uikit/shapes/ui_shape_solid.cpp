@@ -4,6 +4,7 @@
 
 #include "core/screen_resizer.h"
 #include "helpers/engine/extensions_materials.h"
+#include "uikit/effects/ui_materials.h"
 #include "uikit/setups/gui_setups.h"
 #include "uikit/setups/ui_shape_effect.h"
 
@@ -86,9 +87,8 @@ void UIShapeSolid::alignRectTransform2FitPixels() {
 }
 
 engine::Texture* UIShapeSolid::mainTexture() const {
-    if (lookupTexture) {
-        if (engine::Texture* texture = lookupTexture(guiColor, guiCurve)) return texture;
-    }
+    if (engine::Texture* texture = QORUI::UIMaterials::GetShapeLightingTexture(guiColor, guiCurve))
+        return texture;
     return MaskableGraphic::mainTexture();
 }
 

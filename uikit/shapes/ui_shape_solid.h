@@ -82,11 +82,6 @@ public:
     static constexpr int POINTS_IN_LINE_SEGMENT = 4;
     static constexpr int TRIS_PER_SEGMENT = 6;
 
-    // The lookup texture of a colour set and brightness curve; installed by the rendering side at
-    // start-up. Without it the graphic samples the base graphic's texture.
-    using LookupTextureSource = std::function<engine::Texture*(QORHelpers::ColorSet, int curve)>;
-    static inline LookupTextureSource lookupTexture;
-
     // Editor fields.
     std::string refNameGUI;
     QORHelpers::ColorSet guiColor = QORHelpers::ColorSet::Red;
