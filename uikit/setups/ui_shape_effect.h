@@ -5,7 +5,6 @@
 // the rendering side installs at start-up; until then the shape gets the default UI material.
 // Its visual power (with the pulse offset) reaches the shape's material as "_Power".
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/ui/mesh_modifier.h"

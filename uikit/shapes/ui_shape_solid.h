@@ -10,7 +10,6 @@
 // time, main thread only. The glow polygon and the gradient fills are hooks that add nothing yet.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
