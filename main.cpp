@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     }
     helixor_scenes::GameProgram::Install();
     const int code = engine::Application::Run(config, [] { helixor_scenes::GameProgram::Start(); });
+    helixor_scenes::GameProgram::Finish();
     std::printf("ran %lld frames, %.3f s of engine time%s\n",
                 static_cast<long long>(engine::Application::framesRun()),
                 engine::Application::lastFrameRealtime(),

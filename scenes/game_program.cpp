@@ -5,6 +5,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
+#include "game/logic/logic.h"
 #include "scenes/play_neighbours.h"
 #include "scenes/startup_scenes.h"
 
@@ -24,5 +25,7 @@ void GameProgram::Start() {
     RegisterStartupScenes();
     engine::SceneManager::LoadScene(kFirstScene);
 }
+
+void GameProgram::Finish() { Helixor::Logic::Shutdown(); }
 
 }  // namespace helixor_scenes

@@ -111,6 +111,8 @@ void PanelsStandIn::OnUpdate() {
     readFingers(tapped);
     Helixor::GameManager* game = manager();
     const bool playing = Logic::isGameLogicRunningNow();
+    // The game clock runs from the start of a run on, as the in-play HUD would set it.
+    if (Logic::isGameLogicRunningOrNext()) QORCore::Tick::RemPauseMode(QORCore::Tick::GamePaused);
     if (_steeringArea && _steeringArea->activeSelf() != playing) _steeringArea->SetActive(playing);
 
     const std::string& logic = Logic::CurrentName();
