@@ -37,6 +37,17 @@ engine::Vector2 ScreenPoint(float xShare, float yShare) {
 
 DemoDriver::DemoDriver(DemoSettings settings) : _settings(std::move(settings)) {}
 
+engine::AppConfig DemoDriver::Config(std::int64_t seed, const std::string& dataFolder) {
+    engine::AppConfig config;
+    config.headless = true;
+    config.fixedStep = 1.0 / 60.0;
+    config.seed = seed;
+    config.width = 540;
+    config.height = 960;
+    config.dataFolder = dataFolder;
+    return config;
+}
+
 void DemoDriver::Attach() {
     // After the renderer's own Render hook (added when the window came up): the frame is drawn.
     engine::World::Instance().AddFrameHook(engine::FramePhase::Render, [this] { Frame(); });

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/app_config.h"
+
 #include "tools/demo/demo_pilot.h"
 
 namespace helixor_demo {
@@ -26,12 +28,17 @@ public:
     enum class End { None, Time, Died, Goal, Error };
 
     explicit DemoDriver(DemoSettings settings);
+    // How the demo runs the game: offscreen at 540 x 960, a fixed 1/60 s step (unpaced), seeded, over
+    // the given save folder.
+    static engine::AppConfig Config(std::int64_t seed, const std::string& dataFolder);
     // Adds the driver's frame hook to the World (after the program's start-up callback ran).
     void Attach();
     // The frame hook's work: one frame of the demo.
     void Frame();
 
     End end() const { return _end; }
+    // The run is being flown (from the frame the craft's controls came on to its end).
+    bool flying() const { return _running && _end == End::None; }
     static const char* EndWord(End end);
     // "demo: frames=... end=... screenshots=..." for the figures gathered; wall seconds from the caller.
     std::string SummaryLine(std::int64_t frames, double wallSeconds) const;

@@ -63,13 +63,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("helixor-demo-saves-" + tag);
     std::filesystem::remove_all(data, error);
 
-    engine::AppConfig config;
-    config.headless = true;
-    config.fixedStep = 1.0 / 60.0;
-    config.seed = static_cast<std::int64_t>(seed);
-    config.width = 540;
-    config.height = 960;
-    config.dataFolder = data.string();
+    const engine::AppConfig config =
+        helixor_demo::DemoDriver::Config(static_cast<std::int64_t>(seed), data.string());
 
     helixor_demo::DemoDriver driver(settings);
     helixor_scenes::GameProgram::Install();
