@@ -36,26 +36,33 @@ int DemoPilot::Steer() {
     Helixor::Player* craft = Helixor::Player::instance();
     Helixor::Lerper* cursor = Helixor::Player::GetLerper();
     if (craft == nullptr || cursor == nullptr || !craft->IsPlayerAliveAndActive()) return 0;
+    CraftPose pose;
+    pose.axis = cursor->Pos();
+    pose.frame = cursor->Rot();
+    pose.radius = craft->TunnelDimensions().Height() - craft->playerThickness;
+    pose.rollDegrees = craft->CurrentPlayerRollDeg;
+    return SteerFor(pose, LevelObjectBase::activeMoverItems());
+}
 
-    const engine::Vector3 axis = cursor->Pos();
-    const engine::Quaternion frame = cursor->Rot();
-    const engine::Vector3 forward = frame * engine::Vector3::forward();
-    const float radius = craft->TunnelDimensions().Height() - craft->playerThickness;
-    const float roll = craft->CurrentPlayerRollDeg;
+int DemoPilot::SteerFor(const CraftPose& pose, const std::vector<LevelObjectBase*>& objects) {
+    _wallsAhead = 0;
+    _targetDelta = 0.0f;
+    const engine::Vector3 forward = pose.frame * engine::Vector3::forward();
     // Where the craft would be at a roll angle, `ahead` metres along the cursor's axis.
     auto at = [&](float degrees, float ahead) {
         const engine::Vector3 onWall = engine::Quaternion::AngleAxis(degrees, engine::Vector3::forward()) *
-                                       engine::Vector3(0.0f, -radius, 0.0f);
-        return axis + frame * engine::Vector3(onWall.x, onWall.y, ahead);
+                                       engine::Vector3(0.0f, -pose.radius, 0.0f);
+        return pose.axis + pose.frame * engine::Vector3(onWall.x, onWall.y, ahead);
     };
-
-    auto& objects = LevelObjectBase::activeMoverItems();
+    auto aheadOf = [&](const LevelObjectBase& object) {
+        return engine::Vector3::Dot(
+            object.GetLastKnownPosition(LevelObjectBase::PositionType::CollisionMeshCenter) - pose.axis,
+            forward);
+    };
     auto blocked = [&](float degrees) {
         for (const LevelObjectBase* object : objects) {
             if (!IsWall(*object)) continue;
-            const engine::Vector3 centre =
-                object->GetLastKnownPosition(LevelObjectBase::PositionType::CollisionMeshCenter);
-            const float ahead = engine::Vector3::Dot(centre - axis, forward);
+            const float ahead = aheadOf(*object);
             if (ahead < -1.0f || ahead > kLookAheadMeters) continue;
             if (Hits(*object, at(degrees, ahead - 3.0f), at(degrees, ahead + 3.0f))) return true;
         }
@@ -63,8 +70,7 @@ int DemoPilot::Steer() {
     };
     for (const LevelObjectBase* object : objects) {
         if (!IsWall(*object)) continue;
-        const float ahead = engine::Vector3::Dot(
-            object->GetLastKnownPosition(LevelObjectBase::PositionType::CollisionMeshCenter) - axis, forward);
+        const float ahead = aheadOf(*object);
         if (ahead >= -1.0f && ahead <= kLookAheadMeters) ++_wallsAhead;
     }
     if (_wallsAhead == 0) return 0;
@@ -75,7 +81,7 @@ int DemoPilot::Steer() {
         for (int side : {1, -1}) {
             if (k == 0 && side < 0) continue;
             const float delta = static_cast<float>(side * k) * kCandidateStepDegrees;
-            if (blocked(roll + delta)) continue;
+            if (blocked(pose.rollDegrees + delta)) continue;
             _targetDelta = delta;
             if (std::fabs(delta) <= kHoldDegrees) return 0;
             return delta > 0.0f ? 1 : -1;

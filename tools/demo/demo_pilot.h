@@ -5,7 +5,25 @@
 // says which side of the screen a finger must hold to turn there, or none when the craft is on it.
 // Only the craft's pose, the player cursor and the level objects' public collision tests are read;
 // nothing of the game is changed. Main thread only; nothing allocates.
+#include <vector>
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+
+namespace Helixor {
+class LevelObjectBase;
+}
+
 namespace helixor_demo {
+
+// Where the craft rides: the player cursor's point and frame, the craft's distance from the tunnel's
+// axis and its roll angle.
+struct CraftPose {
+    engine::Vector3 axis;
+    engine::Quaternion frame = engine::Quaternion::identity();
+    float radius = 0.0f;
+    float rollDegrees = 0.0f;
+};
 
 class DemoPilot {
 public:
@@ -16,6 +34,8 @@ public:
 
     // -1: hold left, +1: hold right, 0: lift. Also 0 when no run is being flown.
     int Steer();
+    // The same choice for a given pose among given objects (only live walls count).
+    int SteerFor(const CraftPose& pose, const std::vector<Helixor::LevelObjectBase*>& objects);
     // The walls seen in the look-ahead by the last Steer.
     int wallsAhead() const { return _wallsAhead; }
     // The roll change the last Steer aimed at.
