@@ -34,7 +34,7 @@ public:
     static bool RequestStart(const std::string& mode);
     // The level a menu mode plays; empty for an unknown one.
     static std::string LevelOfMode(const std::string& mode);
-    // A run of mode was started at this frame's menu (the request is then used up).
+    // The mode asked for and not started yet; empty when none is.
     static const std::string& pendingMode() { return _pendingMode; }
 
     void Awake() override;
