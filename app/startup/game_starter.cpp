@@ -72,6 +72,7 @@ void GameStarter::Awake() {
         engine::Camera* camera = rig->GetComponentInChildren<engine::Camera>();
         if (camera == nullptr) continue;
         view->cullingMask = 1 << layer;
+        camera->cullingMask = view->cullingMask;
         camera->gameObject().tag = i == 0 ? "MainCamera" : "Untagged";
         camera->transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, -view->rotationAngle));
         view->viewCamera = engine::HandleOf(*camera);

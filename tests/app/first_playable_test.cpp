@@ -93,6 +93,7 @@ TEST_F(FirstPlayable, TheRigCarriesTheMainCameraWhichIsTheGameCameraWithTheCraft
     ASSERT_NE(rig, nullptr);
     EXPECT_EQ(rig->gameObject().name(), "Player_Camera_Root_0");
     EXPECT_EQ(rig->viewCamTransform, &main->transform());
+    EXPECT_EQ(main->cullingMask, 1) << "player 0's 3D layer only";
     EXPECT_FLOAT_EQ(main->fieldOfView, craft().fieldOfView());
     EXPECT_FLOAT_EQ(main->nearClipPlane, craft().cameraNearPlane);
     EXPECT_FLOAT_EQ(main->farClipPlane, craft().cameraFarPlane);
