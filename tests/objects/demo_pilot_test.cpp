@@ -66,22 +66,71 @@ TEST_F(Pilot, AimsAtTheNearestAngleThroughTheGap) {
     }
 }
 
-TEST_F(Pilot, FlyingItsWayPassesTheWall) {
-    LevelObject* wall = Wall(90.0f);
-    CraftPose pose = Pose(0.0f);
-    // Full power turns 2 degrees a frame here; the wall is 25 m ahead at 0.5 m a frame.
-    for (int f = 0; f < 60; ++f) {
-        pose.axis = world().PlayerLerper()->Pos();
-        pose.rollDegrees +=
-            2.0f * static_cast<float>(pilot.SteerFor(pose, LevelObjectBase::activeMoverItems()));
-        AdvanceCursors(0.5f);
-        RunPasses(1.0f / 60.0f);
+TEST_F(Pilot, FlyingItsWayPassesTheWallWhereverItsGapIs) {
+    for (const float wallRoll : {90.0f, 30.0f, -50.0f, 120.0f}) {
+        SCOPED_TRACE(testing::Message() << "wall " << wallRoll);
+        LevelObjectBase::ForceTerminateAllObjects();
+        LevelObjectBase::FinishAllNewlyCreatedObjects();
+        LevelObject* wall = Wall(wallRoll);
+        ASSERT_NE(wall, nullptr);
+        CraftPose pose = Pose(0.0f);
+        // Full power turns 2 degrees a frame here; the wall is 25 m ahead, 0.5 m a frame.
+        for (int f = 0; f < 45; ++f) {
+            pose.axis = world().PlayerLerper()->Pos();
+            pose.rollDegrees +=
+                2.0f * static_cast<float>(pilot.SteerFor(pose, LevelObjectBase::activeMoverItems()));
+            AdvanceCursors(0.5f);
+            RunPasses(1.0f / 60.0f);
+        }
+        // The wall's own test of a sweep through it at the roll reached.
+        const engine::Vector3 onWall =
+            engine::Quaternion::AngleAxis(pose.rollDegrees, engine::Vector3::forward()) *
+            engine::Vector3(0.0f, -kRadius, 0.0f);
+        const engine::Vector3 centre =
+            wall->GetLastKnownPosition(LevelObjectBase::PositionType::CollisionMeshCenter);
+        const engine::Vector3 from(onWall.x, onWall.y, centre.z - 3.0f);
+        const engine::Vector3 to(onWall.x, onWall.y, centre.z + 3.0f);
+        engine::Vector3 local;
+        EXPECT_FALSE(wall->IsPlayerShapeCollision(from, to, local)) << "roll " << pose.rollDegrees;
     }
-    const engine::Vector3 onWall =
-        engine::Quaternion::AngleAxis(pose.rollDegrees, engine::Vector3::forward()) *
-        engine::Vector3(0.0f, -kRadius, 0.0f);
-    EXPECT_LT(std::fabs(onWall.y), 1.0f) << "the craft ends in the gap at roll " << pose.rollDegrees;
-    (void)wall;
+}
+
+// Objects made 95 m ahead of the player.
+class FarPilot : public Pilot {
+protected:
+    void SetUp() override {
+        farMeters = 100.0f;
+        ObjectsFixture::SetUp();
+    }
+};
+
+TEST_F(FarPilot, AWallBeyondItsLookAheadDoesNotNarrowTheChoice) {
+    Wall(90.0f);            // the gap at the sides
+    AdvanceCursors(65.0f);  // now 30 m ahead
+    Wall(0.0f);             // the gap up and down, 95 m ahead
+    EXPECT_EQ(pilot.SteerFor(Pose(0.0f), LevelObjectBase::activeMoverItems()), 1);
+    EXPECT_EQ(pilot.wallsAhead(), 1);
+    EXPECT_EQ(LevelObjectBase::activeMoverItems().size(), 2u);
+}
+
+TEST_F(Pilot, ReadsWhichSideOfAOneSidedWallIsOpen) {
+    // One bar only, over the left half of the wall: everything right of x = -1 is open.
+    QORMesh::Raycast2D leftBar{1};
+    QORMesh::Raycast2D::FaceGroup& g = leftBar.AddNewGroup(2);
+    g.AddTriangle({-10.0f, -10.0f}, {-10.0f, 10.0f}, {-1.0f, 10.0f});
+    g.AddTriangle({-10.0f, -10.0f}, {-1.0f, 10.0f}, {-1.0f, -10.0f});
+    leftBar.CalcOOBB();
+    LevelObject* wall = Wall(0.0f);
+    ASSERT_NE(wall, nullptr);
+    static_cast<TestMesh*>(wall->refClonedMeshInfo)->outline = &leftBar;
+    const struct {
+        float craftRoll;
+        int side;
+    } cases[] = {{0.0f, 0}, {90.0f, 0}, {-90.0f, 1}, {-60.0f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "craft " << c.craftRoll);
+        EXPECT_EQ(pilot.SteerFor(Pose(c.craftRoll), LevelObjectBase::activeMoverItems()), c.side);
+    }
 }
 
 TEST_F(Pilot, IgnoresWhatIsNoWallAndWallsOutsideItsLookAhead) {
