@@ -43,7 +43,7 @@ void PanelsStandIn::OnDestroy() {
 }
 
 void PanelsStandIn::makeSteeringArea() {
-    // Under the scene's root, so it goes with the scene; shown only while a run is played.
+    // The whole screen, in the menu too: there an arrow key is a tap like any finger.
     auto object = engine::GameObject::CreateWith<engine::RectTransform>("SteeringArea_StandIn");
     const int layer = engine::DesktopTouchRing::kFirstSteeringLayer;
     object->layer = layer;
@@ -59,7 +59,6 @@ void PanelsStandIn::makeSteeringArea() {
     rect.SetSizeDelta(engine::Vector2(0.0f, 0.0f));
     // Invisible, but a raycast target.
     area->AddComponent<engine::Image>().SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    object->SetActive(false);
     _steeringArea = object;
 }
 
@@ -113,7 +112,6 @@ void PanelsStandIn::OnUpdate() {
     const bool playing = Logic::isGameLogicRunningNow();
     // The game clock runs from the start of a run on, as the in-play HUD would set it.
     if (Logic::isGameLogicRunningOrNext()) QORCore::Tick::RemPauseMode(QORCore::Tick::GamePaused);
-    if (_steeringArea && _steeringArea->activeSelf() != playing) _steeringArea->SetActive(playing);
 
     const std::string& logic = Logic::CurrentName();
     if (game == nullptr) return;

@@ -1,11 +1,13 @@
 #pragma once
 // PanelsStandIn: the main panels scene's narrow stand-in for the menus and the touch steering, so the
 // game can be started and flown until the real main menu, HUD and score screen land (they replace it):
-//   - in the main menu, a tap anywhere (the mouse is a finger) or a RequestStart from a driver starts a
-//     run of the menu button's mode: "rush" plays "level_rush", "stages" plays "level_stage";
+//   - a full-screen steering area on the first player's steering layer lets the desktop's arrow keys
+//     press as fingers (touch_ring's keys), in the menu and in a run;
+//   - in the main menu, a tap anywhere (the mouse or an arrow key is a finger too) or a RequestStart from
+//     a driver starts a run of the menu button's mode: "rush" plays "level_rush", "stages" plays
+//     "level_stage";
 //   - during a run, the fingers held steer: the latest finger pressed gives full power towards its side
-//     of the screen centre (-1 left, +1 right). A full-screen steering area on the first player's
-//     steering layer lets the desktop's arrow keys press there as fingers;
+//     of the screen centre (-1 left, +1 right);
 //   - after a run, the score logic flies on for kScoreSeconds and the menu logic follows.
 // It reads the touches (QORInput::Inputs) once per frame in the Update phase, before the game manager's
 // frame. Main thread only; nothing allocates per frame.

@@ -148,14 +148,13 @@ TEST_F(FirstPlayable, AFingerHeldOnEitherHalfRollsThatWayAndLiftingStops) {
     }
 }
 
-TEST_F(FirstPlayable, TheArrowKeysSteerInARunAndPressNothingInTheMenu) {
+TEST_F(FirstPlayable, AnArrowKeyStartsRushInTheMenuAndTheArrowKeysSteerInARun) {
     ToMenu();
-    engine::ScriptedInput::Key(engine::ScriptedKey::RightArrow, true);
-    InputFrames(10);
-    engine::ScriptedInput::Key(engine::ScriptedKey::RightArrow, false);
+    engine::ScriptedInput::Key(engine::ScriptedKey::LeftArrow, true);
     InputFrames(2);
-    EXPECT_EQ(Logic::CurrentName(), Logic::LogicName_Mainmenu) << "a key is no tap in the menu";
-    ASSERT_TRUE(PanelsStandIn::RequestStart("rush"));
+    engine::ScriptedInput::Key(engine::ScriptedKey::LeftArrow, false);
+    InputFrames(2);
+    EXPECT_EQ(Logic::CurrentName(), "level_rush");
     ASSERT_TRUE(FlyUntilAlive());
     const struct {
         engine::ScriptedKey key;
