@@ -1,14 +1,11 @@
-// Helixor's entry point: reads the command line, installs the start-up's hooks, then runs the
-// start-up chain from its first loader scene to the main panels scene.
+// Helixor's entry point: reads the command line, installs the start-up's hooks and the renderer, then
+// runs the game from its first loader scene on, in a window (or offscreen when there is no display).
 #include <cstdio>
 
-#include "app/startup/startup_seams.h"
 #include "core/game_hooks.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
-#include "engine/scene/log.h"
-#include "engine/scene/scene_manager.h"
-#include "scenes/startup_scenes.h"
+#include "scenes/game_program.h"
 
 int main(int argc, char** argv) {
     // The program's own run: every seam still on its default reports itself once when reached.
@@ -23,15 +20,9 @@ int main(int argc, char** argv) {
         std::printf("%s", engine::CommandLineUsage());
         return 0;
     }
-    QORGame::StartupSeams::Install();
-    const int code = engine::Application::Run(config, [] {
-        QORCore::RegisterAudioListenerTemplate();
-        // Said once (the shell says so itself when there is no display to open a window on).
-        engine::Log::Info(engine::LogChannel::Game,
-                          "helixor: the online services are the local ones; nothing goes over the network");
-        helixor_scenes::RegisterStartupScenes();
-        engine::SceneManager::LoadScene(helixor_scenes::kFirstScene);
-    });
+    helixor_scenes::GameProgram::Install();
+    const int code = engine::Application::Run(config, [] { helixor_scenes::GameProgram::Start(); });
+    helixor_scenes::GameProgram::Finish();
     std::printf("ran %lld frames, %.3f s of engine time%s\n",
                 static_cast<long long>(engine::Application::framesRun()),
                 engine::Application::lastFrameRealtime(),

@@ -20,6 +20,7 @@
 #include "game/game_manager_behavior.h"
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
+#include "scenes/panels_stand_in.h"
 
 namespace helixor_scenes {
 
@@ -119,6 +120,7 @@ void RegisterScenes() {
         engine::Handle<engine::GameObject> game = engine::GameObject::Create("GameManager");
         game->AddComponent<Helixor::TunnelManager>();
         game->AddComponent<Helixor::GameManagerBehavior>();
+        engine::GameObject::Create("PanelsStandIn")->AddComponent<PanelsStandIn>();
     });
 }
 

@@ -5,7 +5,8 @@
 //   "CompanyLogo"          the logo intro with the star field; its warm-up list is the registry's;
 //   "StarExtruder"         the star extruder;
 //   "Game_Settings_Init"   the settings component with this game's static settings as its child "helixor";
-//   "Main_Panels_helixor"  the game starter, the title starter and the game manager with the tunnel.
+//   "Main_Panels_helixor"  the game starter, the title starter, the game manager with the tunnel and,
+//                          until the menus and the steering land, their stand-in (panels_stand_in.h).
 // Templates: the clearing camera, the common managers, the font warm-up canvas, the settings template,
 // the start-up's warm-up templates (registered with the warm-up at places 1 to 3) and the players'
 // camera rig. The logo's pictures, the common managers' contents, the HUD and the panels come from

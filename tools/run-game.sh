@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game. Arguments go to the game
-# (for example --headless --frames 600).
+# Installs what is missing, builds, and starts the game: in a window when there is a display, else the
+# demo (the same game offscreen at 540 x 960, played by a script for 60 s of a "rush" run, with a PNG
+# every 5 s; it prints one "demo:" line naming the folder). Arguments go to the game, or to the demo
+# when there is no display (--seconds S, --screenshots DIR, --seed N).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 tools/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target helixor -j "$(nproc)"
-# Until the game can be played, a run with no arguments runs the start-up chain for ten seconds and ends.
-if [[ $# -eq 0 ]]; then set -- --frames 600; fi
-exec build/default/helixor "$@"
+jobs=$(nproc)
+if ((jobs > 4)); then jobs=4; fi
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+  cmake --build --preset default --target helixor -j "$jobs"
+  exec build/default/helixor "$@"
+fi
+cmake --build --preset default --target helixor_demo -j "$jobs"
+if [[ $# -eq 0 ]]; then set -- --screenshots "$root/build/default/demo-screenshots"; fi
+SDL_VIDEODRIVER=offscreen exec build/default/tools/demo/helixor-demo "$@"

@@ -11,6 +11,8 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/camera_controller.h"
+#include "maths/geometry/view_services.h"
 
 namespace QORGame {
 
@@ -70,9 +72,15 @@ void GameStarter::Awake() {
         engine::Camera* camera = rig->GetComponentInChildren<engine::Camera>();
         if (camera == nullptr) continue;
         view->cullingMask = 1 << layer;
+        camera->cullingMask = view->cullingMask;
         camera->gameObject().tag = i == 0 ? "MainCamera" : "Untagged";
         camera->transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, -view->rotationAngle));
         view->viewCamera = engine::HandleOf(*camera);
+        // The rig's controller carries the camera that the craft places and the level objects read.
+        if (auto* controller = rig->GetComponent<Helixor::CameraController>())
+            controller->viewCamTransform = &camera->transform();
+        // Player 0's camera is the game camera of the screen and ray utilities.
+        if (i == 0) QORMaths::ViewServices::SetGameCamera(camera);
     }
     viewports.Finished();
 }

@@ -4,9 +4,9 @@
 // HUD from `templatePlayerHUD` on the player's single-touch layer, and under the shared "Root3DViews"
 // (made once, emptied at every start) one camera rig from `templateCameraRoot` named
 // "Player_Camera_Root_<i>", on the player's 3D layer, whose first camera draws that layer only, is
-// tagged "MainCamera" for player 0, rolled back by the view's screen rotation and becomes the view's
-// camera. A template path that is empty makes nothing. The game's own starter derives from it.
-// Main thread only.
+// tagged "MainCamera" and made the game camera (ViewServices) for player 0, rolled back by the view's screen
+// rotation, becomes the view's camera and the one the rig's CameraController carries. A template path that is
+// empty makes nothing. The game's own starter derives from it. Main thread only.
 #include <string>
 #include <vector>
 

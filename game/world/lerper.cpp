@@ -12,7 +12,13 @@
 namespace Helixor {
 
 QORCore::ObjectPool_SAFE<Lerper>& Lerper::pooled() {
-    static QORCore::ObjectPool_SAFE<Lerper> pool(nullptr, &Lerper::recycle);
+    // Every level object takes a cursor of its own: the store starts with as many as the floating
+    // origin's list holds, so taking them in steady play makes none.
+    static QORCore::ObjectPool_SAFE<Lerper>& pool = []() -> QORCore::ObjectPool_SAFE<Lerper>& {
+        static QORCore::ObjectPool_SAFE<Lerper> store(nullptr, &Lerper::recycle);
+        store.Warmup(kReservedCursors);
+        return store;
+    }();
     return pool;
 }
 

@@ -10,8 +10,9 @@
 // spread a correction over the next 60 steps. entryDrift reports the difference at each section entry.
 //
 // Pooled: NewTempLerper/NewAutoAligned take a cursor, Recycle returns it (its sections and listeners are
-// cleared, an auto-aligned cursor leaves the floating origin's list). A cursor never outlives the
-// sections it points to. Main thread only (the pool itself locks).
+// cleared, an auto-aligned cursor leaves the floating origin's list). The store is filled with
+// kReservedCursors at its first use, so the first that many live cursors allocate nothing. A cursor never
+// outlives the sections it points to. Main thread only (the pool itself locks).
 #include <functional>
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
 
     static void Warmup(int elementsCount);
     // Set up at the start of the world's first section.
+    // Cursors the store holds from its first use on (and the floating origin's list makes room for).
+    static constexpr int kReservedCursors = 200;
     static Lerper* NewTempLerper(LerperType type);
     // A copy of from's state; its type is whatever the pooled cursor last had.
     static Lerper* NewTempLerper(const Lerper& from);

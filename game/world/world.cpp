@@ -17,7 +17,7 @@ namespace Helixor {
 using QORMaths::QORSpline::GameSplinePoint;
 
 QORCore::DictionaryList<Lerper*>& World::activeRealignableLerpers() {
-    static QORCore::DictionaryList<Lerper*> list(200);
+    static QORCore::DictionaryList<Lerper*> list(Lerper::kReservedCursors);
     return list;
 }
 

@@ -12,3 +12,12 @@ set_tests_properties(ProgramStartup.RunsItsChainWithoutADisplayAndKeepsItsSaves 
 
 # The shipped-resource test opens the sounds and fonts the build generates.
 add_dependencies(test_app helixor_generated_assets)
+
+# The scripted demo of the game, shortened, twice over fresh saves: the same figures both times.
+add_test(NAME Demo.TwoShortRunsFlyTheSameRush
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/app/demo_repeat_check.sh" $<TARGET_FILE:helixor_demo>
+                 "${CMAKE_CURRENT_BINARY_DIR}/demo-repeat-check" 8)
+set_tests_properties(Demo.TwoShortRunsFlyTheSameRush PROPERTIES
+  LABELS app
+  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/app/program_leak_suppressions.txt:fast_unwind_on_malloc=0")

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/game/tunnel_test_support.h"
+#include "tests/support/allocation_counter.h"
 
 namespace Helixor::tunnel_test {
 namespace {
@@ -237,6 +238,25 @@ TEST_F(Cursor, AutoAlignedCursorsFollowTheOriginUntilRecycled) {
     EXPECT_NEAR(cursor->gameMeter_Norm, 0.0f, 1e-6f) << "a temporary cursor is not moved";
     aligned->Recycle();
     EXPECT_EQ(World::activeRealignableLerpers().Count(), registered - 1);
+}
+
+// Every level object takes an auto-aligned cursor: as many as the store reserves come without an
+// allocation, and all of them follow the floating origin.
+TEST_F(Cursor, TheReservedAutoAlignedCursorsAllocateNothing) {
+    std::vector<Lerper*> taken;
+    taken.reserve(Lerper::kReservedCursors);
+    const int live = World::activeRealignableLerpers().Count();
+    const int room = Lerper::PooledCount();
+    ASSERT_GE(room, Lerper::kReservedCursors - 8) << "only the fixture's own cursors are out";
+    {
+        helixor::testing::AllocationScope scope;
+        for (int i = 0; i < room; ++i) taken.push_back(Lerper::NewAutoAligned(*cursor));
+        EXPECT_EQ(scope.Count(), 0u);
+    }
+    EXPECT_EQ(World::activeRealignableLerpers().Count(), live + room);
+    for (Lerper* l : taken) l->Recycle();
+    EXPECT_EQ(World::activeRealignableLerpers().Count(), live);
+    EXPECT_EQ(Lerper::PooledCount(), room);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "scenes/game_program.h"
+
+#include "app/startup/startup_seams.h"
+#include "core/game_hooks.h"
+#include "engine/render/graphics_device.h"
+#include "engine/scene/log.h"
+#include "engine/scene/scene_manager.h"
+#include "game/logic/logic.h"
+#include "scenes/play_neighbours.h"
+#include "scenes/startup_scenes.h"
+
+namespace helixor_scenes {
+
+void GameProgram::Install() {
+    QORGame::StartupSeams::Install();
+    PlayNeighbours::Install();
+    engine::GraphicsDevice::InstallInApplication();
+}
+
+void GameProgram::Start() {
+    QORCore::RegisterAudioListenerTemplate();
+    // Said once (the shell says so itself when there is no display to open a window on).
+    engine::Log::Info(engine::LogChannel::Game,
+                      "helixor: the online services are the local ones; nothing goes over the network");
+    RegisterStartupScenes();
+    engine::SceneManager::LoadScene(kFirstScene);
+}
+
+void GameProgram::Finish() { Helixor::Logic::Shutdown(); }
+
+}  // namespace helixor_scenes

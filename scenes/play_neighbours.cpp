@@ -1,0 +1,22 @@
+#include "scenes/play_neighbours.h"
+
+#include "engine/render/camera.h"
+#include "maths/geometry/view_services.h"
+
+namespace helixor_scenes {
+
+void PlayNeighbours::ApplyViewCamera(float nearClip, float farClip, float fieldOfView) {
+    engine::Camera* camera = QORMaths::ViewServices::GameCamera();
+    if (camera == nullptr) camera = engine::Camera::main();
+    if (camera == nullptr) return;
+    camera->nearClipPlane = nearClip;
+    camera->farClipPlane = farClip;
+    camera->fieldOfView = fieldOfView;
+}
+
+void PlayNeighbours::Install() {
+    static PlayNeighbours neighbours;
+    Helixor::PlayerNeighbours::Install(&neighbours);
+}
+
+}  // namespace helixor_scenes

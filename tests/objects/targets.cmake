@@ -1,0 +1,2 @@
+# The demo's scripted pilot is tested here, over the level objects' fakes.
+target_link_libraries(test_objects PRIVATE helixor_demo_driver)

@@ -1,0 +1,173 @@
+#include "tools/demo/demo_driver.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/tick.h"
+#include "engine/math/vector2.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/scripted_input.h"
+#include "engine/render/render_assets.h"
+#include "engine/scene/world.h"
+#include "game/game_manager.h"
+#include "game/game_manager_behavior.h"
+#include "game/logic/logic.h"
+#include "game/player/player.h"
+
+namespace helixor_demo {
+
+namespace {
+
+constexpr std::int64_t kFinger = 1;
+
+Helixor::GameManager* Manager() {
+    auto* behavior = engine::FindObjectOfType<Helixor::GameManagerBehavior>();
+    return behavior != nullptr ? behavior->manager() : nullptr;
+}
+
+engine::Vector2 ScreenPoint(float xShare, float yShare) {
+    return {xShare * static_cast<float>(engine::Screen::width()),
+            yShare * static_cast<float>(engine::Screen::height())};
+}
+
+}  // namespace
+
+DemoDriver::DemoDriver(DemoSettings settings) : _settings(std::move(settings)) {}
+
+engine::AppConfig DemoDriver::Config(std::int64_t seed, const std::string& dataFolder) {
+    engine::AppConfig config;
+    config.headless = true;
+    config.fixedStep = 1.0 / 60.0;
+    config.seed = seed;
+    config.width = 540;
+    config.height = 960;
+    config.dataFolder = dataFolder;
+    return config;
+}
+
+void DemoDriver::Attach() {
+    // After the renderer's own Render hook (added when the window came up): the frame is drawn.
+    engine::World::Instance().AddFrameHook(engine::FramePhase::Render, [this] { Frame(); });
+}
+
+const char* DemoDriver::EndWord(End end) {
+    switch (end) {
+        case End::Time:
+            return "time";
+        case End::Died:
+            return "died";
+        case End::Goal:
+            return "goal";
+        case End::Error:
+        case End::None:
+            break;
+    }
+    return "error";
+}
+
+void DemoDriver::Frame() {
+    if (_end != End::None) return;
+    const double tick = QORCore::Tick::fDeltaUnpausedTick();
+    _elapsed += tick;
+    if (_elapsed + 1e-9 >= _nextShot) {
+        screenshot();
+        _nextShot += _settings.shotEverySeconds;
+    }
+    Helixor::Player* craft = Helixor::Player::instance();
+    const bool flying =
+        craft != nullptr && craft->IsPlayerAliveAndActive() && Helixor::Logic::isGameLogicRunningNow();
+    if (!_running) {
+        if (flying) {
+            _running = true;
+            if (Helixor::GameManager* game = Manager())
+                _successesBefore = game->appRater_gamesFinishedSuccessOnThisSession;
+            return;
+        }
+        if (_elapsed >= _settings.startTimeoutSeconds) {
+            finish(End::Error);
+            return;
+        }
+        tapMenu();
+        return;
+    }
+    if (!flying) {
+        Helixor::GameManager* game = Manager();
+        const bool goal =
+            game != nullptr && game->appRater_gamesFinishedSuccessOnThisSession > _successesBefore;
+        finish(goal ? End::Goal : End::Died);
+        return;
+    }
+    captureFigures();
+    _runElapsed += QORCore::Tick::fDeltaGameTick();
+    if (_runElapsed + 1e-9 >= _settings.runSeconds) {
+        finish(End::Time);
+        return;
+    }
+    steer();
+}
+
+void DemoDriver::tapMenu() {
+    // A finger held for two frames in the middle of the screen, once the menu runs.
+    if (_tapped) {
+        if (++_tapFrames == 2) engine::ScriptedInput::FingerUp(kFinger, ScreenPoint(0.5f, 0.5f));
+        if (_tapFrames > 30) _tapped = false;  // no run came of it: tap again
+        return;
+    }
+    if (Helixor::Logic::CurrentName() != Helixor::Logic::LogicName_Mainmenu) return;
+    engine::ScriptedInput::FingerDown(kFinger, ScreenPoint(0.5f, 0.5f));
+    _tapped = true;
+    _tapFrames = 0;
+}
+
+void DemoDriver::steer() {
+    const int side = _pilot.Steer();
+    if (side == _fingerSide) return;
+    const engine::Vector2 where = ScreenPoint(side < 0 ? 0.25f : 0.75f, 0.5f);
+    if (side == 0)
+        engine::ScriptedInput::FingerUp(kFinger, ScreenPoint(_fingerSide < 0 ? 0.25f : 0.75f, 0.5f));
+    else if (_fingerSide == 0)
+        engine::ScriptedInput::FingerDown(kFinger, where);
+    else
+        engine::ScriptedInput::FingerMove(kFinger, where);
+    _fingerSide = side;
+}
+
+void DemoDriver::captureFigures() {
+    Helixor::GameManager* game = Manager();
+    if (game == nullptr) return;
+    _distance = std::max(0.0, game->hudMeter);
+    _coins = game->SummedScores.coinsCollected;
+    _stars = std::popcount(static_cast<unsigned>(game->SummedScores.starMask));
+    _score = game->SummedScores.CalcFinalTotalScore();
+}
+
+void DemoDriver::finish(End end) {
+    _end = end;
+    if (_fingerSide != 0) engine::ScriptedInput::FingerUp(kFinger, ScreenPoint(0.5f, 0.5f));
+    _fingerSide = 0;
+    screenshot();
+    engine::Application::Quit();
+}
+
+void DemoDriver::screenshot() {
+    if (_settings.screenshotFolder.empty()) return;
+    char name[64];
+    std::snprintf(name, sizeof name, "demo_%03d_%06.1fs.png", _shotIndex++, _elapsed);
+    engine::RenderAssets::WriteFramePng((std::filesystem::path(_settings.screenshotFolder) / name).string());
+}
+
+std::string DemoDriver::SummaryLine(std::int64_t frames, double wallSeconds) const {
+    char line[512];
+    const double fps = wallSeconds > 0.0 ? static_cast<double>(frames) / wallSeconds : 0.0;
+    std::snprintf(line, sizeof line,
+                  "demo: frames=%lld seconds=%.3f fps=%.1f distance=%.1f coins=%d stars=%d score=%d end=%s "
+                  "screenshots=%s",
+                  static_cast<long long>(frames), wallSeconds, fps, _distance, _coins, _stars, _score,
+                  EndWord(_end), _settings.screenshotFolder.c_str());
+    return line;
+}
+
+}  // namespace helixor_demo

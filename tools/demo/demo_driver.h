@@ -1,0 +1,72 @@
+#pragma once
+// DemoDriver: the test equipment that plays the demo on the running game. Hooked into the frame (after
+// drawing), it waits for the main menu, taps the screen there to start a run of "rush" through the
+// ordinary input road (scripted SDL events), then flies the run for `runSeconds` of game time with the
+// scripted pilot's finger, writes the drawn frame as a PNG every `shotEverySeconds` of game time from
+// the first frame on, and ends the program when the run's time is up or the run ended (a death or the
+// goal). A run that has not started within `startTimeoutSeconds` ends it as an error. It then reports
+// one summary line (SummaryLine) with the run's figures as the score screen shows them.
+// Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/app_config.h"
+
+#include "tools/demo/demo_pilot.h"
+
+namespace helixor_demo {
+
+struct DemoSettings {
+    double runSeconds = 60.0;
+    double shotEverySeconds = 5.0;
+    double startTimeoutSeconds = 60.0;
+    std::string screenshotFolder;
+};
+
+class DemoDriver {
+public:
+    enum class End { None, Time, Died, Goal, Error };
+
+    explicit DemoDriver(DemoSettings settings);
+    // How the demo runs the game: offscreen at 540 x 960, a fixed 1/60 s step (unpaced), seeded, over
+    // the given save folder.
+    static engine::AppConfig Config(std::int64_t seed, const std::string& dataFolder);
+    // Adds the driver's frame hook to the World (after the program's start-up callback ran).
+    void Attach();
+    // The frame hook's work: one frame of the demo.
+    void Frame();
+
+    End end() const { return _end; }
+    // The run is being flown (from the frame the craft's controls came on to its end).
+    bool flying() const { return _running && _end == End::None; }
+    static const char* EndWord(End end);
+    // "demo: frames=... end=... screenshots=..." for the figures gathered; wall seconds from the caller.
+    std::string SummaryLine(std::int64_t frames, double wallSeconds) const;
+
+private:
+    void tapMenu();
+    void steer();
+    void finish(End end);
+    void captureFigures();
+    void screenshot();
+
+    DemoSettings _settings;
+    DemoPilot _pilot;
+    End _end = End::None;
+    double _elapsed = 0.0;
+    double _runElapsed = 0.0;
+    double _nextShot = 0.0;
+    int _shotIndex = 0;
+    bool _running = false;
+    bool _tapped = false;
+    int _tapFrames = 0;
+    int _fingerSide = 0;
+    int _successesBefore = 0;
+    // The run's figures, as last read while it was played.
+    double _distance = 0.0;
+    int _coins = 0;
+    int _stars = 0;
+    int _score = 0;
+};
+
+}  // namespace helixor_demo

@@ -1,0 +1,85 @@
+// helixor-demo: the game itself, played by a script. Offscreen at 540 x 960 on a fixed 1/60 s step,
+// seeded and unpaced, over a fresh save folder; the driver starts "rush" from the main menu, flies it
+// and prints one summary line (demo_driver.h). Exit code 0 when a run was flown, 1 when none started
+// or the program could not run, 2 for a bad command line.
+//   --seconds S       game seconds of the run to fly (default 60)
+//   --screenshots D   the folder for the PNGs (default: a new one in the system's temporary folder)
+//   --seed N          the engine's random seed (default 24)
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/game_hooks.h"
+#include "engine/platform/app_config.h"
+#include "engine/platform/application.h"
+#include "engine/scene/log.h"
+#include "scenes/game_program.h"
+#include "tools/demo/demo_driver.h"
+
+namespace {
+
+bool ReadNumber(const char* text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end != text && *end == '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QORCore::ProductRun::Begin();
+    helixor_demo::DemoSettings settings;
+    double seed = 24.0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        double value = 0.0;
+        if (flag == "--seconds" && hasValue && ReadNumber(argv[i + 1], value) && value > 0.0) {
+            settings.runSeconds = value;
+        } else if (flag == "--seed" && hasValue && ReadNumber(argv[i + 1], value)) {
+            seed = value;
+        } else if (flag == "--screenshots" && hasValue) {
+            settings.screenshotFolder = argv[i + 1];
+        } else {
+            std::fprintf(stderr, "helixor-demo: bad option '%s' (--seconds S, --screenshots DIR, --seed N)\n",
+                         flag.c_str());
+            return 2;
+        }
+        ++i;
+    }
+    const std::string tag = std::to_string(::getpid());
+    if (settings.screenshotFolder.empty())
+        settings.screenshotFolder =
+            (std::filesystem::temp_directory_path() / ("helixor-demo-" + tag)).string();
+    std::error_code error;
+    std::filesystem::create_directories(settings.screenshotFolder, error);
+    for (const auto& entry : std::filesystem::directory_iterator(settings.screenshotFolder, error))
+        if (entry.path().extension() == ".png") std::filesystem::remove(entry.path(), error);
+    // A first run every time: the same saves, so the same course and the same figures.
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("helixor-demo-saves-" + tag);
+    std::filesystem::remove_all(data, error);
+
+    const engine::AppConfig config =
+        helixor_demo::DemoDriver::Config(static_cast<std::int64_t>(seed), data.string());
+
+    helixor_demo::DemoDriver driver(settings);
+    helixor_scenes::GameProgram::Install();
+    const auto start = std::chrono::steady_clock::now();
+    const int code = engine::Application::Run(config, [&driver] {
+        helixor_scenes::GameProgram::Start();
+        driver.Attach();
+    });
+    helixor_scenes::GameProgram::Finish();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::filesystem::remove_all(data, error);
+    std::printf("%s\n", driver.SummaryLine(engine::Application::framesRun(), seconds).c_str());
+    if (code != 0) return 1;
+    return driver.end() == helixor_demo::DemoDriver::End::Error ||
+                   driver.end() == helixor_demo::DemoDriver::End::None
+               ? 1
+               : 0;
+}
