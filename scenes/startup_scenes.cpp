@@ -42,6 +42,7 @@ void AddGameSettings(engine::GameObject& parent) {
     // Not additive: the objects the main scene makes as it starts go to the active scene, which must be
     // the settings scene, not the logo scene that is unloaded later.
     helixor.firstLevelLoadMode = GameStaticSettings::FirstGameLoadLevelMode::Load;
+    helixor.gameFont = "Fonts/Comfortaa-Bold.ttf";
     helixor.allowedOrientation = GameStaticSettings::OrientationAllowed::PortraitOnly;
     helixor.maxPlayersLocal = 1;
     helixor.maxPlayersTotal = 1;

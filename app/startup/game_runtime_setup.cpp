@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "app/persistent/config_persistent.h"
 #include "app/startup/device_info.h"
@@ -9,6 +10,10 @@
 #include "core/game_hooks.h"
 #include "core/qor_engine.h"
 #include "core/screen_resizer.h"
+#include "engine/scene/log.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/text.h"
 #include "uikit/text/text.h"
 
 namespace QORPersistent {
@@ -73,8 +78,15 @@ void GameRuntimeSetup::defaultTextSizeOverride(FontSizeCode code, int size) {
     QORUI::Text::overrideSizes[index(code)] = size;
 }
 
-void GameRuntimeSetup::defaultTextFontOverride(const std::string&) {
-    QORCore::DefaultReached<"GameRuntimeSetup::SetTextDefaultFontOverride">();
+// New labels get the game's font: the resource is loaded once and becomes the engine label's default.
+void GameRuntimeSetup::defaultTextFontOverride(const std::string& font) {
+    const std::optional<std::string> file = engine::Resources::ResolveFile(font);
+    if (!file) {
+        engine::Log::Warning(engine::LogChannel::Ui,
+                             "Game font \"" + font + "\" is not shipped; labels keep the default font");
+        return;
+    }
+    if (engine::Handle<engine::Font> loaded = engine::Font::Load(*file)) engine::Text::defaultFont = loaded;
 }
 
 int GameRuntimeSetup::currentUserBatteryMode() {

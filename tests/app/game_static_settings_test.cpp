@@ -11,7 +11,9 @@
 #include "app/startup/game_runtime_setup.h"
 #include "app/startup/game_static_settings.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/text/text.h"
 #include "tests/app/startup_test_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace helixor::testing {
 namespace {
@@ -61,6 +63,21 @@ TEST_F(StaticSettings, SetupCopiesTheGamesValuesUnderTheObjectsNameAndOpensTheGa
     EXPECT_EQ(QORCore::Compression::LZFHelpers::InitialCompressBufferSizeInBytes, 777);
     EXPECT_TRUE(ConfigPersistent::isInitialized());
     EXPECT_TRUE(std::filesystem::exists(SaveFile("mgxxpxfalryl"))) << "a first run writes the defaults";
+}
+
+TEST_F(StaticSettings, TheGamesShippedFontBecomesTheLabelsDefaultAndAnUnshippedOneIsReported) {
+    engine::Text::defaultFont = {};
+    {
+        helixor::testing::LogCapture log(engine::LogChannel::Ui, engine::LogLevel::Warning);
+        Settings("helixor").gameFont = "Fonts/NoSuchFont.ttf";
+        object_->GetComponent<GameStaticSettings>()->Setup();
+        EXPECT_FALSE(engine::Text::defaultFont);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("Fonts/NoSuchFont.ttf"), std::string::npos);
+    }
+    GameRuntimeSetup::defaultFont("Fonts/Comfortaa-Bold.ttf");
+    EXPECT_TRUE(engine::Text::defaultFont) << "new labels get the game's font";
+    engine::Text::defaultFont = {};
 }
 
 TEST_F(StaticSettings, TheFontListSetsTheCodesItHasAndTheOthersKeepTheirBaseSize) {
