@@ -31,6 +31,7 @@ void CompanyStarField::Start() {
 
 void CompanyStarField::OnDisable() {
     if (_instance.Get() == this) _instance = {};
+    QORCore::LumoBehavior::OnDisable();
 }
 
 void CompanyStarField::Burst(int e) {

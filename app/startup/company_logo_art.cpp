@@ -1,0 +1,545 @@
+#include "app/startup/company_logo_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/startup/company_star_field.h"
+#include "app/startup/logo_controller.h"
+#include "app/startup/scroll_clouds.h"
+#include "app/startup/star_extruder.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_backend.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/log.h"
+#include "engine/scene/resources_json.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/utf8.h"
+
+namespace QORCode::QORCompanyLogo {
+
+using engine::Color;
+using engine::Color32;
+using engine::Handle;
+using engine::Texture2D;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void BadField(std::string_view path, const char* field, const char* what) {
+    engine::Log::Warning(engine::LogChannel::Game, "CompanyLogo: " + std::string(path) + ": field '" + field +
+                                                       "' " + what + "; the default is used");
+}
+
+void ReadString(const Json& data, std::string_view path, const char* field, std::string& out) {
+    const auto it = data.find(field);
+    if (it == data.end()) return BadField(path, field, "is missing");
+    if (!it->is_string() || it->get<std::string>().empty()) return BadField(path, field, "is not a name");
+    out = it->get<std::string>();
+}
+
+template <class T>
+void ReadNumber(const Json& data, std::string_view path, const char* field, T& out, T lowest, T highest) {
+    const auto it = data.find(field);
+    if (it == data.end()) return BadField(path, field, "is missing");
+    if (!it->is_number()) return BadField(path, field, "is not a number");
+    const double v = it->get<double>();
+    if (!(v >= static_cast<double>(lowest) && v <= static_cast<double>(highest))) {
+        return BadField(path, field, "is out of range");
+    }
+    out = static_cast<T>(v);
+}
+
+// [r, g, b, a], each 0..1.
+void ReadColor(const Json& data, std::string_view path, const char* field, Color& out) {
+    const auto it = data.find(field);
+    if (it == data.end()) return BadField(path, field, "is missing");
+    if (!it->is_array() || it->size() != 4) return BadField(path, field, "is not [r, g, b, a]");
+    float c[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Json& v = (*it)[i];
+        if (!v.is_number() || !(v.get<double>() >= 0.0 && v.get<double>() <= 1.0)) {
+            return BadField(path, field, "has a channel outside 0..1");
+        }
+        c[i] = v.get<float>();
+    }
+    out = Color(c[0], c[1], c[2], c[3]);
+}
+
+void ReadVector2(const Json& data, std::string_view path, const char* field, Vector2& out, float highest) {
+    const auto it = data.find(field);
+    if (it == data.end()) return BadField(path, field, "is missing");
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+        return BadField(path, field, "is not [x, y]");
+    }
+    const float x = (*it)[0].get<float>();
+    const float y = (*it)[1].get<float>();
+    if (!(x > 0.0f && x <= highest && y > 0.0f && y <= highest))
+        return BadField(path, field, "is out of range");
+    out = Vector2(x, y);
+}
+
+// Keys [time, value, inTangent, outTangent] in rising time.
+void ReadCurve(const Json& data, std::string_view path, const char* field, engine::AnimationCurve& out) {
+    const auto it = data.find(field);
+    if (it == data.end()) return BadField(path, field, "is missing");
+    if (!it->is_array() || it->empty()) return BadField(path, field, "is not a list of keys");
+    std::vector<engine::Keyframe> keys;
+    for (const Json& key : *it) {
+        if (!key.is_array() || key.size() != 4 ||
+            !std::all_of(key.begin(), key.end(), [](const Json& v) { return v.is_number(); })) {
+            return BadField(path, field, "has a key that is not [time, value, in, out]");
+        }
+        const engine::Keyframe k(key[0].get<float>(), key[1].get<float>(), key[2].get<float>(),
+                                 key[3].get<float>());
+        if (!std::isfinite(k.time) || !std::isfinite(k.value) ||
+            (!keys.empty() && k.time <= keys.back().time)) {
+            return BadField(path, field, "has keys out of order");
+        }
+        keys.push_back(k);
+    }
+    out = engine::AnimationCurve(std::span<const engine::Keyframe>(keys));
+}
+
+Handle<Texture2D> NewTexture(int width, int height) {
+    Handle<Texture2D> texture = Texture2D::Create(width, height, engine::TextureFormat::RGBA32, false);
+    if (texture) texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    return texture;
+}
+
+float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+
+}  // namespace
+
+CompanyLogoArt CompanyLogoArt::Load(std::string_view path) {
+    CompanyLogoArt art;
+    const std::optional<Json> data = engine::LoadJson(path);
+    if (!data) return art;
+    if (!data->is_object()) {
+        engine::Log::Warning(engine::LogChannel::Game, "CompanyLogo: " + std::string(path) +
+                                                           " is not an object; the defaults are used");
+        return art;
+    }
+    ReadString(*data, path, "text", art.text);
+    ReadString(*data, path, "font", art.font);
+    ReadNumber(*data, path, "fontPixelSize", art.fontPixelSize, 8.0f, 256.0f);
+    ReadNumber(*data, path, "textureHeight", art.textureHeight, 16, 512);
+    ReadColor(*data, path, "letterColor", art.letterColor);
+    ReadColor(*data, path, "glowColor", art.glowColor);
+    ReadNumber(*data, path, "glowRadius", art.glowRadius, 0, 32);
+    ReadColor(*data, path, "cursorColor", art.cursorColor);
+    ReadVector2(*data, path, "cursorSize", art.cursorSize, 512.0f);
+    ReadNumber(*data, path, "cloudSeed", art.cloudSeed, 0, 1 << 30);
+    ReadNumber(*data, path, "cloudWidth", art.cloudWidth, 8, 1024);
+    ReadNumber(*data, path, "cloudHeight", art.cloudHeight, 8, 1024);
+    ReadNumber(*data, path, "cloudCells", art.cloudCells, 1, 64);
+    ReadColor(*data, path, "cloudColor", art.cloudColor);
+    ReadNumber(*data, path, "cloudXSpeed", art.cloudXSpeed, -10.0f, 10.0f);
+    ReadNumber(*data, path, "cloudYSpeed", art.cloudYSpeed, -10.0f, 10.0f);
+    ReadString(*data, path, "typingClick", art.typingClick);
+    ReadCurve(*data, path, "curveVignet", art.curveVignet);
+    ReadCurve(*data, path, "curveTube", art.curveTube);
+    return art;
+}
+
+Handle<Texture2D> MakeLetterTexture(const CompanyLogoArt& art, const std::array<float, 16>& charPlaces,
+                                    float offsetCharPlace) {
+    const std::optional<std::string> file = engine::Resources::ResolveFile(art.font);
+    if (!file) {
+        engine::Log::WarningOnce(engine::LogChannel::Game,
+                                 "CompanyLogo: no font file '" + art.font + "'; the logo has no letters");
+        return {};
+    }
+    Handle<engine::Font> font = engine::Font::Load(*file);
+    if (!font) return {};
+
+    // The edge the fill has reached when the cursor stands at place p.
+    const auto edge = [&](std::size_t p) {
+        return std::max(0.0f, charPlaces[p] - charPlaces[0] + offsetCharPlace - 3.0f);
+    };
+    const int width = static_cast<int>(std::lround(charPlaces[charPlaces.size() - 2]));
+    const int height = art.textureHeight;
+    Handle<Texture2D> texture = NewTexture(width, height);
+    if (!texture) return {};
+
+    std::vector<std::uint32_t> codepoints;
+    engine::DecodeUtf8(art.text, codepoints);
+    const std::size_t letters = std::min(codepoints.size(), charPlaces.size() - 1);
+    struct Placed {
+        const engine::AtlasGlyph* glyph;
+        float centre;
+    };
+    std::vector<Placed> placed;
+    std::vector<engine::ShapedCharacter> shaped;
+    int capHeight = 0;
+    for (std::size_t k = 0; k < letters; ++k) {
+        const std::u32string one(1, static_cast<char32_t>(codepoints[k]));
+        font->Shape(one, art.fontPixelSize, shaped);
+        if (shaped.empty() || shaped[0].glyph == 0) continue;
+        font->RequestGlyphs(shaped, art.fontPixelSize, engine::FontStyle::Normal);
+        const engine::AtlasGlyph* glyph =
+            font->FindGlyph(shaped[0].glyph, art.fontPixelSize, engine::FontStyle::Normal);
+        if (glyph == nullptr || glyph->width == 0) continue;
+        placed.push_back({glyph, 0.5f * (edge(k) + edge(k + 1))});
+        capHeight = std::max(capHeight, glyph->top);
+    }
+    // Requests may have grown the atlas: glyph entries are read only after the last one.
+    placed.clear();
+    for (std::size_t k = 0; k < letters; ++k) {
+        const std::u32string one(1, static_cast<char32_t>(codepoints[k]));
+        font->Shape(one, art.fontPixelSize, shaped);
+        if (shaped.empty() || shaped[0].glyph == 0) continue;
+        const engine::AtlasGlyph* glyph =
+            font->FindGlyph(shaped[0].glyph, art.fontPixelSize, engine::FontStyle::Normal);
+        if (glyph != nullptr && glyph->width > 0) placed.push_back({glyph, 0.5f * (edge(k) + edge(k + 1))});
+    }
+
+    const Texture2D* atlas = font->texture();
+    const int atlasSize = font->atlasSize();
+    const int baseline = (height - capHeight) / 2;
+    for (const Placed& p : placed) {
+        const int ax = static_cast<int>(std::lround(p.glyph->u0 * static_cast<float>(atlasSize)));
+        const int ay = static_cast<int>(std::lround(p.glyph->v0 * static_cast<float>(atlasSize)));
+        const int x0 = static_cast<int>(std::lround(p.centre - 0.5f * static_cast<float>(p.glyph->width)));
+        const int y0 = baseline + p.glyph->top - p.glyph->height;
+        for (int row = 0; row < p.glyph->height; ++row) {
+            for (int col = 0; col < p.glyph->width; ++col) {
+                const int x = x0 + col;
+                const int y = y0 + row;
+                if (x < 0 || x >= width || y < 0 || y >= height) continue;
+                const Color32 c = atlas->GetPixel32(ax + col, ay + row);
+                if (c.a > texture->GetPixel32(x, y).a) texture->SetPixel(x, y, Color(1, 1, 1, c.a / 255.0f));
+            }
+        }
+    }
+    texture->Apply(false, false);
+    return texture;
+}
+
+Handle<Texture2D> MakeGlowTexture(const Texture2D& letters, int radius) {
+    const int w = letters.width();
+    const int h = letters.height();
+    Handle<Texture2D> texture = NewTexture(w, h);
+    if (!texture) return {};
+    std::vector<float> a(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            a[static_cast<std::size_t>(y * w + x)] = letters.GetPixel32(x, y).a / 255.0f;
+    std::vector<float> b(a.size());
+    const int r = std::max(0, radius);
+    const float norm = 1.0f / static_cast<float>(2 * r + 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                float sum = 0.0f;
+                for (int k = -r; k <= r; ++k) {
+                    const int xx = std::clamp(x + k, 0, w - 1);
+                    sum += a[static_cast<std::size_t>(y * w + xx)];
+                }
+                b[static_cast<std::size_t>(y * w + x)] = sum * norm;
+            }
+        }
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                float sum = 0.0f;
+                for (int k = -r; k <= r; ++k) {
+                    const int yy = std::clamp(y + k, 0, h - 1);
+                    sum += b[static_cast<std::size_t>(yy * w + x)];
+                }
+                a[static_cast<std::size_t>(y * w + x)] = sum * norm;
+            }
+        }
+    }
+    std::vector<Color32> pixels(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const float v = std::min(1.0f, a[i] * 2.0f);
+        pixels[i] = Color32(255, 255, 255, static_cast<std::uint8_t>(std::lround(v * 255.0f)));
+    }
+    texture->SetPixels32(pixels);
+    texture->Apply(false, false);
+    return texture;
+}
+
+Handle<Texture2D> MakeCloudTexture(const CompanyLogoArt& art) {
+    const int w = art.cloudWidth;
+    const int h = art.cloudHeight;
+    Handle<Texture2D> texture = NewTexture(w, h);
+    if (!texture) return {};
+    texture->SetWrapMode(engine::TextureWrapMode::Repeat);
+    const engine::Random::State saved = engine::Random::state();
+    engine::Random::InitState(art.cloudSeed);
+    std::vector<float> density(static_cast<std::size_t>(w * h), 0.0f);
+    float amplitude = 1.0f;
+    float total = 0.0f;
+    // Three octaves of value noise on lattices that wrap at the texture's edges.
+    for (int octave = 0, cells = art.cloudCells; octave < 3; ++octave, cells *= 2, amplitude *= 0.5f) {
+        const int cx = cells;
+        const int cy = std::max(1, cells * h / w);
+        std::vector<float> lattice(static_cast<std::size_t>(cx * cy));
+        for (float& v : lattice) v = engine::Random::value();
+        for (int y = 0; y < h; ++y) {
+            const float fy = static_cast<float>(y) * static_cast<float>(cy) / static_cast<float>(h);
+            const int y0 = static_cast<int>(fy) % cy;
+            const int y1 = (y0 + 1) % cy;
+            const float ty = Smooth(fy - std::floor(fy));
+            for (int x = 0; x < w; ++x) {
+                const float fx = static_cast<float>(x) * static_cast<float>(cx) / static_cast<float>(w);
+                const int x0 = static_cast<int>(fx) % cx;
+                const int x1 = (x0 + 1) % cx;
+                const float tx = Smooth(fx - std::floor(fx));
+                const auto at = [&](int i, int j) { return lattice[static_cast<std::size_t>(j * cx + i)]; };
+                const float top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * tx;
+                const float bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * tx;
+                density[static_cast<std::size_t>(y * w + x)] += (top + (bottom - top) * ty) * amplitude;
+            }
+        }
+        total += amplitude;
+    }
+    engine::Random::SetState(saved);
+    std::vector<Color32> pixels(density.size());
+    for (std::size_t i = 0; i < density.size(); ++i) {
+        const float n = density[i] / total;
+        const float v = Smooth(std::clamp((n - 0.35f) / 0.5f, 0.0f, 1.0f));
+        pixels[i] = Color32(255, 255, 255, static_cast<std::uint8_t>(std::lround(v * 255.0f)));
+    }
+    texture->SetPixels32(pixels);
+    texture->Apply(false, false);
+    return texture;
+}
+
+Handle<Texture2D> MakeStarTexture(int size) {
+    Handle<Texture2D> texture = NewTexture(size, size);
+    if (!texture) return {};
+    std::vector<Color32> pixels(static_cast<std::size_t>(size * size));
+    const float half = 0.5f * static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float r2 = std::min(1.0f, dx * dx + dy * dy);
+            const float v = (1.0f - r2) * (1.0f - r2) * (1.0f - r2);
+            const auto b = static_cast<std::uint8_t>(std::lround(v * 255.0f));
+            pixels[static_cast<std::size_t>(y * size + x)] = Color32(b, b, b, b);
+        }
+    }
+    texture->SetPixels32(pixels);
+    texture->Apply(false, false);
+    return texture;
+}
+
+Handle<Texture2D> MakeStreakTexture(int size) {
+    Handle<Texture2D> texture = NewTexture(size, size);
+    if (!texture) return {};
+    std::vector<Color32> pixels(static_cast<std::size_t>(size * size));
+    for (int y = 0; y < size; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
+        const float across = std::pow(std::sin(3.14159265f * v), 1.5f);
+        for (int x = 0; x < size; ++x) {
+            const float u = static_cast<float>(x) / static_cast<float>(size - 1);
+            const float b = Smooth(u) * across;
+            const auto c = static_cast<std::uint8_t>(std::lround(b * 255.0f));
+            pixels[static_cast<std::size_t>(y * size + x)] = Color32(c, c, c, c);
+        }
+    }
+    texture->SetPixels32(pixels);
+    texture->Apply(false, false);
+    return texture;
+}
+
+namespace {
+
+engine::Material* NewMaterial(const char* shader) {
+    engine::MeshBackend* backend = engine::MeshBackend::Current();
+    return backend != nullptr ? backend->CreateMaterial(shader) : nullptr;
+}
+
+engine::RectTransform& Element(const char* name, engine::Transform* parent, Vector2 anchored, Vector2 size,
+                               Vector2 pivot = Vector2(0.5f, 0.5f)) {
+    Handle<engine::GameObject> object = engine::GameObject::CreateWith<engine::RectTransform>(name);
+    object->layer = engine::Layers::NameToLayer("UI");
+    auto& rect = static_cast<engine::RectTransform&>(object->transform());
+    if (parent != nullptr) rect.SetParent(parent, false);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(anchored);
+    return rect;
+}
+
+// A picture cut horizontally by its fill amount, from the left.
+engine::Image& FilledPicture(const char* name, engine::Transform& parent, Vector2 left, Texture2D* texture,
+                             Color color, engine::Material* material) {
+    const Vector2 size = texture != nullptr ? Vector2(static_cast<float>(texture->width()),
+                                                      static_cast<float>(texture->height()))
+                                            : Vector2(1.0f, 1.0f);
+    engine::Image& image =
+        Element(name, &parent, left, size, Vector2(0.0f, 0.5f)).gameObject().AddComponent<engine::Image>();
+    if (texture != nullptr) {
+        image.SetSprite(
+            engine::Sprite::Create(texture, engine::Rect(0, 0, size.x, size.y), Vector2(0.0f, 0.5f), 1.0f)
+                .Get());
+    }
+    image.SetType(engine::Image::Type::Filled);
+    image.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    image.SetFillOrigin(0);
+    image.SetColor(color);
+    if (material != nullptr) image.SetMaterial(material);
+    return image;
+}
+
+}  // namespace
+
+LogoController& BuildCompanyLogoScene(const CompanyLogoArt& art) {
+    const int layerUI = engine::Layers::NameToLayer("UI");
+    const float screenW = static_cast<float>(std::max(1, engine::Screen::width()));
+    const float screenH = static_cast<float>(std::max(1, engine::Screen::height()));
+
+    // The star field, seen from behind its emission volume.
+    Handle<engine::GameObject> starCameraObject = engine::GameObject::Create("StarFieldCamera");
+    starCameraObject->transform().SetPosition(Vector3(0.0f, 0.0f, -60.0f));
+    engine::Camera& starCamera = starCameraObject->AddComponent<engine::Camera>();
+    starCamera.clearFlags = engine::CameraClearFlags::SolidColor;
+    starCamera.backgroundColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
+    starCamera.fieldOfView = 60.0f;
+    starCamera.nearClipPlane = 0.3f;
+    starCamera.farClipPlane = 400.0f;
+    starCamera.cullingMask = 1 << engine::Layers::NameToLayer("Default");
+    starCamera.depth = 0.0f;
+
+    Handle<engine::GameObject> fieldObject = engine::GameObject::Create("CompanyStarField");
+    CompanyStarField& field = fieldObject->AddComponent<CompanyStarField>();
+    field.curveVignet = art.curveVignet;
+    field.curveTube = art.curveTube;
+    Texture2D* starTexture = MakeStarTexture(32).Get();
+    engine::Material* starMaterial = NewMaterial("particle_additive");
+    if (starMaterial != nullptr && starTexture != nullptr) starMaterial->SetTexture("_MainTex", starTexture);
+    for (int e = 0; e < CompanyStarField::kEmitters; ++e) {
+        const auto i = static_cast<std::size_t>(e);
+        Handle<engine::GameObject> emitter = engine::GameObject::Create("Stars_" + std::to_string(e));
+        emitter->transform().SetParent(&fieldObject->transform(), false);
+        engine::ParticleSystem& system = emitter->AddComponent<engine::ParticleSystem>();
+        // Enough for every burst still alive at once.
+        const int alive = static_cast<int>(std::ceil(field.lifeTimes[i] / field.burstIntervals[i])) + 1;
+        system.SetMaxParticles(field.burstCounts[i] * alive);
+        system.SetMaterial(starMaterial);
+        field.systems[i] = engine::HandleOf(system);
+    }
+
+    // The logo's interface, over the stars.
+    Handle<engine::GameObject> guiObject = engine::GameObject::Create("LogoGuiCamera");
+    engine::Camera& gui = guiObject->AddComponent<engine::Camera>();
+    gui.clearFlags = engine::CameraClearFlags::Depth;
+    gui.cullingMask = 1 << layerUI;
+    gui.nearClipPlane = 1.0f;
+    gui.farClipPlane = 1000.0f;
+    gui.depth = 1.0f;
+
+    engine::RectTransform& canvasRect = Element("LogoCanvas", nullptr, Vector2(), Vector2(100.0f, 100.0f));
+    engine::Canvas& canvas = canvasRect.gameObject().AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas.SetWorldCamera(&gui);
+
+    LogoController& logo = engine::GameObject::Create("LogoController")->AddComponent<LogoController>();
+    logo.sceneNameToUnload = "CompanyLogo";
+
+    // The logo is 865 units wide; a narrow (portrait) canvas shows it scaled down to fit.
+    const float canvasWidth = 1080.0f * screenW / screenH;
+    const float scale = std::min(1.0f, canvasWidth * 0.92f / logo.charPlaces.back());
+    engine::RectTransform& root = Element("LogoRoot", &canvasRect, Vector2(), Vector2(900.0f, 300.0f));
+    root.SetLocalScale(Vector3(scale, scale, 1.0f));
+    logo.rootPos = engine::HandleOf(root.gameObject());
+
+    engine::Material* viewer = NewMaterial("logo_viewer");
+    logo.viewerQuad = viewer;
+
+    Texture2D* letters = MakeLetterTexture(art, logo.charPlaces, logo.offsetCharPlace).Get();
+    Texture2D* glow = letters != nullptr ? MakeGlowTexture(*letters, art.glowRadius).Get() : nullptr;
+    Texture2D* clouds = MakeCloudTexture(art).Get();
+    const float left = -0.5f * (logo.charPlaces[logo.charPlaces.size() - 2] + art.cursorSize.x);
+
+    engine::RawImage& cloudImage = Element("Clouds", &root, Vector2(), Vector2(1000.0f, 300.0f))
+                                       .gameObject()
+                                       .AddComponent<engine::RawImage>();
+    cloudImage.SetTexture(clouds);
+    cloudImage.SetColor(art.cloudColor);
+    cloudImage.SetUVRect(engine::Rect(0.0f, 0.0f, 2.0f, 0.75f));
+    if (viewer != nullptr) cloudImage.SetMaterial(viewer);
+    ScrollClouds& scroll = cloudImage.gameObject().AddComponent<ScrollClouds>();
+    scroll.cloudImage = engine::HandleOf(cloudImage);
+    scroll.xSpeed = art.cloudXSpeed;
+    scroll.ySpeed = art.cloudYSpeed;
+
+    engine::Image& glowImage =
+        FilledPicture("LogoGlow", root, Vector2(left, 0.0f), glow, art.glowColor, viewer);
+    logo.glowFiller = engine::HandleOf(glowImage);
+    engine::Image& letterImage =
+        FilledPicture("LogoLetters", root, Vector2(left, 0.0f), letters, art.letterColor, viewer);
+    logo.logoFillers.push_back(engine::HandleOf(letterImage));
+
+    engine::RectTransform& blocker = Element("LogoBlocker", &root, Vector2(left, 0.0f), Vector2(1.0f, 1.0f));
+    logo.blockerSprite = engine::HandleOf(blocker);
+    engine::Image& cursor = Element("LogoCursor", &blocker, Vector2(), art.cursorSize, Vector2(0.0f, 0.5f))
+                                .gameObject()
+                                .AddComponent<engine::Image>();
+    cursor.SetColor(art.cursorColor);
+    if (viewer != nullptr) cursor.SetMaterial(viewer);
+    logo.cursorImage = engine::HandleOf(cursor);
+
+    engine::AudioSource& source = logo.gameObject().AddComponent<engine::AudioSource>();
+    logo.audioSource = engine::HandleOf(source);
+    if (const std::optional<std::string> file = engine::Resources::ResolveFile(art.typingClick)) {
+        logo.audioWriter = engine::World::Instance().AdoptAsset(engine::AudioClip::Load(*file));
+    } else {
+        engine::Log::WarningOnce(engine::LogChannel::Game, "CompanyLogo: no sound file '" + art.typingClick +
+                                                               "'; the typing is silent");
+    }
+    return logo;
+}
+
+StarExtruder& BuildStarExtruderScene() {
+    Handle<engine::GameObject> root = engine::GameObject::Create("StarExtruder");
+    Handle<engine::GameObject> cameraObject = engine::GameObject::Create("StarExtruderCamera");
+    cameraObject->transform().SetParent(&root->transform(), false);
+    cameraObject->transform().SetLocalPosition(Vector3(0.0f, 0.0f, -60.0f));
+    engine::Camera& camera = cameraObject->AddComponent<engine::Camera>();
+    camera.clearFlags = engine::CameraClearFlags::Depth;
+    camera.cullingMask = 1 << engine::Layers::NameToLayer("Default");
+    camera.nearClipPlane = 0.2f;
+    camera.farClipPlane = 500.0f;
+    camera.fieldOfView = 80.0f;
+    camera.depth = 2.0f;
+
+    Handle<engine::GameObject> streaks = engine::GameObject::Create("Streaks");
+    streaks->transform().SetParent(&root->transform(), false);
+    engine::MeshFilter& filter = streaks->AddComponent<engine::MeshFilter>();
+    engine::MeshRenderer& renderer = streaks->AddComponent<engine::MeshRenderer>();
+
+    // The extruder's settings are in place before it is enabled: it builds its streaks then.
+    streaks->SetActive(false);
+    StarExtruder& extruder = streaks->AddComponent<StarExtruder>();
+    extruder.sceneNameToUnload = "StarExtruder";
+    extruder.starMaterial = NewMaterial("star_streak");
+    extruder.starTexture = MakeStreakTexture(32).Get();
+    extruder.meshFilter = engine::HandleOf(filter);
+    extruder.meshRenderer = engine::HandleOf(renderer);
+    extruder.camTForm = cameraObject;
+    streaks->SetActive(true);
+    return extruder;
+}
+
+}  // namespace QORCode::QORCompanyLogo
