@@ -47,6 +47,7 @@ void StarExtruder::OnEnable() {
     if (engine::MeshBackend* backend = engine::MeshBackend::Current()) {
         for (int i = 0; i < meshesCount; ++i) meshes.push_back(backend->CreateMesh());
     }
+    if (meshFilter && !meshes.empty()) meshFilter->SetSharedMesh(meshes.front());
     if (camTForm) {
         if (auto* camera = camTForm->GetComponent<engine::Camera>();
             camera != nullptr && Helixor::Player::initialized()) {
@@ -110,7 +111,7 @@ void StarExtruder::CreateStars() {
     colors32_.resize(vertexCount);
     std::transform(meshData.colors.begin(), meshData.colors.end(), colors32_.begin(),
                    [](const engine::Color& c) { return engine::Color32(c); });
-    UpdateStreaks();
+    AdvanceStreaks(0.0f);
     for (engine::Mesh* mesh : meshes) uploadFixedChannels(*mesh);
 }
 
@@ -122,11 +123,10 @@ void StarExtruder::uploadFixedChannels(engine::Mesh& mesh) {
     mesh.SetBounds(meshData.bounds);
 }
 
-void StarExtruder::UpdateStreaks() {
-    const float tick = QORCore::Tick::fDeltaUnpausedTick();
+void StarExtruder::AdvanceStreaks(float seconds) {
     for (std::size_t i = 0; i < stars.size(); ++i) {
         StarData& star = stars[i];
-        star.strechNow += tick * initSpeed;
+        star.strechNow += seconds * initSpeed;
         const float s = std::max(0.0f, star.strechNow);
         const Vector3 head = star.startPos - Vector3(0.0f, 0.0f, 1.0f) * s;
         const Vector3 dir = s > 0.0f ? (head - star.startPos).normalized() : Vector3();
@@ -148,7 +148,7 @@ void StarExtruder::UpdateStreaks() {
 }
 
 void StarExtruder::Update() {
-    UpdateStreaks();
+    AdvanceStreaks(QORCore::Tick::fDeltaUnpausedTick());
     if (meshes.empty()) return;
     const auto count = static_cast<int>(meshes.size());
     engine::Mesh* shown = meshes[static_cast<std::size_t>((meshIndex + 1) % count)];

@@ -79,8 +79,8 @@ public:
 
     // Lays out the streak ring and the mesh's fixed channels (indices, UVs, colours).
     void CreateStars();
-    // Writes the three quads of every star for its current stretch.
-    void UpdateStreaks();
+    // Stretches every star by seconds x initSpeed and writes its three quads.
+    void AdvanceStreaks(float seconds);
 
     void OnEnable() override;
     void OnDisable() override;
