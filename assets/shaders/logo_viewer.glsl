@@ -1,7 +1,7 @@
 // The company logo's pictures, seen through one fading material: _MainTex times the vertex colour,
-// its alpha times _Color's; the colour is raised to the power _GammaPer1 (1 when fully shown, larger
-// while faded), so the logo darkens faster than it turns transparent, like film. _UVShift (one screen
-// pixel in x) nudges the lookup by a fraction of a pixel. Alpha blended over what is there.
+// its alpha times _Color's, the colour raised to the power _GammaPer1 (the film curve of the fade).
+// _UVShift (one screen pixel in x) nudges the lookup by a fraction of a pixel. Alpha blended over
+// what is there.
 #pragma helixor queue 3000
 #pragma helixor blend 5 10
 #pragma helixor zwrite off
