@@ -158,78 +158,93 @@ CompanyLogoArt CompanyLogoArt::Load(std::string_view path) {
     return art;
 }
 
-Handle<Texture2D> MakeLetterTexture(const CompanyLogoArt& art, const std::array<float, 16>& charPlaces,
-                                    float offsetCharPlace) {
+LogoLetters MakeLetterTexture(const CompanyLogoArt& art, const std::array<float, 16>& defaultPlaces) {
+    LogoLetters out;
+    out.charPlaces = defaultPlaces;
     const std::optional<std::string> file = engine::Resources::ResolveFile(art.font);
     if (!file) {
         engine::Log::WarningOnce(engine::LogChannel::Game,
                                  "CompanyLogo: no font file '" + art.font + "'; the logo has no letters");
-        return {};
+        return out;
     }
     Handle<engine::Font> font = engine::Font::Load(*file);
-    if (!font) return {};
+    if (!font) return out;
 
-    // The edge the fill has reached when the cursor stands at place p.
-    const auto edge = [&](std::size_t p) {
-        return std::max(0.0f, charPlaces[p] - charPlaces[0] + offsetCharPlace - 3.0f);
-    };
-    const int width = static_cast<int>(std::lround(charPlaces[charPlaces.size() - 2]));
-    const int height = art.textureHeight;
-    Handle<Texture2D> texture = NewTexture(width, height);
-    if (!texture) return {};
+    constexpr std::size_t kPlaces = 16;
+    constexpr std::size_t kLetters = kPlaces - 1;
+    // The fill runs 5 units behind the place (offset 2 and the cursor's gap 3): the place of a
+    // letter's left edge is that edge + 68 for the default first place of 63.
+    const float first = defaultPlaces[0];
+    const float lead = first + 5.0f;
+    const float lastLetter = 68.0f;
+    const float width = defaultPlaces[kPlaces - 1] - lead;  // the picture's width (797 by default)
 
     std::vector<std::uint32_t> codepoints;
     engine::DecodeUtf8(art.text, codepoints);
-    const std::size_t letters = std::min(codepoints.size(), charPlaces.size() - 1);
-    struct Placed {
-        const engine::AtlasGlyph* glyph;
-        float centre;
-    };
-    std::vector<Placed> placed;
-    std::vector<engine::ShapedCharacter> shaped;
-    int capHeight = 0;
-    for (std::size_t k = 0; k < letters; ++k) {
-        const std::u32string one(1, static_cast<char32_t>(codepoints[k]));
-        font->Shape(one, art.fontPixelSize, shaped);
-        if (shaped.empty() || shaped[0].glyph == 0) continue;
-        font->RequestGlyphs(shaped, art.fontPixelSize, engine::FontStyle::Normal);
-        const engine::AtlasGlyph* glyph =
-            font->FindGlyph(shaped[0].glyph, art.fontPixelSize, engine::FontStyle::Normal);
-        if (glyph == nullptr || glyph->width == 0) continue;
-        placed.push_back({glyph, 0.5f * (edge(k) + edge(k + 1))});
-        capHeight = std::max(capHeight, glyph->top);
-    }
-    // Requests may have grown the atlas: glyph entries are read only after the last one.
-    placed.clear();
-    for (std::size_t k = 0; k < letters; ++k) {
-        const std::u32string one(1, static_cast<char32_t>(codepoints[k]));
-        font->Shape(one, art.fontPixelSize, shaped);
-        if (shaped.empty() || shaped[0].glyph == 0) continue;
-        const engine::AtlasGlyph* glyph =
-            font->FindGlyph(shaped[0].glyph, art.fontPixelSize, engine::FontStyle::Normal);
-        if (glyph != nullptr && glyph->width > 0) placed.push_back({glyph, 0.5f * (edge(k) + edge(k + 1))});
-    }
+    codepoints.resize(kLetters, U' ');
+    std::u32string text(codepoints.begin(), codepoints.end());
 
+    // The size at which the first fourteen letters' advances fill the picture up to the last letter.
+    std::vector<engine::ShapedCharacter> shaped;
+    font->Shape(text, art.fontPixelSize, shaped);
+    float span = 0.0f;
+    for (std::size_t k = 0; k + 1 < shaped.size() && k + 1 < kLetters; ++k) span += shaped[k].advance;
+    if (shaped.size() != kLetters || span <= 0.0f) return out;
+    const float pixelSize = art.fontPixelSize * (width - lastLetter) / span;
+    font->Shape(text, pixelSize, shaped);
+    font->RequestGlyphs(shaped, pixelSize, engine::FontStyle::Normal);
+
+    std::array<float, kPlaces> places{};
+    places[0] = first;
+    float pen = 0.0f;
+    for (std::size_t k = 0; k < kLetters; ++k) {
+        places[k + 1] = pen + lead + (k + 1 < kLetters ? shaped[k].advance : width - pen);
+        if (k + 1 < kLetters) pen += shaped[k].advance;
+    }
+    // Rounding of the advances: the last letter starts exactly 68 units before the end.
+    places[kLetters - 1] = width - lastLetter + lead;
+    places[kLetters] = width + lead;
+    // The picture must be as wide as the place before the last (the fill's divisor).
+    const int textureWidth = static_cast<int>(std::lround(places[kPlaces - 2]));
+    const int height = art.textureHeight;
+    Handle<Texture2D> texture = NewTexture(textureWidth, height);
+    if (!texture) return out;
+
+    int capHeight = 0;
+    for (const engine::ShapedCharacter& c : shaped) {
+        if (const engine::AtlasGlyph* g = font->FindGlyph(c.glyph, pixelSize, engine::FontStyle::Normal)) {
+            capHeight = std::max(capHeight, g->top);
+        }
+    }
     const Texture2D* atlas = font->texture();
     const int atlasSize = font->atlasSize();
     const int baseline = (height - capHeight) / 2;
-    for (const Placed& p : placed) {
-        const int ax = static_cast<int>(std::lround(p.glyph->u0 * static_cast<float>(atlasSize)));
-        const int ay = static_cast<int>(std::lround(p.glyph->v0 * static_cast<float>(atlasSize)));
-        const int x0 = static_cast<int>(std::lround(p.centre - 0.5f * static_cast<float>(p.glyph->width)));
-        const int y0 = baseline + p.glyph->top - p.glyph->height;
-        for (int row = 0; row < p.glyph->height; ++row) {
-            for (int col = 0; col < p.glyph->width; ++col) {
+    pen = 0.0f;
+    for (std::size_t k = 0; k < kLetters; ++k) {
+        const engine::ShapedCharacter& c = shaped[k];
+        const float left = k + 1 < kLetters ? pen : places[kLetters - 1] - lead;
+        pen += c.advance;
+        const engine::AtlasGlyph* g =
+            c.glyph != 0 ? font->FindGlyph(c.glyph, pixelSize, engine::FontStyle::Normal) : nullptr;
+        if (g == nullptr || g->width == 0) continue;
+        const int ax = static_cast<int>(std::lround(g->u0 * static_cast<float>(atlasSize)));
+        const int ay = static_cast<int>(std::lround(g->v0 * static_cast<float>(atlasSize)));
+        const int x0 = static_cast<int>(std::lround(left + c.offsetX)) + g->left;
+        const int y0 = baseline + g->top - g->height;
+        for (int row = 0; row < g->height; ++row) {
+            for (int col = 0; col < g->width; ++col) {
                 const int x = x0 + col;
                 const int y = y0 + row;
-                if (x < 0 || x >= width || y < 0 || y >= height) continue;
-                const Color32 c = atlas->GetPixel32(ax + col, ay + row);
-                if (c.a > texture->GetPixel32(x, y).a) texture->SetPixel(x, y, Color(1, 1, 1, c.a / 255.0f));
+                if (x < 0 || x >= textureWidth || y < 0 || y >= height) continue;
+                const Color32 a = atlas->GetPixel32(ax + col, ay + row);
+                if (a.a > texture->GetPixel32(x, y).a) texture->SetPixel(x, y, Color(1, 1, 1, a.a / 255.0f));
             }
         }
     }
     texture->Apply(false, false);
-    return texture;
+    out.texture = texture;
+    out.charPlaces = places;
+    return out;
 }
 
 Handle<Texture2D> MakeGlowTexture(const Texture2D& letters, int radius) {
@@ -333,7 +348,9 @@ Handle<Texture2D> MakeStarTexture(int size) {
             const float dx = (static_cast<float>(x) + 0.5f - half) / half;
             const float dy = (static_cast<float>(y) + 0.5f - half) / half;
             const float r2 = std::min(1.0f, dx * dx + dy * dy);
-            const float v = (1.0f - r2) * (1.0f - r2) * (1.0f - r2);
+            // A bright core in a faint halo.
+            const float halo = (1.0f - r2) * (1.0f - r2) * (1.0f - r2);
+            const float v = std::min(1.0f, std::exp(-r2 * 14.0f) + 0.2f * halo);
             const auto b = static_cast<std::uint8_t>(std::lround(v * 255.0f));
             pixels[static_cast<std::size_t>(y * size + x)] = Color32(b, b, b, b);
         }
@@ -411,13 +428,13 @@ LogoController& BuildCompanyLogoScene(const CompanyLogoArt& art) {
 
     // The star field, seen from behind its emission volume.
     Handle<engine::GameObject> starCameraObject = engine::GameObject::Create("StarFieldCamera");
-    starCameraObject->transform().SetPosition(Vector3(0.0f, 0.0f, -60.0f));
+    starCameraObject->transform().SetPosition(Vector3(0.0f, 0.0f, -150.0f));
     engine::Camera& starCamera = starCameraObject->AddComponent<engine::Camera>();
     starCamera.clearFlags = engine::CameraClearFlags::SolidColor;
     starCamera.backgroundColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
     starCamera.fieldOfView = 60.0f;
     starCamera.nearClipPlane = 0.3f;
-    starCamera.farClipPlane = 400.0f;
+    starCamera.farClipPlane = 600.0f;
     starCamera.cullingMask = 1 << engine::Layers::NameToLayer("Default");
     starCamera.depth = 0.0f;
 
@@ -467,17 +484,27 @@ LogoController& BuildCompanyLogoScene(const CompanyLogoArt& art) {
     engine::Material* viewer = NewMaterial("logo_viewer");
     logo.viewerQuad = viewer;
 
-    Texture2D* letters = MakeLetterTexture(art, logo.charPlaces, logo.offsetCharPlace).Get();
+    const LogoLetters layout = MakeLetterTexture(art, logo.charPlaces);
+    logo.charPlaces = layout.charPlaces;
+    Texture2D* letters = layout.texture.Get();
     Texture2D* glow = letters != nullptr ? MakeGlowTexture(*letters, art.glowRadius).Get() : nullptr;
     Texture2D* clouds = MakeCloudTexture(art).Get();
     const float left = -0.5f * (logo.charPlaces[logo.charPlaces.size() - 2] + art.cursorSize.x);
 
-    engine::RawImage& cloudImage = Element("Clouds", &root, Vector2(), Vector2(1000.0f, 300.0f))
-                                       .gameObject()
-                                       .AddComponent<engine::RawImage>();
+    // The clouds fill the whole canvas behind the logo.
+    engine::RectTransform& cloudRect = Element("Clouds", &canvasRect, Vector2(), Vector2());
+    cloudRect.SetAsFirstSibling();
+    cloudRect.SetAnchorMin(Vector2(0.0f, 0.0f));
+    cloudRect.SetAnchorMax(Vector2(1.0f, 1.0f));
+    cloudRect.SetSizeDelta(Vector2());
+    engine::RawImage& cloudImage = cloudRect.gameObject().AddComponent<engine::RawImage>();
     cloudImage.SetTexture(clouds);
     cloudImage.SetColor(art.cloudColor);
-    cloudImage.SetUVRect(engine::Rect(0.0f, 0.0f, 2.0f, 0.75f));
+    // Square texels: the texture repeats three quarters of a time across, as often as that makes down.
+    const float uvWidth = 0.75f;
+    const float uvHeight = uvWidth * 1080.0f / canvasWidth * static_cast<float>(art.cloudWidth) /
+                           static_cast<float>(art.cloudHeight);
+    cloudImage.SetUVRect(engine::Rect(0.0f, 0.0f, uvWidth, uvHeight));
     if (viewer != nullptr) cloudImage.SetMaterial(viewer);
     ScrollClouds& scroll = cloudImage.gameObject().AddComponent<ScrollClouds>();
     scroll.cloudImage = engine::HandleOf(cloudImage);

@@ -55,12 +55,17 @@ struct CompanyLogoArt {
     static CompanyLogoArt Load(std::string_view path = kPath);
 };
 
-// The logo's letters, white with their coverage in alpha, one letter centred between each two
-// character places (so a letter is uncovered when the cursor reaches the place after it); none
-// without the font.
-engine::Handle<engine::Texture2D> MakeLetterTexture(const CompanyLogoArt& art,
-                                                    const std::array<float, 16>& charPlaces,
-                                                    float offsetCharPlace);
+// The logo's letters set in the font with its own advances and kerning, white with their coverage in
+// alpha, and the character places that go with them: the fill edge of place p (charPlaces[p] - 68)
+// is the left edge of letter p, so each letter is uncovered when the cursor reaches the place after
+// it; the last letter gets the 68 units before the picture's end; the places keep the defaults' first
+// and last values (the picture is charPlaces[14] wide). Without the font: no letters and the
+// default places.
+struct LogoLetters {
+    engine::Handle<engine::Texture2D> texture;
+    std::array<float, 16> charPlaces{};
+};
+LogoLetters MakeLetterTexture(const CompanyLogoArt& art, const std::array<float, 16>& defaultPlaces);
 // The letters' alpha blurred (two box passes of the radius), white.
 engine::Handle<engine::Texture2D> MakeGlowTexture(const engine::Texture2D& letters, int radius);
 // Seeded value noise that tiles in both directions, white with the cloud density in alpha. The engine's

@@ -5,6 +5,7 @@
 // gate, the render texturer and the screen fader hear the intro's start, finish and end of life.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -101,13 +102,19 @@ TEST_F(LogoPictures, ABadFieldIsNamedWithItsFileAndKeepsItsDefault) {
 TEST_F(LogoPictures, EachLetterLiesBetweenTheEdgesTheFillReachesAtItsTwoPlaces) {
     const LogoController defaults;
     const CompanyLogoArt art = CompanyLogoArt::Load();
-    engine::Handle<engine::Texture2D> letters =
-        QORCode::QORCompanyLogo::MakeLetterTexture(art, defaults.charPlaces, defaults.offsetCharPlace);
-    ASSERT_TRUE(letters);
+    const auto layout = QORCode::QORCompanyLogo::MakeLetterTexture(art, defaults.charPlaces);
+    engine::Texture2D* letters = layout.texture.Get();
+    ASSERT_NE(letters, nullptr);
+    // The default span: 865 units from the first place, the picture 797 wide, the last letter 68.
+    const auto& places = layout.charPlaces;
+    EXPECT_EQ(places[0], 63.0f);
+    EXPECT_EQ(places[15], 865.0f);
+    EXPECT_EQ(places[14], 797.0f);
     ASSERT_EQ(letters->width(), 797);
     ASSERT_EQ(letters->height(), art.textureHeight);
+    for (std::size_t p = 1; p < 16; ++p) EXPECT_GT(places[p], places[p - 1]) << p;
     const auto edge = [&](int p) {
-        return std::max(0, static_cast<int>(defaults.charPlaces[static_cast<std::size_t>(p)] - 68.0f));
+        return std::max(0, static_cast<int>(std::lround(places[static_cast<std::size_t>(p)] - 68.0f)));
     };
     for (int k = 0; k < 15; ++k) {
         int covered = 0;
@@ -129,10 +136,12 @@ TEST_F(LogoPictures, EachStepRevealsTheLettersAndGlowToTheCursorWhichTheBlockCar
     EXPECT_FLOAT_EQ(Fill(logo), 0.001f);
     const engine::Vector3 start = logo.blockerSprite->localPosition();
     logo.stepCursor();
-    EXPECT_NEAR(Fill(logo), 62.0f / 797.0f, 1e-6f);
-    EXPECT_NEAR(logo.glowFiller->fillAmount(), 62.0f / 797.0f, 1e-6f);
+    const auto& places = logo.charPlaces;
+    const float x = places[1] - places[0] - 2.0f;
+    EXPECT_NEAR(Fill(logo), (x - 3.0f) / places[14], 1e-6f);
+    EXPECT_NEAR(logo.glowFiller->fillAmount(), (x - 3.0f) / places[14], 1e-6f);
     EXPECT_EQ(logo.logoFillers.at(0)->color().a, 1.0f);
-    EXPECT_EQ(logo.blockerSprite->localPosition(), start + engine::Vector3(65.0f, 0.0f, 0.0f));
+    EXPECT_EQ(logo.blockerSprite->localPosition(), start + engine::Vector3(x, 0.0f, 0.0f));
     EXPECT_EQ(CursorAlpha(logo), 1.0f);
     while (logo.stepCursor()) {
     }
