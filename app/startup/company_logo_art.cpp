@@ -514,6 +514,8 @@ LogoController& BuildCompanyLogoScene(const CompanyLogoArt& art) {
     engine::Image& glowImage =
         FilledPicture("LogoGlow", root, Vector2(left, 0.0f), glow, art.glowColor, viewer);
     logo.glowFiller = engine::HandleOf(glowImage);
+    // Revealed with the letters, from nothing.
+    glowImage.SetFillAmount(LogoController::minimumFilledbugFix);
     engine::Image& letterImage =
         FilledPicture("LogoLetters", root, Vector2(left, 0.0f), letters, art.letterColor, viewer);
     logo.logoFillers.push_back(engine::HandleOf(letterImage));

@@ -134,6 +134,7 @@ TEST_F(LogoPictures, EachStepRevealsTheLettersAndGlowToTheCursorWhichTheBlockCar
     Frames(1);
     EXPECT_EQ(logo.logoFillers.at(0)->color().a, 0.0f);
     EXPECT_FLOAT_EQ(Fill(logo), 0.001f);
+    EXPECT_FLOAT_EQ(logo.glowFiller->fillAmount(), 0.001f);
     const engine::Vector3 start = logo.blockerSprite->localPosition();
     logo.stepCursor();
     const auto& places = logo.charPlaces;
