@@ -233,5 +233,20 @@ TEST_F(LogoPictures, TheEndOfLifeHidesTheLogoAndHandsTheClearCameraBack) {
     EXPECT_EQ(neighbours_.trace, (std::vector<std::string>{"clear camera again"}));
 }
 
+TEST_F(LogoPictures, AMissingFontAndClickLeaveALogoThatStillTypesAndSaySoOnce) {
+    CompanyLogoArt art = CompanyLogoArt::Load();
+    art.font = "Fonts/Missing.ttf";
+    art.typingClick = "Sounds/missing.wav";
+    LogoController& logo = QORCode::QORCompanyLogo::BuildCompanyLogoScene(art);
+    EXPECT_EQ(LogLinesContaining("no font file 'Fonts/Missing.ttf'"), 1);
+    EXPECT_EQ(LogLinesContaining("no sound file 'Sounds/missing.wav'"), 1);
+    EXPECT_FALSE(logo.audioWriter);
+    EXPECT_EQ(logo.charPlaces, LogoController().charPlaces);
+    Frames(1);
+    while (logo.stepCursor()) {
+    }
+    EXPECT_FLOAT_EQ(Fill(logo), 1.0f);
+}
+
 }  // namespace
 }  // namespace helixor::testing
