@@ -10,9 +10,7 @@
 // The pictures are made from that description when a scene is built: the letters are drawn with the
 // game's font into one texture, the glow is a blur of it, the clouds are seeded tileable noise, and
 // the star and streak sprites are soft round and long shapes.
-//
-// BuildCompanyLogoScene and BuildStarExtruderScene make the objects of the two scenes in the active
-// scene (the program's scene builders call them). Main thread only.
+// Main thread only.
 #include <array>
 #include <string>
 #include <string_view>
@@ -24,9 +22,6 @@
 #include "engine/scene/handle.h"
 
 namespace QORCode::QORCompanyLogo {
-
-class LogoController;
-class StarExtruder;
 
 struct CompanyLogoArt {
     static constexpr const char* kPath = "Helixor/CompanyLogo";
@@ -75,11 +70,5 @@ engine::Handle<engine::Texture2D> MakeCloudTexture(const CompanyLogoArt& art);
 engine::Handle<engine::Texture2D> MakeStarTexture(int size);
 // A streak: dark at u = 0, full from u = 1, soft across v (the extruder's head, body and tail quads).
 engine::Handle<engine::Texture2D> MakeStreakTexture(int size);
-
-// The logo scene: the star field's camera and emitters, the logo's GUI camera, canvas and pictures,
-// and the logo controller (its warm-up list left empty for the caller).
-LogoController& BuildCompanyLogoScene(const CompanyLogoArt& art);
-// The star extruder scene: the extruder, its streak material and its camera behind the star plane.
-StarExtruder& BuildStarExtruderScene();
 
 }  // namespace QORCode::QORCompanyLogo

@@ -13,6 +13,7 @@
 
 #include "app/persistent/config_persistent.h"
 #include "app/startup/company_logo_art.h"
+#include "app/startup/company_logo_scenes.h"
 #include "app/startup/device_info.h"
 #include "app/startup/logo_controller.h"
 #include "app/startup/logo_neighbours.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/startup/company_logo_art.h"
+#include "app/startup/company_logo_scenes.h"
 #include "app/startup/logo_controller.h"
 #include "app/startup/logo_neighbours.h"
 #include "engine/platform/screen.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/startup/company_logo_art.h"
+#include "app/startup/company_logo_scenes.h"
 #include "app/startup/logo_neighbours.h"
 #include "app/startup/star_extruder.h"
 #include "core/lumo_behavior.h"
