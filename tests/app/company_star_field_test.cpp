@@ -9,10 +9,12 @@
 #include "app/startup/device_info.h"
 #include "engine/math/random.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/recording_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "tests/app/startup_test_fixture.h"
+#include "tests/support/allocation_counter.h"
 
 namespace helixor::testing {
 namespace {
@@ -175,6 +177,21 @@ TEST_F(StarFieldTest, StopParticlesFreezesEveryEmitterAndWithoutAFieldDoesNothin
     Frames(30);
     for (const auto& system : field.systems) EXPECT_EQ(system->simulationSpeed, 0.0f);
     EXPECT_EQ(Stars(field, 1), before);
+}
+
+TEST_F(StarFieldTest, ItsFramesAllocateNothingOnceItsStoresExistBurstsIncluded) {
+    engine::RecordingMeshBackend backend;
+    engine::MeshBackend* previous = engine::MeshBackend::Current();
+    engine::MeshBackend::SetCurrent(&backend);
+    CompanyStarField& field = Field();
+    Frames(2);
+    AllocationScope scope;
+    // Over four seconds: the first emitter bursts again.
+    Frames(240);
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(field.systems[0]->particleCount(), 160);
+    engine::World::Instance().Reset();
+    engine::MeshBackend::SetCurrent(previous);
 }
 
 }  // namespace
