@@ -1,5 +1,6 @@
-// The logo scene drawn offscreen in a portrait frame and compared with reviewed pictures: the star
-// field's first picture alone (the logo hidden), and the whole logo typed over it.
+// The logo scenes drawn offscreen in a portrait frame and compared with reviewed pictures: the star
+// field's first picture alone (the logo hidden), the whole logo typed over it, and the extruder's
+// streaks part way through the fly-out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +9,16 @@
 #include "app/startup/company_logo_scenes.h"
 #include "app/startup/logo_controller.h"
 #include "app/startup/logo_neighbours.h"
+#include "app/startup/star_extruder.h"
+#include "engine/math/random.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_target.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "tests/app/startup_test_fixture.h"
 #include "tests/support/image_compare.h"
@@ -85,6 +92,37 @@ TEST_P(LogoRender, TheTypedLogoOverTheStarsMatchesTheReviewedOne) {
     Frames(1);
     std::string report;
     EXPECT_TRUE(MatchesReferenceForApi(Screen(), "company_logo_typed", Api(), 8, 0.003, &report)) << report;
+}
+
+TEST_P(LogoRender, TheStreaksFadeInAsTheCameraFliesOutOverTheStars) {
+    QORCode::QORCompanyLogo::StarExtruder::ResetForTests();
+    LogoController& logo =
+        QORCode::QORCompanyLogo::BuildCompanyLogoScene(QORCode::QORCompanyLogo::CompanyLogoArt::Load());
+    // Only the stars: the logo's canvas and typing are off.
+    logo.rootPos->transform().parent()->gameObject().SetActive(false);
+    logo.gameObject().SetActive(false);
+    // A landscape frame (the ring is squeezed to the screen's shape), drawn into a texture.
+    UseScreen(kHeight, kWidth, 170.0f);
+    engine::RenderTexture& target = *engine::RenderTexture::Create(kHeight, kWidth, 24);
+    // The ring is drawn from the engine's generator, which the program leaves unseeded.
+    engine::Random::InitState(3);
+    QORCode::QORCompanyLogo::BuildStarExtruderScene();
+    engine::Camera* cameras[8];
+    const int count = engine::Camera::GetAllCameras(cameras);
+    for (int i = 0; i < count; ++i) cameras[i]->SetTargetTexture(&target);
+    Frames(1);
+    QORCode::QORCompanyLogo::StarExtruder::DoAnimateOutNow();
+    // 1.5 s: the camera is past two thirds of the way and the streaks nearly at full power.
+    Frames(90);
+    ASSERT_FALSE(QORCode::QORCompanyLogo::StarExtruder::HasFinished);
+    std::string report;
+    std::vector<std::uint8_t> rows;
+    engine::RenderTarget::ReadRGBA(&target, 0, 0, kHeight, kWidth, rows);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(MatchesReferenceForApi(FromBottomUpRows(kHeight, kWidth, rows.data()),
+                                       "star_extruder_fly_out", Api(), 8, 0.003, &report))
+        << report;
+    QORCode::QORCompanyLogo::StarExtruder::ResetForTests();
 }
 
 HELIXOR_RENDER_TEST_APIS(LogoRender);
