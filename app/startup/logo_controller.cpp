@@ -2,18 +2,23 @@
 
 #include <algorithm>
 
+#include "app/persistent/config_persistent.h"
 #include "app/startup/company_star_field.h"
 #include "app/startup/device_info.h"
 #include "app/startup/game_runtime_setup.h"
+#include "app/startup/logo_neighbours.h"
 #include "core/execution_manager.h"
 #include "core/jobs/qor_threading_rx.h"
 #include "core/qor_engine.h"
 #include "core/tick.h"
 #include "engine/math/random.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
 #include "helpers/general/helpers.h"
+#include "maths/color/color_helpers.h"
 
 namespace QORCode::QORCompanyLogo {
 
@@ -35,8 +40,16 @@ void LogoController::ResetForTests() {
 void LogoController::Start() {
     _instance = engine::HandleOf(*this);
     resQueue.reserve(10);
+    LogoNeighbours::Get().SetClearManagerActive(false);
     QORCore::QORThreading2::ExecutionManager::WarmupThreading();
+    LogoNeighbours::Get().SetScreenFader(0.0f);
+    if (cursorImage) cursorOriginalColor = cursorImage->color();
+    if (blockerSprite) blockerOriginalStartPos = blockerSprite->localPosition();
+    updateVisibility(viewerQuadAlphaFade);
+    updateCursorAlpha();
+    setFillersColorAndAmount(0.0f, minimumFilledbugFix);
     GameRuntimeSetup::Battery_SaveMode();
+    installVolumeListener();
     engine::Handle<LogoController> self = engine::HandleOf(*this);
     QORCore::QORThreadingRx::InvokeFrameDelayed(1, [self] {
         if (self) self->startFadeIn();
@@ -45,6 +58,75 @@ void LogoController::Start() {
 
 void LogoController::OnDisable() {
     if (_instance.Get() == this) _instance = {};
+    removeVolumeListener();
+}
+
+void LogoController::installVolumeListener() {
+    if (configListenerAdded) return;
+    configListenerAdded = true;
+    if (audioSource) audioSource->SetMute(true);
+    engine::Handle<LogoController> self = engine::HandleOf(*this);
+    configListenerToken_ = QORPersistent::ConfigPersistent::listenOnConfigLoaded.Add([self] {
+        if (!self) return;
+        // A quiet effects setting keeps the click muted.
+        if (self->audioSource && QORPersistent::ConfigPersistent::saved().sfxVolume() >= 0.5f) {
+            self->audioSource->SetMute(false);
+        }
+        self->removeVolumeListener();
+    });
+}
+
+void LogoController::removeVolumeListener() {
+    if (configListenerToken_ == 0) return;
+    // Removing inside the event's own call is safe: the list calls a snapshot.
+    QORPersistent::ConfigPersistent::listenOnConfigLoaded.Remove(configListenerToken_);
+    configListenerToken_ = 0;
+}
+
+void LogoController::updateVisibility(float f) {
+    const float a = std::clamp(f, 0.0f, 1.0f);
+    if (viewerQuad == nullptr) return;
+    viewerQuad->SetColor("_Color", QORMaths::QORColor::ColorGUI::FadedWhite(a));
+    viewerQuad->SetFloat("_GammaPer1", QORMaths::QORColor::ColorEffects::AlphaTo1Film(a));
+    const int width = engine::Screen::width();
+    viewerQuad->SetVector("_UVShift",
+                          engine::Vector4(width > 0 ? 1.0f / static_cast<float>(width) : 0.0f, 0, 0, 0));
+}
+
+void LogoController::updateCursorAlpha() {
+    if (!cursorImage) return;
+    engine::Color c = cursorOriginalColor;
+    c.a = cursorVisible ? 1.0f : 0.0f;
+    cursorImage->SetColor(c);
+}
+
+void LogoController::setFillersColorAndAmount(float alpha, float amount) {
+    for (const auto& filler : logoFillers) {
+        if (!filler) continue;
+        engine::Color c = filler->color();
+        c.a = alpha;
+        filler->SetColor(c);
+        filler->SetFillAmount(amount);
+    }
+}
+
+void LogoController::setLogoFillAmount(float amount) {
+    if (amount < minimumFilledbugFix) {
+        setFillersColorAndAmount(0.0f, minimumFilledbugFix);
+    } else {
+        setFillersColorAndAmount(1.0f, amount);
+    }
+}
+
+void LogoController::hideCursor() {
+    StopRoutine(blinker_);
+    cursorVisible = false;
+    updateCursorAlpha();
+}
+
+void LogoController::setup4Game() {
+    LogoNeighbours::Get().SetClearManagerActive(true);
+    LogoNeighbours::Get().SetGameInputActive(false);
 }
 
 void LogoController::Update() {
@@ -60,16 +142,25 @@ void LogoController::Update() {
 }
 
 void LogoController::startFadeIn() {
+    updateVisibility(viewerQuadAlphaFade);
+    setFillersColorAndAmount(0.0f, minimumFilledbugFix);
+    updateCursorAlpha();
+    StartRoutine(CoWaitSplashToFinish());
+}
+
+engine::Routine LogoController::CoWaitSplashToFinish() {
     fadeIn_ = StartRoutine(CoFadeIn());
     waitStart_ = StartRoutine(CoWaitStart());
+    co_return;
 }
 
 engine::Routine LogoController::CoFadeIn() {
+    updateVisibility(viewerQuadAlphaFade);
     while (viewerQuadAlphaFade < 1.0f) {
         co_yield engine::NextFrame();
         viewerQuadAlphaFade += QORCore::Tick::fDeltaUnpausedTick() * fadeInOutSpeed;
+        updateVisibility(viewerQuadAlphaFade);
     }
-    viewerQuadAlphaFade = 1.0f;
 }
 
 engine::Routine LogoController::CoWaitStart() {
@@ -77,7 +168,20 @@ engine::Routine LogoController::CoWaitStart() {
         waitSecondsBeforePrintingStarts -= QORCore::DeviceInfo::fFrameTimeForFPS;
         co_yield engine::NextFrame();
     }
+    blinker_ = StartRoutine(CoCursorBlinker());
     writer_ = StartRoutine(CoDoWriter());
+}
+
+engine::Routine LogoController::CoCursorBlinker() {
+    while (true) {
+        tim += QORCore::DeviceInfo::fFrameTimeForFPS;
+        if (tim > blinkSpeed) {
+            tim -= blinkSpeed;
+            cursorVisible = !cursorVisible;
+            updateCursorAlpha();
+        }
+        co_yield engine::NextFrame();
+    }
 }
 
 float LogoController::nextAdvanceTime() const {
@@ -133,7 +237,17 @@ float LogoController::FillAmount() const {
 
 bool LogoController::stepCursor() {
     ++cursorPrintingPos;
-    if (cursorPrintingPos >= static_cast<int>(charPlaces.size())) return false;
+    const int places = static_cast<int>(charPlaces.size());
+    if (cursorPrintingPos >= places) return false;
+    if (audioSource && audioWriter) audioSource->PlayOneShot(audioWriter);
+    const float x = charPlaces[static_cast<std::size_t>(cursorPrintingPos)] - charPlaces[0] + offsetCharPlace;
+    if (blockerSprite)
+        blockerSprite->SetLocalPosition(blockerOriginalStartPos + engine::Vector3(x, 0.0f, 0.0f));
+    const float fill = (x - 3.0f) / charPlaces[static_cast<std::size_t>(places - 2)];
+    setLogoFillAmount(fill);
+    if (glowFiller) glowFiller->SetFillAmount(fill);
+    cursorVisible = true;
+    updateCursorAlpha();
 
     while (levelLoadingIndex < static_cast<int>(cacheAtCharPos.size()) &&
            cacheAtCharPos[static_cast<std::size_t>(levelLoadingIndex)] <= cursorPrintingPos &&
@@ -178,6 +292,7 @@ engine::Routine LogoController::CoEnd() {
         waitSecondsAfterPrintingFinished -= QORCore::DeviceInfo::fFrameTimeForFPS;
         co_yield engine::NextFrame();
     }
+    hideCursor();
     onSkip();
 }
 
@@ -199,6 +314,8 @@ void LogoController::onSkip() {
     checkGameLoadingModeFromSettings();
     if (isAlreadySkipped) return;
     isAlreadySkipped = true;
+    setup4Game();
+    LogoNeighbours::Get().StopRenderTexturer();
     QORCore::QOREngine::TryLoadScene("StarExtruder", true);
     StopRoutine(waitStart_);
     StopRoutine(writer_);
@@ -215,10 +332,15 @@ void LogoController::onSkip() {
 }
 
 void LogoController::loadNextLevel() {
+    LogoNeighbours::Get().StopRenderTexturer();
+    setup4Game();
+    hideCursor();
     if (useAsyncLoading) {
         CompanyStarField::StopParticles();
+        LogoNeighbours::Get().SetScreenFader(0.0f);
         QORCore::QOREngine::LoadSceneA("Game_Settings_Init", useLoadAdditive);
     } else {
+        LogoNeighbours::Get().SetScreenFader(1.0f);
         QORCore::QOREngine::LoadScene("Game_Settings_Init", useLoadAdditive);
     }
     StopAllRoutines();
@@ -227,9 +349,12 @@ void LogoController::loadNextLevel() {
 engine::Routine LogoController::CoFadeOut(bool thenLoadNextLevel) {
     while (viewerQuadAlphaFade > 0.0f) {
         viewerQuadAlphaFade -= QORCore::Tick::fDeltaUnpausedTick() * fadeInOutSpeed;
+        updateVisibility(viewerQuadAlphaFade);
         co_yield engine::NextFrame();
     }
     viewerQuadAlphaFade = 0.0f;
+    updateVisibility(0.0f);
+    hideCursor();
     if (!thenLoadNextLevel) co_return;
     co_yield engine::NextFrame();
     loadNextLevel();
@@ -255,6 +380,7 @@ engine::Routine LogoController::CoWaitDestroy() {
     fadeOut_ = StartRoutine(CoFadeOut(false));
     while (viewerQuadAlphaFade > 0.0f) co_yield engine::NextFrame();
     if (!sceneNameToUnload.empty()) engine::SceneManager::UnloadSceneAsync(sceneNameToUnload);
+    LogoNeighbours::Get().ForceUpdateClearCameraNow();
     HasFinished = true;
 }
 

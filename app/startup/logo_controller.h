@@ -8,18 +8,25 @@
 // additively and "Game_Settings_Init" by the game's load mode (at once when additive, after a fade-out
 // otherwise). The intro logic later fades it out (DoFadeOutNow) and it unloads its scene.
 //
-// This is the intro's schedule without its pictures: the logo images, cursor, block, glow, viewer quad,
-// typing click and cloud scroller come with the logo's content. `viewerQuadAlphaFade` already runs the
-// fades they will show. One per logo scene; main thread only.
+// The pictures (company_logo_art.h builds them): the logo's letter images and glow, revealed by their
+// horizontal fill amount as the cursor passes; a block that moves with the cursor and carries the
+// blinking cursor image; the material every picture of the logo is drawn with (viewerQuad), whose
+// colour carries the fades; a click per letter. One per logo scene; main thread only.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace QORCode::QORCompanyLogo {
 
@@ -59,17 +66,32 @@ public:
     std::string sceneNameToUnload;
     float waitSecondsBeforePrintingStarts = 0.7f;
     float waitSecondsAfterPrintingFinished = 1.0f;
+    float blinkSpeed = 0.24f;  // seconds per cursor blink phase
     float cursorAdvanceSpeed = 0.02f;
+    engine::Handle<engine::AudioClip> audioWriter;  // the typing click
+    engine::Handle<engine::AudioSource> audioSource;
+    // The logo's interface root, hidden by HideLogo.
+    engine::Handle<engine::GameObject> rootPos;
+    // Moves with the cursor over the part not yet written; carries the cursor.
+    engine::Handle<engine::RectTransform> blockerSprite;
+    engine::Handle<engine::Image> cursorImage;
     float fadeInOutSpeed = 15.0f;
+    std::vector<engine::Handle<engine::Image>> logoFillers;
+    engine::Handle<engine::Image> glowFiller;
+    // The material the logo's pictures are drawn with ("_Color", "_GammaPer1", "_UVShift").
+    engine::Material* viewerQuad = nullptr;
     std::array<float, 16> charPlaces{63,  130, 185, 241, 290, 325, 379, 429,
                                      487, 540, 581, 631, 696, 755, 797, 865};
     float offsetCharPlace = -2.0f;
-    // The logo's interface root, hidden by HideLogo (none until the logo's pictures exist).
-    engine::Handle<engine::GameObject> rootPos;
 
     // --- state ---
     float viewerQuadAlphaFade = 0.0f;  // 0 hidden .. 1 shown
+    float tim = 0.0f;                  // the cursor blinker's clock
+    bool cursorVisible = false;
+    engine::Color cursorOriginalColor{1, 1, 1, 1};
+    bool configListenerAdded = false;
     int cursorPrintingPos = 0;
+    engine::Vector3 blockerOriginalStartPos{};
     bool isAlreadySkipped = false;
     bool useLoadAdditive = false;
     bool useAsyncLoading = false;
@@ -96,12 +118,24 @@ public:
     void Update() override;
     void OnDisable() override;
 
+    // Applies a visibility (clamped to 0..1) to the viewer material.
+    void updateVisibility(float f);
+    void updateCursorAlpha();
+    void setFillersColorAndAmount(float alpha, float amount);
+    void setLogoFillAmount(float amount);
+    void hideCursor();
+
 private:
     float nextAdvanceTime() const;
     void startFadeIn();
     void checkGameLoadingModeFromSettings();
     void onSkip();
     void loadNextLevel();
+    void setup4Game();
+    void installVolumeListener();
+    void removeVolumeListener();
+    engine::Routine CoWaitSplashToFinish();
+    engine::Routine CoCursorBlinker();
     engine::Routine CoFadeIn();
     engine::Routine CoWaitStart();
     engine::Routine CoDoWriter();
@@ -121,6 +155,8 @@ private:
     engine::RoutineHandle waitStart_;
     engine::RoutineHandle writer_;
     engine::RoutineHandle fadeOut_;
+    engine::RoutineHandle blinker_;
+    std::size_t configListenerToken_ = 0;  // 0: not subscribed
 };
 
 }  // namespace QORCode::QORCompanyLogo

@@ -1,5 +1,7 @@
 # The start-up chain's tests run the program's own scene builders.
 target_link_libraries(test_app PRIVATE scenes)
+# The logo's tests draw with the game's font and load its typing click from the generated assets.
+add_dependencies(test_app helixor_generated_assets)
 
 # The program itself, run twice with no display over a scratch data folder. Its offscreen video loads
 # the Mesa EGL driver, whose once-only allocations are not ours (see platform_leak_suppressions.cpp).

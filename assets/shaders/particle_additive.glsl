@@ -1,0 +1,25 @@
+// Particles: _MainTex times the vertex colour times _Color, added to what is there (no depth write).
+#pragma helixor queue 3000
+#pragma helixor blend 1 1
+#pragma helixor zwrite off
+#pragma helixor default _Color 1 1 1 1
+#pragma helixor default _MainTex white
+#include "include/common.glsl"
+
+#ifdef HX_VERTEX
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = hx_uv0.xy;
+    vColor = hx_color;
+    gl_Position = hx_ObjectToClipPos(hx_position);
+}
+#endif
+
+#ifdef HX_FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec2 vUV;
+in vec4 vColor;
+void main() { hx_FragColor = texture(_MainTex, vUV) * vColor * _Color; }
+#endif
