@@ -1,5 +1,6 @@
 #include "scenes/startup_scenes.h"
 
+#include "app/startup/company_logo_scenes.h"
 #include "app/startup/company_star_field.h"
 #include "app/startup/font_warmer.h"
 #include "app/startup/framework_warmers.h"
@@ -96,18 +97,12 @@ void RegisterScenes() {
         engine::GameObject::Create("LoaderThin2nd")->AddComponent<QORCore::Loader::LoaderThin2nd>();
     });
     engine::SceneManager::Register("CompanyLogo", [](engine::Scene&) {
-        engine::GameObject::Create("CompanyStarField")
-            ->AddComponent<QORCode::QORCompanyLogo::CompanyStarField>();
-        auto& logo = engine::GameObject::Create("LogoController")
-                         ->AddComponent<QORCode::QORCompanyLogo::LogoController>();
-        logo.sceneNameToUnload = "CompanyLogo";
+        auto& logo =
+            QORCode::QORCompanyLogo::BuildCompanyLogoScene(QORCode::QORCompanyLogo::CompanyLogoArt::Load());
         QORCore::QORWarmer::WarmupRegistry::FillLogo(logo);
     });
-    engine::SceneManager::Register("StarExtruder", [](engine::Scene&) {
-        engine::GameObject::Create("StarExtruder")
-            ->AddComponent<QORCode::QORCompanyLogo::StarExtruder>()
-            .sceneNameToUnload = "StarExtruder";
-    });
+    engine::SceneManager::Register("StarExtruder",
+                                   [](engine::Scene&) { QORCode::QORCompanyLogo::BuildStarExtruderScene(); });
     engine::SceneManager::Register("Game_Settings_Init", [](engine::Scene&) {
         engine::Handle<engine::GameObject> settings = engine::GameObject::Create("GameSetupAndStart");
         AddGameSettings(*settings);
