@@ -73,6 +73,7 @@ std::vector<PanelManager::GroupRef>& PanelManager::groupStack() { return state()
 PanelManager::GroupRef& PanelManager::nextGroupToShow() { return state().nextGroupToShow; }
 
 PanelManager::TransitionType PanelManager::curTransitionType() { return state().transitionType; }
+bool PanelManager::IsAnyPanelRegistered() { return !state().registeredPanels.empty(); }
 float PanelManager::blackValue() { return state().blackValue; }
 const std::vector<std::string>& PanelManager::stackedPanelChanges() { return state().stackedPanelChanges; }
 

@@ -121,6 +121,7 @@ public:
         return CanSwitchPanel() && IsPanelExists(panelname);
     }
     static bool IsPanelExists(const std::string& name) { return find(name) != nullptr; }
+    static bool IsAnyPanelRegistered();
     static bool IsOverlayPanel(const std::string& name);
     static bool IsShowingPanel(const std::string& name);
     static bool IsPausingPanel();
