@@ -1,7 +1,7 @@
 #pragma once
-// What a page needs of the fade animators and controls it groups: a tick, show and hide with a fade
-// mode, and (animators) whether anything is still visible. The UI toolkit's fade animators and
-// controls are reached through these two interfaces, so the page tree does not depend on how they
+// What a page needs of the fade animators, controls and orderers it groups: a tick, show and hide with a fade
+// mode, and (animators) whether anything is still visible. The UI toolkit's fade animators,
+// controls and orderers are reached through these interfaces, so the page tree does not depend on how they
 // draw. Both are implemented by components; a page holds them without owning them.
 namespace engine {
 class GameObject;
@@ -31,6 +31,13 @@ public:
     virtual void OnPanelShow() = 0;
     virtual void OnPanelHide() = 0;
     virtual engine::GameObject& controlObject() = 0;
+};
+
+// A layout orderer under a page (the toolkit's grid and line orderers): realigned when the page shows.
+class PageOrderer {
+public:
+    virtual ~PageOrderer() = default;
+    virtual void ForceRealign(bool now) = 0;
 };
 
 }  // namespace Helixor

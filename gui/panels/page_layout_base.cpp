@@ -20,9 +20,15 @@ bool ActiveControl(PageControl* control) {
 }  // namespace
 
 void PageLayoutBase::Awake() {
+    if (hackAllUIOrders.empty()) gameObject().GetComponentsInChildren<PageOrderer>(hackAllUIOrders, true);
     if (moverTform == nullptr) moverTform = dynamic_cast<engine::RectTransform*>(&gameObject().transform());
     if (moverTform != nullptr) visibilePosition = moverTform->anchoredPosition();
     curAnimLerp = fadePrimaryDirection != AnimationDirection::None ? 0.0f : 1.0f;
+}
+
+void PageLayoutBase::WillShow() {
+    for (PageOrderer* orderer : hackAllUIOrders)
+        if (orderer != nullptr) orderer->ForceRealign(true);
 }
 
 void PageLayoutBase::OnEnable() {

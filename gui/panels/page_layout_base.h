@@ -61,12 +61,13 @@ public:
     float curAnimLerp = 0.0f;
     int curChildLayoutShown = Main;
     engine::Vector2 visibilePosition{0.0f, 0.0f};
+    std::vector<PageOrderer*> hackAllUIOrders;  // found under the page at creation when not set
 
     void Awake() override;
     void OnEnable() override;
 
     virtual void OnPageTick(float guiTick);
-    virtual void WillShow() {}
+    virtual void WillShow();
     virtual void WillHide() {}
 
     void ShowLastPages_R(FadeMode fadeMode);
