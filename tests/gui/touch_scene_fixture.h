@@ -93,6 +93,13 @@ protected:
         DeliverAll(flipped);
         Frames(1);
     }
+    // One entry for the next frame's fetch, written without allocating (y from the bottom).
+    void DeliverOne(int type, int pointer, float x, float y) {
+        const int read = ring.ring.readWrite[1];
+        const int write = (read + 1) % 100;
+        ring.Put(write, type, pointer, x, static_cast<float>(kHeight) - y, 0);
+        ring.Positions(read, write);
+    }
     void IdleFrames(int count) {
         for (int i = 0; i < count; ++i) TouchFrame({});
     }
