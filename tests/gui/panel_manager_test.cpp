@@ -125,6 +125,19 @@ TEST_F(PanelManagerTest, FastSwitchReachesFullColourInTheFirstFrameAndSwitchesTw
     EXPECT_GE(PanelManager::blackValue(), 1.0f);
     Frames(3);
     EXPECT_EQ(FirstEvent("b", PanelEvent::Show), F + 2);
+
+    // Going back from a plain panel to one with FastSwitch lower in the stack: the entering panel's
+    // flag counts too.
+    ASSERT_TRUE(FramesUntil([] { return PanelManager::CanSwitchPanel(); }));
+    Record("c");
+    InNextFrame([] { PanelManager::ShowView_Stacked("c", PanelManager::TransitionType::Continuing); });
+    ASSERT_TRUE(FramesUntil([] { return PanelManager::CanSwitchPanel(); }));
+    ASSERT_EQ(PanelManager::debugGetPanelStack().size(), 3u);
+    events.clear();
+    const std::int64_t G =
+        InNextFrame([] { PanelManager::ShowView_Stacked("b", PanelManager::TransitionType::Continuing); });
+    Frames(3);
+    EXPECT_EQ(FirstEvent("b", PanelEvent::Show), G + 2);
 }
 
 TEST_F(PanelManagerTest, UnregisteredNameIsLoggedAndDroppedSoLaterRequestsAreServed) {
