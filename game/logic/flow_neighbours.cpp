@@ -32,7 +32,9 @@ void FlowNeighbours::ShowPanel(const std::string& name) {
     PanelManager::ShowView_Stacked(name, PanelManager::TransitionType::Continuing);
 }
 
-void FlowNeighbours::SetGameInputActive(bool active) { QORCore::QORInput::LumoTouchModule::GameInputActive(active); }
+void FlowNeighbours::SetGameInputActive(bool active) {
+    QORCore::QORInput::LumoTouchModule::GameInputActive(active);
+}
 
 bool FlowNeighbours::IsBlackoutShowing() { return GUI_BlackOut::IsBlackout(); }
 
