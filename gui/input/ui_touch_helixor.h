@@ -73,4 +73,8 @@ private:
     void updateControls();
 };
 
+// Controller markers of the HUD's scenes; they have no behaviour.
+class UITouchController : public QORCore::LumoBehavior {};
+class UITouchController_360 : public QORCore::LumoBehavior {};
+
 }  // namespace Helixor

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "gui/panels/gui_blackout.h"
+#include "gui/panels/hud_root_setup.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/panels/page_layout_stages.h"
 #include "gui/panels/panel.h"
@@ -187,6 +188,23 @@ TEST_F(ScreenTest, StageIconsAreBuiltOnceFromTheTemplateAndShowTheirPagesStages)
         EXPECT_EQ(icon->myPage, &parent);
     }
     EXPECT_EQ(page.FirstStageNumOnPage(2), 12);
+}
+
+TEST_F(ScreenTest, ClearingTheHudRootDestroysEveryChildOfBothCanvases) {
+    engine::GameObject& root = UiObject("Game_HUDs_Root");
+    engine::GameObject& ui = UiObject("UI", &root.transform());
+    engine::GameObject& mi = UiObject("MI", &root.transform());
+    auto& setup = root.AddComponent<QORCore::Panels::HUDRoot_Setup>();
+    setup.canvas_UI = engine::Handle<engine::Canvas>::From(ui.AddComponent<engine::Canvas>());
+    setup.canvas_MI = engine::Handle<engine::Canvas>::From(mi.AddComponent<engine::Canvas>());
+    UiObject("button", &ui.transform());
+    UiObject("label", &ui.transform());
+    UiObject("steering", &mi.transform());
+    setup.ClearCanvases();
+    Frames(1);  // destroys take effect at the frame's end
+    EXPECT_EQ(ui.transform().childCount(), 0);
+    EXPECT_EQ(mi.transform().childCount(), 0);
+    EXPECT_EQ(root.transform().childCount(), 2);
 }
 
 }  // namespace
