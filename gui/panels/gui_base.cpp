@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gui/panels/gui_blackout.h"
 #include "gui/panels/page_layout_base.h"
+#include "gui/panels/panel_manager.h"
 
 namespace Helixor {
 
@@ -30,6 +31,7 @@ void GUI_Base::OnEnable() {
 void GUI_Base::OnDisable() { LumoBehavior::OnDisable(); }
 
 void GUI_Base::OnDestroy() {
+    QORCore::Panels::PanelManager::ForgetScreen(this);
     auto& list = lastVisible();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }

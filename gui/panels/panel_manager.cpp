@@ -163,6 +163,11 @@ void PanelManager::UnregisterPanel(const std::string& viewName, Panel* /*debugCa
     }
 }
 
+void PanelManager::ForgetScreen(const Helixor::GUI_Base* screen) {
+    for (const PanelRef& record : state().registeredPanels)
+        if (record->guiBase == screen) record->guiBase = nullptr;
+}
+
 void PanelManager::cancelFaderNextGroupAndDestroy() {
     State& s = state();
     GroupRef target = s.nextGroupToShow;

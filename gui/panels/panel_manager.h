@@ -102,6 +102,8 @@ public:
     static void RegisterPanel(const std::string& viewName, EventCallback onEvent, Helixor::GUI_Base* guiBase,
                               engine::Color color, PanelConfig flags, Panel* debugCaller = nullptr);
     static void UnregisterPanel(const std::string& viewName, Panel* debugCaller = nullptr);
+    // A screen being destroyed: records that tick it keep their names but tick nothing any more.
+    static void ForgetScreen(const Helixor::GUI_Base* screen);
 
     // --- navigation ---
     // Switches now (true) or queues the name (false); an unregistered name is logged and dropped.

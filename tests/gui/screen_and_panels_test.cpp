@@ -112,6 +112,14 @@ TEST_F(ScreenTest, GenericPanelShowsAndHidesItsScreenThroughTheManagerAndTicksIt
     EXPECT_FALSE(PanelManager::IsPanelExists("menu"));
 }
 
+TEST_F(ScreenTest, ADestroyedScreenIsNoLongerTickedThroughItsStillRegisteredName) {
+    ScreenParts p = MakeScreen("menu");
+    Record("menu", static_cast<PanelConfig>(2085), p.screen);
+    engine::World::Instance().DestroyImmediate(&p.screen->gameObject());
+    PanelManager::DoUpdateTick4AllPanels(0.0f, 0.1f);  // would tick a destroyed screen
+    EXPECT_TRUE(PanelManager::IsPanelExists("menu"));
+}
+
 TEST_F(ScreenTest, ADestroyedPanelUnregistersItsCustomNamesToo) {
     engine::GameObject& panelObject = UiObject("panel");
     auto& panel = panelObject.AddComponent<QORCore::Panels::Panel_Empty>();
