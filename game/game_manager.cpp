@@ -9,6 +9,7 @@
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
 #include "gui/audio/audio_manager.h"
+#include "gui/panels/panel_manager.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
 
@@ -55,6 +56,7 @@ void GameManager::StartUp() {
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
     if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
+    QORCore::Panels::PanelManager::DoUpdateTick4AllPanels(gameTick, guiTick);
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
     Projectiles::UpdateTick(gameTick, guiTick);
@@ -69,6 +71,8 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     player_.StoreLastPosition(gameTick);
     if (scheduleGameDieAfterAllEvaluation) dieForced();
 }
+
+bool GameManager::CanStartNewGame() const { return QORCore::Panels::PanelManager::CanSwitchPanel(); }
 
 void GameManager::PlayerDamage() {
     if (player_.IsShieldActive()) {

@@ -57,7 +57,8 @@ public:
     void forceEndGame();
     bool TryDoLogicChange(const std::string& logicName, bool goThruEmptyPanel);
 
-    bool CanStartNewGame() const { return canSwitchPanel; }
+    // No panel switch is running.
+    bool CanStartNewGame() const;
     void InitNewGame();
     bool CanPlaySameAgain() const;
     void PlaySameAgain();
@@ -104,7 +105,6 @@ public:
     LastGameStartSettings lastGameStartingSettings;
     bool scheduleGameDieAfterAllEvaluation = false;
     bool ForcedAD_AlreadyTriedDuringThisGameStart = false;
-    bool canSwitchPanel = true;  // the panel manager's answer
     int gamesStartedOnThisSession = 0;
     int appRater_gamesFinishedSuccessOnThisSession = 0;
     double currentMeterDelay = 0.0;

@@ -2,6 +2,9 @@
 
 #include "app/services/ads_manager.h"
 #include "game/logic/logic.h"
+#include "gui/input/lumo_touch_module.h"
+#include "gui/panels/gui_blackout.h"
+#include "gui/panels/panel_manager.h"
 #include "objects/level_object_requests.h"
 
 namespace Helixor {
@@ -19,6 +22,33 @@ const std::vector<std::string>& FlowNeighbours::PromotedGameNames() {
 bool FlowNeighbours::CreateRootItem(const LevelObjectRequest& request) {
     return LevelObjectRequests::Create(request) != nullptr;
 }
+
+void FlowNeighbours::ShowPanel(const std::string& name) {
+    using QORCore::Panels::PanelManager;
+    if (!PanelManager::IsAnyPanelRegistered()) {
+        QORCore::DefaultReached<"FlowNeighbours::ShowPanel">();
+        return;
+    }
+    PanelManager::ShowView_Stacked(name, PanelManager::TransitionType::Continuing);
+}
+
+void FlowNeighbours::SetGameInputActive(bool active) {
+    QORCore::QORInput::LumoTouchModule::GameInputActive(active);
+}
+
+bool FlowNeighbours::IsBlackoutShowing() { return GUI_BlackOut::IsBlackout(); }
+
+void FlowNeighbours::ShowBlackOut(std::function<void()> onBlack) {
+    GUI_BlackOut* blackOut = GUI_BlackOut::instance();
+    if (blackOut == nullptr) {
+        QORCore::DefaultReached<"FlowNeighbours::ShowBlackOut">();
+        return;
+    }
+    blackOut->SetOnBlackCallback(std::move(onBlack), true);
+    GUI_BlackOut::ShowNow();
+}
+
+void FlowNeighbours::CloseBlackOut() { GUI_BlackOut::CloseNow(); }
 
 bool FlowNeighbours::IsRewardedVideoReady() { return QORCore::QORAds::ADsManager::IsVideoReady(); }
 

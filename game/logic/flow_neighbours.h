@@ -123,12 +123,10 @@ public:
 
     // --- sound, screens and intro ---
     virtual void PlaySound(int /*soundId*/) { QORCore::DefaultReached<"FlowNeighbours::PlaySound">(); }
-    virtual void ShowPanel(const std::string& /*name*/) {
-        QORCore::DefaultReached<"FlowNeighbours::ShowPanel">();
-    }
-    virtual void SetGameInputActive(bool /*active*/) {
-        QORCore::DefaultReached<"FlowNeighbours::SetGameInputActive">();
-    }
+    // Left alone, the screens' hooks ask the panel manager, the touch module's game gate and the
+    // black-out; without any registered panel (no screens loaded) ShowPanel is a default.
+    virtual void ShowPanel(const std::string& name);
+    virtual void SetGameInputActive(bool active);
     // The intro hands over once both report finished; a missing logo or star field is finished.
     virtual bool LogoAndStarFieldFinished() {
         QORCore::DefaultReached<"FlowNeighbours::LogoAndStarFieldFinished">();
@@ -145,15 +143,11 @@ public:
         QORCore::DefaultReached<"FlowNeighbours::SetCurrentLevelResult">();
     }
     // --- forced adverts: the black-out, the advertising service and the promotion screen ---
-    virtual bool IsBlackoutShowing() {
-        QORCore::DefaultReached<"FlowNeighbours::IsBlackoutShowing">();
-        return false;
-    }
-    // Fades to black, calls `onBlack` once fully black, and closes itself after that call.
-    virtual void ShowBlackOut(std::function<void()> /*onBlack*/) {
-        QORCore::DefaultReached<"FlowNeighbours::ShowBlackOut">();
-    }
-    virtual void CloseBlackOut() { QORCore::DefaultReached<"FlowNeighbours::CloseBlackOut">(); }
+    virtual bool IsBlackoutShowing();
+    // Fades to black, calls `onBlack` once fully black, and closes itself after that call. Without a
+    // black-out screen in the scene it is a default and `onBlack` is not called.
+    virtual void ShowBlackOut(std::function<void()> onBlack);
+    virtual void CloseBlackOut();
     // Left alone, these two ask the rewarded adverts (app/services/ads_manager.h).
     virtual bool IsRewardedVideoReady();
     // Shows the rewarded video; `done(ok)` once it is over, done(false) at once when it cannot start.

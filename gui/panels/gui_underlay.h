@@ -1,0 +1,46 @@
+#pragma once
+// GUI_Underlay: the coin strip under the menus, a wallet with the default player's coin balance. Each
+// frame (Late phase, unpaused frame time) it shows itself when the panel manager says the shown panel
+// wants it and hides otherwise. The balance is written only while visible and after the first 3 s of
+// ticks, on showing and on every coin change; a balance of 0 is written as "0" (leaving the label as
+// it was showed a stale or empty wallet), a negative one as 0. Main thread only.
+#include "app/persistent/callback_list.h"
+#include "core/lumo_update_interfaces.h"
+#include "gui/panels/gui_base.h"
+#include "gui/panels/page_elements.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Helixor {
+
+class GUI_Underlay : public GUI_Base, public QORCore::ILumoUpdate_LateSingle {
+public:
+    engine::RectTransform* rootCoinWallet = nullptr;
+    PageAnimator* animCoinWallet = nullptr;
+    engine::Text* textCoinWallet = nullptr;
+    float timerDelay = 3.0f;
+
+    static GUI_Underlay* instance();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void RestoreVisibility() override;
+    void HidePanel() override;
+    void OnLateUpdate() override;
+    void OnUnderlayTick(float guiTick);
+    void updateCoins();
+    void OnClickInsertCoins() {}
+
+    // "12.345": grouped by three from the right with "." (negative shown as 0).
+    static std::string FormatCoins(int coins);
+
+private:
+    static inline GUI_Underlay* _instance = nullptr;
+    QORPersistent::CallbackList<>::Token coinListener_ = 0;
+};
+
+}  // namespace Helixor
