@@ -85,6 +85,9 @@ public:
     void OnEvent(PanelEvent event) override;
 };
 
+// The framework's frame-rate panel marker; it has no behaviour.
+class Panel_FPS : public PlainBehavior {};
+
 }  // namespace QORCore::Panels
 
 namespace Helixor {

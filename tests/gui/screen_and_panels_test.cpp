@@ -4,12 +4,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "gui/panels/gui_blackout.h"
-#include "gui/panels/hud_root_setup.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/panels/page_layout_stages.h"
 #include "gui/panels/panel.h"
 #include "page_test_parts.h"
 #include "panel_fixture.h"
+#include "uikit/viewports/hud_root_setup.h"
 
 namespace gui_test {
 namespace {
@@ -202,9 +202,9 @@ TEST_F(ScreenTest, ClearingTheHudRootDestroysEveryChildOfBothCanvases) {
     engine::GameObject& root = UiObject("Game_HUDs_Root");
     engine::GameObject& ui = UiObject("UI", &root.transform());
     engine::GameObject& mi = UiObject("MI", &root.transform());
-    auto& setup = root.AddComponent<QORCore::Panels::HUDRoot_Setup>();
-    setup.canvas_UI = engine::Handle<engine::Canvas>::From(ui.AddComponent<engine::Canvas>());
-    setup.canvas_MI = engine::Handle<engine::Canvas>::From(mi.AddComponent<engine::Canvas>());
+    auto& setup = root.AddComponent<QORUI::HUDRoot_Setup>();
+    setup.canvas_UI = &ui.AddComponent<engine::Canvas>();
+    setup.canvas_MI = &mi.AddComponent<engine::Canvas>();
     UiObject("button", &ui.transform());
     UiObject("label", &ui.transform());
     UiObject("steering", &mi.transform());
