@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "engine/math/color.h"
-
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/rect.h"

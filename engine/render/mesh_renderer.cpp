@@ -81,7 +81,7 @@ void MeshRenderer::Collect(const CameraView& view, std::vector<DrawItem>& out) {
     Vector3 center;
     Vector3 extents;
     WorldBox(world, mesh->bounds(), center, extents);
-    if (!BoxInView(view, center, extents)) return;
+    if (!BoxInView(view, center, extents, gameObject().layer)) return;
     CollectMesh(*mesh, world, center, view, out, nullptr, 0, 4);
 }
 
@@ -118,7 +118,7 @@ void SkinnedMeshRenderer::Collect(const CameraView& view, std::vector<DrawItem>&
     Vector3 center;
     Vector3 extents;
     WorldBox(root, hasLocalBounds_ ? localBounds_ : mesh->bounds(), center, extents);
-    if (!BoxInView(view, center, extents)) return;
+    if (!BoxInView(view, center, extents, gameObject().layer)) return;
     // Without bones or weights the mesh is drawn as it is, at the renderer's own place.
     const std::vector<Matrix4x4>& poses = mesh->bindPoses();
     if (bones_.empty() || !mesh->hasBoneWeights()) {

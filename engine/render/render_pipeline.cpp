@@ -285,6 +285,8 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     view.position = camera.transform().position();
     view.forward = camera.transform().forward();
     view.cullingMask = camera.cullingMask;
+    view.layerCullDistances = camera.layerCullDistances.data();
+    view.layerCullSpherical = camera.layerCullSpherical;
     camera.CalculateFrustumPlanes(view.planes);
     lists.items.clear();
     for (Drawable* drawable : RenderScene::drawables()) drawable->Collect(view, lists.items);

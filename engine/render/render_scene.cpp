@@ -36,7 +36,16 @@ void Drawable::Unregister() {
     slot_ = -1;
 }
 
-bool BoxInView(const CameraView& view, const Vector3& center, const Vector3& extents) {
+bool BoxInView(const CameraView& view, const Vector3& center, const Vector3& extents, int layer) {
+    if (view.layerCullDistances != nullptr && layer >= 0 && layer < 32) {
+        const float limit = view.layerCullDistances[layer];
+        if (limit > 0.0f) {
+            const Vector3 offset = center - view.position;
+            const float distance =
+                view.layerCullSpherical ? offset.magnitude() : Vector3::Dot(offset, view.forward);
+            if (distance > limit) return false;
+        }
+    }
     for (const Plane& plane : view.planes) {
         const float reach = std::fabs(plane.normal.x) * extents.x + std::fabs(plane.normal.y) * extents.y +
                             std::fabs(plane.normal.z) * extents.z;

@@ -40,6 +40,10 @@ struct CameraView {
     // Left, right, bottom, top, near, far; normals inward.
     Plane planes[6];
     int cullingMask = -1;
+    // Per-layer culling distances (0: the far plane decides), from the camera position or along
+    // its forward axis.
+    const float* layerCullDistances = nullptr;
+    bool layerCullSpherical = false;
 };
 
 class Drawable {
@@ -72,7 +76,8 @@ private:
     static std::vector<Drawable*>& List();
 };
 
-// True when the world box lies at least partly inside the planes.
-bool BoxInView(const CameraView& view, const Vector3& center, const Vector3& extents);
+// True when the world box lies at least partly inside the planes and its centre is not beyond its
+// layer's culling distance.
+bool BoxInView(const CameraView& view, const Vector3& center, const Vector3& extents, int layer);
 
 }  // namespace engine

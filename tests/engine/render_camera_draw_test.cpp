@@ -79,6 +79,30 @@ TEST_P(CameraDrawTest, ClearingNothingKeepsTheDepthToo) {
     EXPECT_EQ(PixelAt(1, 1), kBlack);  // a depth-only clear keeps the colour
 }
 
+TEST_P(CameraDrawTest, LayerCullingDistancesHideWhatLiesBeyondThem) {
+    Camera& camera = render_test::MakeCamera("camera", Color(0, 0, 0, 1));
+    // On layer 8, 12 units ahead and 3 to the side: 12 along the view, 12.4 from the camera.
+    render_test::MakeQuad("far", render_test::MakeQuadMesh(2.0f), Opaque(Color(0, 1, 0, 1)), {3, 0, 2}, 8);
+    struct Case {
+        float distance;
+        bool spherical;
+        bool shown;
+    };
+    const Case cases[] = {{0.0f, false, true},
+                          {11.0f, false, false},
+                          {12.2f, false, true},
+                          {12.2f, true, false},
+                          {13.0f, true, true}};
+    for (const Case& c : cases) {
+        camera.layerCullDistances.fill(0.0f);
+        camera.layerCullDistances[8] = c.distance;
+        camera.layerCullSpherical = c.spherical;
+        Frames(1);
+        EXPECT_EQ(PixelAt(32 + 14, 32) == kGreen, c.shown)
+            << c.distance << (c.spherical ? " spherical" : " planar");
+    }
+}
+
 TEST_P(CameraDrawTest, TheViewportRectangleLimitsDrawingAndClearing) {
     Camera& left = render_test::MakeCamera("left", Color(1, 0, 0, 1));
     left.rect = engine::Rect(0.0f, 0.0f, 0.5f, 1.0f);
