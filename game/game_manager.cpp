@@ -6,8 +6,10 @@
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
+#include "game/world/world_creator.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
+#include "render/render_manager.h"
 
 namespace Helixor {
 
@@ -41,6 +43,7 @@ const LevelSetup* GameManager::lastPlayedLevel() {
 }
 
 void GameManager::StartUp() {
+    QORRendering::RenderManager::SetWorldColor(WorldCreator::WorldColor());
     if (!QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized) return;
     Player_Helixor* r = record();
     if (r == nullptr) return;
@@ -50,6 +53,7 @@ void GameManager::StartUp() {
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
+    QORRendering::RenderManager::updateReflections();
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
     Projectiles::UpdateTick(gameTick, guiTick);
@@ -61,6 +65,8 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
         SummedScores.rushMeterScore += player_.GetAccumulatedRushScoreAndReset();
         hudScoreRefresh();
     }
+    // Last before the player's pose is kept: every clone takes this frame's fog, ambient and HDR values.
+    QORRendering::RenderManager::UpdateAllMaterials(gameTick);
     player_.StoreLastPosition(gameTick);
     if (scheduleGameDieAfterAllEvaluation) dieForced();
 }
