@@ -2,6 +2,7 @@
 
 #include "core/screen_resizer.h"
 #include "core/tick.h"
+#include "engine/render/material_property.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/camera_controller.h"
@@ -36,7 +37,7 @@ void RenderManager::RegisterMaterial(engine::Material* material, AutoUpdateFlags
     if (flags == AutoUpdateFlags::None || !engine::IsAlive(material)) return;
     // The clone gets valid values before its first frame.
     updateMaterial(material, flags);
-    Registered entry{engine::Handle<engine::Material>::From(material), flags};
+    Registered entry{engine::WeakHandleOf(material), material, flags};
     auto found = _updatingMaterials.find(material);
     if (found != _updatingMaterials.end()) {
         // The address of a material destroyed meanwhile may be taken by a new one.
@@ -87,7 +88,7 @@ void RenderManager::UpdateAllMaterials(float gameTick) { invokedUpdateAllMateria
 
 void RenderManager::invokedUpdateAllMaterials(float gameTick) {
     finishAmbientCalcAndUploadTexture(gameTick);
-    for (auto& [key, entry] : _updatingMaterials) updateMaterial(entry.material.Get(), entry.flags);
+    for (auto& [key, entry] : _updatingMaterials) updateMaterial(entry.Get(), entry.flags);
 }
 
 engine::Vector2 RenderManager::CalcFrameSign(std::int64_t frame) {

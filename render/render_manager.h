@@ -145,8 +145,11 @@ public:
 
 private:
     struct Registered {
+        // Empty for a material the engine does not own (a test's own); then the pointer is trusted.
         engine::Handle<engine::Material> material;
+        engine::Material* raw = nullptr;
         AutoUpdateFlags flags = AutoUpdateFlags::None;
+        engine::Material* Get() const { return material.IsSet() ? material.Get() : raw; }
     };
     using Registry = std::unordered_map<const engine::Material*, Registered>;
 

@@ -124,14 +124,17 @@ void RenderManager::finishAmbientCalcAndUploadTexture(float gameTick) {
     ensureAmbientTextures();
     fillInAllRims();
     mixTheCenterValues();
-    // The blend factor is clamped to 0..1, so a long frame reaches the target and never overshoots it.
+    // The blend factor and the shown colours stay in 0..1: a long frame reaches its target without passing
+    // it, and the shown colours are the texture's pixels.
     const float t = std::clamp(
         Helixor::TunnelPlayer::Get().CurRawSpeed() * gameTick * AmbientBlendSpeedPerPlayerSpeed, 0.0f, 1.0f);
     for (std::size_t i = 0; i < _finalBlendedColors.size(); ++i) {
         engine::Color& shown = _finalBlendedColors[i];
         const engine::Color& target = _ambientColors[i];
-        shown = {shown.r + (target.r - shown.r) * t, shown.g + (target.g - shown.g) * t,
-                 shown.b + (target.b - shown.b) * t, shown.a + (target.a - shown.a) * t};
+        shown = {std::clamp(shown.r + (target.r - shown.r) * t, 0.0f, 1.0f),
+                 std::clamp(shown.g + (target.g - shown.g) * t, 0.0f, 1.0f),
+                 std::clamp(shown.b + (target.b - shown.b) * t, 0.0f, 1.0f),
+                 std::clamp(shown.a + (target.a - shown.a) * t, 0.0f, 1.0f)};
         _pixels[i] = engine::Color32(shown);
     }
     if (_ambientTexture) {

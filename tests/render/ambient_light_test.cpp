@@ -23,7 +23,8 @@ protected:
     }
     // A segment straight up from the axis, centred `distance` metres out.
     static void Report(ColorSet color, float distance, float brightness) {
-        RenderManager::AddAmbientRim(color, ColorSet::Gray, {-0.1f, distance}, {0.1f, distance}, brightness, 0.0f);
+        RenderManager::AddAmbientRim(color, ColorSet::Gray, {-0.1f, distance}, {0.1f, distance}, brightness,
+                                     0.0f);
     }
 };
 
@@ -40,7 +41,8 @@ TEST_F(AmbientLight, AReportLightsItsSectorTexelAndTwoThirdsOfItsNeighbours) {
     RenderManager::finishAmbientCalcAndUploadTexture(0.0f);
     const auto& t = RenderManager::ambientTargetColors();
     const engine::Color hue = QORMaths::QORColor::Colors::ColorForHUE3(
-        QORRendering::TextureGenerator::GetHueValueForColor(ColorSet::Blue), 0.5f, engine::Color(0, 0, 0, 1), 0.0f);
+        QORRendering::TextureGenerator::GetHueValueForColor(ColorSet::Blue), 0.5f, engine::Color(0, 0, 0, 1),
+        0.0f);
     EXPECT_NEAR(t[14].b, hue.b * 0.01f * 8.0f, 1e-6f);
     EXPECT_NEAR(t[13].b, t[14].b * 0.65f, 1e-6f);
     EXPECT_NEAR(t[15].b, t[14].b * 0.65f, 1e-6f);

@@ -5,8 +5,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
-#include "helpers/engine/extensions_animation_curve.h"
 #include "helpers/collections/random_picks.h"
+#include "helpers/engine/extensions_animation_curve.h"
 #include "maths/color/colors.h"
 #include "maths/random/random_current.h"
 #include "maths/random/recyclable_random_states.h"
@@ -54,8 +54,9 @@ TEST_F(CurveStores, RimKindsCarryTheirWidthsStripsAndRepeatWrap) {
         float minWidth;
         bool symmetric;
     };
-    const Case cases[] = {{CT::CenterLaser, 0.13f, true}, {CT::DualLaser, 0.35f, true}, {CT::DualWide, 0.4f, true},
-                          {CT::Wall1, 0.25f, false},      {CT::Wall3, 0.44f, true},     {CT::Block_Basic, 0.08f, false},
+    const Case cases[] = {{CT::CenterLaser, 0.13f, true},  {CT::DualLaser, 0.35f, true},
+                          {CT::DualWide, 0.4f, true},      {CT::Wall1, 0.25f, false},
+                          {CT::Wall3, 0.44f, true},        {CT::Block_Basic, 0.08f, false},
                           {CT::HelixorWaves, 0.08f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -85,12 +86,14 @@ TEST_F(CurveStores, AnyKindIsAWeightedPickOnRandom1) {
             }
             a -= weights[k];
         }
-        EXPECT_EQ(static_cast<int>(CurveRimStripesStore::Random(CurveRimStripesStore::RandomMode::Anykind)), expected);
+        EXPECT_EQ(static_cast<int>(CurveRimStripesStore::Random(CurveRimStripesStore::RandomMode::Anykind)),
+                  expected);
     }
     // The walk of r = 1024: 1024 mod 105 = 79, which ends in kind 8.
-    EXPECT_EQ(QORHelpers::ExtensionsIList::RandomItemWeighted(CurveRimStripesStore::preMadeListOfAll(), 1024,
-                                                              CurveRimStripesStore::preMadeListOfAllWeights(), 105),
-              static_cast<int>(CT::HelixorWB));
+    EXPECT_EQ(
+        QORHelpers::ExtensionsIList::RandomItemWeighted(CurveRimStripesStore::preMadeListOfAll(), 1024,
+                                                        CurveRimStripesStore::preMadeListOfAllWeights(), 105),
+        static_cast<int>(CT::HelixorWB));
 }
 
 TEST_F(CurveStores, SymmetricPicksDrawOnceOnVisual2nd) {
@@ -100,8 +103,10 @@ TEST_F(CurveStores, SymmetricPicksDrawOnceOnVisual2nd) {
                   CurveRimStripesStore::symmetricCurvesAny()[static_cast<std::size_t>(r % 4)]);
     }
     twin.RangeInt1024(RandomGenerator::Visual_2nd);
-    EXPECT_EQ(CurveRimStripesStore::Random(CurveRimStripesStore::RandomMode::SymmetricSingleLines), CT::CenterLaser);
-    EXPECT_EQ(streams.RangeInt1024(RandomGenerator::Visual_2nd), twin.RangeInt1024(RandomGenerator::Visual_2nd));
+    EXPECT_EQ(CurveRimStripesStore::Random(CurveRimStripesStore::RandomMode::SymmetricSingleLines),
+              CT::CenterLaser);
+    EXPECT_EQ(streams.RangeInt1024(RandomGenerator::Visual_2nd),
+              twin.RangeInt1024(RandomGenerator::Visual_2nd));
 }
 
 TEST_F(CurveStores, APickFromAListRemovesIt) {
@@ -114,7 +119,8 @@ TEST_F(CurveStores, APickFromAListRemovesIt) {
 
 TEST_F(CurveStores, TheColourHelpersHandTheirSaturationCurveToTheColourLibrary) {
     CurveColorHelperStore::GetCurve(CurveColorHelperStore::CurveType::Hue1);
-    const engine::AnimationCurve* s = CurveColorHelperStore::GetCurve(CurveColorHelperStore::CurveType::Saturation4Brightness1);
+    const engine::AnimationCurve* s =
+        CurveColorHelperStore::GetCurve(CurveColorHelperStore::CurveType::Saturation4Brightness1);
     ASSERT_NE(s, nullptr);
     EXPECT_NEAR(QORMaths::QORColor::Colors::brightness2Saturation2(1.0f), s->Evaluate(1.0f), 1e-6f);
     EXPECT_EQ(CurveColorHelperStore::FromName("TintPower1"), CurveColorHelperStore::CurveType::TintPower1);
@@ -122,13 +128,17 @@ TEST_F(CurveStores, TheColourHelpersHandTheirSaturationCurveToTheColourLibrary) 
 }
 
 TEST_F(CurveStores, AStoreWithoutAFieldLogsItOnceAndGivesNoCurve) {
-    engine::Resources::RegisterTemplate(QORRendering::CurveMathStore::kTemplatePath, [](engine::GameObject& root) {
-        root.AddComponent<CurveStoreFields>().ReadJson(R"({"curveMath1": [[0, 0], [1, 1]]})", "math");
-    });
+    engine::Resources::RegisterTemplate(
+        QORRendering::CurveMathStore::kTemplatePath, [](engine::GameObject& root) {
+            root.AddComponent<CurveStoreFields>().ReadJson(R"({"curveMath1": [[0, 0], [1, 1]]})", "math");
+        });
     QORRendering::CurveMathStore::Forget();
-    EXPECT_NE(QORRendering::CurveMathStore::GetCurve(QORRendering::CurveMathStore::CurveType::Linear), nullptr);
-    EXPECT_EQ(QORRendering::CurveMathStore::GetCurve(QORRendering::CurveMathStore::CurveType::Tight), nullptr);
-    EXPECT_EQ(QORRendering::CurveMathStore::GetCurve(QORRendering::CurveMathStore::CurveType::Tight), nullptr);
+    EXPECT_NE(QORRendering::CurveMathStore::GetCurve(QORRendering::CurveMathStore::CurveType::Linear),
+              nullptr);
+    EXPECT_EQ(QORRendering::CurveMathStore::GetCurve(QORRendering::CurveMathStore::CurveType::Tight),
+              nullptr);
+    EXPECT_EQ(QORRendering::CurveMathStore::GetCurve(QORRendering::CurveMathStore::CurveType::Tight),
+              nullptr);
     int lines = 0;
     for (const std::string& l : logLines) lines += l.find("curveMath3") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);

@@ -62,8 +62,8 @@ TEST_F(Decoration, ARimSharedByTwoVisualsLivesUntilBothAreGone) {
 
 TEST_F(Decoration, MatchesLooksAtTexturesBrightnessRimAndRange) {
     RimSetup* rim = NewRim();
-    const auto tex = QORRendering::TextureGenerator::GetTextureByColor4Type(ColorSet::Red,
-                                                                           QORRendering::CurveRimStripesStore::CurveType::Wall1);
+    const auto tex = QORRendering::TextureGenerator::GetTextureByColor4Type(
+        ColorSet::Red, QORRendering::CurveRimStripesStore::CurveType::Wall1);
     VisualSetup* a = VisualSetup::NewVisualSetup(nullptr, rim, tex, tex);
     VisualSetup* b = VisualSetup::NewVisualSetup(nullptr, rim, tex, tex);
     a->AddReference();
@@ -86,8 +86,9 @@ TEST_F(Decoration, AReserverFiresOnItsFirstSectionAndThenEveryPeriod) {
     VisualFactory::VisualComposite composite;
     std::vector<int> fired;
     int section = 0;
-    composite.AddVisual(VisualFactory::StepperIDs::Main_0, ReserveType::Tube, 4,
-                        [&](VisualFactory::StepperIDs, VisualFactory::Reserver&) { fired.push_back(section); });
+    composite.AddVisual(
+        VisualFactory::StepperIDs::Main_0, ReserveType::Tube, 4,
+        [&](VisualFactory::StepperIDs, VisualFactory::Reserver&) { fired.push_back(section); });
     auto& off = composite.AddVisual(VisualFactory::StepperIDs::Secondary, ReserveType::Tube, 0, nullptr);
     std::vector<SectionVisual*> list;
     for (section = 1; section <= 10; ++section) composite.StepAndTriggerVisualEvents_atOnRequestBit(list);
@@ -195,9 +196,10 @@ TEST_F(Decoration, TheMainTubeIsThirtyTwoEdgesWithTheStripeRunningRoundEachQuart
     VisualFactory::VisualComposite composite;
     VisualFactory::Reserver stepper(nullptr, VisualFactory::StepperIDs::Main_0, ReserveType::Tube);
     TunnelGFX::ColorStore colors;
-    colors.SetPair_Main(ColorSet::Lime, TunnelGFX::RimCurve::HelixorGradient, ColorSet::Gray, TunnelGFX::RimCurve::HelixorWB);
-    VisualSetup* tube =
-        TunnelGFX_Tube::CreateHelixorTube(composite, stepper, TunnelGFX::Config::GetDefaultRimVisuals(nullptr, colors));
+    colors.SetPair_Main(ColorSet::Lime, TunnelGFX::RimCurve::HelixorGradient, ColorSet::Gray,
+                        TunnelGFX::RimCurve::HelixorWB);
+    VisualSetup* tube = TunnelGFX_Tube::CreateHelixorTube(
+        composite, stepper, TunnelGFX::Config::GetDefaultRimVisuals(nullptr, colors));
     tube->AddReference();
     const auto& rim = tube->rimSetup_Shared()->EdgeMesh_Recycled()->Rim();
     ASSERT_EQ(rim.size(), 64u);

@@ -30,7 +30,8 @@ FixtureShape::FixtureShape(std::string name) {
     parts_["wallGroup"] = nodes_[1].get();
 }
 
-QORShape::ShapeRaw& FixtureShape::AddShape(const std::string& name, engine::Vector3 position, BooleanMode blending) {
+QORShape::ShapeRaw& FixtureShape::AddShape(const std::string& name, engine::Vector3 position,
+                                           BooleanMode blending) {
     nodes_.push_back(std::make_unique<QORShape::ShapeNode>());
     QORShape::ShapeNode& node = *nodes_.back();
     node.name = name;
@@ -63,8 +64,8 @@ void FixtureShape::UpdateMatrices() {
     // Root and group stay at the origin; each shape is placed in the group.
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         QORShape::ShapeNode& n = *nodes_[i];
-        n.localToWorld = engine::Matrix4x4::TRS(n.localPosition, engine::Quaternion::Euler(0, 0, rotations_[i]),
-                                                engine::Vector3(1, 1, 1));
+        n.localToWorld = engine::Matrix4x4::TRS(
+            n.localPosition, engine::Quaternion::Euler(0, 0, rotations_[i]), engine::Vector3(1, 1, 1));
     }
 }
 
@@ -117,10 +118,10 @@ void registerFamily(std::vector<std::shared_ptr<FixtureShape>> shapes) {
 void RegisterFixtureFamilies() {
     registerFamily<Helixor::MeshSetups_Items>({MakeCoin("Coin"), MakeCoin("Star")});
     std::vector<std::shared_ptr<FixtureShape>> walls;
-    for (const char* name : {"Wall_Helixor_Holes4", "Wall_Helixor_Sectors2", "Wall_Helixor_Spikes4",
-                             "Wall_Helixor_Sectors3", "Wall_Helixor_Sectors1", "Wall_Helixor_Spikes5",
-                             "Wall_Helixor_Petals6", "Wall_Helixor_Sides", "Wall_Helixor_Flower6",
-                             "Wall_Helixor_Holes3", "Wall_Helixor_Teeth", "Wall_Helixor_Bars"})
+    for (const char* name :
+         {"Wall_Helixor_Holes4", "Wall_Helixor_Sectors2", "Wall_Helixor_Spikes4", "Wall_Helixor_Sectors3",
+          "Wall_Helixor_Sectors1", "Wall_Helixor_Spikes5", "Wall_Helixor_Petals6", "Wall_Helixor_Sides",
+          "Wall_Helixor_Flower6", "Wall_Helixor_Holes3", "Wall_Helixor_Teeth", "Wall_Helixor_Bars"})
         walls.push_back(MakeWall(name));
     registerFamily<Helixor::MeshSetups_Walls>(walls);
     registerFamily<Helixor::MeshSetups_Enemy>({});

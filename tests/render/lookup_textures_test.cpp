@@ -36,10 +36,12 @@ TEST_F(LookupTextures, AllFourFamiliesHold528TexturesAddressedByCurvePlusColourT
         total += static_cast<int>(family.size());
     }
     EXPECT_EQ(total, 528);
-    const auto blueWall3 = TextureGenerator::GetTextureByColor4Type(ColorSet::Blue, CurveRimStripesStore::CurveType::Wall3);
+    const auto blueWall3 =
+        TextureGenerator::GetTextureByColor4Type(ColorSet::Blue, CurveRimStripesStore::CurveType::Wall3);
     EXPECT_TRUE(blueWall3.texture == TextureGenerator::Family(TT::Rims)[71].tex);
     EXPECT_EQ(blueWall3.color, ColorSet::Blue);
-    const auto grayGamma = TextureGenerator::GetTextureByColor4Type(ColorSet::Gray, CurveLightningStore::CurveType::Gamma);
+    const auto grayGamma =
+        TextureGenerator::GetTextureByColor4Type(ColorSet::Gray, CurveLightningStore::CurveType::Gamma);
     EXPECT_TRUE(grayGamma.texture == TextureGenerator::Family(TT::Lightning)[155].tex);
     // Rim textures repeat; the others clamp.
     EXPECT_EQ(blueWall3.texture->wrapMode(), engine::TextureWrapMode::Repeat);
@@ -91,12 +93,14 @@ TEST_F(LookupTextures, EdgeRowsKeepOnlyColoursAtOrAboveTheBlackThreshold) {
 }
 
 TEST_F(LookupTextures, TheLightingScaleIsTheProfilesTwentySampleArea) {
-    const auto tex = TextureGenerator::GetTextureByColor4Type(ColorSet::Red, CurveGlowStore::CurveType::Smooth);
+    const auto tex =
+        TextureGenerator::GetTextureByColor4Type(ColorSet::Red, CurveGlowStore::CurveType::Smooth);
     float scale = 0.0f;
     ASSERT_TRUE(TextureGenerator::GetLightingScale(tex.texture.Get(), scale));
     // Fixture profile 1 is t: (1/19) x the sum of i/19 over i = 0..19 = 20/19 x 1/2.
     EXPECT_NEAR(scale, 10.0f / 19.0f, 1e-5f);
-    EXPECT_FALSE(TextureGenerator::GetLightingScale(TextureGenerator::GetBlackTexture().texture.Get(), scale));
+    EXPECT_FALSE(
+        TextureGenerator::GetLightingScale(TextureGenerator::GetBlackTexture().texture.Get(), scale));
     EXPECT_EQ(scale, 1.0f);
 }
 
@@ -108,7 +112,8 @@ TEST_F(LookupTextures, HarmonyPicksDrawOnceOnVisual2nd) {
     const auto* purple2 = TextureGenerator::GetColorInfo(ColorSet::Purple2);
     ASSERT_NE(purple2, nullptr);
     for (int i = 0; i < 8; ++i) {
-        const ColorSet expected = twin.Bool(QORMaths::RandomGenerator::Visual_2nd, 50) ? ColorSet::Blue : ColorSet::Pink;
+        const ColorSet expected =
+            twin.Bool(QORMaths::RandomGenerator::Visual_2nd, 50) ? ColorSet::Blue : ColorSet::Pink;
         EXPECT_EQ(purple2->RandomNeighbor(), expected);
     }
     const ColorSet gray = TextureGenerator::GetColorInfo(ColorSet::Gray)->RandomNeighbor();
@@ -154,9 +159,11 @@ TEST_F(LookupTextures, ALookupBuildsOnlyItsOwnFamily) {
 }
 
 TEST_F(LookupTextures, AColourOrCurveOutOfRangeLogsAndGivesNoTexture) {
-    const auto none = TextureGenerator::GetTextureByColor4Type(static_cast<ColorSet>(12), CurveMathStore::CurveType::Linear);
+    const auto none = TextureGenerator::GetTextureByColor4Type(static_cast<ColorSet>(12),
+                                                               CurveMathStore::CurveType::Linear);
     EXPECT_FALSE(none.IsValid());
-    const auto none2 = TextureGenerator::GetTextureByColor4Type(ColorSet::Red, CurveMathStore::CurveType::Last);
+    const auto none2 =
+        TextureGenerator::GetTextureByColor4Type(ColorSet::Red, CurveMathStore::CurveType::Last);
     EXPECT_FALSE(none2.IsValid());
     ColorSet bad = static_cast<ColorSet>(40);
     TextureGenerator::ValidateColor(bad);
@@ -173,7 +180,8 @@ TEST_F(LookupTextures, AMissingTemplateIsAskedForOnceAndLeavesTheGeneratorEmpty)
     engine::Resources::RegisterTemplate(TextureGenerator::kTemplatePath, [](engine::GameObject&) {});
     EXPECT_FALSE(TextureGenerator::TryInitialized());
     EXPECT_FALSE(TextureGenerator::TryInitialized());
-    EXPECT_FALSE(TextureGenerator::GetTextureByColor4Type(ColorSet::Red, CurveMathStore::CurveType::Linear).IsValid());
+    EXPECT_FALSE(
+        TextureGenerator::GetTextureByColor4Type(ColorSet::Red, CurveMathStore::CurveType::Linear).IsValid());
     EXPECT_EQ(TextureGenerator::TemplateInstantiations(), 1);
     EXPECT_EQ(QORRendering::RenderLog::ErrorCount(), errors + 1);
 }
@@ -181,8 +189,9 @@ TEST_F(LookupTextures, AMissingTemplateIsAskedForOnceAndLeavesTheGeneratorEmpty)
 TEST_F(LookupTextures, AMissingCurveStoreGivesBlackTexturesAndOneLine) {
     engine::Resources::ClearRegistry();
     render_test::ResetRendering();
-    engine::Resources::RegisterTemplate(TextureGenerator::kTemplatePath,
-                                        [](engine::GameObject& root) { root.AddComponent<TextureGenerator>(); });
+    engine::Resources::RegisterTemplate(TextureGenerator::kTemplatePath, [](engine::GameObject& root) {
+        root.AddComponent<TextureGenerator>();
+    });
     engine::Resources::RegisterTemplate(CurveGlowStore::kTemplatePath, [](engine::GameObject&) {});
     EXPECT_EQ(CurveGlowStore::GetCurve(CurveGlowStore::CurveType::Fast), nullptr);
     const engine::Color c = TextureGenerator::Texel(TT::Glows, ColorSet::Red, 3, 5, 32);

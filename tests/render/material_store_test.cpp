@@ -159,7 +159,8 @@ TEST_F(Linker, ATemplateHoldsNoClonesAndDrawsTheHiddenMaterial) {
 
 TEST_F(Linker, ModesSetTheDepthFlatteningEdgeWidthAndGuiFlag) {
     MeshRendererLinker& l = MakeObject();
-    l.SetLumoMaterial(LumoMaterialSetups::GetMaterialRef(LumoMaterialType::LevelObjects), Helixor::VisualSettings::empty());
+    l.SetLumoMaterial(LumoMaterialSetups::GetMaterialRef(LumoMaterialType::LevelObjects),
+                      Helixor::VisualSettings::empty());
     ASSERT_EQ(l.clonedMaterials.size(), 2u);
     auto* main = static_cast<engine::RecordingMaterial*>(l.clonedMaterials[0]);
     auto* edge = static_cast<engine::RecordingMaterial*>(l.clonedMaterials[1]);
@@ -167,7 +168,7 @@ TEST_F(Linker, ModesSetTheDepthFlatteningEdgeWidthAndGuiFlag) {
     for (auto* m : {main, edge}) {
         EXPECT_EQ(m->vectors["_ZFlatten"], engine::Vector4(0.02f, -0.1f, 1.0f, 0.0f));
         EXPECT_TRUE(QORRendering::AutoUpdateFlags_Extensions::HasFlag(RenderManager::RegisteredFlags(m),
-                                                                     AutoUpdateFlags::GUI));
+                                                                      AutoUpdateFlags::GUI));
     }
     EXPECT_FLOAT_EQ(edge->floats["_Scale"], 0.02f);
     EXPECT_EQ(main->vectors["_AmbUV"], engine::Vector4(0.0f, 0.0f, 0.0f, 0.0f));
@@ -175,7 +176,7 @@ TEST_F(Linker, ModesSetTheDepthFlatteningEdgeWidthAndGuiFlag) {
     for (auto* m : {main, edge}) {
         EXPECT_EQ(m->vectors["_ZFlatten"], engine::Vector4(1.0f, 0.0f, 0.0f, 0.0f));
         EXPECT_FALSE(QORRendering::AutoUpdateFlags_Extensions::HasFlag(RenderManager::RegisteredFlags(m),
-                                                                      AutoUpdateFlags::GUI));
+                                                                       AutoUpdateFlags::GUI));
     }
     EXPECT_FLOAT_EQ(edge->floats["_Scale"], 0.208f);
     // Without the reversed depth buffer the UI slab is the plain one.
@@ -210,7 +211,8 @@ TEST_F(Linker, ReassigningAMaterialFreesTheClonesItHeld) {
 TEST_F(Linker, AOneMaterialKindGetsOneCloneAndLeavesTheEdgeAlone) {
     MeshRendererLinker& l = MakeObject();
     engine::Material* before = l.rendChildren[0]->materialSlots()[0].Get();
-    l.SetLumoMaterial(LumoMaterialSetups::GetMaterialRef(LumoMaterialType::Collectible), Helixor::VisualSettings::empty());
+    l.SetLumoMaterial(LumoMaterialSetups::GetMaterialRef(LumoMaterialType::Collectible),
+                      Helixor::VisualSettings::empty());
     EXPECT_EQ(l.clonedMaterials.size(), 1u);
     EXPECT_EQ(l.rendChildren[0]->materialSlots()[0].Get(), before);
 }

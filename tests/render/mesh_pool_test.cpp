@@ -75,8 +75,8 @@ TEST_F(ObjectMeshes, TheWarmUpListBuildsTheTwelveWalls) {
     MeshSetups_Walls::instance()->HeatMeshCache();
     EXPECT_EQ(ObjectMeshPool::MasterCount(), 12);
     const int builds = ObjectMeshPool::BuildsRun();
-    ClonedMeshInfo* wall =
-        pool().GetFromAllMeshes("wall_helixor_teeth", MeshSettings::emptyDim({10.2f, 10.2f}), VisualSettings::empty());
+    ClonedMeshInfo* wall = pool().GetFromAllMeshes(
+        "wall_helixor_teeth", MeshSettings::emptyDim({10.2f, 10.2f}), VisualSettings::empty());
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(ObjectMeshPool::BuildsRun(), builds);
     // The slot's gap: a segment through it misses, one through the disc hits.
@@ -105,8 +105,10 @@ TEST_F(ObjectMeshes, TheTriggerIsABoxOfItsDimensionsWithoutAMesh) {
 
 TEST_F(ObjectMeshes, AnUnknownNameGetsNoCopyAndOneLine) {
     pool().GetFromAllMeshes("coin", MeshSettings::empty(), VisualSettings::empty());
-    EXPECT_EQ(pool().GetFromAllMeshes("wall_square", MeshSettings::empty(), VisualSettings::empty()), nullptr);
-    EXPECT_EQ(pool().GetFromAllMeshes("wall_square", MeshSettings::empty(), VisualSettings::empty()), nullptr);
+    EXPECT_EQ(pool().GetFromAllMeshes("wall_square", MeshSettings::empty(), VisualSettings::empty()),
+              nullptr);
+    EXPECT_EQ(pool().GetFromAllMeshes("wall_square", MeshSettings::empty(), VisualSettings::empty()),
+              nullptr);
     // Letter case matters: "Coin" is not the coin, and "Event" is not the trigger.
     EXPECT_EQ(pool().GetFromAllMeshes("Coin", MeshSettings::empty(), VisualSettings::empty()), nullptr);
     EXPECT_EQ(pool().GetFromAllMeshes("Event", MeshSettings::empty(), VisualSettings::empty()), nullptr);
@@ -116,7 +118,8 @@ TEST_F(ObjectMeshes, AnUnknownNameGetsNoCopyAndOneLine) {
 }
 
 TEST_F(ObjectMeshes, ACopyTakesItsLookAndShowsInTheGame) {
-    VisualSettings vis = VisualSettings::DefaultItem(true, QORHelpers::ColorSet::Yellow, true, QORHelpers::ColorSet::Brown);
+    VisualSettings vis =
+        VisualSettings::DefaultItem(true, QORHelpers::ColorSet::Yellow, true, QORHelpers::ColorSet::Brown);
     auto* copy = static_cast<PooledMeshCopy*>(pool().GetFromAllMeshes("coin", MeshSettings::empty(), vis));
     ASSERT_NE(copy, nullptr);
     QORRendering::MeshRendererLinker* linker = copy->refMeshLinker.Get();
@@ -146,7 +149,8 @@ TEST_F(ObjectMeshes, ACourseCoinShowsTheCoinColours) {
     ASSERT_NE(main, nullptr);
     using QORRendering::TextureGenerator;
     EXPECT_EQ(main->textures["_LaserTex"],
-              TextureGenerator::GetTextureByColor4Type(QORHelpers::ColorSet::Yellow, QORRendering::LightningCurveType::Laser4)
+              TextureGenerator::GetTextureByColor4Type(QORHelpers::ColorSet::Yellow,
+                                                       QORRendering::LightningCurveType::Laser4)
                   .texture.Get());
     LevelObjectBase::ForceTerminateAllObjects();
     LevelObjectBase::FinishAllNewlyCreatedObjects();

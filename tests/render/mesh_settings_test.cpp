@@ -58,13 +58,16 @@ TEST(MeshSettingsRecords, EmptyIsNotAllZero) {
 
 TEST(MeshSettingsRecords, MaxDepthExtrusionLeavesRoomForBothBevels) {
     MeshSettings steep = MeshSettings::empty();
-    steep.SetExtrusion(0.5f, 0.1f, MeshSettings::ExtrusionMode::MaxDepthBevelIncluded, BevelTiltAngle::Degrees_775);
+    steep.SetExtrusion(0.5f, 0.1f, MeshSettings::ExtrusionMode::MaxDepthBevelIncluded,
+                       BevelTiltAngle::Degrees_775);
     EXPECT_FLOAT_EQ(steep.extrusionDepth, 0.1f);
     MeshSettings flat = MeshSettings::empty();
-    flat.SetExtrusion(0.5f, 0.1f, MeshSettings::ExtrusionMode::MaxDepthBevelIncluded, BevelTiltAngle::Degrees_45);
+    flat.SetExtrusion(0.5f, 0.1f, MeshSettings::ExtrusionMode::MaxDepthBevelIncluded,
+                      BevelTiltAngle::Degrees_45);
     EXPECT_FLOAT_EQ(flat.extrusionDepth, 0.3f);
     MeshSettings exact = MeshSettings::empty();
-    exact.SetExtrusion(0.5f, 0.1f, MeshSettings::ExtrusionMode::ExactExtrusionBevelsExtra, BevelTiltAngle::Degrees_634);
+    exact.SetExtrusion(0.5f, 0.1f, MeshSettings::ExtrusionMode::ExactExtrusionBevelsExtra,
+                       BevelTiltAngle::Degrees_634);
     EXPECT_FLOAT_EQ(exact.extrusionDepth, 0.5f);
     EXPECT_FLOAT_EQ(exact.CalcBevelZShift(), 0.2f);
     EXPECT_EQ(MeshSettings::empty().SetDimFromRadius({5.0f, 4.0f}).dim, engine::Vector2(10.0f, 8.0f));

@@ -24,11 +24,11 @@ namespace {
 // Small profiles over 0..1: a rise, a fall, a bump, a plateau, a half block.
 const char* profileOf(std::size_t i) {
     static const char* const profiles[] = {
-        "[[0, 0, 0, 0], [0.5, 1, 0, 0], [1, 0, 0, 0]]",                           // bump
-        "[[0, 0, 1, 1], [1, 1, 1, 1]]",                                           // rise
-        "[[0, 0, 0, 0], [0.1, 1, 0, 0], [0.9, 1, 0, 0], [1, 0, 0, 0]]",           // plateau
-        "[[0, 1, 0, 0], [0.49, 1, 0, 0], [0.51, 0, 0, 0], [1, 0, 0, 0]]",         // half block
-        "[[0, 0, 0, 0], [0.7, 0.15, 0.5, 0.5], [1, 1, 4, 4]]",                    // laser core
+        "[[0, 0, 0, 0], [0.5, 1, 0, 0], [1, 0, 0, 0]]",                                    // bump
+        "[[0, 0, 1, 1], [1, 1, 1, 1]]",                                                    // rise
+        "[[0, 0, 0, 0], [0.1, 1, 0, 0], [0.9, 1, 0, 0], [1, 0, 0, 0]]",                    // plateau
+        "[[0, 1, 0, 0], [0.49, 1, 0, 0], [0.51, 0, 0, 0], [1, 0, 0, 0]]",                  // half block
+        "[[0, 0, 0, 0], [0.7, 0.15, 0.5, 0.5], [1, 1, 4, 4]]",                             // laser core
         "[[0, 0, 0, 0], [0.25, 1, 0, 0], [0.5, 0, 0, 0], [0.75, 1, 0, 0], [1, 0, 0, 0]]",  // two lines
     };
     return profiles[i % (sizeof(profiles) / sizeof(profiles[0]))];
@@ -55,9 +55,9 @@ std::string FixtureCurveJson(const std::vector<std::string>& fields) {
 
 void RegisterFixtureCurves() {
     registerStore(QORRendering::CurveRimStripesStore::kTemplatePath,
-                  {"curveCenterLaser", "curveDualLaser", "curveDualWide", "curveWall1", "curveWall2", "curveWall3",
-                   "curve_Block_Basic", "curveHelixor1", "curveHelixor2", "curveHelixorGradient",
-                   "curveHelixorGradient2"});
+                  {"curveCenterLaser", "curveDualLaser", "curveDualWide", "curveWall1", "curveWall2",
+                   "curveWall3", "curve_Block_Basic", "curveHelixor1", "curveHelixor2",
+                   "curveHelixorGradient", "curveHelixorGradient2"});
     registerStore(QORRendering::CurveMathStore::kTemplatePath,
                   {"curveMath1", "curveMath2", "curveMath3", "curveRadius1", "curveRadius2", "curveRadius3",
                    "curveRadius4", "curveRadius5", "curveRadius6"});
@@ -65,9 +65,9 @@ void RegisterFixtureCurves() {
                   {"curveGlow1", "curveGlow2", "curveGlow3", "curveFast", "curveSmoky", "curveHorizon1",
                    "curveHorizon2", "curveHorizon3", "curveGround1", "curveSky1", "curveGrid"});
     registerStore(QORRendering::CurveLightningStore::kTemplatePath,
-                  {"curveLaser1", "curveLaser2", "curveLaser3", "curveLaser4", "curveGlowWide", "curveGlowSmoth",
-                   "curveGlowCutout", "curveSecondary1", "curveSecondary2", "curveStar1", "curveStar2",
-                   "curveLinear", "curveGamma"});
+                  {"curveLaser1", "curveLaser2", "curveLaser3", "curveLaser4", "curveGlowWide",
+                   "curveGlowSmoth", "curveGlowCutout", "curveSecondary1", "curveSecondary2", "curveStar1",
+                   "curveStar2", "curveLinear", "curveGamma"});
     // The colour helpers: power, hue shift, saturation and tint as the generator reads them.
     const std::string helpers =
         "{\"curveFalloff1\": [[0, 1, 0, 0], [1, 0, 0, 0]],"
@@ -84,9 +84,9 @@ void RegisterFixtureCurves() {
     engine::Resources::RegisterTemplate(helperPath, [helpers, helperPath](engine::GameObject& root) {
         root.AddComponent<QORRendering::CurveStoreFields>().ReadJson(helpers, helperPath);
     });
-    engine::Resources::RegisterTemplate(QORRendering::TextureGenerator::kTemplatePath, [](engine::GameObject& root) {
-        root.AddComponent<QORRendering::TextureGenerator>();
-    });
+    engine::Resources::RegisterTemplate(
+        QORRendering::TextureGenerator::kTemplatePath,
+        [](engine::GameObject& root) { root.AddComponent<QORRendering::TextureGenerator>(); });
 }
 
 void ResetRendering() {
@@ -109,7 +109,8 @@ void ResetRendering() {
 }
 
 void RecordingRenderTest::SetUp() {
-    previousSink = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+    previousSink = engine::Log::SetSink(
+        [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
     ResetRendering();
     engine::Time::Reset();
     QORCore::Tick::Reset();

@@ -57,7 +57,8 @@ protected:
         TunnelGFX::ColorStore colors;
         colors.SetPair_Main(QORHelpers::ColorSet::Blue, TunnelGFX::RimCurve::HelixorGradient,
                             QORHelpers::ColorSet::Gray, TunnelGFX::RimCurve::HelixorWB);
-        VisualSetup* vs = TunnelGFX_Tube::CreateHelixorTube(composite, stepper, TunnelGFX::Config::GetDefaultRimVisuals(nullptr, colors));
+        VisualSetup* vs = TunnelGFX_Tube::CreateHelixorTube(
+            composite, stepper, TunnelGFX::Config::GetDefaultRimVisuals(nullptr, colors));
         vs->materialType = material;
         vs->globalBrightness = brightness;
         vs->rimSetup_Shared()->ProcessLightingData(RimSetup::RimShadowMode_OBSOLETE::Auto);
@@ -85,7 +86,9 @@ protected:
         cursor->Recycle();
         return *group;
     }
-    static WorldBit* Section(int i) { return WorldCreator::world->worldBits_Recyclable[static_cast<std::size_t>(i)]; }
+    static WorldBit* Section(int i) {
+        return WorldCreator::world->worldBits_Recyclable[static_cast<std::size_t>(i)];
+    }
 
     tunnel_test::TestLogicSystem logic;
     std::vector<RimGroupTransform*> groups;
@@ -173,7 +176,8 @@ TEST_F(RimRendering, AJointsNormalIsTheMeanOfItsTwoEdges) {
 TEST_F(RimRendering, ARimTooLargeForTheBuffersIsNotDrawnAndSaysSoOnce) {
     std::vector<QORMesh::RimVertex> rims;
     for (int e = 0; e < 200; ++e)
-        QORMesh::ExtensionsRimVertex::debugAddEdgeAndDefaultUV(rims, {static_cast<float>(e), 1}, {static_cast<float>(e) + 0.5f, 1});
+        QORMesh::ExtensionsRimVertex::debugAddEdgeAndDefaultUV(rims, {static_cast<float>(e), 1},
+                                                               {static_cast<float>(e) + 0.5f, 1});
     RimSetup* rim = RimSetup::NewRimSetup();
     rim->EdgeMesh_Recycled(QORMesh::EdgeMesh::NewEdgeMesh_ClearRims(rims));
     VisualSetup* huge = VisualSetup::NewVisualSetup(nullptr, rim, {}, {});
@@ -184,7 +188,8 @@ TEST_F(RimRendering, ARimTooLargeForTheBuffersIsNotDrawnAndSaysSoOnce) {
     EXPECT_EQ(RenderManager::QueuedUploads(), 0);
     Render(Section(2), {huge});
     int lines = 0;
-    for (const std::string& l : logLines) lines += l.find("does not fit the rim buffers") != std::string::npos ? 1 : 0;
+    for (const std::string& l : logLines)
+        lines += l.find("does not fit the rim buffers") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(Rim_Renderer::FitsBuffers(186));
     EXPECT_FALSE(Rim_Renderer::FitsBuffers(187));

@@ -56,10 +56,13 @@ TEST_F(Warmers, TheTextureWarmerBuildsOneFamilyUnlessAskedForAll) {
     Warmer_Helixor_Tex1 one;
     one.warmAllAtOnce = false;
     one.doWarming();
-    EXPECT_TRUE(QORRendering::TextureGenerator::isInitializedType(QORRendering::TextureGenerator::TextureType::Rims));
-    EXPECT_FALSE(QORRendering::TextureGenerator::isInitializedType(QORRendering::TextureGenerator::TextureType::MathColors));
+    EXPECT_TRUE(
+        QORRendering::TextureGenerator::isInitializedType(QORRendering::TextureGenerator::TextureType::Rims));
+    EXPECT_FALSE(QORRendering::TextureGenerator::isInitializedType(
+        QORRendering::TextureGenerator::TextureType::MathColors));
     Warmer_Helixor_Final().doWarming();
-    EXPECT_TRUE(QORRendering::TextureGenerator::isInitializedType(QORRendering::TextureGenerator::TextureType::Lightning));
+    EXPECT_TRUE(QORRendering::TextureGenerator::isInitializedType(
+        QORRendering::TextureGenerator::TextureType::Lightning));
 }
 
 TEST_F(Warmers, PhasesOutOfOrderBuildNothingAndStillFinish) {
@@ -70,20 +73,23 @@ TEST_F(Warmers, PhasesOutOfOrderBuildNothingAndStillFinish) {
 }
 
 TEST_F(Warmers, AFailingPhaseSaysWhichAndTheWarmerStillFinishes) {
-    engine::Resources::RegisterTemplate(MeshSetups_Items::kTemplatePath,
-                                        [](engine::GameObject&) { throw std::runtime_error("no items today"); });
+    engine::Resources::RegisterTemplate(MeshSetups_Items::kTemplatePath, [](engine::GameObject&) {
+        throw std::runtime_error("no items today");
+    });
     Warmer_Helixor_Meshes2().doWarming();
     EXPECT_TRUE(LogoIntroFlags::CanAndroidLoadNextLevel);
     bool said = false;
-    for (const std::string& l : logLines) said = said || (l.find("phase 1") != std::string::npos &&
-                                                          l.find("no items today") != std::string::npos);
+    for (const std::string& l : logLines)
+        said =
+            said || (l.find("phase 1") != std::string::npos && l.find("no items today") != std::string::npos);
     EXPECT_TRUE(said);
 }
 
 TEST_F(Warmers, TheWholeSequenceLeavesTexturesMastersMaterialsAndStarsReady) {
     render_test::RegisterFixtureFamilies();
     RunAllWarmers();
-    for (auto t : {QORRendering::TextureGenerator::TextureType::Rims, QORRendering::TextureGenerator::TextureType::Lightning})
+    for (auto t : {QORRendering::TextureGenerator::TextureType::Rims,
+                   QORRendering::TextureGenerator::TextureType::Lightning})
         EXPECT_TRUE(QORRendering::TextureGenerator::isInitializedType(t));
     EXPECT_TRUE(QORRendering::LumoMaterialSetups::IsInitialized());
     EXPECT_EQ(ObjectMeshPool::MasterCount(), 2 + 12);
