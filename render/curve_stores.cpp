@@ -89,14 +89,18 @@ void CurveStoreBase::load() {
         RenderLog::ErrorOnce(std::string("no curve store at \"") + path_ + "\"; its curves are none");
         return;
     }
+    std::string missing;
     for (std::size_t i = 0; i < fieldNames_.size(); ++i) {
         auto found = fields->curves.find(fieldNames_[i]);
         if (found == fields->curves.end()) {
-            RenderLog::ErrorOnce(std::string("curve store \"") + path_ + "\" has no " + fieldNames_[i]);
+            missing += missing.empty() ? " " : ", ";
+            missing += fieldNames_[i];
             continue;
         }
         curves_[i] = found->second;
     }
+    // One line for the store, naming every curve it lacks (each then evaluates to 0).
+    if (!missing.empty()) RenderLog::ErrorOnce(std::string("curve store \"") + path_ + "\" has no" + missing);
 }
 
 const AnimationCurve* CurveStoreBase::Get(int kind) {
