@@ -121,7 +121,25 @@ void PooledMeshCopy::Recycle() {
 
 // --- the warm-up list ---
 
-void MeshPool_Warmup::WS::WarmupMesh() const { ObjectMeshPool::getOrCreateFromStore(catName, ss); }
+void MeshPool_Warmup::WS::WarmupMesh() const {
+    MeshPoolObject* object = ObjectMeshPool::getOrCreateFromStore(catName, ss);
+    if (object == nullptr || object->isTrigger) return;
+    switch (meshType) {
+        case MeshType::Walls:
+            ObjectMeshPool::PrefillCopies(*object, VisualSettings::DefaultWall(ColorSet::Gray), kWallCopies);
+            break;
+        case MeshType::Items:
+            ObjectMeshPool::PrefillCopies(
+                *object, VisualSettings::DefaultItem(false, ColorSet::Gray, false, ColorSet::Gray),
+                kItemCopies);
+            break;
+        case MeshType::Enemy:
+            ObjectMeshPool::PrefillCopies(
+                *object, VisualSettings::DefaultEnemy(false, ColorSet::Gray, false, ColorSet::Gray),
+                kEnemyCopies);
+            break;
+    }
+}
 
 void MeshPool_Warmup::fillAllWithDefaultSettings(MeshType type, const std::vector<std::string>& lowerNames) {
     for (const std::string& name : lowerNames)
@@ -247,6 +265,8 @@ PooledMeshCopy* ObjectMeshPool::takeCopy(MeshPoolObject& object) {
     }
     object.copies.push_back(std::make_unique<PooledMeshCopy>());
     ++pool().copiesMade;
+    // A returned copy always finds room, so recycling never allocates.
+    object.spare.reserve(object.copies.size());
     PooledMeshCopy* copy = object.copies.back().get();
     copy->owner = &object;
     copy->refCreationInfo = &object.origCreationInfo;
@@ -327,6 +347,18 @@ ClonedMeshInfo* ObjectMeshPool::GetFromAllMeshes(const std::string& catalogName,
     }
     if (object->isTrigger || object->master() == nullptr) return nullptr;
     return GetNewInstance(*object, visSettings);
+}
+
+void ObjectMeshPool::PrefillCopies(MeshPoolObject& object, const VisualSettings& visSettings, int count) {
+    if (object.master() == nullptr) return;
+    const int missing = count - static_cast<int>(object.copies.size());
+    if (missing <= 0) return;
+    std::vector<PooledMeshCopy*> taken;
+    taken.reserve(static_cast<std::size_t>(missing));
+    // Take them all before giving any back, so each is a new copy (with its own material clones).
+    for (int i = 0; i < missing; ++i)
+        if (PooledMeshCopy* copy = GetNewInstance(object, visSettings)) taken.push_back(copy);
+    for (PooledMeshCopy* copy : taken) copy->Recycle();
 }
 
 int ObjectMeshPool::MasterCount() { return pool().masters; }

@@ -85,6 +85,11 @@ public:
 class MeshPool_Warmup {
 public:
     enum class MeshType : int { Enemy = 0, Items = 1, Walls = 2 };
+    // Idle copies made next to each warmed master, so that play reuses copies instead of making them:
+    // a few walls of one kind meet the player at once, coins come in rows.
+    static constexpr int kWallCopies = 3;
+    static constexpr int kItemCopies = 16;
+    static constexpr int kEnemyCopies = 4;
     struct WS {
         MeshType meshType = MeshType::Walls;
         std::string catName;
@@ -111,6 +116,9 @@ public:
     static MeshPoolObject* getOrCreateFromStore(const std::string& catalogName,
                                                 const MeshSettings& meshSettings);
     static std::uint32_t GenerateUniqueID(const std::string& meshName, const MeshSettings& meshSettings);
+    // Makes idle copies of the master until it holds count (placed, looked as visSettings, then returned),
+    // so that later requests reuse them.
+    static void PrefillCopies(MeshPoolObject& object, const VisualSettings& visSettings, int count);
 
     static ObjectMeshPool& Instance();
     static void Install();

@@ -203,7 +203,7 @@ VisualSetup* TunnelGFX_Tube::CreateHelixorTube(VisualFactory::VisualComposite&,
     const QorTexture t1 = config.Colors.GetTexture1(config.usedColorGroup);
     const QorTexture t2 = config.Colors.GetTexture2(config.usedColorGroup);
     constexpr float kStep = 11.25f;
-    for (int k = 0; k < 32; ++k) {
+    for (int k = 0; k < kTubeRimVertices / 2; ++k) {
         const int j = k % 8;
         const float a = static_cast<float>(k) * kStep * QORMaths::QORVectors::kDeg2Rad;
         const float b = (static_cast<float>(k) * kStep + kStep) * QORMaths::QORVectors::kDeg2Rad;
@@ -235,6 +235,18 @@ VisualSetup* TunnelGFX_Tube::MainTubeEvent(Logic_Base& logic, VisualFactory::Vis
     VisualSetup* tube = CreateHelixorTube(composite, stepper, config);
     stepper.SetGlobalBrightness(brightness);
     return tube;
+}
+
+void TunnelGFX_Tube::WarmupOutlines(int count) {
+    if (count <= 0) return;
+    std::vector<QORMesh::EdgeMesh*> taken;
+    taken.reserve(static_cast<std::size_t>(count));
+    std::vector<QORMesh::RimVertex> rims;
+    for (int i = 0; i < count; ++i) {
+        rims.assign(static_cast<std::size_t>(kTubeRimVertices), QORMesh::RimVertex{});
+        taken.push_back(QORMesh::EdgeMesh::NewEdgeMesh_ClearRims(rims));
+    }
+    for (QORMesh::EdgeMesh* mesh : taken) mesh->Recycle();
 }
 
 }  // namespace Helixor

@@ -117,6 +117,8 @@ public:
 
 class TunnelGFX_Tube {
 public:
+    // Rim vertices of one tube: two per edge.
+    static constexpr int kTubeRimVertices = 64;
     // The main tube: 32 edges around the unit circle, the stripe's v running 0..1 across each quarter;
     // no slots, no seeded draws.
     static VisualSetup* CreateHelixorTube(VisualFactory::VisualComposite& composite,
@@ -127,6 +129,9 @@ public:
                                       VisualFactory::Reserver& stepper,
                                       const QORRendering::TextureGenerator::ColorInfo* colorInfo,
                                       float brightness);
+    // Gives `count` pooled outlines a tube-sized rim array, so that tubes made in play reuse arrays instead
+    // of taking new ones (a pooled outline keeps its rim array when it is given back).
+    static void WarmupOutlines(int count);
 };
 
 }  // namespace Helixor

@@ -32,6 +32,7 @@
 #include "render/render_log.h"
 #include "render/rim_setup.h"
 #include "render/texture_generator.h"
+#include "render/tunnel_gfx.h"
 #include "render/visual_setup.h"
 #include "shapes/looptools/edge_points.h"
 #include "shapes/looptools/edge_strip_info.h"
@@ -105,6 +106,7 @@ void Warmer_Helixor_ShadersAndCurves::doWarming() {
     BitSetup::Warmup(80);
     WorldBit::Warmup(80);
     QORMesh::EdgeMesh::Warmup(s.EdgeMesh);
+    TunnelGFX_Tube::WarmupOutlines(s.EdgeMesh);
     TurnSetup::Warmup(80);
     Lerper::Warmup(45);
     Locators::Locator::Warmup(30);

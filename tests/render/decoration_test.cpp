@@ -12,6 +12,7 @@
 #include "render/visual_factory.h"
 #include "render/visual_setup.h"
 #include "tests/render/render_test_support.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -216,6 +217,24 @@ TEST_F(Decoration, TheMainTubeIsThirtyTwoEdgesWithTheStripeRunningRoundEachQuart
     EXPECT_EQ(tube->vsTexture2.color, ColorSet::Gray);
     EXPECT_TRUE(stepper.currentRims.empty());
     tube->FreeReference();
+}
+
+TEST_F(Decoration, WarmedOutlinesServeTubesWithoutNewRimArrays) {
+    // More than every outline this test binary pools, so each pooled outline holds a tube-sized array.
+    TunnelGFX_Tube::WarmupOutlines(300);
+    std::vector<QORMesh::RimVertex> rims(static_cast<std::size_t>(TunnelGFX_Tube::kTubeRimVertices));
+    std::vector<QORMesh::EdgeMesh*> made;
+    made.reserve(100);
+    {
+        helixor::testing::AllocationScope allocations;
+        for (int i = 0; i < 100; ++i) {
+            rims.resize(static_cast<std::size_t>(TunnelGFX_Tube::kTubeRimVertices));
+            made.push_back(QORMesh::EdgeMesh::NewEdgeMesh_ClearRims(rims));
+        }
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    ASSERT_EQ(made.back()->Rim().size(), 64u);
+    for (QORMesh::EdgeMesh* m : made) m->Recycle();
 }
 
 TEST_F(Decoration, ColourPicksByIndexWrapAndTheDepthRuleFallsBackToThree) {

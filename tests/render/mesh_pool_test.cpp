@@ -13,6 +13,7 @@
 #include "render/texture_generator.h"
 #include "tests/render/fixture_shapes.h"
 #include "tests/render/render_test_support.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -88,6 +89,43 @@ TEST_F(ObjectMeshes, TheWarmUpListBuildsTheTwelveWalls) {
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].catName, "coin");
     EXPECT_EQ(&items, &walls);
+}
+
+TEST_F(ObjectMeshes, WarmedWallsHoldIdleCopiesSoPlayMakesNoneAndGivingThemBackAllocatesNothing) {
+    MeshSetups_Walls::instance()->HeatMeshCache();
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), 12 * MeshPool_Warmup::kWallCopies);
+    const MeshSettings size = MeshSettings::emptyDim({10.2f, 10.2f});
+    std::vector<ClonedMeshInfo*> walls;
+    for (int i = 0; i < MeshPool_Warmup::kWallCopies; ++i) {
+        ClonedMeshInfo* wall = pool().GetFromAllMeshes(
+            "wall_helixor_teeth", size, VisualSettings::DefaultWall(QORHelpers::ColorSet::Gray));
+        ASSERT_NE(wall, nullptr);
+        EXPECT_TRUE(static_cast<PooledMeshCopy*>(wall)->live);
+        walls.push_back(wall);
+    }
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), 12 * MeshPool_Warmup::kWallCopies);
+    {
+        helixor::testing::AllocationScope allocations;
+        for (ClonedMeshInfo* wall : walls) wall->Recycle();
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    // Two more than were warmed at once make two new copies; the list of idle copies has room for all.
+    walls.clear();
+    for (int i = 0; i < MeshPool_Warmup::kWallCopies + 2; ++i)
+        walls.push_back(pool().GetFromAllMeshes("wall_helixor_teeth", size,
+                                                VisualSettings::DefaultWall(QORHelpers::ColorSet::Gray)));
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), 12 * MeshPool_Warmup::kWallCopies + 2);
+    const MeshPoolObject* master = static_cast<PooledMeshCopy*>(walls.front())->owner;
+    ASSERT_NE(master, nullptr);
+    EXPECT_GE(master->spare.capacity(), master->copies.size());
+}
+
+TEST_F(ObjectMeshes, WarmedItemsHoldTheirIdleCopies) {
+    MeshSetups_Items::instance()->HeatMeshCache();
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), 2 * MeshPool_Warmup::kItemCopies);
+    // The idle copies are hidden: none shows before a request.
+    pool().GetFromAllMeshes("coin", MeshSettings::empty(), VisualSettings::empty());
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), 2 * MeshPool_Warmup::kItemCopies);
 }
 
 TEST_F(ObjectMeshes, TheTriggerIsABoxOfItsDimensionsWithoutAMesh) {
