@@ -19,6 +19,10 @@ std::vector<engine::Handle<RimGroupTransform>>& RimGroupTransform::cachedGroups(
     return groups;
 }
 
+namespace {
+int groupsMade = 0;
+}
+
 RimGroupTransform* RimGroupTransform::GetRimGroup(engine::Transform* root) {
     auto& cache = cachedGroups();
     while (!cache.empty()) {
@@ -26,6 +30,7 @@ RimGroupTransform* RimGroupTransform::GetRimGroup(engine::Transform* root) {
         cache.pop_back();
         if (RimGroupTransform* group = last.Get()) return group;
     }
+    ++groupsMade;
     engine::Handle<engine::GameObject> object = engine::GameObject::Create("RimGroup");
     if (root != nullptr) {
         QORHelpers::ExtensionsTransform::EnsureCapacity(*root, 40);
@@ -41,6 +46,7 @@ void RimGroupTransform::ReleaseRimGroup(RimGroupTransform*& group) {
 }
 
 int RimGroupTransform::CachedGroupCount() { return static_cast<int>(cachedGroups().size()); }
+int RimGroupTransform::GroupsMade() { return groupsMade; }
 void RimGroupTransform::ResetForTests() { cachedGroups().clear(); }
 
 void RimGroupTransform::setBitSetup(BitSetup* value) { QORCore::SetSharedRecyclable(_bitSetup, value); }

@@ -39,6 +39,8 @@ public:
     static RimGroupTransform* GetRimGroup(engine::Transform* root);
     static void ReleaseRimGroup(RimGroupTransform*& group);
     static int CachedGroupCount();
+    // Groups made so far (each a scene object with its renderers).
+    static int GroupsMade();
     static void ResetForTests();
 
     BitSetup* bitSetup_Shared() const { return _bitSetup; }

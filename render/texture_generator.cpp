@@ -35,6 +35,7 @@ struct State {
     bool lookUpsInitialized = false;
     bool initAttempted = false;
     int templateInstantiations = 0;
+    int familiesBuilt = 0;
     std::array<bool, kFamilies> initializedTypes{};
     TT warmerPhase = TT::Rims;
     int lookUpWidth = 6;
@@ -280,7 +281,10 @@ void TextureGenerator::warmupNow(TextureType type) {
     State& s = state();
     s.blackTexture = QORHelpers::TextureHelpers::CreatePixelColor(kBlack);
     auto& family = s.families[static_cast<std::size_t>(type)];
-    if (!familyValid(family)) family = createFamily(type);
+    if (!familyValid(family)) {
+        family = createFamily(type);
+        ++s.familiesBuilt;
+    }
 }
 
 std::vector<TextureGenerator::ColorTextureInfo> TextureGenerator::createFamily(TextureType type) {
@@ -474,6 +478,7 @@ int TextureGenerator::CurveCount(TextureType type) {
 void TextureGenerator::ResetForTests() { state() = State{}; }
 
 int TextureGenerator::TemplateInstantiations() { return state().templateInstantiations; }
+int TextureGenerator::FamiliesBuilt() { return state().familiesBuilt; }
 
 }  // namespace QORRendering
 

@@ -121,8 +121,9 @@ public:
     static engine::Color Texel(TextureType type, ColorSet color, int curve, int x, int y);
     // Every generated texture and the state (tests).
     static void ResetForTests();
-    // Templates instantiated so far (once at most).
+    // Templates instantiated so far (once at most), and families built so far.
     static int TemplateInstantiations();
+    static int FamiliesBuilt();
 
 private:
     static void init(TextureGenerator& settings);
