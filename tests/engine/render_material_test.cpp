@@ -88,19 +88,22 @@ TEST_P(MaterialTest, BlendFactorsFromTheProperties) {
     GLMaterial& over = render_test::MakeMaterial(Color(0, 1, 0, 0.5f));
     render_test::MakeQuad("under", render_test::MakeQuadMesh(4.0f), under, {0, 0, 1});
     render_test::MakeQuad("over", render_test::MakeQuadMesh(4.0f), over, {0, 0, 0});
+    over.SetFloat("_SrcBlend", 1);  // One, One: added
+    over.SetFloat("_DstBlend", 1);
+    Frames(1);
+    EXPECT_EQ(Centre(), (std::vector<int>{255, 255, 0, 255}));
     over.SetFloat("_SrcBlend", 5);  // SrcAlpha, OneMinusSrcAlpha
     over.SetFloat("_DstBlend", 10);
     Frames(1);
     const std::vector<int> mixed = Centre();
     EXPECT_NEAR(mixed[0], 128, 1);
     EXPECT_NEAR(mixed[1], 128, 1);
-    over.SetFloat("_SrcBlend", 1);
-    over.SetFloat("_DstBlend", 1);  // One, One: added
-    Frames(1);
-    EXPECT_EQ(Centre(), (std::vector<int>{255, 255, 0, 255}));
     over.SetFloat("_DstBlend", 42);  // outside the table: kept as it was
+    over.SetFloat("_SrcBlend", -1);
     Frames(1);
-    EXPECT_EQ(Centre(), (std::vector<int>{255, 255, 0, 255}));
+    EXPECT_NEAR(Centre()[0], 128, 1);
+    EXPECT_EQ(over.state().srcBlend, engine::BlendFactor::SrcAlpha);
+    EXPECT_EQ(over.state().dstBlend, engine::BlendFactor::OneMinusSrcAlpha);
 }
 
 TEST_P(MaterialTest, CullingIsOffUnlessTheMaterialAsks) {

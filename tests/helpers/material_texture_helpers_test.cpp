@@ -133,24 +133,38 @@ TEST_F(MaterialTextureHelpers, SettersDoNothingOnAMissingMaterial) {
     EM::TrySetValue(gone, "_AmbUV", engine::Vector4());
     EM::TrySetValue(gone, "_Frame", engine::Matrix4x4());
     EM::LumoFree(gone);
-    // A destroyed engine material (still in memory until the frame ends) counts as missing too.
+    // A material destroyed during a frame counts as missing at once (it is still in memory until
+    // the frame ends); one whose destroy is only pending is still there.
     struct Destroys : engine::Component {
-        engine::Material* material = nullptr;
-        bool set = true;
+        engine::RecordingMaterial* pending = nullptr;
+        engine::RecordingMaterial* destroyed = nullptr;
+        bool setOnPending = false;
+        bool setOnDestroyed = true;
+        bool floatWritten = true;
         void Update() override {
-            engine::World::Instance().Destroy(*material);
-            set = EM::TrySetValue(material, "_LaserTex", QORHelpers::QorTexture::Null());
-            EM::TrySetValue(material, "_Power", 1.0f);
+            engine::World::Instance().Destroy(*pending);
+            setOnPending = EM::TrySetValue(pending, "_LaserTex", QORHelpers::QorTexture::Null());
+            engine::World::Instance().DestroyImmediate(*destroyed);
+            setOnDestroyed = EM::TrySetValue(destroyed, "_LaserTex", QORHelpers::QorTexture::Null());
+            EM::TrySetValue(destroyed, "_Power", 1.0f);
+            EM::TrySetValue(destroyed, "_AmbUV", engine::Vector4(1, 1, 1, 1));
+            floatWritten = destroyed->floats.count("_Power") != 0 || destroyed->vectors.count("_AmbUV") != 0;
         }
     };
-    auto material =
-        engine::World::Instance().AdoptAsset(std::make_shared<engine::RecordingMaterial>("loose"));
+    auto pending =
+        engine::World::Instance().AdoptAsset(std::make_shared<engine::RecordingMaterial>("pending"));
+    auto destroyed =
+        engine::World::Instance().AdoptAsset(std::make_shared<engine::RecordingMaterial>("destroyed"));
     auto& destroys = Make("destroys").AddComponent<Destroys>();
-    destroys.material = material.Get();
+    destroys.pending = pending.Get();
+    destroys.destroyed = destroyed.Get();
     Frames(1);
-    EXPECT_TRUE(destroys.set);  // pending until the frame's end, so still there
-    EXPECT_TRUE(material.IsDestroyed());
-    EXPECT_FALSE(EM::TrySetValue(material.Get(), "_LaserTex", QORHelpers::QorTexture::Null()));
+    EXPECT_TRUE(destroys.setOnPending);
+    EXPECT_FALSE(destroys.setOnDestroyed);
+    EXPECT_FALSE(destroys.floatWritten);
+    EXPECT_TRUE(pending.IsDestroyed());
+    EXPECT_TRUE(destroyed.IsDestroyed());
+    EXPECT_FALSE(EM::TrySetValue(pending.Get(), "_LaserTex", QORHelpers::QorTexture::Null()));
 }
 
 TEST_F(MaterialTextureHelpers, TheDefaultUIMaterialAndMissingOnesCountAsNull) {
@@ -192,7 +206,9 @@ TEST_F(MaterialTextureHelpers, RenderTexturesAreMadeAgainOnlyForAnotherSize) {
         const Handle<RenderTexture> was = deep;
         TH::ReAllocate(deep, c.width, c.height);
         EXPECT_EQ(!(deep == was), c.remade) << c.width << " x " << c.height;
-        if (c.remade) EXPECT_TRUE(was.IsDestroyed());
+        if (c.remade) {
+            EXPECT_TRUE(was.IsDestroyed());
+        }
         ASSERT_TRUE(deep);
         EXPECT_EQ(deep->depth(), 24);
         EXPECT_EQ(deep->wrapMode(), engine::TextureWrapMode::Repeat);

@@ -2,21 +2,36 @@
 // so a test behaves the same under ctest, from a shell or in a debugger.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
+#include <string>
 
 #ifndef HELIXOR_SOURCE_DIR
 #error "HELIXOR_SOURCE_DIR must name the source tree"
 #endif
 
-// The Mesa EGL driver that SDL's offscreen video loads keeps a few once-only allocations after the
-// driver is unloaded (an init-once block inside the driver, 128 bytes per platform start-up). They are
-// not ours. The driver's frames carry no frame pointers, so LeakSanitizer needs the slow unwinder to
-// see the EGL frame the suppression names. They live here, beside main(), because every test binary
-// links this object: a file of its own in a static library would never be linked.
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime looks for these names.
+// The Mesa EGL driver that SDL's offscreen video loads keeps a few once-only allocations (an
+// init-once block inside the driver, 128 bytes per platform start-up). Once SDL unloads the driver
+// (and with it the software GPU's DRI module) they look leaked, and the driver's frames carry no
+// frame pointers, so LeakSanitizer's fast unwinder cannot name it. Pinning both in memory keeps
+// those blocks reachable; the suppression stays for a driver that cannot be pinned. (The slow
+// unwinder is no way out: it deadlocks inside the unwinder while the software GPU compiles
+// shaders.) This lives beside main() because every test binary links this object: a file of its
+// own in a static library would not be linked.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime looks for this name.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libEGL_mesa\n"; }
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" const char* __lsan_default_options() { return "fast_unwind_on_malloc=0"; }
+
+namespace {
+void PinTheEGLDriver() {
+    // A missing driver (no Mesa, another layout) is fine: the suppression then covers it.
+    dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
+    const char* folder = std::getenv("LIBGL_DRIVERS_PATH");
+    const std::string drivers =
+        folder != nullptr && *folder != '\0' ? folder : "/usr/lib/x86_64-linux-gnu/dri";
+    dlopen((drivers + "/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     // No display and no sound card: offscreen GL, silent audio. A value set by the caller wins.
@@ -25,6 +40,7 @@ int main(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     setenv("LP_NUM_THREADS", "2", 0);
     setenv("HELIXOR_SOURCE_DIR", HELIXOR_SOURCE_DIR, 0);
+    PinTheEGLDriver();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
