@@ -122,7 +122,7 @@ VisualSetup* TunnelGFX::finish(Logic_Base* owner, VisualFactory::Reserver& stepp
     RimSetup* rim = RimSetup::NewRimSetup();
     rim->EdgeMesh_Recycled(QORMesh::EdgeMesh::NewEdgeMesh_ClearRims(stepper.currentRims));
     VisualSetup* vs = VisualSetup::NewVisualSetup(owner, rim, t1, t2);
-    stepper.setups.push_back(vs);
+    stepper.AddSetup(vs);
     return vs;
 }
 
@@ -130,7 +130,7 @@ void TunnelGFX::Empty(Logic_Base* owner, VisualFactory::VisualComposite&, Visual
                       std::vector<QORMesh::RimVertex>& rims_pool) {
     RimSetup* rim = RimSetup::NewRimSetup();
     rim->EdgeMesh_Recycled(QORMesh::EdgeMesh::NewEdgeMesh_ClearRims(rims_pool));
-    reserver.setups.push_back(VisualSetup::NewVisualSetup(owner, rim, EmptyTexture(), EmptyTexture()));
+    reserver.AddSetup(VisualSetup::NewVisualSetup(owner, rim, EmptyTexture(), EmptyTexture()));
 }
 
 void TunnelGFX::Filler(VisualFactory::VisualComposite& composite, VisualFactory::Reserver& stepper,

@@ -13,6 +13,20 @@ Reserver::Reserver(Logic_Base* owner, StepperIDs id_, ReserveType type)
     currentRims.reserve(DEFAULT_RIM_SIZE);
 }
 
+Reserver::~Reserver() { releaseSetups(); }
+
+void Reserver::AddSetup(VisualSetup* vs) {
+    if (vs == nullptr) return;
+    vs->AddReference();
+    setups.push_back(vs);
+}
+
+void Reserver::releaseSetups() {
+    for (VisualSetup* vs : setups)
+        if (vs != nullptr) vs->FreeReference();
+    setups.clear();
+}
+
 void Reserver::Step() {
     if (maxCount == 0) return;
     --bitCounter;
@@ -26,12 +40,12 @@ void Reserver::Step() {
 
 void Reserver::clearAllReservations_BeforeOnEventCallback() {
     reserved.Clear();
-    setups.clear();
+    releaseSetups();
     currentRims.clear();
 }
 
 void Reserver::Recycle() {
-    setups.clear();
+    releaseSetups();
     currentRims.clear();
     reserved.Clear();
 }

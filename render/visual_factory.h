@@ -4,8 +4,9 @@
 // visual event), whose generators build VisualSetup records into the reserver. Every requested section
 // then gets the current records of all reservers, so a set of rims repeats until its reserver fires again.
 // Each reserver owns a slot grid; generators of one reserve kind avoid slots another reserver of that
-// kind already uses. The reservers' lists hold no references: the records live as long as the sections
-// that took them. Lists are sized once and reused; the records come from their pools. Main thread only.
+// kind already uses. A reserver's list holds one reference to each of its records, so a record no section
+// took still goes back to its pool. Lists are sized once and reused; the records come from their pools.
+// Main thread only.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,6 +46,12 @@ public:
         Callback onEvent;
 
         Reserver(Logic_Base* owner, StepperIDs id_, ReserveType type);
+        // The reserver holds one reference to each record of its last event, freed when the next event
+        // clears the list, at Recycle and at its end: a record no section took goes back to its pool.
+        ~Reserver();
+        Reserver(const Reserver&) = delete;
+        Reserver& operator=(const Reserver&) = delete;
+        void AddSetup(VisualSetup* vs);
         ReserveType myType() const { return reserved.myType; }
         // The countdown; on an event: the grid and lists are cleared, the callback runs, the rims' fill
         // areas are recomputed.
@@ -52,6 +59,9 @@ public:
         void clearAllReservations_BeforeOnEventCallback();
         void Recycle();
         void SetGlobalBrightness(float value);
+
+    private:
+        void releaseSetups();
     };
 
     class VisualComposite {

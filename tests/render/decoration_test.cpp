@@ -103,7 +103,7 @@ TEST_F(Decoration, ReserversFireInOrderAndTheirRecordsListInOrder) {
     auto add = [&](char name) {
         return [&order, name, this](VisualFactory::StepperIDs, VisualFactory::Reserver& r) {
             order.push_back(name);
-            r.setups.push_back(VisualSetup::NewVisualSetup(nullptr, NewRim(), {}, {}));
+            r.AddSetup(VisualSetup::NewVisualSetup(nullptr, NewRim(), {}, {}));
         };
     };
     composite.AddVisual(VisualFactory::StepperIDs::Main_0, ReserveType::Rim, 1, add('A'));
@@ -114,11 +114,35 @@ TEST_F(Decoration, ReserversFireInOrderAndTheirRecordsListInOrder) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], composite.reservers[0]->setups[0]);
     EXPECT_EQ(list[1], composite.reservers[1]->setups[0]);
-    for (SectionVisual* v : list) v->Recycle();
     // A composite without reservers empties the list.
     VisualFactory::VisualComposite none;
     none.StepAndTriggerVisualEvents_atOnRequestBit(list);
     EXPECT_TRUE(list.empty());
+}
+
+TEST_F(Decoration, AReserversRecordGoesBackToItsPoolOnceNoSectionHoldsIt) {
+    VisualFactory::VisualComposite composite;
+    composite.AddVisual(VisualFactory::StepperIDs::Main_0, ReserveType::Rim, 1,
+                        [this](VisualFactory::StepperIDs, VisualFactory::Reserver& r) {
+                            r.AddSetup(VisualSetup::NewVisualSetup(nullptr, NewRim(), {}, {}));
+                        });
+    std::vector<SectionVisual*> list;
+    composite.StepAndTriggerVisualEvents_atOnRequestBit(list);
+    ASSERT_EQ(list.size(), 1u);
+    SectionVisual* taken = list[0];
+    taken->AddReference();  // a section holds the first event's record
+    const int spareBefore = VisualSetup::PooledCount();
+    // The next event drops the reserver's references: the taken record lives on, the untaken one of
+    // this event goes back at Recycle.
+    composite.StepAndTriggerVisualEvents_atOnRequestBit(list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_NE(list[0], taken);
+    EXPECT_EQ(taken->ReferenceCount, 1);
+    EXPECT_EQ(VisualSetup::PooledCount(), spareBefore - 1);
+    composite.Recycle_AtLogicEnded();
+    EXPECT_EQ(VisualSetup::PooledCount(), spareBefore);
+    taken->FreeReference();
+    EXPECT_EQ(VisualSetup::PooledCount(), spareBefore + 1);
 }
 
 TEST_F(Decoration, RemovingAnIdTakesTheReserverAddedLast) {
