@@ -3,14 +3,16 @@
 #include <exception>
 #include <string>
 
-#include "core/core_log.h"
 #include "core/execution_manager.h"
 #include "core/game_hooks.h"
 #include "core/screen_resizer.h"
 #include "core/tick.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/log.h"
 #include "engine/scene/memory.h"
 #include "engine/scene/world.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/touch_input_module.h"
 
 namespace QORCore {
 
@@ -49,6 +51,15 @@ void ExecutionOrderPre::initExecutionOrderSystem() {
     GameHooks::EnsureAudioListener();
 }
 
+void ExecutionOrderPre::AddEngineEventSystemIfMissing(engine::GameObject& frameworkObject,
+                                                      int dragThresholdPixels) {
+    if (engine::EventSystem::current() != nullptr) return;
+    if (engine::World::Instance().FindObjectOfType<engine::EventSystem>() != nullptr) return;
+    auto& system = frameworkObject.AddComponent<engine::EventSystem>();
+    system.pixelDragThreshold = dragThresholdPixels;
+    frameworkObject.AddComponent<engine::TouchInputModule>().forceModuleActive = true;
+}
+
 void ExecutionOrderPre::AddFocusListener(delegateFocusEvent func) {
     if (func == nullptr) return;
     Listeners().push_back(Listener{reinterpret_cast<const void*>(func), func});
@@ -82,9 +93,10 @@ void ExecutionOrderPre::doAppPause(bool paused) {
         try {
             listener.call(!paused);
         } catch (const std::exception& e) {
-            CoreLog::Write(std::string("ExecutionOrderPre: a focus listener threw: ") + e.what());
+            engine::Log::Error(engine::LogChannel::Core,
+                               std::string("ExecutionOrderPre: a focus listener threw: ") + e.what());
         } catch (...) {
-            CoreLog::Write("ExecutionOrderPre: a focus listener threw");
+            engine::Log::Error(engine::LogChannel::Core, "ExecutionOrderPre: a focus listener threw");
         }
     }
 }
@@ -94,11 +106,13 @@ void ExecutionOrderPre::RunFrameStep() {
         Tick::OnTimeUpdate();
         ExecutionManager::StartUpdatorForThisFrame();
     } catch (const std::exception& e) {
-        CoreLog::Write(
+        engine::Log::Error(
+            engine::LogChannel::Core,
             std::string("ExecutionManager: a member threw; the rest of this frame step is skipped: ") +
-            e.what());
+                e.what());
     } catch (...) {
-        CoreLog::Write("ExecutionManager: a member threw; the rest of this frame step is skipped");
+        engine::Log::Error(engine::LogChannel::Core,
+                           "ExecutionManager: a member threw; the rest of this frame step is skipped");
     }
 }
 

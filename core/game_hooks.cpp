@@ -1,11 +1,46 @@
 #include "core/game_hooks.h"
 
 #include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "core/qor_engine.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/math/vector3.h"
+#include "engine/scene/log.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/text/text.h"
 
 namespace QORCore {
+
+namespace {
+// The defaults that have reported, for ForgetAll.
+std::mutex& reportedLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::vector<SeamDefault*>& reportedSeams() {
+    static std::vector<SeamDefault*> seams;
+    return seams;
+}
+}  // namespace
+
+void SeamDefault::report() {
+    {
+        std::lock_guard<std::mutex> hold(reportedLock());
+        reportedSeams().push_back(this);
+    }
+    engine::Log::Warning(
+        engine::LogChannel::Core,
+        std::string(hook_) + ": its default was reached; the part that answers it is not installed");
+}
+
+void SeamDefault::ForgetAll() {
+    std::lock_guard<std::mutex> hold(reportedLock());
+    for (SeamDefault* seam : reportedSeams()) seam->reported_.store(false, std::memory_order_relaxed);
+    reportedSeams().clear();
+}
 
 namespace {
 engine::Handle<engine::GameObject> clearCameraObject;
@@ -21,11 +56,19 @@ void game_hooks_defaults::EnsureClearCamera() {
     if (clearCameraObject) clearCameraObject->transform().SetPosition(engine::Vector3{0.0f, -1000.0f, 0.0f});
 }
 
+void RegisterAudioListenerTemplate() {
+    engine::Resources::RegisterTemplate(
+        kAudioListenerTemplate, [](engine::GameObject& root) { root.AddComponent<engine::AudioListener>(); });
+}
+
 void game_hooks_defaults::EnsureAudioListener() {
     if (audioListenerAsked && audioListenerObject) return;
     audioListenerAsked = true;
-    audioListenerObject = QOREngine::Inst("Prefabs/AudioListener");
+    audioListenerObject = QOREngine::Inst(kAudioListenerTemplate);
+    if (audioListenerObject) audioListenerObject->MarkPersistent();
 }
+
+void game_hooks_defaults::ClearDefaultFont() { engine::Text::defaultFont.Reset(); }
 
 std::int64_t game_hooks_defaults::MonotonicMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -21,7 +21,8 @@ engine::ScheduleHandle pendingCollection;
 
 engine::Handle<engine::GameObject> QOREngine::Inst(std::string_view str) {
     if (!engine::Resources::HasTemplate(str)) {
-        engine::Log::WarningOnce("QOREngine.Inst: no object template at '" + std::string(str) + "'");
+        engine::Log::WarningOnce(engine::LogChannel::Core,
+                                 "QOREngine.Inst: no object template at '" + std::string(str) + "'");
         return {};
     }
     engine::Handle<engine::GameObject> prefab = engine::Resources::LoadTemplate(str);
@@ -50,7 +51,8 @@ namespace {
 engine::MeshBackend* Backend(std::string_view what) {
     engine::MeshBackend* backend = engine::MeshBackend::Current();
     if (backend == nullptr)
-        engine::Log::WarningOnce("QOREngine." + std::string(what) + ": no mesh backend installed");
+        engine::Log::WarningOnce(engine::LogChannel::Core,
+                                 "QOREngine." + std::string(what) + ": no mesh backend installed");
     return backend;
 }
 }  // namespace
@@ -94,7 +96,8 @@ void QOREngine::ScheduleCollection() {
 
 void QOREngine::LoadScene(std::string_view str, bool additive) {
     if (str.find("Main_") != std::string_view::npos)
-        engine::Log::Info("LoadScene: '" + std::string(str) + "' " + (additive ? "True" : "False"));
+        engine::Log::Info(engine::LogChannel::Core,
+                          "LoadScene: '" + std::string(str) + "' " + (additive ? "True" : "False"));
     engine::SceneManager::LoadScene(str, Mode(additive));
     if (!additive) ScheduleCollection();
 }

@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
-#include "core/core_log.h"
 #include "core/jobs/qor_threading_rx.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/log.h"
 #include "maths/lerpers.h"
 
 namespace QORCore {
@@ -32,9 +32,10 @@ void Tell(const std::vector<ScreenResizer::delegateScreenSizeChange>& listeners,
         try {
             listener(w, h, o);
         } catch (const std::exception& e) {
-            CoreLog::Write(std::string("ScreenResizer: a screen listener threw: ") + e.what());
+            engine::Log::Error(engine::LogChannel::Core,
+                               std::string("ScreenResizer: a screen listener threw: ") + e.what());
         } catch (...) {
-            CoreLog::Write("ScreenResizer: a screen listener threw");
+            engine::Log::Error(engine::LogChannel::Core, "ScreenResizer: a screen listener threw");
         }
     }
 }
@@ -169,8 +170,9 @@ void ScreenResizer::recalcValues() {
         // Every ratio below would divide by zero: keep the defaults.
         if (!loggedZeroScreen) {
             loggedZeroScreen = true;
-            CoreLog::Write("ScreenResizer: the screen reports " + std::to_string(w) + " x " +
-                           std::to_string(h) + "; keeping 1920 x 1080");
+            engine::Log::Error(engine::LogChannel::Core, "ScreenResizer: the screen reports " +
+                                                             std::to_string(w) + " x " + std::to_string(h) +
+                                                             "; keeping 1920 x 1080");
         }
         return;
     }

@@ -9,8 +9,8 @@
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/file_io.h"
 #include "app/persistent/player_manager.h"
-#include "app/persistent/runtime_save_settings.h"
 #include "app/persistent/save_scrambler.h"
+#include "app/startup/game_runtime_setup.h"
 #include "engine/platform/application.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     const fs::path scratch = fs::temp_directory_path() / "helixor-make-save-corpus";
     fs::remove_all(scratch);
     engine::Application::SetPersistentDataPath(scratch.string());
-    RuntimeSaveSettings::IsGameInitialized = true;
+    GameRuntimeSetup::currentGameName("helixor");
+    GameRuntimeSetup::IsGameInitialized(true);
 
     ConfigPersistent::LoadGameConfig();
     ConfigPersistent::saved().musicVolume(0.3f);

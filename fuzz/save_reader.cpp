@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/game_runtime_setup.h"
 #include "engine/platform/application.h"
 #include "engine/scene/log.h"
 #include "fuzz/save_reader_input.h"
@@ -18,8 +18,10 @@ void SetUpOnce() {
     const std::filesystem::path folder = base / ("helixor-fuzz-save-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     engine::Application::SetPersistentDataPath(folder.string());
-    QORPersistent::RuntimeSaveSettings::IsGameInitialized = true;
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});  // millions of bad files
+    QORPersistent::GameRuntimeSetup::currentGameName("helixor");
+    QORPersistent::GameRuntimeSetup::IsGameInitialized(true);
+    engine::Log::SetSink(
+        [](engine::LogLevel, engine::LogChannel, std::string_view) {});  // millions of bad files
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(engine::Application::persistentDataPath(), ignored);

@@ -1,12 +1,15 @@
 #include "game/game_manager.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
+#include "app/startup/game_runtime_setup.h"
+#include "engine/scene/log.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
 #include "game/world/world_creator.h"
+#include "gui/audio/audio_manager.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
 #include "render/render_manager.h"
@@ -29,8 +32,8 @@ GameManager::GameManager(Player& player, FlowNeighbours* outer) : player_(player
 Player_Helixor* GameManager::record() {
     if (defaultPlayer != nullptr) return &defaultPlayer->Games().Helixor();
     if (!loggedNoPlayer_) {
-        std::fprintf(stderr,
-                     "GameManager: no default player; steps that need the player record are skipped\n");
+        engine::Log::Warning(engine::LogChannel::Game,
+                             "GameManager: no default player; steps that need the player record are skipped");
         loggedNoPlayer_ = true;
     }
     return nullptr;
@@ -43,6 +46,7 @@ const LevelSetup* GameManager::lastPlayedLevel() {
 }
 
 void GameManager::StartUp() {
+    if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     QORRendering::RenderManager::SetWorldColor(WorldCreator::WorldColor());
     if (!QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized) return;
     Player_Helixor* r = record();
@@ -53,6 +57,7 @@ void GameManager::StartUp() {
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
+    if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     QORRendering::RenderManager::updateReflections();
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
@@ -140,6 +145,7 @@ void GameManager::setupNewGame2AllPanelsControls(const std::string& refName, int
         r->GamesStartedCount(r->GamesStartedCount() + 1);
     }
     outer_->PlaySound(0);
+    QORAudio::AudioManager::Helixor_RemoveMusic();
     visualScore = 0;
     ForceResetAllStatsAfterGame();
     player_.InitNewGameControls();
@@ -221,7 +227,8 @@ void GameManager::GiveScore_AsExtraBonus(int score) {
 void GameManager::AddToRewardGroup(int rewardID, const std::string& enemyRefName,
                                    const LevelObjectBase* obj) {
     if (obj == nullptr) {
-        std::fprintf(stderr, "GameManager: no object to file under reward group %d\n", rewardID);
+        engine::Log::Error(engine::LogChannel::Game,
+                           "GameManager: no object to file under reward group " + std::to_string(rewardID));
         return;
     }
     auto group = rewardGroups.find(rewardID);

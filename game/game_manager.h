@@ -48,8 +48,10 @@ public:
     QORPersistent::PlayerDataPersistent::PlayerBase* defaultPlayer = nullptr;
 
     // Start of the main scene: a record created since the program started gets 3 stored shields.
+    // Nothing before the game is initialised.
     void StartUp();
-    // One frame of play (the Last phase).
+    // One frame of play (the Last phase); only the new objects are finished before the game is
+    // initialised.
     void OnLastUpdate(float gameTick, float guiTick);
 
     void PlayerDamage();

@@ -1,8 +1,9 @@
 #include "game/game_manager_behavior.h"
 
-#include <cstdio>
-
+#include "app/persistent/player_manager.h"
+#include "app/startup/game_runtime_setup.h"
 #include "core/tick.h"
+#include "engine/scene/log.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
@@ -18,14 +19,18 @@ void GameManagerBehavior::Start() {
     if (_manager != nullptr) return;
     Player* craft = Player::instance();
     if (craft == nullptr) {
-        std::fprintf(stderr, "GameManager: the scene holds no player craft; play does not start\n");
+        engine::Log::Error(engine::LogChannel::Game,
+                           "GameManager: the scene holds no player craft; play does not start");
         return;
     }
     _manager = std::make_unique<GameManager>(*craft, outer);
+    // The title starter has loaded the players by now (it starts first in the main scene).
+    if (defaultPlayer == nullptr) defaultPlayer = QORPersistent::PlayerManager::Default();
     _manager->defaultPlayer = defaultPlayer;
     FlowNeighbours::Install(_manager.get());
     _objectServices = std::make_unique<GameServicesBridge>(*_manager, *craft);
     Logic::InstallIntoTunnel();
+    if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     _manager->StartUp();
     if (TunnelManager* tunnel = TunnelManager::instance()) tunnel->Init();
 }

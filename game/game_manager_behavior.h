@@ -3,8 +3,10 @@
 // the scene's player craft, installs it as what the logics call, gives a first-run record its shields
 // and starts the tunnel; then it runs one frame of play in every Last phase with the game and unpaused
 // ticks. The level objects' calls (hits, pickups, the probe) go to the manager and the craft. `outer`
-// (scene-set) are the screens, sound, level objects and adverts; without it their calls do nothing. One per
-// scene; main thread only.
+// (scene-set) are the screens, sound, level objects and adverts; without it their calls do nothing. The
+// player record is the scene-set one or else the player manager's default. Before the game is initialised
+// it builds the manager but starts neither the tunnel nor the first-run gift. One per scene; main thread
+// only.
 #include <memory>
 
 #include "core/lumo_behavior.h"

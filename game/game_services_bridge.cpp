@@ -5,6 +5,7 @@
 #include "game/game_manager.h"
 #include "game/logic/logic_base.h"
 #include "game/player/player.h"
+#include "gui/audio/audio_manager.h"
 #include "maths/geometry/lines_and_boxes.h"
 #include "objects/level_object.h"
 
@@ -39,7 +40,8 @@ void GameServicesBridge::GiveScore_CollectedCoin(LevelObject*) { manager_.GiveSc
 void GameServicesBridge::GiveScore_CollectedStar(LevelObject* obj) {
     if (obj != nullptr) manager_.GiveScore_CollectedStar(obj->customValue_StarIndex);
 }
-void GameServicesBridge::PlaySound(std::uint16_t id) { manager_.PlaySound(static_cast<int>(id)); }
+// The objects' sounds go straight to the audio manager: the game manager plays only its own.
+void GameServicesBridge::PlaySound(std::uint16_t id) { QORAudio::AudioManager::PlaySound(id); }
 float GameServicesBridge::CurRawSpeed() { return craft_.CurRawSpeed(); }
 engine::Vector3 GameServicesBridge::PreviousTickVelocity4Aiming() {
     return craft_.Position() - craft_.Position_Previous();

@@ -1,9 +1,9 @@
 #pragma once
 // GameServicesBridge: what the level objects ask of the game, answered by the game manager and the
-// player craft: the collision probe and pose, hits, coin and star pickups and their sounds, and what
-// shots read of the craft (speed, last movement, the hit test of a shot's sweep). Installed
-// by whoever owns both (the scene's game-manager component or a test); it installs itself into the
-// objects' service slot while alive. Main thread only.
+// player craft (the collision probe and pose, hits, coin and star pickups, and what shots read of the
+// craft: speed, last movement, the hit test of a shot's sweep) and by the audio manager (their sounds).
+// Installed by whoever owns both (the scene's game-manager component or a test); it installs itself
+// into the objects' service slot while alive. Main thread only.
 #include "objects/game_services.h"
 
 namespace Helixor {

@@ -106,10 +106,26 @@ void TunnelManager::stepAllLerpers_RecurseNewBits(float meterStep) {
     float nearBefore = nearLerper->gameMeter_Norm;
     float farBefore = farLerper->gameMeter_Norm;
     doSteppp(player, meterStep, true);
-    doSteppp(farLerper, player->gameMeter_Norm + WorldCreator::WORLD_FAR_METERS - farBefore, false);
+    // The far and near cursors are held at distances from the player by their metre counts; their walk
+    // converts metres into spline parameter to first order and, at a steady speed, rounds the same way
+    // every frame, so their place on the track creeps away from the count, always to the same side (up to
+    // 0.04 mm per section in rush). Left alone, the near cursor reaches the player's section after some
+    // 180,000 sections (ten hours) and the world drops it; stepHeldCursor walks the creep off at each
+    // section entry.
+    stepHeldCursor(farLerper, player->gameMeter_Norm + WorldCreator::WORLD_FAR_METERS - farBefore);
     float d = player->gameMeter_Norm - WorldCreator::WORLD_NEAR_METERS - nearBefore;
     // Until the near cursor is 5 m behind the player it moves with the player.
-    doSteppp(nearLerper, d > 0.0f ? d : meterStep, false);
+    stepHeldCursor(nearLerper, d > 0.0f ? d : meterStep);
+}
+
+void TunnelManager::stepHeldCursor(Lerper* lerper, float meterStep) {
+    // The count moves by the step; the place on the track walks the step plus the drift found at the last
+    // section entry. The count is lowered first, so a border crossed on the way sees the count that
+    // belongs to the place and the next entry measures only the new drift.
+    const float catchUp = lerper->trackCatchUp;
+    lerper->gameMeter_Norm -= catchUp;
+    doSteppp(lerper, meterStep + catchUp, false);
+    lerper->trackCatchUp = lerper->entryDrift;
 }
 
 void TunnelManager::doSteppp(Lerper* lerper, float meterStep, bool doDriftOffset) {

@@ -3,8 +3,9 @@
 // the logic system append the first section, adds the near, player and far cursors at 0, 5 and 105 m and
 // sets up the view camera. Then, first in every frame, it shifts the world back to the origin, moves the
 // player cursor by the speed read at the frame's start (the speed ramp advances after the read), keeps the
-// far cursor 100 m ahead and the near cursor 5 m behind, runs the world's frame and the rim job, and
-// uploads the finished meshes. It also owns the game's speed: a base and a rush speed whose sum is the
+// far cursor 100 m ahead and the near cursor 5 m behind (their places on the track kept at their metre
+// counts: the drift of the walk is removed at every section entry), runs the world's frame and the rim job,
+// and uploads the finished meshes. It also owns the game's speed: a base and a rush speed whose sum is the
 // ramp's target. One per scene; main thread only; no allocation per frame.
 #include "core/lumo_behavior.h"
 #include "core/lumo_update_interfaces.h"
@@ -106,6 +107,7 @@ private:
     void onTickAlways(double t);
     void stepAllLerpers_RecurseNewBits(float meterStep);
     static void doSteppp(Lerper* lerper, float meterStep, bool doDriftOffset);
+    static void stepHeldCursor(Lerper* lerper, float meterStep);
     void doTunnelProcessingAndThreadQueue(double t);
     static void refreshSpeedByPreset(SpeedChangePresets changePerSecond);
     static void refreshSpeedByChangeSpeed(float changePerSecond);

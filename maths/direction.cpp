@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/scene/log.h"
 #include "maths/detail/modulo.h"
-#include "maths/maths_log.h"
 
 namespace QORMaths {
 
@@ -25,7 +25,8 @@ bool IsFace(Direction dir) {
 
 Direction Direction_Extensions::Opposide(Direction dir) {
     if (!IsFace(dir)) {
-        MathsLog::Error("Opposide: no direction " + std::to_string(static_cast<int>(dir)));
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "Opposide: no direction " + std::to_string(static_cast<int>(dir)));
         return dir;
     }
     return kOpposites[static_cast<std::size_t>(dir)];
@@ -45,7 +46,8 @@ Direction Direction_Extensions::GetAnySideByIndex(std::int32_t index) {
 
 Direction Direction_Extensions::NextAxis(Direction dir, std::int32_t nextAxis) {
     if (!IsFace(dir)) {
-        MathsLog::Error("NextAxis: no direction " + std::to_string(static_cast<int>(dir)));
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "NextAxis: no direction " + std::to_string(static_cast<int>(dir)));
         return dir;
     }
     std::int32_t position = 0;

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/scene/log.h"
 #include "maths/detail/modulo.h"
-#include "maths/maths_log.h"
 
 namespace QORMaths {
 
@@ -78,7 +78,8 @@ bool MathHelpers::IsNth(std::int32_t value, std::int32_t everyNth, std::int32_t 
 
 float MathHelpers::NearestMultiple(std::int32_t value, std::int32_t multiple) {
     if (multiple == 0) {
-        MathsLog::Error("NearestMultiple: multiple of 0 for " + std::to_string(value));
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "NearestMultiple: multiple of 0 for " + std::to_string(value));
         return static_cast<float>(value);
     }
     const std::int64_t v = value;

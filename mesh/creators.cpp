@@ -2,14 +2,15 @@
 
 #include <vector>
 
-#include "mesh/mesh_log.h"
+#include "engine/scene/log.h"
 
 namespace QORMesh {
 
 engine::Mesh* Creators::CreateScanlineMesh(int pixelHeight) {
     engine::MeshBackend* backend = engine::MeshBackend::Current();
     if (backend == nullptr || pixelHeight < 2) {
-        MeshLog::Error("Creators.CreateScanlineMesh: needs a mesh backend and at least two pixel rows");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "Creators.CreateScanlineMesh: needs a mesh backend and at least two pixel rows");
         return nullptr;
     }
     const int quads = pixelHeight / 2;
@@ -29,7 +30,7 @@ engine::Mesh* Creators::CreateScanlineMesh(int pixelHeight) {
     mesh->SetVertices(verts);
     mesh->SetTriangles(tris, 0);
     // Kept as the message it has always logged: the mesh sets its triangles the old way.
-    MeshLog::Error("OBSOLETE triangles SET, use SetTriangle without bounds !");
+    engine::Log::Error(engine::LogChannel::Mesh, "OBSOLETE triangles SET, use SetTriangle without bounds !");
     return mesh;
 }
 

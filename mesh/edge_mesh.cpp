@@ -4,8 +4,8 @@
 
 #include "core/jobs/recycler.h"
 #include "core/memory/object_pool.h"
+#include "engine/scene/log.h"
 #include "mesh/mesh_data.h"
-#include "mesh/mesh_log.h"
 
 namespace QORMesh {
 
@@ -124,7 +124,9 @@ void EdgeMesh::ProcessMesh2EdgeRim(const MeshData& mesh) {
             const int a = idx[t + k];
             const int b = idx[t + (k + 1) % 3];
             if (a < 0 || b < 0 || a >= vertexCount || b >= vertexCount) {
-                MeshLog::Error("EdgeMesh.ProcessMesh2EdgeRim: index outside the vertex list, edge skipped");
+                engine::Log::Error(
+                    engine::LogChannel::Mesh,
+                    "EdgeMesh.ProcessMesh2EdgeRim: index outside the vertex list, edge skipped");
                 continue;
             }
             const engine::Vector3& pa = mesh.verts[static_cast<size_t>(a)];
@@ -232,7 +234,7 @@ void EdgeMesh::split(std::span<const Vector2> points, int index, std::vector<Vec
     second.clear();
     const int n = static_cast<int>(points.size());
     if (index < 0 || index >= n) {
-        MeshLog::Error("EdgeMesh.split: split index outside the strip");
+        engine::Log::Error(engine::LogChannel::Mesh, "EdgeMesh.split: split index outside the strip");
         return;
     }
     first.assign(points.begin(), points.begin() + index + 1);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene/log.h"
 #include "mesh/fast_mesh_data.h"
 #include "mesh/material_clones.h"
 #include "mesh/mesh_data.h"
-#include "mesh/mesh_log.h"
 
 namespace QORMesh {
 
@@ -24,7 +24,8 @@ void EngineMesh::Init(engine::Mesh* shared, engine::RenderableObject* go, Materi
     SetLumoMaterial(lumoMat, type);
     myGO = go;
     if (shared == nullptr) {
-        MeshLog::Error("EngineMesh.Init: no shared mesh given, drawing an owned one");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "EngineMesh.Init: no shared mesh given, drawing an owned one");
     }
     initMesh(shared);
 }
@@ -69,7 +70,7 @@ void EngineMesh::Helixor_ForceUpdateRenderMaterials() {
 
 void EngineMesh::init2() {
     if (myGO == nullptr) {
-        MeshLog::Error("EngineMesh: no scene object to add components to");
+        engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh: no scene object to add components to");
         return;
     }
     if (mf == nullptr) mf = myGO->AddMeshHolder();
@@ -114,7 +115,7 @@ void EngineMesh::init3(engine::Mesh* mesh) {
 
 engine::Mesh* EngineMesh::UsedMesh() {
     if (sharedMesh != nullptr) {
-        MeshLog::Error("EngineMesh.UsedMesh: this object draws a shared mesh");
+        engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh.UsedMesh: this object draws a shared mesh");
         return nullptr;
     }
     if (!mesh2) mesh2 = std::make_unique<MeshHelper>();
@@ -123,7 +124,7 @@ engine::Mesh* EngineMesh::UsedMesh() {
 
 void EngineMesh::SetBones(std::span<engine::Transform* const> bones) {
     if (smr == nullptr) {
-        MeshLog::Error("EngineMesh.SetBones: not a skinned renderer");
+        engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh.SetBones: not a skinned renderer");
         return;
     }
     smr->SetBones(bones);
@@ -173,7 +174,8 @@ bool EngineMesh::Hide() {
 
 void EngineMesh::SetFrom(const MeshData* data, int flags) {
     if (!mesh2) {
-        MeshLog::Error("EngineMesh.SetFrom: this object has no mesh of its own");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "EngineMesh.SetFrom: this object has no mesh of its own");
         return;
     }
     mesh2->SetFrom(data, flags);
@@ -181,7 +183,8 @@ void EngineMesh::SetFrom(const MeshData* data, int flags) {
 
 void EngineMesh::SetFrom(FastMeshData& data, const engine::Bounds& bounds) {
     if (!mesh2) {
-        MeshLog::Error("EngineMesh.SetFrom: this object has no mesh of its own");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "EngineMesh.SetFrom: this object has no mesh of its own");
         return;
     }
     engine::Mesh* mesh = mesh2->Mesh();
@@ -191,7 +194,7 @@ void EngineMesh::SetFrom(FastMeshData& data, const engine::Bounds& bounds) {
 
 void EngineMesh::TrySetValue(std::string_view name, engine::Texture* value) {
     if (!hasClones()) {
-        MeshLog::Error("EngineMesh.TrySetValue: no material clones");
+        engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh.TrySetValue: no material clones");
         return;
     }
     for (engine::Material* m : clonedMaterials) m->SetTexture(name, value);
@@ -199,7 +202,7 @@ void EngineMesh::TrySetValue(std::string_view name, engine::Texture* value) {
 
 void EngineMesh::TrySetValue(std::string_view name, float value) {
     if (!hasClones()) {
-        MeshLog::Error("EngineMesh.TrySetValue: no material clones");
+        engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh.TrySetValue: no material clones");
         return;
     }
     for (engine::Material* m : clonedMaterials) m->SetFloat(name, value);
@@ -207,7 +210,7 @@ void EngineMesh::TrySetValue(std::string_view name, float value) {
 
 void EngineMesh::TrySetValue(std::string_view name, const engine::Vector4& value) {
     if (!hasClones()) {
-        MeshLog::Error("EngineMesh.TrySetValue: no material clones");
+        engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh.TrySetValue: no material clones");
         return;
     }
     for (engine::Material* m : clonedMaterials) m->SetVector(name, value);
@@ -215,7 +218,7 @@ void EngineMesh::TrySetValue(std::string_view name, const engine::Vector4& value
 
 void EngineMesh::TrySetValue(std::string_view name, const engine::Matrix4x4& value) {
     if (!hasClones()) {
-        MeshLog::Error("EngineMesh.TrySetValue: no material clones");
+        engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh.TrySetValue: no material clones");
         return;
     }
     for (engine::Material* m : clonedMaterials) m->SetMatrix(name, value);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "mesh/mesh_log.h"
+#include "engine/scene/log.h"
 #include "mesh/super_mesh_data.h"
 
 namespace QORMesh {
@@ -68,7 +68,8 @@ void FastMeshData::ClearAll(bool) {
 
 void FastMeshData::HideTriangle(int atIndice) {
     if (atIndice < 0 || atIndice + 2 >= finalIndices.Count()) {
-        MeshLog::Error("FastMeshData.HideTriangle: index position outside the triangle list");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "FastMeshData.HideTriangle: index position outside the triangle list");
         return;
     }
     const int first = finalIndices.Get(atIndice);
@@ -78,7 +79,8 @@ void FastMeshData::HideTriangle(int atIndice) {
 
 void FastMeshData::ClampVertexCount(int fromIndex) {
     if (fromIndex < 0 || fromIndex > VertexCount()) {
-        MeshLog::Error("FastMeshData.ClampVertexCount: position beyond the vertex count");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "FastMeshData.ClampVertexCount: position beyond the vertex count");
         return;
     }
     auto clampList = [fromIndex](std::vector<Vector4>& list) {
@@ -153,13 +155,15 @@ void FastMeshData::UploadStorageTo(engine::Mesh& mesh, const engine::Bounds& bou
     const bool uvFits = !HasUV1() || finalUVs.GetRawArray().size() == length;
     const bool colorFits = !HasColors() || finalColors.GetRawArray().size() == length;
     if (!uvFits || !colorFits) {
-        MeshLog::Error(
+        engine::Log::Error(
+            engine::LogChannel::Mesh,
             "FastMeshData upload: channel storage lengths differ from the positions, upload refused");
         return;
     }
     for (int index : finalIndices.GetRawArray()) {
         if (index < 0 || static_cast<size_t>(index) >= length) {
-            MeshLog::Error(
+            engine::Log::Error(
+                engine::LogChannel::Mesh,
                 "FastMeshData upload: an index names a vertex outside the storage, upload refused");
             return;
         }

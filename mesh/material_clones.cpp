@@ -1,6 +1,6 @@
 #include "mesh/material_clones.h"
 
-#include "mesh/mesh_log.h"
+#include "engine/scene/log.h"
 
 namespace QORMesh {
 
@@ -18,7 +18,8 @@ void PlainMaterialClones::CreateCloneMaterials(std::vector<engine::Material*>& c
     engine::MeshBackend* backend = engine::MeshBackend::Current();
     clones.clear();
     if (backend == nullptr) {
-        MeshLog::Error("PlainMaterialClones: no mesh backend installed, no clones made");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "PlainMaterialClones: no mesh backend installed, no clones made");
         return;
     }
     for (const engine::Material* source : sources) clones.push_back(backend->CloneMaterial(source));

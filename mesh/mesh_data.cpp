@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/memory/object_pool.h"
+#include "engine/scene/log.h"
 #include "helpers/engine/extensions_vectors.h"
-#include "mesh/mesh_log.h"
 
 namespace QORMesh {
 
@@ -47,7 +47,8 @@ MeshData::EdgeInfo MeshData::EdgeInfo::Fill(int a, int b, float w0, float w1,
         if (a >= 0 && b >= 0 && a < n && b < n) {
             CalcVectors((*positions)[static_cast<size_t>(a)], (*positions)[static_cast<size_t>(b)]);
         } else {
-            MeshLog::Error("MeshData.EdgeInfo.Fill: vertex index outside the position list");
+            engine::Log::Error(engine::LogChannel::Mesh,
+                               "MeshData.EdgeInfo.Fill: vertex index outside the position list");
         }
     }
     return *this;
@@ -146,7 +147,8 @@ void MeshData::UV1_Count(int channels, int newCount) {
     if (channels == 4 || channels == 3) {
         const bool exists = channels == 4 ? uv1_4.has_value() : uv1_3.has_value();
         if (!exists) {
-            MeshLog::Error("MeshData.UV1_Count: the UV list of that component count does not exist");
+            engine::Log::Error(engine::LogChannel::Mesh,
+                               "MeshData.UV1_Count: the UV list of that component count does not exist");
             return;
         }
         if (channels == 4)

@@ -2,9 +2,9 @@
 // row k, vertex 2j is the first point of edge j of the k-th placed copy of the outline.
 #include <algorithm>
 
+#include "engine/scene/log.h"
 #include "helpers/collections/extensions_array.h"
 #include "mesh/mesh_data.h"
-#include "mesh/mesh_log.h"
 #include "mesh/rim_vertex.h"
 
 namespace QORMesh {
@@ -24,7 +24,8 @@ void ResizeDiscardCapacity(std::vector<T>& array, size_t length) {
 
 void MeshData::ResizeRim2QuadsAndVertices(int edgeCount, int loopCount) {
     if (edgeCount < 0 || loopCount < 1) {
-        MeshLog::Error("MeshData.ResizeRim2QuadsAndVertices: needs edges >= 0 and at least one row");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MeshData.ResizeRim2QuadsAndVertices: needs edges >= 0 and at least one row");
         return;
     }
     triCount = 2 * edgeCount * (loopCount - 1);
@@ -47,7 +48,8 @@ void MeshData::SetupRimIndices4QuadStrip(int edgeCount) {
         // Keeps an over-long index list inside the last two rows.
         if (c + e2 + 1 >= vertexCount) c -= e2;
         if (c < 0) {
-            MeshLog::Error("MeshData.SetupRimIndices4QuadStrip: fewer than two rows of vertices");
+            engine::Log::Error(engine::LogChannel::Mesh,
+                               "MeshData.SetupRimIndices4QuadStrip: fewer than two rows of vertices");
             return;
         }
         indices[slot] = c;
@@ -63,7 +65,8 @@ void MeshData::SetupRimIndices4QuadStrip(int edgeCount) {
 void MeshData::RemapRimUV4QuadStrip(const std::vector<RimVertex>& rim) {
     if (rim.empty()) return;
     if (uv1_2.size() < rim.size()) {
-        MeshLog::Error("MeshData.RemapRimUV4QuadStrip: UV array shorter than the rim");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MeshData.RemapRimUV4QuadStrip: UV array shorter than the rim");
         return;
     }
     for (size_t j = 0; j + 1 < rim.size(); j += 2) {
@@ -78,7 +81,8 @@ void MeshData::RemapRimUV4QuadStrip(const std::vector<RimVertex>& rim) {
 
 void MeshData::RemapUV4IndividualQuads(const std::vector<engine::Vector3>& points, int quadCount) {
     if (points.size() < 2 || quadCount < 0 || uv1_2.size() < static_cast<size_t>(quadCount) * 4) {
-        MeshLog::Error("MeshData.RemapUV4IndividualQuads: too few points or UVs for the quads");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MeshData.RemapUV4IndividualQuads: too few points or UVs for the quads");
         return;
     }
     triCount = 2 * quadCount;

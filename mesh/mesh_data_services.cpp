@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 #include "engine/math/quaternion.h"
+#include "engine/scene/log.h"
 #include "mesh/mesh_data.h"
-#include "mesh/mesh_log.h"
 
 namespace QORMesh {
 
@@ -90,7 +90,8 @@ const std::vector<MeshData::EdgeInfo>& MeshData::CreateUniqueEdgesList() {
         tryInsertEdge(indices[t + 2], indices[t]);
     }
     if (badIndex)
-        MeshLog::Error("MeshData.CreateUniqueEdgesList: indices outside the vertex list were skipped");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MeshData.CreateUniqueEdgesList: indices outside the vertex list were skipped");
     processIndividualEdges(edges);
     for (EdgeInfo& e : edges) {
         e.CalcVectors(verts[static_cast<size_t>(e.p0)], verts[static_cast<size_t>(e.p1)]);
@@ -178,7 +179,9 @@ void MeshData::CalcFlatNormals() {
         norms[static_cast<size_t>(b)] = n;
         norms[static_cast<size_t>(c)] = n;
     }
-    if (badIndex) MeshLog::Error("MeshData.CalcFlatNormals: triangles naming missing vertices were skipped");
+    if (badIndex)
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MeshData.CalcFlatNormals: triangles naming missing vertices were skipped");
 }
 
 void MeshData::CalcSmoothNormals(float) { CalcFlatNormals(); }
@@ -187,14 +190,15 @@ void MeshData::CalcAreaUVs(int subMesh, float areaScale) {
     const std::vector<int>* list = &indices;
     if (subIndices.size() > 1) {
         if (subMesh < 0 || static_cast<size_t>(subMesh) >= subIndices.size()) {
-            MeshLog::Error("MeshData.CalcAreaUVs: no such sub-mesh");
+            engine::Log::Error(engine::LogChannel::Mesh, "MeshData.CalcAreaUVs: no such sub-mesh");
             return;
         }
         list = &subIndices[static_cast<size_t>(subMesh)];
     }
     if (uv1_2.empty()) uv1_2.assign(verts.size(), Vector2());
     if (uv1_2.size() != verts.size()) {
-        MeshLog::Error("MeshData.CalcAreaUVs: UV count differs from the vertex count");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MeshData.CalcAreaUVs: UV count differs from the vertex count");
         return;
     }
     for (size_t t = 0; t + 2 < list->size(); t += 3) {
@@ -312,18 +316,20 @@ void MeshData::CreateTangentSpaceTangentsUnsplit(std::vector<Vector4>& out,
 
 void MeshData::CalcTangents() {
     if (norms.size() != verts.size()) {
-        MeshLog::Error("MeshData.CalcTangents: needs one normal per vertex");
+        engine::Log::Error(engine::LogChannel::Mesh, "MeshData.CalcTangents: needs one normal per vertex");
         return;
     }
     for (int index : indices) {
         if (!IndexValid(index, verts.size())) {
-            MeshLog::Error("MeshData.CalcTangents: an index names a missing vertex");
+            engine::Log::Error(engine::LogChannel::Mesh,
+                               "MeshData.CalcTangents: an index names a missing vertex");
             return;
         }
     }
     if (uv1_2.empty()) uv1_2.assign(verts.size(), Vector2());
     if (uv1_2.size() != verts.size()) {
-        MeshLog::Error("MeshData.CalcTangents: UV count differs from the vertex count");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MeshData.CalcTangents: UV count differs from the vertex count");
         return;
     }
     CreateTangentSpaceTangentsUnsplit(tangs, 0.0f);

@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "engine/scene/log.h"
 #include "mesh/mesh_data.h"
-#include "mesh/mesh_log.h"
 
 namespace QORMesh {
 
@@ -64,7 +64,8 @@ engine::Mesh* MeshHelper::Mesh() {
     if (_modMesh == nullptr) {
         engine::MeshBackend* backend = engine::MeshBackend::Current();
         if (backend == nullptr) {
-            MeshLog::Error("MeshHelper: no mesh backend installed, no mesh made");
+            engine::Log::Error(engine::LogChannel::Mesh,
+                               "MeshHelper: no mesh backend installed, no mesh made");
             return nullptr;
         }
         _modMesh = backend->CreateMesh();
@@ -93,7 +94,8 @@ void MeshHelper::SetFrom(const MeshData* data, int flags) {
     if (data == nullptr) {
         // Without buffers only the upload itself can run.
         if ((flags & kFlagsReadingData) != 0) {
-            MeshLog::Error("MeshHelper.SetFrom: flags read channels but no MeshData was given");
+            engine::Log::Error(engine::LogChannel::Mesh,
+                               "MeshHelper.SetFrom: flags read channels but no MeshData was given");
             return;
         }
         if (hasFlag(flags, UploadMesh)) mesh->UploadMeshData(hasFlag(flags, MarkUnreadable));
@@ -105,7 +107,8 @@ void MeshHelper::SetFrom(const MeshData* data, int flags) {
         const size_t vertexCount =
             hasFlag(flags, Verts) ? data->verts.size() : static_cast<size_t>(mesh->vertexCount());
         if (!ChannelsConsistent(*data, flags, vertexCount)) {
-            MeshLog::Error(
+            engine::Log::Error(
+                engine::LogChannel::Mesh,
                 "MeshHelper.SetFrom: channel lengths disagree with the vertex count, upload refused");
             return;
         }

@@ -1,7 +1,7 @@
 #include "mesh/mesher_helper.h"
 
+#include "engine/scene/log.h"
 #include "mesh/geometry/trigonometry.h"
-#include "mesh/mesh_log.h"
 
 namespace QORMesh {
 
@@ -19,7 +19,8 @@ void MesherHelper::ClearAll() {
 
 bool MesherHelper::checkCW(int a, int b, int c) const {
     if (!validVertex(a) || !validVertex(b) || !validVertex(c)) {
-        MeshLog::Error("MesherHelper.checkCW: vertex index outside the vertex list");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MesherHelper.checkCW: vertex index outside the vertex list");
         return false;
     }
     const Vector3& p0 = superMesh.Verts[static_cast<size_t>(a)].Position();
@@ -68,7 +69,8 @@ void MesherHelper::markLastAsFrontFace() {
     const int last = superMesh.IndexCount() - 3;
     if (last < 0) return;
     if (quadPairMap.count(last) != 0) {
-        MeshLog::Error("MesherHelper.markLastAsFrontFace: the last triangle is already paired");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MesherHelper.markLastAsFrontFace: the last triangle is already paired");
         return;
     }
     quadPairMap[last] = PairIDFrontFace;
@@ -77,7 +79,8 @@ void MesherHelper::markLastAsFrontFace() {
 
 void MesherHelper::MalformTriangleAtIndice(int p) {
     if (p < 0 || p + 2 >= superMesh.IndexCount()) {
-        MeshLog::Error("MesherHelper.MalformTriangleAtIndice: index position outside the list");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MesherHelper.MalformTriangleAtIndice: index position outside the list");
         return;
     }
     auto& idx = superMesh.Indices;
@@ -170,7 +173,8 @@ void MesherHelper::JumpToNextFaceIndice(int& position) const {
 void MesherHelper::GetQuadPoints(int p, int& a, int& b, int& c, int& d) const {
     a = b = c = d = 0;
     if (p < 0 || p + 2 >= superMesh.IndexCount()) {
-        MeshLog::Error("MesherHelper.GetQuadPoints: index position outside the list");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MesherHelper.GetQuadPoints: index position outside the list");
         return;
     }
     const auto& idx = superMesh.Indices;
@@ -189,7 +193,8 @@ void MesherHelper::GetQuadPoints(int p, int& a, int& b, int& c, int& d) const {
     // For a quad the partner's third index; a pair id reads the head of the list as it always did.
     const int at = value + 2;
     if (at < 0 || at >= superMesh.IndexCount()) {
-        MeshLog::Error("MesherHelper.GetQuadPoints: pair points outside the list");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MesherHelper.GetQuadPoints: pair points outside the list");
         return;
     }
     a = ia;
@@ -200,7 +205,8 @@ void MesherHelper::GetQuadPoints(int p, int& a, int& b, int& c, int& d) const {
 
 float MesherHelper::Area(int i) const {
     if (i < 0 || i + 2 >= superMesh.VertexCount()) {
-        MeshLog::Error("MesherHelper.Area: vertex index outside the vertex list");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MesherHelper.Area: vertex index outside the vertex list");
         return 0.0f;
     }
     const auto& v = superMesh.Verts;

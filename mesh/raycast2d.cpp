@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/scene/log.h"
 #include "maths/lerpers.h"
-#include "mesh/mesh_log.h"
 
 namespace QORMesh {
 
@@ -29,7 +29,7 @@ Raycast2D::FaceGroup& Raycast2D::AddNewGroup(int triangleCount) {
 
 void Raycast2D::CalcOOBB() {
     if (groups.empty()) {
-        MeshLog::Error("Raycast2D.CalcOOBB: no triangle group");
+        engine::Log::Error(engine::LogChannel::Mesh, "Raycast2D.CalcOOBB: no triangle group");
         return;
     }
     fullOOBB = groups.front()->fullOOBB;
@@ -65,7 +65,8 @@ bool Raycast2D::IsHit(const Vector2& point, Vector2& hit) {
 int Raycast2D::SampleCount(const Vector3& localStart, const Vector3& localEnd, float smallestStep) {
     float step = std::fmin(smallestStep, SHAPE_MINIMUM_SIZE_STEP);
     if (!(step > 0.0f)) {
-        MeshLog::Error("Raycast2D: sampling step not positive, the largest step is used");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "Raycast2D: sampling step not positive, the largest step is used");
         step = SHAPE_MINIMUM_SIZE_STEP;
     }
     // In float, as the outlines were tuned with: 1 / 0.2f gives exactly 5.
@@ -108,7 +109,7 @@ bool Raycast2D::IsLineHit(const Vector3& localStart, const Vector3& localEnd, co
     const Vector3 inEnd = Vector3::LerpUnclamped(localStart, localEnd, leave);
     const int n = SampleCount(inStart, inEnd, smallestStep);
     if (n < 0) {
-        MeshLog::Error("Raycast2D.IsLineHit: segment too long to sample");
+        engine::Log::Error(engine::LogChannel::Mesh, "Raycast2D.IsLineHit: segment too long to sample");
         return false;
     }
     // The centres of n equal pieces of the part inside the band: never on the band's faces, less

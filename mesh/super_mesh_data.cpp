@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/log.h"
 #include "helpers/engine/extensions_vectors.h"
-#include "mesh/mesh_log.h"
 #include "mesh/mesher_helper.h"
 
 namespace QORMesh {
@@ -23,7 +23,8 @@ void SuperMeshData::SetCapacity(int capacity) {
 
 SuperTriangle& SuperMeshData::TriangleByNum(int triangleNumber) {
     if (triangleNumber < 0) {
-        MeshLog::Error("SuperMeshData.TriangleByNum: negative triangle number, record 0 used");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "SuperMeshData.TriangleByNum: negative triangle number, record 0 used");
         triangleNumber = 0;
     }
     const auto slot = static_cast<size_t>(triangleNumber);
@@ -53,7 +54,7 @@ bool SuperMeshData::HasInfo(StoredDataType slot) const { return RestoreInfo(slot
 void SuperMeshData::SetQuadInfo(bool imFlat, bool imFlipped, bool imMirrored) {
     const int last = TriangleCount() - 1;
     if (last < 1) {
-        MeshLog::Error("SuperMeshData.SetQuadInfo: fewer than two triangles");
+        engine::Log::Error(engine::LogChannel::Mesh, "SuperMeshData.SetQuadInfo: fewer than two triangles");
         return;
     }
     for (int t = last - 1; t <= last; ++t) {
@@ -66,7 +67,8 @@ void SuperMeshData::SetQuadInfo(bool imFlat, bool imFlipped, bool imMirrored) {
 
 void SuperMeshData::CopyTriangleInfoAtIndice(int indexPosition, const SuperTriangle& record) {
     if (!validIndexPosition(indexPosition)) {
-        MeshLog::Error("SuperMeshData.CopyTriangleInfoAtIndice: index position outside the list");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "SuperMeshData.CopyTriangleInfoAtIndice: index position outside the list");
         return;
     }
     const SuperTriangle copy = record;  // the record may live in the list that grows
@@ -89,7 +91,8 @@ void Calc3AxisVectors(const Vector3& centre, const Vector3& left, const Vector3&
 
 void SuperMeshData::CalcTriangleNormal(int p) {
     if (!validIndexPosition(p)) {
-        MeshLog::Error("SuperMeshData.CalcTriangleNormal: index position outside the list");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "SuperMeshData.CalcTriangleNormal: index position outside the list");
         return;
     }
     const int a = Indices[static_cast<size_t>(p)], b = Indices[static_cast<size_t>(p) + 1],
@@ -97,7 +100,8 @@ void SuperMeshData::CalcTriangleNormal(int p) {
     if (IsMalformed(a, b, c)) return;
     const int n = VertexCount();
     if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) {
-        MeshLog::Error("SuperMeshData.CalcTriangleNormal: vertex index outside the vertex list");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "SuperMeshData.CalcTriangleNormal: vertex index outside the vertex list");
         return;
     }
     SuperTriangle& tri = TriangleByIndice(p);
@@ -115,7 +119,8 @@ void SuperMeshData::CalcTriangleNormal(int p) {
 void SuperMeshData::CalcQuadNormal() {
     const int last = TriangleCount() - 1;
     if (last < 1) {
-        MeshLog::Error("SuperMeshData.CalcQuadNormal: fewer than two triangles");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "SuperMeshData.CalcQuadNormal: fewer than two triangles");
         return;
     }
     CalcTriangleNormal((last - 1) * 3);
@@ -150,7 +155,8 @@ void SuperMeshData::ClearNeighborInfo(bool forceClearAll) {
 void SuperMeshData::GetEdgeIndices(int triangleNumber, int edge, int& e0, int& e1) const {
     const int p = triangleNumber * 3;
     if (!validIndexPosition(p) || edge < 0 || edge > 2) {
-        MeshLog::Error("SuperMeshData.GetEdgeIndices: triangle or edge outside the mesh");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "SuperMeshData.GetEdgeIndices: triangle or edge outside the mesh");
         e0 = e1 = 0;
         return;
     }
@@ -209,7 +215,7 @@ void SuperMeshData::MalformEdgeLink2TriangleNum(int triangleNumber, int removedT
 
 bool SuperMeshData::IsMalformedByIndice(int indexPosition) const {
     if (!validIndexPosition(indexPosition)) {
-        MeshLog::Error("IsMalformedByIndice");
+        engine::Log::Error(engine::LogChannel::Mesh, "IsMalformedByIndice");
         return false;
     }
     const auto p = static_cast<size_t>(indexPosition);
@@ -251,7 +257,7 @@ const std::vector<MeshEdge>& SuperMeshData::GetAllEdgesRef(MesherHelper& helper)
 
 bool SuperMeshData::GetMinMaxXYZ(Vector3& min, Vector3& max) const {
     if (Verts.empty()) {
-        MeshLog::Error("SuperMeshData.GetMinMaxXYZ: the mesh has no vertices");
+        engine::Log::Error(engine::LogChannel::Mesh, "SuperMeshData.GetMinMaxXYZ: the mesh has no vertices");
         min = max = Vector3();
         return false;
     }

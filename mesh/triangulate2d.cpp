@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/memory/object_pool.h"
+#include "engine/scene/log.h"
 #include "mesh/geometry/triangle2d.h"
-#include "mesh/mesh_log.h"
 
 namespace QORMesh {
 
@@ -53,7 +53,8 @@ void Triangulate2D::Point2D::Warmup(int elementsCount) {
 
 void Triangulate2D::Add(const Vector2& point, int cornerIndex) {
     if (cornerIndex < 0 || cornerIndex > MAX_CORNER_INDEX) {
-        MeshLog::Error("Triangulate2D.Add: corner index out of the 16-bit range, polygon refused");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "Triangulate2D.Add: corner index out of the 16-bit range, polygon refused");
         inputRefused = true;
         return;
     }
@@ -129,7 +130,7 @@ bool Triangulate2D::Triangulate() {
 
 int Triangulate2D::GetIndex(int i) {
     if (i < 0 || i >= IndiceCount()) {
-        MeshLog::Error("Triangulate2D.GetIndex: result position out of range");
+        engine::Log::Error(engine::LogChannel::Mesh, "Triangulate2D.GetIndex: result position out of range");
         return INVALID_INDEX;
     }
     return newTriangles_Recycle[static_cast<size_t>(i)]->imCornerIndex;

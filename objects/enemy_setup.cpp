@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_hooks.h"
 #include "objects/level_object.h"
 
 namespace Helixor {
@@ -53,7 +54,10 @@ void EnemySetup::onCollided_basic(LevelObject* obj) {
 }
 
 void EnemySetup::writeDesc(EnemyPrintData o, const char* l1, const char* l1b) {
-    if (textSetter == nullptr) return;
+    if (textSetter == nullptr) {
+        QORCore::DefaultReached<"EnemySetup text setter (the description screens)">();
+        return;
+    }
     if (o.l1 != nullptr) textSetter(o.l1, l1);
     if (o.l1b != nullptr) textSetter(o.l1b, l1b);
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "objects/objects_log.h"
+#include "engine/scene/log.h"
 
 namespace Helixor {
 
@@ -176,7 +176,8 @@ const std::vector<std::string>& EnemySetups::RefNames() {
 void EnemySetups::GetDefaultColors(const std::string& refName, VisualSettings& vis) {
     EnemySetup* e = GetEnemy(refName);
     if (e == nullptr) {
-        ObjectsLog::Error("no default colours for unknown kind \"" + refName + "\"");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           "no default colours for unknown kind \"" + refName + "\"");
         return;
     }
     if (!vis.overrideMain) vis.mainColor = e->baseColor;
@@ -191,7 +192,8 @@ EnemySetup* EnemySetups::AddKind(const std::string& refName) {
     init();
     Store& s = store();
     if (refName.empty() || s.byName.count(refName) != 0) {
-        ObjectsLog::Error("kind \"" + refName + "\" is already in the catalogue or has no name; not added");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           "kind \"" + refName + "\" is already in the catalogue or has no name; not added");
         return nullptr;
     }
     EnemySetup& e = add(refName);

@@ -1,10 +1,12 @@
 #pragma once
 // What the level objects need of game flow, the player, the HUD and audio, as one small interface that
 // game flow installs at start-up (tests install recorders). Without one installed every call does
-// nothing and the player stands at the origin looking along +z. Main thread only.
+// nothing and the player stands at the origin looking along +z; in a product run each of those
+// defaults reports, once, that it was reached. Main thread only.
 #include <cstdint>
 #include <string>
 
+#include "core/game_hooks.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "objects/render_services.h"
@@ -30,15 +32,34 @@ public:
     // --- the player ---
     // The collision points of the previous and of this frame.
     virtual void PositionsCollision(engine::Vector3& prev, engine::Vector3& now) {
+        QORCore::DefaultReached<"GameServices::PositionsCollision">();
         prev = engine::Vector3::zero();
         now = engine::Vector3::zero();
     }
-    virtual engine::Vector3 PlayerCollisionCenter() { return engine::Vector3::zero(); }
-    virtual engine::Vector3 PlayerPosition() { return engine::Vector3::zero(); }
-    virtual engine::Vector3 PlayerForward() { return engine::Vector3::forward(); }
-    virtual Lerper* PlayerLerper() { return nullptr; }
-    virtual float PlayerLocal2NearPlane() { return 0.0f; }
-    virtual engine::Vector3 Object2PlayerLocalSpace(engine::Vector3 worldPos) { return worldPos; }
+    virtual engine::Vector3 PlayerCollisionCenter() {
+        QORCore::DefaultReached<"GameServices::PlayerCollisionCenter">();
+        return engine::Vector3::zero();
+    }
+    virtual engine::Vector3 PlayerPosition() {
+        QORCore::DefaultReached<"GameServices::PlayerPosition">();
+        return engine::Vector3::zero();
+    }
+    virtual engine::Vector3 PlayerForward() {
+        QORCore::DefaultReached<"GameServices::PlayerForward">();
+        return engine::Vector3::forward();
+    }
+    virtual Lerper* PlayerLerper() {
+        QORCore::DefaultReached<"GameServices::PlayerLerper">();
+        return nullptr;
+    }
+    virtual float PlayerLocal2NearPlane() {
+        QORCore::DefaultReached<"GameServices::PlayerLocal2NearPlane">();
+        return 0.0f;
+    }
+    virtual engine::Vector3 Object2PlayerLocalSpace(engine::Vector3 worldPos) {
+        QORCore::DefaultReached<"GameServices::Object2PlayerLocalSpace">();
+        return worldPos;
+    }
     // The view camera's viewport point of a world position: by default the engine's main camera's,
     // or the viewport centre at distance 0 while there is no camera.
     virtual engine::Vector3 WorldToViewportPoint(engine::Vector3 worldPos);
@@ -57,22 +78,41 @@ public:
     virtual int DifficultyEnemy(const Logic_Base* logic);
 
     // --- game manager ---
-    virtual void PlayerDamage(DamageType /*type*/, int /*amount*/) {}
-    virtual void GiveScore_CollectedCoin(LevelObject* /*obj*/) {}
-    virtual void GiveScore_CollectedStar(LevelObject* /*obj*/) {}
-    virtual void GiveScore_CollidedWithPlayer(LevelObject* /*obj*/) {}
-    virtual void CreateScreenEffect(ScreenEffectType /*type*/, engine::Vector2 /*viewportPos*/) {}
-    virtual void Add2ScoreStats(EncounterType /*type*/, const std::string& /*refName*/) {}
+    virtual void PlayerDamage(DamageType /*type*/, int /*amount*/) {
+        QORCore::DefaultReached<"GameServices::PlayerDamage">();
+    }
+    virtual void GiveScore_CollectedCoin(LevelObject* /*obj*/) {
+        QORCore::DefaultReached<"GameServices::GiveScore_CollectedCoin">();
+    }
+    virtual void GiveScore_CollectedStar(LevelObject* /*obj*/) {
+        QORCore::DefaultReached<"GameServices::GiveScore_CollectedStar">();
+    }
+    virtual void GiveScore_CollidedWithPlayer(LevelObject* /*obj*/) {
+        QORCore::DefaultReached<"GameServices::GiveScore_CollidedWithPlayer">();
+    }
+    virtual void CreateScreenEffect(ScreenEffectType /*type*/, engine::Vector2 /*viewportPos*/) {
+        QORCore::DefaultReached<"GameServices::CreateScreenEffect">();
+    }
+    virtual void Add2ScoreStats(EncounterType /*type*/, const std::string& /*refName*/) {
+        QORCore::DefaultReached<"GameServices::Add2ScoreStats">();
+    }
 
     // --- HUD and audio ---
-    virtual void PlaySound(std::uint16_t /*id*/) {}
-    virtual void FreeAllHUDItemsForThisObject(LevelObjectBase* /*obj*/) {}
-    virtual void IamTargetable(LevelObjectBase* /*obj*/) {}
+    virtual void PlaySound(std::uint16_t /*id*/) { QORCore::DefaultReached<"GameServices::PlaySound">(); }
+    virtual void FreeAllHUDItemsForThisObject(LevelObjectBase* /*obj*/) {
+        QORCore::DefaultReached<"GameServices::FreeAllHUDItemsForThisObject">();
+    }
+    virtual void IamTargetable(LevelObjectBase* /*obj*/) {
+        QORCore::DefaultReached<"GameServices::IamTargetable">();
+    }
 
     // --- volume lasers: taken in a colour set, clipped or not, drawn from one world point to another
     // with a brightness at each end, and returned. Without a laser manager none is given (0) and the
     // calls on 0 do nothing.
-    virtual VolumeLaserID GetRecycledVolumeLaser(ColorSet /*color*/) { return 0; }
+    virtual VolumeLaserID GetRecycledVolumeLaser(ColorSet /*color*/) {
+        QORCore::DefaultReached<"GameServices::GetRecycledVolumeLaser">();
+        return 0;
+    }
     virtual void SetVolumeLaserClipMode(VolumeLaserID /*laser*/, VolumeLaserClipMode /*mode*/) {}
     virtual void SetNewCoords(VolumeLaserID /*laser*/, engine::Vector3 /*new0*/, engine::Vector3 /*new1*/,
                               float /*br0*/, float /*br1*/) {}

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/scene/log.h"
 #include "game/world/lerper.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
@@ -11,7 +12,6 @@
 #include "objects/collision_groups.h"
 #include "objects/enemy_setups.h"
 #include "objects/level_object.h"
-#include "objects/objects_log.h"
 
 namespace Helixor {
 
@@ -186,9 +186,10 @@ void LevelObjectBase::FinishAllNewlyCreatedObjects() {
         try {
             o->myMoveController->TickAll_CallEvents_MarkKilled(0.0f);
         } catch (const std::exception& e) {
-            ObjectsLog::Error(std::string("first evaluation of a new object failed: ") + e.what());
+            engine::Log::Error(engine::LogChannel::Objects,
+                               std::string("first evaluation of a new object failed: ") + e.what());
         } catch (...) {
-            ObjectsLog::Error("first evaluation of a new object failed");
+            engine::Log::Error(engine::LogChannel::Objects, "first evaluation of a new object failed");
         }
     }
     list.clear();
@@ -340,7 +341,7 @@ bool LevelObjectBase::IsAnyCousinOrMyChildrenAlive(int structureID) {
 const std::string& LevelObjectBase::GetOrigObjectRefName() const {
     static const std::string none;
     if (refOriginalEnemySetupInfo == nullptr) {
-        ObjectsLog::Error("ref name asked of an object without a kind");
+        engine::Log::Error(engine::LogChannel::Objects, "ref name asked of an object without a kind");
         return none;
     }
     return refOriginalEnemySetupInfo->myEnemyRefName;
@@ -375,7 +376,8 @@ int LevelObject::PooledCount() { return objectPool().CountSpare(); }
 
 void LevelObject::Recycle() {
     if (liveStatus == ObjectLiveStatus::Recycled) {
-        ObjectsLog::Error("an object already in the pool was recycled again; ignored");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           "an object already in the pool was recycled again; ignored");
         return;
     }
     objectPool().Release(this);
@@ -427,7 +429,8 @@ LevelObject* LevelObject::GetNew(const std::string& refMeshName, EnemySetup* ene
     }
     // Every later pass reads the mesh instance: without one the object is not made at all.
     if (mesh == nullptr) {
-        ObjectsLog::Error("no mesh \"" + refMeshName + "\" for a new object; nothing created");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           "no mesh \"" + refMeshName + "\" for a new object; nothing created");
         return nullptr;
     }
     LevelObject* o = objectPool().Get();

@@ -1,5 +1,6 @@
 // Placement on the cross-section, the pose of each update, parents and children, the frame history.
 #include "core/tick.h"
+#include "engine/scene/log.h"
 #include "game/world/lerper.h"
 #include "game/world/world_bit.h"
 #include "helpers/engine/extensions_quaternion.h"
@@ -9,7 +10,6 @@
 #include "objects/behaviours/ai_setup.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
-#include "objects/objects_log.h"
 
 namespace Helixor {
 
@@ -79,7 +79,8 @@ void LevelObjectBase::SetRotation_RandomPitch() {
 void LevelObjectBase::SetPaddedPosUVAlignedToBorder(Direction posAlign, float, PositionReference) {
     Locator* l = firstLocator();
     if (l == nullptr || l->lerper == nullptr || l->lerper->currentBit == nullptr) {
-        ObjectsLog::Error("border placement of an object without mover, cursor or section ignored");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           "border placement of an object without mover, cursor or section ignored");
         return;
     }
     engine::Vector4 a = l->lerper->GetTunnelSize().RawArea_LB_RT();

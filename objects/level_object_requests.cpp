@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/log.h"
 #include "game/world/lerper.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/enemy_setups.h"
 #include "objects/level_object.h"
-#include "objects/objects_log.h"
 
 namespace Helixor {
 
@@ -50,7 +50,8 @@ bool storeTrigger(LevelObject* o, const std::function<void()>& call) {
         s.call = call;
         return true;
     }
-    ObjectsLog::Error("every trigger slot is taken by a live trigger; the new trigger runs nothing");
+    engine::Log::Error(engine::LogChannel::Objects,
+                       "every trigger slot is taken by a live trigger; the new trigger runs nothing");
     return false;
 }
 

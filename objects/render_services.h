@@ -2,11 +2,13 @@
 // What the level objects need of rendering, as small interfaces: the mesh instance a kind's mesh is
 // cloned into (ClonedMeshInfo), the pool that clones it (MeshPool) and the two value records handed to
 // the pool. Rendering installs its pool at start-up and tests install fakes; with no pool installed no
-// object can be created (every object needs a mesh instance). Main thread only.
+// object can be created (every object needs a mesh instance; a product run reports the missing pool
+// once). Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/game_hooks.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
@@ -61,7 +63,10 @@ public:
                                              VisualSettings visSettings) = 0;
 
     static void Install(MeshPool* pool) { installed = pool; }
-    static MeshPool* Get() { return installed; }
+    static MeshPool* Get() {
+        if (installed == nullptr) QORCore::DefaultReached<"MeshPool (rendering)">();
+        return installed;
+    }
 
 private:
     static inline MeshPool* installed = nullptr;

@@ -6,11 +6,11 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "helpers/collections/random_picks.h"
 #include "maths/color/colors.h"
 #include "maths/random/random_current.h"
-#include "render/render_log.h"
 
 namespace QORRendering {
 
@@ -53,15 +53,17 @@ std::optional<AnimationCurve> ReadCurve(const nlohmann::json& keys) {
 bool CurveStoreFields::ReadJson(const std::string& text, const std::string& storePath) {
     const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
     if (!data.is_object()) {
-        RenderLog::ErrorOnce("curve store \"" + storePath + "\" is not a JSON object");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "curve store \"" + storePath + "\" is not a JSON object");
         return false;
     }
     for (auto it = data.begin(); it != data.end(); ++it) {
         if (it.key() == "note") continue;
         std::optional<AnimationCurve> curve = ReadCurve(it.value());
         if (!curve) {
-            RenderLog::ErrorOnce("curve store \"" + storePath + "\": " + it.key() +
-                                 " is not a list of [time, value, in, out] keys");
+            engine::Log::WarningOnce(engine::LogChannel::Render,
+                                     "curve store \"" + storePath + "\": " + it.key() +
+                                         " is not a list of [time, value, in, out] keys");
             continue;
         }
         curves[it.key()] = std::move(*curve);
@@ -86,7 +88,8 @@ void CurveStoreBase::load() {
     const engine::Handle<engine::GameObject> prototype = engine::Resources::LoadTemplate(path_);
     const CurveStoreFields* fields = prototype ? prototype->GetComponent<CurveStoreFields>() : nullptr;
     if (fields == nullptr) {
-        RenderLog::ErrorOnce(std::string("no curve store at \"") + path_ + "\"; its curves are none");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 std::string("no curve store at \"") + path_ + "\"; its curves are none");
         return;
     }
     std::string missing;
@@ -100,14 +103,16 @@ void CurveStoreBase::load() {
         curves_[i] = found->second;
     }
     // One line for the store, naming every curve it lacks (each then evaluates to 0).
-    if (!missing.empty()) RenderLog::ErrorOnce(std::string("curve store \"") + path_ + "\" has no" + missing);
+    if (!missing.empty())
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 std::string("curve store \"") + path_ + "\" has no" + missing);
 }
 
 const AnimationCurve* CurveStoreBase::Get(int kind) {
     if (!loaded_) load();
     if (kind < 0 || kind >= static_cast<int>(curves_.size())) {
-        RenderLog::ErrorOnce(std::string("curve store \"") + path_ + "\" has no kind " +
-                             std::to_string(kind));
+        engine::Log::WarningOnce(engine::LogChannel::Render, std::string("curve store \"") + path_ +
+                                                                 "\" has no kind " + std::to_string(kind));
         return nullptr;
     }
     const std::optional<AnimationCurve>& c = curves_[static_cast<std::size_t>(kind)];
@@ -188,7 +193,8 @@ const CurveRimStripesStore::RimSettings& CurveRimStripesStore::settings(CurveTyp
     const int k = static_cast<int>(kind);
     const RimTables& t = loadedRimTables();
     if (k < 0 || k >= kCount) {
-        RenderLog::ErrorOnce("CurveRimStripesStore has no kind " + std::to_string(k));
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "CurveRimStripesStore has no kind " + std::to_string(k));
         return none;
     }
     return t.settings[static_cast<std::size_t>(k)];

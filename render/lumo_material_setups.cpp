@@ -4,8 +4,8 @@
 
 #include "core/qor_engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
-#include "render/render_log.h"
 
 namespace QORRendering {
 
@@ -66,7 +66,8 @@ void LumoMaterialSetups::RegisterTemplate() {
         LumoMaterialSetups& store = root.AddComponent<LumoMaterialSetups>();
         engine::MeshBackend* backend = engine::MeshBackend::Current();
         if (backend == nullptr) {
-            RenderLog::ErrorOnce("LumoMaterial_Store: no mesh backend, the store holds no materials");
+            engine::Log::WarningOnce(engine::LogChannel::Render,
+                                     "LumoMaterial_Store: no mesh backend, the store holds no materials");
             return;
         }
         for (int i = 0; i < kFieldCount; ++i) {
@@ -83,7 +84,8 @@ LumoMaterial* LumoMaterialSetups::GetMaterialRef(LumoMaterialType type) {
     if (!IsInitialized()) {
         LumoMaterialSetups* store = instance();
         if (store == nullptr) {
-            RenderLog::ErrorOnce("LumoMaterial_Store: no material store exists; materials are none");
+            engine::Log::WarningOnce(engine::LogChannel::Render,
+                                     "LumoMaterial_Store: no material store exists; materials are none");
             return nullptr;
         }
         store->initSingleton();
@@ -116,7 +118,8 @@ void LumoMaterialSetups::Warmup() {
     engine::Handle<engine::GameObject> object = QORCore::QOREngine::Inst(kTemplatePath);
     LumoMaterialSetups* store = object ? object->GetComponent<LumoMaterialSetups>() : nullptr;
     if (store == nullptr) {
-        RenderLog::ErrorOnce(std::string("LumoMaterial_Store: no store at \"") + kTemplatePath + "\"");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 std::string("LumoMaterial_Store: no store at \"") + kTemplatePath + "\"");
         return;
     }
     store->initSingleton();

@@ -4,18 +4,17 @@
 
 #include "core/qor_engine.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "helpers/engine/extensions_transform.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_renderer_linker.h"
 #include "render/mesh_setup_families.h"
-#include "render/render_log.h"
 
 namespace Helixor {
 
 using QORRendering::LumoMaterialSetups;
 using QORRendering::MeshRendererLinker;
-using QORRendering::RenderLog;
 
 namespace {
 
@@ -150,7 +149,8 @@ const std::vector<MeshPool_Warmup::WS>& MeshPool_Warmup::GetWarmupDataForType(Me
     WarmupState& w = warmup();
     w.tempList.clear();
     if (w.cleaned) {
-        RenderLog::ErrorOnce("the mesh warm-up list was cleaned up; nothing is warmed");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "the mesh warm-up list was cleaned up; nothing is warmed");
         return w.tempList;
     }
     auto names = [](const std::vector<engine::Handle<ShapeSetupBase>>& shapes) {
@@ -342,7 +342,8 @@ ClonedMeshInfo* ObjectMeshPool::GetFromAllMeshes(const std::string& catalogName,
     MeshPoolObject* object = getOrCreateFromStore(catalogName, meshSettings);
     if (object == nullptr) {
         // Never another object's mesh: the object that asked is not made.
-        RenderLog::ErrorOnce("no mesh set-up builds \"" + catalogName + "\"; no object gets that mesh");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "no mesh set-up builds \"" + catalogName + "\"; no object gets that mesh");
         return nullptr;
     }
     if (object->isTrigger || object->master() == nullptr) return nullptr;

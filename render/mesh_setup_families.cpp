@@ -6,10 +6,10 @@
 #include <cctype>
 
 #include "core/qor_engine.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 #include "helpers/engine/extensions_transform.h"
-#include "render/render_log.h"
 
 namespace Helixor {
 
@@ -30,8 +30,8 @@ void warmFamily() {
     engine::Handle<engine::GameObject> object = QORCore::QOREngine::Inst(Family::kTemplatePath);
     Family* family = object ? object->GetComponent<Family>() : nullptr;
     if (family == nullptr) {
-        QORRendering::RenderLog::ErrorOnce(std::string("no mesh set-up family at \"") +
-                                           Family::kTemplatePath + "\"");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 std::string("no mesh set-up family at \"") + Family::kTemplatePath + "\"");
         return;
     }
     family->initSingleton();
@@ -107,7 +107,8 @@ bool SingletonMeshShape<T>::createAlwaysNew(MeshPoolObject& object, const std::s
         flags.addMeshRenderLinker = true;
         if (!setup->CreateMesh(object.origCreationInfo, flags)) return false;
     } catch (const std::exception& e) {
-        QORRendering::RenderLog::Error("building \"" + catalogName + "\" failed: " + e.what());
+        engine::Log::Error(engine::LogChannel::Render,
+                           "building \"" + catalogName + "\" failed: " + e.what());
         return false;
     }
     try {
@@ -163,7 +164,8 @@ void RegisterMeshSetupTemplate(const char* path, void (*addFamily)(engine::GameO
         const std::optional<std::string> text = engine::Resources::LoadText(familyPath);
         const nlohmann::json data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         if (text && (!data.is_object() || !data.contains("allShapes") || !data["allShapes"].is_array()))
-            QORRendering::RenderLog::ErrorOnce("\"" + familyPath + "\" has no allShapes list");
+            engine::Log::WarningOnce(engine::LogChannel::Render,
+                                     "\"" + familyPath + "\" has no allShapes list");
         if (data.is_object() && data.contains("allShapes") && data["allShapes"].is_array()) {
             for (const nlohmann::json& entry : data["allShapes"]) {
                 if (!entry.is_string()) continue;

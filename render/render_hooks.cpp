@@ -4,12 +4,12 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "mesh/fast_mesh_data.h"
 #include "mesh/material_clones.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_renderer_linker.h"
-#include "render/render_log.h"
 #include "render/render_manager.h"
 #include "shapes/mesher/shape_render_hooks.h"
 
@@ -36,7 +36,8 @@ ManagerHooks& managerHooks() {
 void uploadMesh(engine::GameObject& object, const QORMesh::FastMeshData& data, const engine::Bounds& bounds) {
     engine::MeshBackend* backend = engine::MeshBackend::Current();
     if (backend == nullptr) {
-        RenderLog::ErrorOnce("shape upload: no mesh backend, result objects have no mesh");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "shape upload: no mesh backend, result objects have no mesh");
         return;
     }
     engine::Mesh* mesh = backend->CreateMesh();

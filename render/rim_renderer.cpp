@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "game/world/lerper.h"
 #include "game/world/tunnel_player.h"
@@ -13,7 +14,6 @@
 #include "maths/vectors/qor_vectors.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_log.h"
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
 #include "render/texture_generator.h"
@@ -77,9 +77,9 @@ void Rim_Renderer::initMesh(QORRendering::LumoMaterialType matType, const QORHel
         if (rim != nullptr && rim->EdgeMesh_Recycled() != nullptr)
             _data->RemapRimUV4QuadStrip(rim->EdgeMesh_Recycled()->Rim());
     } else {
-        QORRendering::RenderLog::ErrorOnce(
-            "a rim of " + std::to_string(edges) +
-            " edges does not fit the rim buffers (186 at most); it is not drawn");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "a rim of " + std::to_string(edges) +
+                                     " edges does not fit the rim buffers (186 at most); it is not drawn");
     }
     _data->bounds = engine::Bounds(Vector3(0.0f, 0.0f, 0.0f), Vector3(800.0f, 800.0f, 800.0f));
     isJustCreated = true;

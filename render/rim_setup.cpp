@@ -4,6 +4,7 @@
 
 #include "core/qor_engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "game/world/world_bit.h"
 #include "maths/lerpers.h"
@@ -11,7 +12,6 @@
 #include "maths/random/series.h"
 #include "maths/vectors/qor_matrix.h"
 #include "maths/vectors/qor_vectors.h"
-#include "render/render_log.h"
 
 namespace Helixor {
 
@@ -145,7 +145,8 @@ void RimSetups::Warmup() {
     engine::Handle<engine::GameObject> object = QORCore::QOREngine::Inst(kTemplatePath);
     RimSetups* setups = object ? object->GetComponent<RimSetups>() : nullptr;
     if (setups == nullptr) {
-        QORRendering::RenderLog::ErrorOnce(std::string("no rim set-ups at \"") + kTemplatePath + "\"");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 std::string("no rim set-ups at \"") + kTemplatePath + "\"");
         return;
     }
     setups->initSingleton();
@@ -162,8 +163,20 @@ void RimSetups::initSingleton() {
     initDone_CallThisLast(this);
 }
 
+RimSetups::RimSetups(const RimSetups& other)
+    : QORCore::Singleton<RimSetups>(other), rimSetups(other.rimSetups) {
+    for (auto& [name, rim] : rimSetups) rim->AddReference();
+}
+
+RimSetups::~RimSetups() { freeStars(); }
+
+void RimSetups::freeStars() {
+    for (auto& [name, rim] : rimSetups) rim->FreeReference();
+    rimSetups.clear();
+}
+
 void RimSetups::initData() {
-    rimSetups = {};
+    freeStars();
     createStars();
 }
 

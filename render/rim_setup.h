@@ -81,6 +81,13 @@ public:
 
     std::unordered_map<std::string, RimSetup*> rimSetups;
 
+    RimSetups() = default;
+    // A copy takes its own reference to each star.
+    RimSetups(const RimSetups& other);
+    RimSetups& operator=(const RimSetups&) = delete;
+    // Frees the dictionary's reference to each star (the world is torn down before the pools).
+    ~RimSetups() override;
+
     static void Warmup();
     void initSingleton() override;
     void initData();
@@ -91,6 +98,9 @@ public:
     void Start() override;
     std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
     static void ResetForTests();
+
+private:
+    void freeStars();
 };
 
 }  // namespace Helixor

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/world.h"
-#include "render/render_log.h"
 
 namespace Helixor {
 
@@ -88,7 +88,8 @@ bool ShapeSetupBase::commonSteps(const MeshSettings& m) {
 }
 
 void ShapeSetupBase::RenderLogLine(const std::string& line) {
-    QORRendering::RenderLog::ErrorOnce(line + (shape ? " (\"" + std::string(shape->Name()) + "\")" : ""));
+    engine::Log::WarningOnce(engine::LogChannel::Render,
+                             line + (shape ? " (\"" + std::string(shape->Name()) + "\")" : ""));
 }
 
 bool ShapeSetup_Helixor::SetupMeshCreation(const MeshSettings& m) {
@@ -277,10 +278,12 @@ bool ShapeSetup_WallTriangle::SetupMeshCreation(const MeshSettings& m) {
     return true;
 }
 
-void ShapeSetup_WallBasicBlock::CanKillNow() { QORRendering::RenderLog::Error("CanKlllNow KEEP"); }
+void ShapeSetup_WallBasicBlock::CanKillNow() {
+    engine::Log::Error(engine::LogChannel::Render, "CanKlllNow KEEP");
+}
 
 bool ShapeSetup_WallBasicBlock::CanWarmup() {
-    QORRendering::RenderLog::Error("Warmup SKIP ! this is dynamic");
+    engine::Log::Error(engine::LogChannel::Render, "Warmup SKIP ! this is dynamic");
     return false;
 }
 
@@ -292,8 +295,9 @@ ShapeSetupBase& AddShapeSetup(engine::GameObject& object, std::string_view class
     if (className == "ShapeSetup_WallTriangle") return object.AddComponent<ShapeSetup_WallTriangle>();
     if (className == "ShapeSetup_WallBasicBlock") return object.AddComponent<ShapeSetup_WallBasicBlock>();
     if (className == "ShapeSetup_Generic") return object.AddComponent<ShapeSetup_Generic>();
-    QORRendering::RenderLog::ErrorOnce("no shape set-up class \"" + std::string(className) +
-                                       "\"; the base set-up builds the shape as authored");
+    engine::Log::WarningOnce(engine::LogChannel::Render,
+                             "no shape set-up class \"" + std::string(className) +
+                                 "\"; the base set-up builds the shape as authored");
     return object.AddComponent<ShapeSetupBase>();
 }
 

@@ -9,13 +9,13 @@
 #include "core/qor_engine.h"
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "helpers/engine/extensions_animation_curve.h"
 #include "helpers/engine/texture_helpers.h"
 #include "maths/color/colors.h"
 #include "maths/color/html_color.h"
 #include "maths/random/random_current.h"
-#include "render/render_log.h"
 
 namespace QORRendering {
 
@@ -140,8 +140,9 @@ CS TextureGenerator::ColorInfo::RandomTriad() const { return visual2ndBool50() ?
 void TextureGenerator::ReadJson(const std::string& text) {
     const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
     if (!data.is_object()) {
-        RenderLog::ErrorOnce(std::string("\"") + kTemplatePath +
-                             "\" is not a JSON object; defaults are used");
+        engine::Log::WarningOnce(
+            engine::LogChannel::Render,
+            std::string("\"") + kTemplatePath + "\" is not a JSON object; defaults are used");
         return;
     }
     auto number = [&data](const char* name, auto& field) {
@@ -159,8 +160,8 @@ void TextureGenerator::ReadJson(const std::string& text) {
         if (kind)
             field = *kind;
         else
-            RenderLog::ErrorOnce(std::string("\"") + kTemplatePath + "\": " + name +
-                                 " names no colour-helper curve");
+            engine::Log::WarningOnce(engine::LogChannel::Render, std::string("\"") + kTemplatePath + "\": " +
+                                                                     name + " names no colour-helper curve");
     };
     curve("tintCurve", tintCurve);
     curve("powerCurve", powerCurve);
@@ -174,7 +175,8 @@ void TextureGenerator::ReadJson(const std::string& text) {
             QORMaths::QORColor::HtmlColor::TryParseHtmlString("#" + it->get<std::string>(), c))
             field = c;
         else
-            RenderLog::ErrorOnce(std::string("\"") + kTemplatePath + "\": " + name + " is not a hex colour");
+            engine::Log::WarningOnce(engine::LogChannel::Render, std::string("\"") + kTemplatePath +
+                                                                     "\": " + name + " is not a hex colour");
     };
     tint("tintColorYellow", tintColorYellow);
     tint("tintColorYellow2", tintColorYellow2);
@@ -201,8 +203,9 @@ bool TextureGenerator::TryInitialized() {
     engine::Handle<engine::GameObject> object = QORCore::QOREngine::Inst(kTemplatePath);
     TextureGenerator* found = QORCore::QOREngine::FindObjectOfType<TextureGenerator>();
     if (!object || found == nullptr) {
-        RenderLog::ErrorOnce(std::string("no texture generator at \"") + kTemplatePath +
-                             "\"; lookup textures are empty");
+        engine::Log::WarningOnce(
+            engine::LogChannel::Render,
+            std::string("no texture generator at \"") + kTemplatePath + "\"; lookup textures are empty");
         return false;
     }
     init(*found);
@@ -221,7 +224,8 @@ void TextureGenerator::init(TextureGenerator& settings) {
     s.cHue = CurveColorHelperStore::GetCurve(settings.hueCurve);
     s.cTintPower = CurveColorHelperStore::GetCurve(settings.tintCurve);
     if (settings.LookUpWidth < 2 || settings.LookUpHeight < 2) {
-        RenderLog::ErrorOnce("texture generator: a lookup size below 2 x 2 is refused; 6 x 64 is used");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "texture generator: a lookup size below 2 x 2 is refused; 6 x 64 is used");
     } else {
         s.lookUpWidth = settings.LookUpWidth;
         s.lookUpHeight = settings.LookUpHeight;
@@ -347,8 +351,10 @@ TextureGenerator::QorTexture TextureGenerator::lookup(TextureType type, int colo
     if (!TryInitialized()) return {{}, CS::Brown};
     const int count = kCounts[static_cast<std::size_t>(type)];
     if (color < 0 || color >= kColorSets || curve < 0 || curve >= count) {
-        RenderLog::ErrorOnce("no lookup texture for colour set " + std::to_string(color) + " and curve " +
-                             std::to_string(curve) + " of family " + std::to_string(static_cast<int>(type)));
+        engine::Log::WarningOnce(engine::LogChannel::Render, "no lookup texture for colour set " +
+                                                                 std::to_string(color) + " and curve " +
+                                                                 std::to_string(curve) + " of family " +
+                                                                 std::to_string(static_cast<int>(type)));
         return {{}, CS::Brown};
     }
     warmupAllTextures(type);
@@ -379,7 +385,8 @@ const TextureGenerator::ColorInfo* TextureGenerator::GetColorInfo(ColorSet color
     if (!TryInitialized()) return nullptr;
     const int c = static_cast<int>(color);
     if (c < 0 || c >= kColorSets) {
-        RenderLog::ErrorOnce("no colour information for colour set " + std::to_string(c));
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "no colour information for colour set " + std::to_string(c));
         return nullptr;
     }
     return &state().colorInfos[static_cast<std::size_t>(c)];

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/qor_mathf.h"
+#include "engine/scene/log.h"
 #include "game/logic/logic_base.h"
 #include "game/world/world_creator.h"
 #include "maths/random/random_current.h"
 #include "maths/vectors/qor_vectors.h"
 #include "mesh/edge_mesh.h"
-#include "render/render_log.h"
 #include "render/visual_helpers.h"
 
 namespace Helixor {

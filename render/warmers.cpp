@@ -3,7 +3,8 @@
 #include <exception>
 
 #include "app/persistent/file_io_licenses.h"
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/game_runtime_setup.h"
+#include "app/startup/warmup_registry.h"
 #include "core/jobs/recycler.h"
 #include "core/memory/list_pool.h"
 #include "core/memory/object_pool.h"
@@ -11,10 +12,14 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
+#include "engine/scene/log.h"
+#include "engine/scene/resources.h"
 #include "game/world/bit_setup.h"
 #include "game/world/lerper.h"
 #include "game/world/turn_setup.h"
 #include "game/world/world_bit.h"
+#include "gui/audio/audio_manager.h"
+#include "gui/audio/audio_store.h"
 #include "maths/spline/game_spline.h"
 #include "maths/spline/spline.h"
 #include "mesh/edge_mesh.h"
@@ -29,7 +34,6 @@
 #include "render/curve_stores.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_setup_families.h"
-#include "render/render_log.h"
 #include "render/rim_setup.h"
 #include "render/texture_generator.h"
 #include "render/tunnel_gfx.h"
@@ -39,21 +43,6 @@
 #include "shapes/looptools/loop_intersection.h"
 
 namespace Helixor {
-
-void WarmerBase::Start() {
-    beforeStart();
-    LogoIntroFlags::CanStartLoadingNextLevel = true;
-    if (useCORoutine2)
-        StartRoutine(CoLazyWarm());
-    else
-        doWarming();
-}
-
-engine::Routine WarmerBase::CoLazyWarm() {
-    co_yield engine::NextFrame();
-    doWarming();
-    StopAllRoutines();
-}
 
 const std::unordered_map<std::string, Warmer_Helixor_ShadersAndCurves::WarmerSizes>&
 Warmer_Helixor_ShadersAndCurves::warmerSizesPerGame() {
@@ -76,13 +65,14 @@ void Warmer_Helixor_ShadersAndCurves::doWarming() {
     QORRendering::CurveLightningStore::GetCurve(QORRendering::CurveLightningStore::CurveType::Laser2);
     QORRendering::CurveMathStore::GetCurve(QORRendering::CurveMathStore::CurveType::Linear);
     QORRendering::CurveRimStripesStore::GetCurve(QORRendering::CurveRimStripesStore::CurveType::CenterLaser);
+    AudioStore::Warmup();  // the sound store, unless it is loaded
     const bool wasWarming = QORCore::ObjectPool_Tools::GlobalPoolWarmingMode();
     QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(true);
-    const std::string& game = QORPersistent::RuntimeSaveSettings::currentGameName;
+    const std::string& game = QORPersistent::GameRuntimeSetup::currentGameNameLower();
     auto found = warmerSizesPerGame().find(game);
     if (found == warmerSizesPerGame().end()) {
-        QORRendering::RenderLog::ErrorOnce("no warm-up sizes for the game \"" + game +
-                                           "\"; those of helixor are used");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "no warm-up sizes for the game \"" + game + "\"; those of helixor are used");
         found = warmerSizesPerGame().find("helixor");
     }
     const WarmerSizes& s = found->second;
@@ -114,7 +104,6 @@ void Warmer_Helixor_ShadersAndCurves::doWarming() {
     QORMesh::OuterEdgesFinder::Warmup(40);
     AISetup::Warmup(50);
     QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(wasWarming);
-    LogoIntroFlags::CanAndroidLoadNextLevel = true;
 }
 
 void Warmer_Helixor_Tex1::doWarming() {
@@ -122,7 +111,6 @@ void Warmer_Helixor_Tex1::doWarming() {
         QORRendering::TextureGenerator::WarmupRemaining();
     else
         QORRendering::TextureGenerator::WarmupNext();
-    LogoIntroFlags::CanAndroidLoadNextLevel = true;
 }
 
 void Warmer_Helixor_Meshes::WarmNow(int phase) {
@@ -151,53 +139,69 @@ void Warmer_Helixor_Meshes::WarmNow(int phase) {
                 break;
         }
     } catch (const std::exception& e) {
-        QORRendering::RenderLog::Error("mesh warm-up phase " + std::to_string(phase) +
-                                       " failed: " + e.what());
+        engine::Log::Error(engine::LogChannel::Render,
+                           "mesh warm-up phase " + std::to_string(phase) + " failed: " + e.what());
     } catch (...) {
-        QORRendering::RenderLog::Error("mesh warm-up phase " + std::to_string(phase) + " failed");
+        engine::Log::Error(engine::LogChannel::Render,
+                           "mesh warm-up phase " + std::to_string(phase) + " failed");
     }
 }
 
 void Warmer_Helixor_Meshes::doWarming() {
     QORRendering::LumoMaterialSetups::Warmup();
     WarmNow(0);
-    LogoIntroFlags::CanAndroidLoadNextLevel = true;
 }
 
-void Warmer_Helixor_Meshes2::doWarming() {
-    Warmer_Helixor_Meshes::WarmNow(1);
-    LogoIntroFlags::CanAndroidLoadNextLevel = true;
-}
+void Warmer_Helixor_Meshes2::doWarming() { Warmer_Helixor_Meshes::WarmNow(1); }
 
-void Warmer_Helixor_Meshes3::doWarming() {
-    Warmer_Helixor_Meshes::WarmNow(2);
-    LogoIntroFlags::CanAndroidLoadNextLevel = true;
-}
+void Warmer_Helixor_Meshes3::doWarming() { Warmer_Helixor_Meshes::WarmNow(2); }
 
 void Warmer_Helixor_Meshes4::doWarming() {
     Warmer_Helixor_Meshes::WarmNow(3);
-    LogoIntroFlags::CanAndroidLoadNextLevel = true;
     const bool wasWarming = QORCore::ObjectPool_Tools::GlobalPoolWarmingMode();
     QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(true);
     QORMesh::MeshData::Warmup(20);
     LevelObject::Warmup(80);
+    QORAudio::AudioManager::Warmup();
     QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(wasWarming);
 }
 
 void Warmer_Helixor_Final::doWarming() {
     QORRendering::TextureGenerator::WarmupRemaining();
     RimSetups::Warmup();
-    LogoIntroFlags::CanAndroidLoadNextLevel = true;
+}
+
+namespace {
+template <class W>
+void registerWarmer(const char* path, int charPlace, void (*setUp)(W&) = nullptr) {
+    engine::Resources::RegisterTemplate(path, [setUp](engine::GameObject& root) {
+        W& warmer = root.AddComponent<W>();
+        if (setUp != nullptr) setUp(warmer);
+    });
+    QORCore::QORWarmer::WarmupRegistry::Add(path, charPlace,
+                                            QORCore::QORWarmer::WarmupRegistry::LoadMode::AsyncWait);
+}
+}  // namespace
+
+void RegisterWarmerTemplates() {
+    registerWarmer<Warmer_Helixor_ShadersAndCurves>("Prefabs/Warmup/Helixor_ShadersAndCurves", 4);
+    registerWarmer<Warmer_Helixor_Tex1>("Prefabs/Warmup/Helixor_Tex1", 5,
+                                        [](Warmer_Helixor_Tex1& w) { w.warmAllAtOnce = false; });
+    registerWarmer<Warmer_Helixor_Meshes>("Prefabs/Warmup/Helixor_Meshes", 6);
+    registerWarmer<Warmer_Helixor_Meshes2>("Prefabs/Warmup/Helixor_Meshes2", 7);
+    registerWarmer<Warmer_Helixor_Meshes3>("Prefabs/Warmup/Helixor_Meshes3", 8);
+    registerWarmer<Warmer_Helixor_Meshes4>("Prefabs/Warmup/Helixor_Meshes4", 9);
+    registerWarmer<Warmer_Helixor_Final>("Prefabs/Warmup/Helixor_Final", 10);
 }
 
 void RunAllWarmers() {
-    Warmer_Helixor_ShadersAndCurves().doWarming();
-    Warmer_Helixor_Tex1().doWarming();
-    Warmer_Helixor_Meshes().doWarming();
-    Warmer_Helixor_Meshes2().doWarming();
-    Warmer_Helixor_Meshes3().doWarming();
-    Warmer_Helixor_Meshes4().doWarming();
-    Warmer_Helixor_Final().doWarming();
+    Warmer_Helixor_ShadersAndCurves().Start();
+    Warmer_Helixor_Tex1().Start();
+    Warmer_Helixor_Meshes().Start();
+    Warmer_Helixor_Meshes2().Start();
+    Warmer_Helixor_Meshes3().Start();
+    Warmer_Helixor_Meshes4().Start();
+    Warmer_Helixor_Final().Start();
 }
 
 }  // namespace Helixor

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shapes/shape_log.h"
+#include "engine/scene/log.h"
 
 namespace QORMaths::QORShape {
 
@@ -18,7 +18,7 @@ void ShapeBase::refuse(std::string_view why) {
     line += Name();
     line += "\" refused: ";
     line += why;
-    ShapeLog::Write(line);
+    engine::Log::Error(engine::LogChannel::Shapes, line);
 }
 
 void ShapeBase::doTransform() {

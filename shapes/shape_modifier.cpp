@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "engine/math/mathf.h"
+#include "engine/scene/log.h"
 #include "maths/geometry/points_and_lines.h"
 #include "shapes/looptools/edge_loop_tools_extensions.h"
-#include "shapes/shape_log.h"
 
 namespace QORMaths::QORShape {
 
@@ -115,7 +115,7 @@ void ShapeModifier::Evaluate(std::vector<EdgeStripInfo*>& strips) {
             std::string line = "Shape \"";
             line += Name();
             line += "\" refused: the linear squeeze needs a result with height";
-            ShapeLog::Write(line);
+            engine::Log::Error(engine::LogChannel::Shapes, line);
         } else if (flipAxis) {
             float pivot = box.Min.y + (box.Max.y - box.Min.y) * effectCenter;
             moveAllPoints(strips, [&](Vector2& p) {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/math/mathf.h"
+#include "engine/scene/log.h"
 #include "shapes/looptools/edge_loop_tools_extensions.h"
 #include "shapes/looptools/edge_tools.h"
-#include "shapes/shape_log.h"
 #include "shapes/shape_raw.h"
 
 namespace QORMaths::QORShape {
@@ -93,7 +93,7 @@ bool ShapeRawGroup::fail(std::string_view why) {
     line += Name();
     line += "\" built no loops: ";
     line += why;
-    QORShape::ShapeLog::Write(line);
+    engine::Log::Error(engine::LogChannel::Shapes, line);
     return false;
 }
 
@@ -116,7 +116,7 @@ bool ShapeRawGroup::CreateBooleans() {
         entry.PreCalc();
         QORLoopTools::OOBB_2D_Thin box;
         bool ok = EdgeTools::MergeDualListWithMode(entry.blendingMode, CurrentResult_Recycled, &entry.groups,
-                                                   lastResult_Recycled, box);
+                                                   lastResult_Recycled, box, Name());
         for (EdgeStripInfo* loop : CurrentResult_Recycled) {
             if (std::find(lastResult_Recycled.begin(), lastResult_Recycled.end(), loop) ==
                 lastResult_Recycled.end())

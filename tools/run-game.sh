@@ -7,6 +7,6 @@ cd "$root"
 tools/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target helixor -j "$(nproc)"
-# Until the game can be played, a run with no arguments shows the shell for ten seconds and ends.
+# Until the game can be played, a run with no arguments runs the start-up chain for ten seconds and ends.
 if [[ $# -eq 0 ]]; then set -- --frames 600; fi
 exec build/default/helixor "$@"

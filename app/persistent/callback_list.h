@@ -1,10 +1,16 @@
 #pragma once
 // A multicast callback list of the persisted records' events. Add returns a token for Remove,
-// since callbacks cannot be compared. Callbacks added during a call wait for the next one.
+// since callbacks cannot be compared. Callbacks added during a call wait for the next one. A callback
+// that throws is logged and the others are still called: saves run behind these lists (a player's
+// before-save listeners on focus loss), and one faulty listener must not cost the save.
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/scene/log.h"
 
 namespace QORPersistent {
 
@@ -27,7 +33,16 @@ public:
 
     void Call(Args... args) const {
         const std::vector<Entry> snapshot = entries_;  // a callback may add or remove others
-        for (const Entry& entry : snapshot) entry.callback(args...);
+        for (const Entry& entry : snapshot) {
+            try {
+                entry.callback(args...);
+            } catch (const std::exception& e) {
+                engine::Log::Error(engine::LogChannel::Persistence,
+                                   std::string("a record listener threw: ") + e.what());
+            } catch (...) {
+                engine::Log::Error(engine::LogChannel::Persistence, "a record listener threw");
+            }
+        }
     }
 
 private:

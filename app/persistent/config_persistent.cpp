@@ -4,7 +4,7 @@
 
 #include "app/persistent/decoy_numbers.h"
 #include "app/persistent/file_io.h"
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/game_runtime_setup.h"
 #include "core/execution_order_pre.h"
 
 namespace QORPersistent {
@@ -79,8 +79,8 @@ std::unique_ptr<ConfigPersistent::ConfigPersistentData>& ConfigPersistent::slot(
 ConfigPersistent::ConfigPersistentData& ConfigPersistent::saved() { return *slot(); }
 
 void ConfigPersistent::LoadGameConfig() {
-    if (!RuntimeSaveSettings::IsGameInitialized) return;
-    const std::string& name = RuntimeSaveSettings::gameConfigFilename;
+    if (!GameRuntimeSetup::IsGameInitialized()) return;
+    const std::string& name = GameRuntimeSetup::gameConfigFilename;
     if (!initialized_) {
         initialized_ = true;
         // The file layer's listener (it closes open files) must come first: warm it up now in
@@ -91,20 +91,22 @@ void ConfigPersistent::LoadGameConfig() {
     }
     if (FileIO::JSONLoadFile(name, slot())) {
         saved()._dirty = false;
-        if (RuntimeSaveSettings::Battery_UserMode) RuntimeSaveSettings::Battery_UserMode();
+        GameRuntimeSetup::Battery_UserMode();
     } else {
         slot() = std::make_unique<ConfigPersistentData>();
-        saveNOW();
+        // A settings file that could not be read stays for the next start: the defaults live in
+        // memory only, and the file layer skips this record's saves for the rest of the run.
+        if (!FileIO::IsSaveHeld(name)) saveNOW();
     }
     listenOnConfigLoaded.Call();
 }
 
 void ConfigPersistent::OnSave() {
-    if (RuntimeSaveSettings::IsGameInitialized && saved()._dirty) saveNOW();
+    if (GameRuntimeSetup::IsGameInitialized() && saved()._dirty) saveNOW();
 }
 
 bool ConfigPersistent::saveNOW() {
-    const bool ok = FileIO::JSONSaveFile(RuntimeSaveSettings::gameConfigFilename, saved());
+    const bool ok = FileIO::JSONSaveFile(GameRuntimeSetup::gameConfigFilename, saved());
     if (ok) saved()._dirty = false;
     return ok;
 }

@@ -76,7 +76,8 @@ public:
     static inline CallbackList<> listenOnConfigLoaded;
 
     // Loads the record (does nothing before the game is initialised); on failure uses defaults
-    // and saves them at once. The loaded listeners are called either way.
+    // and saves them at once, unless the file could not be read at all (then it is kept, and the
+    // record is not saved in this run). The loaded listeners are called either way.
     static void LoadGameConfig();
     static void DoSaveNOWIfNeeded() { OnSave(); }
     static void onFocusEvent(bool hasFocus) {

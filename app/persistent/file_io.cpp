@@ -13,17 +13,16 @@
 
 #include "app/persistent/bson_validator.h"
 #include "app/persistent/lzf_codec.h"
-#include "app/persistent/persistence_log.h"
 #include "app/persistent/save_scrambler.h"
 #include "core/execution_order_pre.h"
 #include "engine/platform/application.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 
 namespace QORCore::QORIO {
 
 namespace fs = std::filesystem;
 using Compression::LZFHelpers;
-using QORPersistent::PersistenceLog;
 
 namespace {
 
@@ -36,6 +35,8 @@ struct FileIOState {
     std::string streamingRoot;
     std::unordered_map<std::string, std::string> bsonNames;
     std::unordered_map<std::string, FileIO::StoreFileName> fullNames;
+    // Records whose file could not be read in this run, and whether the skipped save was logged.
+    std::unordered_map<std::string, bool> heldRecords;
     std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(500);
     std::vector<std::uint8_t> memoryStream;
     bool memoryStreamCreated = false;
@@ -111,7 +112,7 @@ void SyncFolderOf(const std::string& path) {
 }
 
 bool Fail(const std::string& line) {
-    PersistenceLog::Error(line);
+    engine::Log::Error(engine::LogChannel::Persistence, line);
     return false;
 }
 
@@ -122,12 +123,21 @@ bool AtomicReplace(const std::string& path, const std::uint8_t* bytes, std::size
     const std::string backup = path + ".bak";
     const std::string backupTemporary = path + ".bak.tmp";
 
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A stale temporary file is removed and a new one made, never opened: whatever else sits at
+    // that name (a FIFO would block the open, a link would lead elsewhere) is not written through.
+    ::unlink(temporary.c_str());
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temporary.c_str(), kCreate, 0644);
     if (fd < 0 && errno == ENOENT) {
-        // The folder went away while the game ran: make it again rather than fail every save.
-        std::error_code ignored;
-        fs::create_directories(fs::path(path).parent_path(), ignored);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // The folder is missing (never made, or gone while the game ran): make it, and when that
+        // fails say why, rather than the open's "No such file or directory".
+        const fs::path folder = fs::path(path).parent_path();
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            return Fail("save failed: cannot create the folder '" + folder.string() +
+                        "': " + error.message());
+        fd = ::open(temporary.c_str(), kCreate, 0644);
     }
     if (fd < 0) return Fail("save failed: cannot create '" + temporary + "': " + ErrnoText());
     if (!WriteAll(fd, bytes, length) || ::fsync(fd) != 0) {
@@ -147,8 +157,10 @@ bool AtomicReplace(const std::string& path, const std::uint8_t* bytes, std::size
     if (fs::exists(path, error)) {
         // The backup is replaced by a rename too, so an old backup survives a failure here.
         ::unlink(backupTemporary.c_str());
+        // Copied only when it cannot be linked, and only a regular file (a copy would read a FIFO).
         if (::link(path.c_str(), backupTemporary.c_str()) != 0 &&
-            !fs::copy_file(path, backupTemporary, fs::copy_options::overwrite_existing, error)) {
+            (!fs::is_regular_file(path, error) ||
+             !fs::copy_file(path, backupTemporary, fs::copy_options::overwrite_existing, error))) {
             ::unlink(temporary.c_str());
             return Fail("save failed: cannot keep a backup of '" + path + "'");
         }
@@ -168,27 +180,37 @@ bool AtomicReplace(const std::string& path, const std::uint8_t* bytes, std::size
     return true;
 }
 
-enum class ReadResult { Read, Missing, Unreadable };
+// Damaged: content was read and failed a check (it is moved aside). CannotRead: the content was
+// not read at all (open or read error, not a regular file, changed while read); the file may be
+// good, so it is left where it is.
+enum class ReadResult { Read, Missing, Damaged, CannotRead };
 
 // Reads the whole file into the shared read buffer.
 ReadResult ReadWholeFile(const std::string& path, std::size_t& size, std::string& why) {
     size = 0;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO or a device at the path cannot stall the open; fstat then refuses
+    // anything but a regular file before a byte is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         why = ErrnoText();
-        return ReadResult::Unreadable;
+        return ReadResult::CannotRead;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        why = ErrnoText();
+        ::close(fd);
+        return ReadResult::CannotRead;
+    }
+    if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         why = "not a regular file";
-        return ReadResult::Unreadable;
+        return ReadResult::CannotRead;
     }
     if (static_cast<std::uint64_t>(info.st_size) > FileIO::maxFileBytes) {
         ::close(fd);
         why = "larger than " + std::to_string(FileIO::maxFileBytes) + " bytes";
-        return ReadResult::Unreadable;
+        return ReadResult::Damaged;
     }
     std::vector<std::uint8_t>& buffer = State().readBuffer;
     const auto expected = static_cast<std::size_t>(info.st_size);
@@ -205,7 +227,7 @@ ReadResult ReadWholeFile(const std::string& path, std::size_t& size, std::string
             why = ErrnoText();
             ::close(fd);
             size = 0;
-            return ReadResult::Unreadable;
+            return ReadResult::CannotRead;
         }
         if (got == 0) break;
         size += static_cast<std::size_t>(got);
@@ -214,7 +236,7 @@ ReadResult ReadWholeFile(const std::string& path, std::size_t& size, std::string
     if (size == buffer.size()) {
         size = 0;
         why = "changed while read";
-        return ReadResult::Unreadable;
+        return ReadResult::CannotRead;
     }
     return ReadResult::Read;
 }
@@ -226,7 +248,7 @@ ReadResult LoadFromPath(const std::string& path, const FileIO::DocumentReader& r
     if (result != ReadResult::Read) return result;
     if (size == 0) {
         why = "empty file";
-        return ReadResult::Unreadable;
+        return ReadResult::Damaged;
     }
     std::vector<std::uint8_t>& buffer = State().readBuffer;
     std::size_t payload = size;
@@ -236,48 +258,61 @@ ReadResult LoadFromPath(const std::string& path, const FileIO::DocumentReader& r
     }
     if (payload == 0) {
         why = "no payload";
-        return ReadResult::Unreadable;
+        return ReadResult::Damaged;
     }
     std::size_t documentSize = 0;
     const std::uint8_t* document =
         LZFHelpers::DecompressBytes2Bytes(buffer.data(), payload, buffer.size(), documentSize);
     if (document == nullptr) {
         why = "not a compressed save";
-        return ReadResult::Unreadable;
+        return ReadResult::Damaged;
     }
     if (!BsonValidator::IsValidDocument(document, documentSize)) {
         why = "damaged document";
-        return ReadResult::Unreadable;
+        return ReadResult::Damaged;
     }
     try {
         const Json parsed = Json::from_bson(document, document + documentSize);
         if (!parsed.is_object() || !read(parsed)) {
             why = "document of the wrong shape";
-            return ReadResult::Unreadable;
+            return ReadResult::Damaged;
         }
     } catch (const std::exception& e) {
         why = std::string("unreadable document: ") + e.what();
-        return ReadResult::Unreadable;
+        return ReadResult::Damaged;
     }
     return ReadResult::Read;
 }
 
-// Moves an unreadable file to path.unreadable-<k>, k the first number not yet taken.
+// Moves a damaged file to path.unreadable-<k>, k the first number not yet taken.
 void MoveAside(const std::string& path, const std::string& why) {
     std::error_code error;
     for (int k = 1; k < 100000; ++k) {
         const std::string aside = path + ".unreadable-" + std::to_string(k);
         if (fs::exists(aside, error) || error) continue;
         if (::rename(path.c_str(), aside.c_str()) == 0) {
-            PersistenceLog::Error("save file '" + path + "' is unreadable (" + why + "), moved to '" + aside +
-                                  "'");
+            engine::Log::Error(engine::LogChannel::Persistence, "save file '" + path + "' is unreadable (" +
+                                                                    why + "), moved to '" + aside + "'");
         } else {
-            PersistenceLog::Error("save file '" + path + "' is unreadable (" + why +
-                                  ") and could not be moved aside: " + ErrnoText());
+            engine::Log::Error(engine::LogChannel::Persistence,
+                               "save file '" + path + "' is unreadable (" + why +
+                                   ") and could not be moved aside: " + ErrnoText());
         }
         return;
     }
-    PersistenceLog::Error("save file '" + path + "' is unreadable (" + why + "), no free name to move it to");
+    engine::Log::Error(engine::LogChannel::Persistence,
+                       "save file '" + path + "' is unreadable (" + why + "), no free name to move it to");
+}
+
+// A file that could not be read is left in place, and its record is not saved in this run: the
+// save would replace a copy that may well be good (a full descriptor table, a permission, a disk
+// error) with the defaults the caller falls back to.
+bool HoldRecord(const std::string& name, const std::string& path, const std::string& why) {
+    State().heldRecords.emplace(name, false);
+    engine::Log::Error(engine::LogChannel::Persistence, "save file '" + path + "' cannot be read (" + why +
+                                                            "): left in place, and '" + name +
+                                                            "' is not saved in this run");
+    return false;
 }
 
 }  // namespace
@@ -298,6 +333,11 @@ bool FileIO::ReportSerialiseFailure(const std::string& name, const char* what) {
 
 bool FileIO::SaveDocument(const std::string& name, const Json& document) {
     if (!IsSafeRecordName(name)) return Fail("save refused: '" + name + "' is not a record name");
+    if (const auto held = State().heldRecords.find(name); held != State().heldRecords.end()) {
+        if (held->second) return false;
+        held->second = true;
+        return Fail("save of '" + name + "' skipped: its file could not be read in this run");
+    }
     InitPaths();
     EnsureMemoryStream();
     FileIOState& s = State();
@@ -328,8 +368,9 @@ bool FileIO::SaveDocument(const std::string& name, const Json& document) {
         }
     }
     if (stream.capacity() != oldCapacity) {
-        PersistenceLog::Error("MemoryStream capacity resized: " + std::to_string(oldCapacity) + " -> " +
-                              std::to_string(stream.capacity()));
+        engine::Log::Error(engine::LogChannel::Persistence,
+                           "MemoryStream capacity resized: " + std::to_string(oldCapacity) + " -> " +
+                               std::to_string(stream.capacity()));
     }
     return written;
 }
@@ -337,22 +378,30 @@ bool FileIO::SaveDocument(const std::string& name, const Json& document) {
 bool FileIO::LoadDocument(const std::string& name, const DocumentReader& read) {
     if (!IsSafeRecordName(name)) return Fail("load refused: '" + name + "' is not a record name");
     InitPaths();
+    State().heldRecords.erase(name);
     const std::string path = getCachedFullFilename(getCachedBSONFilename(name)).cachedFullPathname;
     std::string why;
     const ReadResult main = LoadFromPath(path, read, why);
     if (main == ReadResult::Read) return true;
-    if (main == ReadResult::Unreadable) MoveAside(path, why);
+    // The backup is not tried: it is older than the file that could not be read, and what the
+    // run showed from it would be lost again, as nothing of this record is saved in the run.
+    if (main == ReadResult::CannotRead) return HoldRecord(name, path, why);
+    if (main == ReadResult::Damaged) MoveAside(path, why);
 
     const std::string backup = path + ".bak";
     const ReadResult fromBackup = LoadFromPath(backup, read, why);
     if (fromBackup == ReadResult::Read) {
-        if (main == ReadResult::Unreadable)
-            PersistenceLog::Error("save file '" + path + "': loaded its backup");
+        if (main == ReadResult::Damaged)
+            engine::Log::Error(engine::LogChannel::Persistence,
+                               "save file '" + path + "': loaded its backup");
         return true;
     }
-    if (fromBackup == ReadResult::Unreadable) MoveAside(backup, why);
+    if (fromBackup == ReadResult::CannotRead) return HoldRecord(name, backup, why);
+    if (fromBackup == ReadResult::Damaged) MoveAside(backup, why);
     return false;
 }
+
+bool FileIO::IsSaveHeld(const std::string& name) { return State().heldRecords.count(name) != 0; }
 
 Json FileIO::ArrayAsDocument(const Json& array) {
     Json document = Json::object();

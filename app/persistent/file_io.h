@@ -6,9 +6,15 @@
 //
 // Crash safety: a save writes "N.savegame.tmp", flushes it, keeps the previous file as
 // "N.savegame.bak" and renames the new one over it, so one complete copy always exists. A load
-// that finds a file it cannot read moves it aside ("N.savegame.unreadable-<k>", never over an
-// earlier one), logs one line and tries the backup; only then does it report failure, and the
+// whose file was read but fails a check moves it aside ("N.savegame.unreadable-<k>", never over
+// an earlier one), logs one line and tries the backup; only then does it report failure, and the
 // caller falls back to defaults. Reading never creates a file.
+//
+// A file that cannot be read at all (an open or read error such as a full descriptor table, a
+// permission or a disk error, or something other than a regular file at its path) is not
+// damaged: it is left where it is with its backup, one line is logged, and the record is held:
+// its saves are skipped for the rest of the run (IsSaveHeld), so the defaults the caller falls
+// back to stay in memory and the next start reads the file again. Opens never block.
 //
 // Bounds: files and decompressed documents above 1 MiB are refused, and every size inside the
 // document is checked before the BSON parser sees it. No library exception leaves this class.
@@ -63,7 +69,8 @@ public:
     static constexpr std::size_t maxFileBytes = 1u << 20;
 
     // Writes the record to the save file of that name; true on success. A failure leaves the
-    // previous file and its backup as they were. isCloudFile has no effect.
+    // previous file and its backup as they were, and so does a held record (false, logged once).
+    // isCloudFile has no effect.
     template <SaveRecord T>
     static bool JSONSaveFile(const std::string& name, const T& record, bool isCloudFile = false) {
         static_cast<void>(isCloudFile);
@@ -135,6 +142,10 @@ public:
     // Reads the render texture back into a temporary ARGB32 texture of its size, writes that as a PNG
     // file and destroys it. Needs a running graphics device.
     static bool WritePNG(const std::string& filePath, engine::RenderTexture& texture);
+
+    // True when the last load of the record stopped at a file that could not be read: its saves
+    // are skipped until a later load of it gets to read its files (or finds none).
+    static bool IsSaveHeld(const std::string& name);
 
     // The non-template halves of the two above.
     static bool SaveDocument(const std::string& name, const Json& document);

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/persistent/file_io.h"
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/game_runtime_setup.h"
 
 namespace QORCore::QORIO {
 
@@ -23,7 +23,7 @@ void FileIO_Licenses::checkAndCreateLicenseFile(const std::string& name) {
     std::error_code error;
     if (std::filesystem::exists(FileIO::persistentRootPath() + relative, error)) return;
     const auto text =
-        FileIO::ReadText_Resources(QORPersistent::RuntimeSaveSettings::currentGameName + "/Licenses/" + name);
+        FileIO::ReadText_Resources(QORPersistent::GameRuntimeSetup::currentGameName() + "/Licenses/" + name);
     if (!text || text->empty()) return;
     // 7-bit ASCII, as the texts are shown by plain viewers.
     std::string ascii = *text;

@@ -5,11 +5,11 @@
 
 #include "app/persistent/file_io.h"
 #include "app/persistent/pending_report_service.h"
-#include "app/persistent/persistence_log.h"
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/game_runtime_setup.h"
 #include "core/execution_order_pre.h"
 #include "core/jobs/qor_threading_rx.h"
 #include "core/tick.h"
+#include "engine/scene/log.h"
 
 namespace QORPersistent {
 
@@ -73,7 +73,7 @@ bool PlayerManager::PlayerList_Wrapper::ReadKeys(const Json& document) {
 
 void PlayerManager::Init() {
     ManagerState& s = State();
-    if (s.players || !RuntimeSaveSettings::IsGameInitialized) return;
+    if (s.players || !GameRuntimeSetup::IsGameInitialized()) return;
     s.players.emplace();
     s.players->reserve(10);
     if (!s.initialized) {
@@ -89,7 +89,7 @@ void PlayerManager::Init() {
 
 std::vector<std::string> PlayerManager::loadPlayerListOrCreateDefault() {
     auto wrapper = std::make_unique<PlayerList_Wrapper>();
-    FileIO::JSONLoadFile(RuntimeSaveSettings::playersConfigFilename, wrapper);
+    FileIO::JSONLoadFile(GameRuntimeSetup::playersConfigFilename, wrapper);
     // An empty array counts as a missing one: otherwise a new "default" would later be saved
     // over the file of the existing one.
     if (!wrapper->players || wrapper->players->empty()) return {kDefaultName};
@@ -101,7 +101,8 @@ std::vector<std::string> PlayerManager::loadPlayerListOrCreateDefault() {
     for (const PlayerList& entry : *wrapper->players) {
         const std::string& name = *entry.userName;
         if (!IsValidUserName(name)) {
-            PersistenceLog::Error("player list: refused user name '" + name + "'");
+            engine::Log::Error(engine::LogChannel::Persistence,
+                               "player list: refused user name '" + name + "'");
             continue;
         }
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -118,8 +119,9 @@ void PlayerManager::loadPlayersData(const std::vector<std::string>& names) {
         if (FileIO::JSONLoadFile(SaveFilename4Username(name), record)) {
             // The file keeps its own user name, unless that one cannot be a file name.
             if (!record->userName || !IsValidUserName(*record->userName)) {
-                PersistenceLog::Error("player file of '" + name + "': refused stored user name '" +
-                                      record->userName.value_or("") + "', using '" + name + "'");
+                engine::Log::Error(engine::LogChannel::Persistence,
+                                   "player file of '" + name + "': refused stored user name '" +
+                                       record->userName.value_or("") + "', using '" + name + "'");
                 record->userName = name;
                 record->_dirty = true;
             }
@@ -133,8 +135,12 @@ void PlayerManager::loadPlayersData(const std::vector<std::string>& names) {
             s.players->push_back(std::move(record));
             player.InitNewPlayer();
             player.Validate();
-            savePlayerDataNOW(player);
-            anyCreated = true;
+            // A player file that could not be read is kept for the next start: the new record
+            // lives in memory only (the file layer skips its saves for the rest of the run).
+            if (!FileIO::IsSaveHeld(SaveFilename4Username(name))) {
+                savePlayerDataNOW(player);
+                anyCreated = true;
+            }
         }
     }
     // The list is written once all players are in: written in the middle it would drop the
@@ -164,7 +170,8 @@ bool PlayerManager::CreatePlayer(const std::string& userName) {
     ManagerState& s = State();
     if (!s.players) return false;
     if (!IsValidUserName(userName)) {
-        PersistenceLog::Error("create player: refused user name '" + userName + "'");
+        engine::Log::Error(engine::LogChannel::Persistence,
+                           "create player: refused user name '" + userName + "'");
         return false;
     }
     if (GetPlayerByName(userName) != nullptr) return false;
@@ -180,7 +187,7 @@ const std::string& PlayerManager::SaveFilename4Username(const std::string& userN
     auto& cache = State().cachedUserFilenames;
     auto it = cache.find(userName);
     if (it == cache.end())
-        it = cache.emplace(userName, RuntimeSaveSettings::playerPersistentPart1 + userName).first;
+        it = cache.emplace(userName, GameRuntimeSetup::playerPersistentPart1 + userName).first;
     return it->second;
 }
 
@@ -201,7 +208,7 @@ std::vector<std::string> PlayerManager::GetUsernames() {
 
 void PlayerManager::OnSaveNow() {
     ManagerState& s = State();
-    if (!RuntimeSaveSettings::IsGameInitialized || !s.players) return;
+    if (!GameRuntimeSetup::IsGameInitialized() || !s.players) return;
     bool anySaved = false;
     for (auto& player : *s.players) {
         s.listenersOnBeforeSave.Call(*player);
@@ -212,8 +219,8 @@ void PlayerManager::OnSaveNow() {
 
 bool PlayerManager::savePlayerDataNOW(PlayerBase& player) {
     if (!player.userName || !IsValidUserName(*player.userName)) {
-        PersistenceLog::Error("save refused: player name '" + player.userName.value_or("") +
-                              "' is not allowed");
+        engine::Log::Error(engine::LogChannel::Persistence,
+                           "save refused: player name '" + player.userName.value_or("") + "' is not allowed");
         return false;
     }
     const bool ok = FileIO::JSONSaveFile(SaveFilename4Username(*player.userName), player);
@@ -225,7 +232,7 @@ bool PlayerManager::savePlayersIndexNOW() {
     PlayerList_Wrapper wrapper;
     wrapper.players.emplace();
     for (const auto& player : *State().players) wrapper.players->push_back({player->userName});
-    return FileIO::JSONSaveFile(RuntimeSaveSettings::playersConfigFilename, wrapper);
+    return FileIO::JSONSaveFile(GameRuntimeSetup::playersConfigFilename, wrapper);
 }
 
 void PlayerManager::StartPendingSending4Player(PlayerBase& player) {

@@ -1,9 +1,11 @@
 #pragma once
 // The list of players and their records. Init loads every listed player from its own file (or
 // creates it new and saves it at once); OnSaveNow writes the players that changed and then the
-// list. User names become file names, so only [A-Za-z0-9_]{1,32} is accepted; anything else is
-// refused with a log line. Achievements and scores the games service has not confirmed are
-// handed to it again by an interval job, one achievement and one score per call, until confirmed.
+// list. A file that could not be read at all (not a damaged one) is kept for the next start: its
+// record, the list or a player, lives on defaults in memory and is not saved in this run. User
+// names become file names, so only [A-Za-z0-9_]{1,32} is accepted; anything else is refused with
+// a log line. Achievements and scores the games service has not confirmed are handed to it again
+// by an interval job, one achievement and one score per call, until confirmed.
 #include <cstdint>
 #include <memory>
 #include <optional>

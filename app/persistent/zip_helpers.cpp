@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/persistent/persistence_log.h"
+#include "engine/scene/log.h"
 
 namespace QORCore::Compression {
 
@@ -124,13 +124,13 @@ bool ZipHelpers::deflateFilename2(const std::string& zipPath) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0) continue;
-        QORPersistent::PersistenceLog::Error("Filename '" + std::string(stat.name ? stat.name : "") +
-                                             "' packed: " + std::to_string(stat.comp_size) +
-                                             " unpacked: " + std::to_string(stat.size));
+        engine::Log::Error(engine::LogChannel::Persistence,
+                           "Filename '" + std::string(stat.name ? stat.name : "") + "' packed: " +
+                               std::to_string(stat.comp_size) + " unpacked: " + std::to_string(stat.size));
         const auto bytes = ReadEntry(archive, static_cast<zip_uint64_t>(i), maxUnpackedBytes);
         const std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-        QORPersistent::PersistenceLog::Error("str length: " + std::to_string(text.size()) + " '" +
-                                             text.substr(0, 1000) + "'");
+        engine::Log::Error(engine::LogChannel::Persistence,
+                           "str length: " + std::to_string(text.size()) + " '" + text.substr(0, 1000) + "'");
     }
     zip_discard(archive);
     return true;

@@ -33,7 +33,7 @@ const int kFocusOwner = 0;  // the address identifies the focus listener
 void EndUnanswered(std::uint64_t serial, const char* why) {
     ShowWatch& w = Watch();
     if (serial != w.serial || !w.awaitingResult) return;
-    engine::Log::Warning(std::string("advert: ") + why + "; ended as failed");
+    engine::Log::Warning(engine::LogChannel::Services, std::string("advert: ") + why + "; ended as failed");
     ADsEngine::onRewardFinished(engine::ShowResult::Failed);
 }
 
@@ -67,7 +67,8 @@ void Arm(std::uint64_t serial) {
 void OnServiceResult(std::uint64_t serial, engine::ShowResult result) {
     const ShowWatch& w = Watch();
     if (serial != w.serial || !w.awaitingResult) {
-        engine::Log::Info("advert: a result came for an advert already ended; ignored");
+        engine::Log::Info(engine::LogChannel::Services,
+                          "advert: a result came for an advert already ended; ignored");
         return;
     }
     ADsEngine::onRewardFinished(result);
@@ -108,9 +109,10 @@ bool ADsEngine::ShowRewardAdVideo() {
                       [serial](engine::ShowResult result) { OnServiceResult(serial, result); });
         return true;
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("advert: the show failed to start: ") + e.what());
+        engine::Log::Warning(engine::LogChannel::Services,
+                             std::string("advert: the show failed to start: ") + e.what());
     } catch (...) {
-        engine::Log::Warning("advert: the show failed to start");
+        engine::Log::Warning(engine::LogChannel::Services, "advert: the show failed to start");
     }
     Disarm();
     ADsManager::BlockScreenFromOtherAds(false);

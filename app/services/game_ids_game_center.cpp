@@ -1,9 +1,6 @@
 #include "app/services/game_ids_game_center.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/game_runtime_setup.h"
 
 namespace QORCore::QORSocial {
 
@@ -20,12 +17,6 @@ GameIDs_GameCenter::GameMap BuildHelixor() {
         map.emplace(name, GameIDs_GameCenter::PlatformNames{std::string("hlx_") + name,
                                                             std::string("helixor.") + name});
     return map;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -53,7 +44,7 @@ const GameIDs_GameCenter::GameMap* GameIDs_GameCenter::getGameMapping(const std:
 }
 
 std::string GameIDs_GameCenter::MappedID(const std::string& refname) {
-    const GameMap* map = getGameMapping(Lower(QORPersistent::RuntimeSaveSettings::currentGameName));
+    const GameMap* map = getGameMapping(QORPersistent::GameRuntimeSetup::currentGameNameLower());
     if (map == nullptr) return "";
     const auto found = map->find(refname);
     return found != map->end() ? found->second.googlePlay : "";

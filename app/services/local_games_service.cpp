@@ -145,8 +145,8 @@ void LocalGamesService::EnsureLoaded() {
 
 void LocalGamesService::Save() {
     if (!QORCore::QORIO::FileIO::JSONSaveFile(ServiceSettings::localGamesSaveName, record_))
-        engine::Log::Warning("local games service: could not save '" + ServiceSettings::localGamesSaveName +
-                             "'");
+        engine::Log::Warning(engine::LogChannel::Services, "local games service: could not save '" +
+                                                               ServiceSettings::localGamesSaveName + "'");
 }
 
 const LocalGamesRecord& LocalGamesService::record() {
@@ -245,7 +245,8 @@ void LocalGamesService::ShowAchievementsUI() {
         achievementsScreen();
         return;
     }
-    engine::Log::Info("local games service: achievements screen asked for (no screen yet)");
+    engine::Log::Info(engine::LogChannel::Services,
+                      "local games service: achievements screen asked for (no screen yet)");
 }
 
 void LocalGamesService::ShowLeaderboardUI(const std::string& board,
@@ -255,8 +256,8 @@ void LocalGamesService::ShowLeaderboardUI(const std::string& board,
         leaderboardScreen(board, span);
         return;
     }
-    engine::Log::Info("local games service: leaderboard screen for '" + board +
-                      "' asked for (no screen yet)");
+    engine::Log::Info(engine::LogChannel::Services, "local games service: leaderboard screen for '" + board +
+                                                        "' asked for (no screen yet)");
 }
 
 }  // namespace QORCore::QORSocial

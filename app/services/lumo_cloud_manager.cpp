@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/game_runtime_setup.h"
 #include "engine/scene/log.h"
 
 namespace QORCore::QORCloud {
 
 std::string LumoCloudManager::cloudStorePath() {
-    if (!QORPersistent::RuntimeSaveSettings::IsGameInitialized) return "Pomquist_";
-    return QORPersistent::RuntimeSaveSettings::currentGameName + "_";
+    if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return "Pomquist_";
+    return QORPersistent::GameRuntimeSetup::currentGameName() + "_";
 }
 
 std::string LumoCloudManager::getCloudFileName(int entryIndex) {
@@ -17,12 +17,14 @@ std::string LumoCloudManager::getCloudFileName(int entryIndex) {
 }
 
 bool LumoCloudManager::SaveBytes(std::int32_t num, const std::vector<std::uint8_t>&) {
-    engine::Log::WarningOnce("cloud: saving is not supported here (" + getCloudFileName(num) + ")");
+    engine::Log::WarningOnce(engine::LogChannel::Services,
+                             "cloud: saving is not supported here (" + getCloudFileName(num) + ")");
     return false;
 }
 
 bool LumoCloudManager::LoadBytes(std::int32_t num) {
-    engine::Log::WarningOnce("cloud: loading is not supported here (" + getCloudFileName(num) + ")");
+    engine::Log::WarningOnce(engine::LogChannel::Services,
+                             "cloud: loading is not supported here (" + getCloudFileName(num) + ")");
     return false;
 }
 

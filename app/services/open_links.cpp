@@ -8,7 +8,8 @@ namespace QORCore::QORURL {
 
 void Open::OpenLink(const std::string& url, const char* what) {
     if (url.empty()) {
-        engine::Log::Warning(std::string("links: no link set for ") + what + "; nothing opened");
+        engine::Log::Warning(engine::LogChannel::Services,
+                             std::string("links: no link set for ") + what + "; nothing opened");
         return;
     }
     engine::UrlOpener::Open(url);

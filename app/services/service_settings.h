@@ -1,8 +1,8 @@
 #pragma once
 // The online services' configuration: the local games service's user and save name, the advert
 // stand-in's switches and the limits that end a show that never answers, the network clock's server,
-// and the game's title and contact address for mail. The runtime set-up will own these values when
-// it lands; until then they hold this game's values here, and tests change them.
+// and the game's title and contact address for mail: this game's values (the runtime settings hold
+// none of these), which tests change.
 #include <string>
 
 namespace QORCore {

@@ -9,7 +9,7 @@
 #include "app/persistent/bson_validator.h"
 #include "app/persistent/file_io.h"
 #include "app/persistent/player_base.h"
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/game_runtime_setup.h"
 #include "engine/platform/application.h"
 #include "engine/scene/log.h"
 #include "tests/support/allocation_counter.h"
@@ -43,8 +43,9 @@ public:
             std::filesystem::temp_directory_path() / ("helixor-save-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         engine::Application::SetPersistentDataPath(folder_.string());
-        QORPersistent::RuntimeSaveSettings::IsGameInitialized = true;
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        QORPersistent::GameRuntimeSetup::currentGameName("helixor");
+        QORPersistent::GameRuntimeSetup::IsGameInitialized(true);
+        engine::Log::SetSink([](engine::LogLevel, engine::LogChannel, std::string_view) {});
     }
     ~SaveFolder() {
         std::error_code ignored;

@@ -1,10 +1,15 @@
 // Flies the two levels headless on a fixed 1/60 s step with the real logics, steppers and track
-// generator, level objects answered by a counting stand-in, and reports sections and track events per
-// CPU second of frame work, microseconds per frame and allocations per frame. The flight starts from the
-// main menu as a player's run does. HELIXOR_COURSE_FLIGHT_SECONDS sets the flight length (default 60 s
-// of game time per level).
+// generator, and the real level objects the default flow hooks create (coins, stars, walls, triggers with
+// their behaviours; the meshes come from the objects' box fakes, the player is a probe that rides the
+// player cursor and takes no damage). The flight starts from the main menu as a player's run does.
+// Reports sections and track events per CPU second of frame work, microseconds per frame, the sections
+// made, the longest chain, the most sections requested in one frame, the most live objects and the
+// allocations per frame. HELIXOR_COURSE_FLIGHT_SECONDS sets the flight length of the two level cases
+// (default 60 s of game time); rush_24h always flies 24 hours of rush and fails when the chain, the
+// requests per frame or the live objects lose their shape or a frame allocates.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,33 +17,28 @@
 #include <memory>
 #include <string>
 
-#include "core/jobs/task_queue.h"
 #include "game/level/level_creator.h"
 #include "game/level/level_setups.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
-#include "game/world/bit_setup.h"
-#include "game/world/lerper.h"
 #include "game/world/tunnel_logic_system.h"
-#include "game/world/turn_setup.h"
-#include "game/world/world_bit.h"
-#include "maths/spline/game_spline.h"
-#include "maths/spline/spline.h"
+#include "game/world/world.h"
+#include "game/world/world_creator.h"
+#include "objects/level_object.h"
+#include "objects/level_object_requests.h"
+#include "tests/game/course_flight_support.h"
+#include "tests/objects/objects_fakes.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
 
 using namespace Helixor;
 
+// Counts the track; every other hook, object creation included, keeps its default.
 class CountingFlow : public FlowNeighbours {
 public:
-    bool CreateRootItem(const LevelObjectRequest&) override {
-        ++objects;
-        return true;
-    }
     void TrackEventLaid(const TrackEventRecord&) override { ++trackEvents; }
-    long objects = 0;
     long trackEvents = 0;
 };
 
@@ -54,38 +54,44 @@ double FlightSeconds() {
     return s > 0.0 ? s : 60.0;
 }
 
-void BM_CourseFlight(benchmark::State& state, const char* levelName) {
+void Fly(benchmark::State& state, const char* caseName, const char* levelName, double seconds,
+         bool mustHoldShape) {
     const double tick = 1.0 / 60.0;
-    const long frames = static_cast<long>(FlightSeconds() / tick);
-    QORCore::QORThreading2::TaskQueue::PreWarmup();
-    QORMaths::QORSpline::Spline::Warmup(20, 20);
-    QORMaths::QORSpline::GameSpline::Warmup(20);
-    BitSetup::Warmup(80);
-    TurnSetup::Warmup(80);
-    WorldBit::Warmup(80);
-    Lerper::Warmup(45);
+    const long frames = static_cast<long>(seconds / tick);
+    course_flight::WarmupPools();
+    objects_test::TestMeshPool meshes;
+    MeshPool::Install(&meshes);
 
     for (auto _ : state) {
         CountingFlow flow;
+        course_flight::CursorPlayer player;
         FlowNeighbours::Install(&flow);
+        GameServices::Install(&player);
         Logic::Shutdown();
         Logic::InstallIntoTunnel();
+        Logic::WarmupSpares();
         auto manager = std::make_unique<TunnelManager>();
         TunnelManager::set_instance(manager.get());
         manager->Init();
+        int requestsThisFrame = 0;
         auto frame = [&] {
-            manager->StepFrame(tick);
-            Logic::UpdateTickCurrentLogic(static_cast<float>(tick));
+            Logic_Base* current = Logic::CurrentLogic->logic;
+            const int before = current->bitsRequestedCounter;
+            course_flight::FlyFrame(*manager, player, tick);
+            requestsThisFrame =
+                Logic::CurrentLogic->logic == current ? current->bitsRequestedCounter - before : 0;
         };
         for (int f = 0; f < 1200 && Logic::CurrentName() != Logic::LogicName_Mainmenu; ++f) frame();
         const LevelSetup* level = LevelSetups::GetLevelStaticData(levelName);
         Logic::SetNextStartingLevelSettings(levelName, level, 0, static_cast<float>(level->logicPar1));
         Logic::SwitchLogic(levelName);
         Logic_Base* logic = Logic::CurrentLogic->logic;
-        for (int f = 0; f < 300; ++f) frame();  // lead-in: the level's first sections and pools
+        for (int f = 0; f < 300; ++f) frame();  // lead-in: the level's first sections, objects and pools
 
         const int requestsBefore = logic->bitsRequestedCounter;
         const long eventsBefore = flow.trackEvents;
+        std::size_t longestChain = 0, mostLive = 0;
+        int mostRequests = 0;
         double sumUs = 0.0, sumCpu = 0.0;
         helixor::testing::AllocationScope allocations;
         for (long f = 0; f < frames; ++f) {
@@ -94,29 +100,54 @@ void BM_CourseFlight(benchmark::State& state, const char* levelName) {
             frame();
             sumUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
             sumCpu += ThreadCpuSeconds() - c0;
+            longestChain = std::max(longestChain, WorldCreator::world->worldBits_Recyclable.size());
+            mostLive = std::max(mostLive, LevelObjectBase::activeMoverItems().size());
+            mostRequests = std::max(mostRequests, requestsThisFrame);
         }
         const double allocs = static_cast<double>(allocations.Count());
         const double sections = static_cast<double>(logic->bitsRequestedCounter - requestsBefore);
         const double events = static_cast<double>(flow.trackEvents - eventsBefore);
+        const double perFrame = allocs / static_cast<double>(frames);
+        state.counters["sections"] = sections;
         state.counters["sections_per_cpu_s"] = sections / sumCpu;
         state.counters["track_events_per_cpu_s"] = events / sumCpu;
         state.counters["mean_us_per_frame"] = sumUs / static_cast<double>(frames);
-        state.counters["allocs_per_frame"] = allocs / static_cast<double>(frames);
+        state.counters["longest_chain"] = static_cast<double>(longestChain);
+        state.counters["most_requests_per_frame"] = mostRequests;
+        state.counters["most_live_objects"] = static_cast<double>(mostLive);
+        state.counters["allocs_per_frame"] = perFrame;
         std::printf(
-            "course_flight %s, %.0f s: %.0f sections (%.0f per CPU second), %.0f track events (%.0f per CPU "
-            "second), %ld objects; frame mean %.2f us; %.0f allocations in %ld frames (%.6f per frame)\n",
-            levelName, FlightSeconds(), sections, sections / sumCpu, events, events / sumCpu, flow.objects,
-            sumUs / static_cast<double>(frames), allocs, frames, allocs / static_cast<double>(frames));
+            "course_flight %s (%s), %.0f s: %.0f sections (%.0f per CPU second), %.0f track events "
+            "(%.0f per CPU second); chain at most %zu sections, at most %d requested in a frame; "
+            "live objects at most %zu (%ld walls met the probe); frame mean %.2f us; "
+            "%.0f allocations in %ld frames (%.6f per frame)\n",
+            caseName, levelName, seconds, sections, sections / sumCpu, events, events / sumCpu, longestChain,
+            mostRequests, mostLive, player.hits, sumUs / static_cast<double>(frames), allocs, frames,
+            perFrame);
+        // A healthy flight keeps a handful of sections and objects; a broken one runs to the chain's cap.
+        if (mustHoldShape && (longestChain > 8 || mostRequests > 2 || mostLive > 60 || allocs > 0.0))
+            state.SkipWithError("the flight lost its shape or allocated");
 
+        LevelObjectBase::ForceTerminateAllObjects();
+        LevelObjectRequests::Reset();
         manager.reset();
         TunnelManager::StopTheTunnelSystem();
         Logic::Shutdown();
         TunnelLogicSystem::Install(nullptr);
+        GameServices::Install(nullptr);
         FlowNeighbours::Install(nullptr);
     }
+    MeshPool::Install(nullptr);
 }
+
+void BM_CourseFlight(benchmark::State& state, const char* levelName) {
+    Fly(state, levelName, levelName, FlightSeconds(), false);
+}
+
+void BM_Rush24Hours(benchmark::State& state) { Fly(state, "rush_24h", "level_rush", 24.0 * 3600.0, true); }
 
 BENCHMARK_CAPTURE(BM_CourseFlight, level_rush, "level_rush")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CourseFlight, level_stage, "level_stage")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rush24Hours)->Name("rush_24h")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

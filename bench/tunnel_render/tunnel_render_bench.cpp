@@ -96,7 +96,8 @@ int BuiltSoFar() {
 
 void BM_TunnelRender(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const engine::Log::Sink previousSink = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    const engine::Log::Sink previousSink =
+        engine::Log::SetSink([](engine::LogLevel, engine::LogChannel, std::string_view) {});
     render_test::ResetRendering();
     engine::Time::Reset();
     engine::Time::UseManualClock(true);

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/core_log.h"
+#include "engine/scene/log.h"
 
 namespace QORCore {
 
@@ -56,10 +56,11 @@ struct WorkerSet {
                     (*c.job)(callIndexBase + i, callCount);
                 } catch (const std::exception& e) {
                     c.crashed = true;
-                    CoreLog::Write(std::string(name) + ": a worker threw: " + e.what());
+                    engine::Log::Error(engine::LogChannel::Core,
+                                       std::string(name) + ": a worker threw: " + e.what());
                 } catch (...) {
                     c.crashed = true;
-                    CoreLog::Write(std::string(name) + ": a worker threw");
+                    engine::Log::Error(engine::LogChannel::Core, std::string(name) + ": a worker threw");
                 }
                 c.job = nullptr;
             }
@@ -118,9 +119,11 @@ bool RunHere(const char* name, Call&& call) {
         call();
         return true;
     } catch (const std::exception& e) {
-        CoreLog::Write(std::string(name) + ": the calling thread's share threw: " + e.what());
+        engine::Log::Error(engine::LogChannel::Core,
+                           std::string(name) + ": the calling thread's share threw: " + e.what());
     } catch (...) {
-        CoreLog::Write(std::string(name) + ": the calling thread's share threw");
+        engine::Log::Error(engine::LogChannel::Core,
+                           std::string(name) + ": the calling thread's share threw");
     }
     return false;
 }

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "core/core_log.h"
 #include "core/game_hooks.h"
 #include "core/qor_mathf.h"
+#include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
 namespace QORCore {
@@ -65,10 +65,11 @@ engine::ScheduleHandle QORThreadingRx::Parallel(int threads, asyncCall threadCal
             if (threadCall) threadCall(k);
         } catch (const std::exception& e) {
             *failed = true;
-            CoreLog::Write(std::string("QORThreadingRx.Parallel: a call threw: ") + e.what());
+            engine::Log::Error(engine::LogChannel::Core,
+                               std::string("QORThreadingRx.Parallel: a call threw: ") + e.what());
         } catch (...) {
             *failed = true;
-            CoreLog::Write("QORThreadingRx.Parallel: a call threw");
+            engine::Log::Error(engine::LogChannel::Core, "QORThreadingRx.Parallel: a call threw");
         }
     };
     auto done = [completion = std::move(completion), failed] {

@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "core/core_log.h"
 #include "core/game_hooks.h"
+#include "engine/scene/log.h"
 
 namespace QORCore::QORThreading2 {
 
@@ -56,9 +56,10 @@ void RunJob(TaskQueue::Task* job, int threadIndex, int threadCount) {
         if (job->workerFunction) job->workerFunction(threadIndex, threadCount);
         if (job->finishedFunction) job->finishedFunction(job);
     } catch (const std::exception& e) {
-        CoreLog::Write(std::string("TaskQueue: a job threw and was dropped: ") + e.what());
+        engine::Log::Error(engine::LogChannel::Core,
+                           std::string("TaskQueue: a job threw and was dropped: ") + e.what());
     } catch (...) {
-        CoreLog::Write("TaskQueue: a job threw and was dropped");
+        engine::Log::Error(engine::LogChannel::Core, "TaskQueue: a job threw and was dropped");
     }
 }
 
@@ -140,7 +141,8 @@ bool TaskQueue::Task::WaitFinish() {
                                                                           std::chrono::steady_clock::now());
         if (left.count() < 0) left = std::chrono::milliseconds(0);
         if (!jobFinishedEvents[i]->WaitFor(left)) {
-            CoreLog::Write("TaskQueue: waiting for a job timed out after 1000 ms");
+            engine::Log::Error(engine::LogChannel::Core,
+                               "TaskQueue: waiting for a job timed out after 1000 ms");
             return false;
         }
     }

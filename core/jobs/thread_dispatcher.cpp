@@ -6,9 +6,9 @@
 #include <string>
 #include <thread>
 
-#include "core/core_log.h"
 #include "core/game_hooks.h"
 #include "core/jobs/worker_set.h"
+#include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
 namespace QORCore::QORThreading2 {
@@ -25,10 +25,11 @@ struct ThreadDispatcherAccess {
             if (job->workerFunction) job->workerFunction(i);
         } catch (const std::exception& e) {
             job->crashed[static_cast<std::size_t>(i)] = true;
-            CoreLog::Write(std::string("ThreadDispatcher: a worker threw: ") + e.what());
+            engine::Log::Error(engine::LogChannel::Core,
+                               std::string("ThreadDispatcher: a worker threw: ") + e.what());
         } catch (...) {
             job->crashed[static_cast<std::size_t>(i)] = true;
-            CoreLog::Write("ThreadDispatcher: a worker threw");
+            engine::Log::Error(engine::LogChannel::Core, "ThreadDispatcher: a worker threw");
         }
         if (static_cast<std::size_t>(i) < job->jobFinishedEvents.size())
             job->jobFinishedEvents[static_cast<std::size_t>(i)]->Set();

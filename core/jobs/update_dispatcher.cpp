@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "core/core_log.h"
 #include "core/jobs/worker_set.h"
+#include "engine/scene/log.h"
 
 namespace QORCore::QORThreading2 {
 
@@ -24,10 +24,11 @@ struct DispatcherAccess {
             if (job->workerFunction) job->workerFunction(i);
         } catch (const std::exception& e) {
             job->crashed[static_cast<std::size_t>(i)] = true;
-            CoreLog::Write(std::string("UpdateDispatcher: a worker threw: ") + e.what());
+            engine::Log::Error(engine::LogChannel::Core,
+                               std::string("UpdateDispatcher: a worker threw: ") + e.what());
         } catch (...) {
             job->crashed[static_cast<std::size_t>(i)] = true;
-            CoreLog::Write("UpdateDispatcher: a worker threw");
+            engine::Log::Error(engine::LogChannel::Core, "UpdateDispatcher: a worker threw");
         }
         job->jobFinishedEvents[static_cast<std::size_t>(i)]->Set();
     }
@@ -99,8 +100,8 @@ void UpdateDispatcher::Job::Do() {
     if (!isActive_) {
         result = FinishResult::Cancelled;
     } else if (timedOut) {
-        CoreLog::Write("UpdateDispatcher: a job did not finish within " + std::to_string(WaitTimeoutMs) +
-                       " ms");
+        engine::Log::Error(engine::LogChannel::Core, "UpdateDispatcher: a job did not finish within " +
+                                                         std::to_string(WaitTimeoutMs) + " ms");
         result = FinishResult::Crashed;
     } else if (DispatcherAccess::AnyCrashed(this)) {
         result = FinishResult::Crashed;

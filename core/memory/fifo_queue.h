@@ -42,6 +42,12 @@ public:
         head_ = 0;
     }
 
+    // Makes room for at least `capacity` elements now (doubling, as a full queue would), so that
+    // enqueuing up to that many later allocates nothing.
+    void Reserve(int capacity) {
+        while (Capacity() < capacity) Grow();
+    }
+
 private:
     void Grow() {
         std::size_t newSize = ring_.empty() ? 4 : ring_.size() * 2;

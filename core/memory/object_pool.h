@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core_log.h"
 #include "core/memory/fifo_queue.h"
+#include "engine/scene/log.h"
 
 namespace QORCore {
 
@@ -28,10 +28,12 @@ void RunCallback(const std::function<void(T*)>& callback, T* element, const char
     try {
         callback(element);
     } catch (const std::exception& error) {
-        CoreLog::Write(std::string("ObjectPool: the ") + which + " callback failed (" + error.what() +
-                       "); the element is kept");
+        engine::Log::Error(engine::LogChannel::Core, std::string("ObjectPool: the ") + which +
+                                                         " callback failed (" + error.what() +
+                                                         "); the element is kept");
     } catch (...) {
-        CoreLog::Write(std::string("ObjectPool: the ") + which + " callback failed; the element is kept");
+        engine::Log::Error(engine::LogChannel::Core,
+                           std::string("ObjectPool: the ") + which + " callback failed; the element is kept");
     }
 }
 }  // namespace pool_detail
@@ -52,7 +54,15 @@ public:
     }
 
     T* Get() {
-        T* element = m_Queue.Empty() ? new T() : m_Queue.Dequeue();
+        T* element = nullptr;
+        if (m_Queue.Empty()) {
+            element = new T();
+            // Room for every element this pool made, taken now while constructing allocates anyway:
+            // a release later in play never grows the queue.
+            m_Queue.Reserve(++m_Created);
+        } else {
+            element = m_Queue.Dequeue();
+        }
         pool_detail::RunCallback(m_ActionOnGet, element, "get");
         return element;
     }
@@ -77,6 +87,7 @@ public:
 
 private:
     FifoQueue<T*> m_Queue;
+    int m_Created = 0;
     Callback m_ActionOnGet;
     Callback m_ActionOnRelease;
 };
@@ -98,7 +109,12 @@ public:
         T* element = nullptr;
         {
             std::lock_guard<std::mutex> hold(locker);
-            if (!m_Queue.Empty()) element = m_Queue.Dequeue();
+            if (!m_Queue.Empty()) {
+                element = m_Queue.Dequeue();
+            } else {
+                // See ObjectPool::Get: the queue has room for every element made before it is released.
+                m_Queue.Reserve(++m_Created);
+            }
         }
         if (element == nullptr) element = new T();
         pool_detail::RunCallback(m_ActionOnGet, element, "get");
@@ -128,6 +144,7 @@ public:
 private:
     mutable std::mutex locker;
     FifoQueue<T*> m_Queue;
+    int m_Created = 0;
     Callback m_ActionOnGet;
     Callback m_ActionOnRelease;
 };

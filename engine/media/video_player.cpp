@@ -58,7 +58,8 @@ void VideoPlayer::Update() {
     if (!source_) return;
     if (!prepared_) {
         if (source_->failed()) {
-            Log::Warning("video: cannot play '" + clip_->name() + "': " + source_->error());
+            Log::Warning(LogChannel::Engine,
+                         "video: cannot play '" + clip_->name() + "': " + source_->error());
             source_.reset();
             playWhenPrepared_ = false;
             return;

@@ -35,7 +35,7 @@ void Analytics::CustomEvent(std::string_view eventName, const AnalyticsValues& v
         CurrentSink()(eventName, values);
         return;
     }
-    Log::Info(Format(eventName, values));
+    Log::Info(LogChannel::Engine, Format(eventName, values));
 }
 
 Analytics::Sink Analytics::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }

@@ -1,14 +1,18 @@
 #include "engine/platform/application.h"
 
 #include <SDL2/SDL.h>
+#include <signal.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "engine/math/random.h"
+#include "engine/platform/desktop_touch_ring.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene/log.h"
@@ -63,11 +67,48 @@ std::string WithoutTrailingSlash(std::string path) {
     return path;
 }
 
+// SDL turns SIGINT and SIGTERM into its quit event; a hang-up (the terminal or session closing)
+// must end the run the same way, with its pause notice and saves, not kill the process. The
+// handler only raises a flag, which the event pump turns into the quit.
+volatile std::sig_atomic_t hangUpReceived = 0;
+struct sigaction hangUpBefore {};
+bool hangUpHandled = false;
+
+extern "C" void OnHangUp(int) { hangUpReceived = 1; }
+
+void HandleHangUp() {
+    hangUpReceived = 0;
+    struct sigaction current {};
+    if (::sigaction(SIGHUP, nullptr, &current) != 0) return;
+    // A hang-up that was ignored when the program started (nohup) stays ignored, as SDL leaves
+    // an ignored SIGINT or SIGTERM alone.
+    if (current.sa_handler != SIG_DFL) return;
+    struct sigaction handler {};
+    handler.sa_handler = &OnHangUp;
+    sigemptyset(&handler.sa_mask);
+    handler.sa_flags = SA_RESTART;
+    hangUpHandled = ::sigaction(SIGHUP, &handler, &hangUpBefore) == 0;
+}
+
+void RestoreHangUp() {
+    if (!hangUpHandled) return;
+    ::sigaction(SIGHUP, &hangUpBefore, nullptr);
+    hangUpHandled = false;
+}
+
 void MeasureWindow(SDL_Window* window) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSizeInPixels(window, &width, &height);
     if (width > 0 && height > 0) Screen::SetSize(width, height);
+    // Mouse events count window points; a high-density window has more pixels than points.
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    if (pointsWide > 0 && pointsHigh > 0 && width > 0 && height > 0) {
+        Input::SetPixelsPerPoint(static_cast<float>(width) / static_cast<float>(pointsWide),
+                                 static_cast<float>(height) / static_cast<float>(pointsHigh));
+    }
 }
 
 }  // namespace
@@ -96,12 +137,14 @@ const std::string& Application::persistentDataPath() {
         SDL_free(pref);
     } else {
         path = (std::filesystem::temp_directory_path() / "helixor").string();
-        Log::Warning("Application: the system gave no data folder; using " + path);
+        Log::Warning(LogChannel::Engine, "Application: the system gave no data folder; using " + path);
     }
     path = WithoutTrailingSlash(path);
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) Log::Error("Application: cannot create the data folder " + path + ": " + error.message());
+    if (error)
+        Log::Error(LogChannel::Engine,
+                   "Application: cannot create the data folder " + path + ": " + error.message());
     return path;
 }
 
@@ -208,14 +251,29 @@ void Application::PushEvent(AppEvent event) {
             break;
     }
     if (SDL_PushEvent(&sdl) < 0) {
-        Log::Warning(std::string("Application: cannot queue an event: ") + SDL_GetError());
+        Log::Warning(LogChannel::Engine,
+                     std::string("Application: cannot queue an event: ") + SDL_GetError());
         Deliver(event);
     }
 }
 
+void Application::RunInputPhase() {
+    Input::BeginFrame();
+    PumpEvents();
+    Input::EndFrame();
+    DesktopTouchRing::Step();
+    Input::RunModuleSteps();
+}
+
 void Application::PumpEvents() {
+    if (hangUpReceived != 0) {
+        hangUpReceived = 0;
+        Deliver(AppEvent::Quit);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        Input::HandleEvent(event);
+        DesktopTouchRing::HandleEvent(event);
         for (std::size_t i = 0; i < RawListeners().size(); ++i) {
             if (RawListeners()[i].callback) RawListeners()[i].callback(event);
         }
@@ -287,18 +345,24 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
 
     headless_ = config.headless || !DisplayAvailable();
     if (headless_) {
-        if (!config.headless) Log::Info("Application: no display found; running headless");
+        if (!config.headless)
+            Log::Info(LogChannel::Engine, "Application: no display found; running headless");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+    // Touches are touches and the mouse is the mouse: no events made from the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!video) {
-        Log::Warning(std::string("Application: no video (") + SDL_GetError() + "); running without a window");
+        Log::Warning(LogChannel::Engine,
+                     std::string("Application: no video (") + SDL_GetError() + "); running without a window");
         if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-            Log::Error(std::string("Application: SDL cannot start: ") + SDL_GetError());
+            Log::Error(LogChannel::Engine, std::string("Application: SDL cannot start: ") + SDL_GetError());
             running_ = false;
             return 1;
         }
     }
+    HandleHangUp();
     Screen::SetSize(config.width, config.height);
     if (video && graphics_.beforeWindow) graphics_.beforeWindow();
     if (video) {
@@ -307,7 +371,8 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         SDL_Window* window = SDL_CreateWindow("Helixor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                               config.width, config.height, flags);
         if (window == nullptr) {
-            Log::Warning(std::string("Application: no window (") + SDL_GetError() + "); running without one");
+            Log::Warning(LogChannel::Engine,
+                         std::string("Application: no window (") + SDL_GetError() + "); running without one");
         } else {
             window_ = window;
             MeasureWindow(window);
@@ -319,7 +384,7 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         Screen::SetDpi(0.0f, false);
     }
     if (graphics_.windowReady && !graphics_.windowReady()) {
-        Log::Error("Application: the renderer could not start; ending the run");
+        Log::Error(LogChannel::Engine, "Application: the renderer could not start; ending the run");
         if (window_ != nullptr) {
             SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
             window_ = nullptr;
@@ -329,8 +394,10 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         return 1;
     }
 
+    Input::Reset();
+    DesktopTouchRing::Reset();
     World& world = World::Instance();
-    const int inputHook = world.AddFrameHook(FramePhase::Input, [] { PumpEvents(); });
+    const int inputHook = world.AddFrameHook(FramePhase::Input, [] { RunInputPhase(); });
     if (startup) startup();
 
     using Clock = std::chrono::steady_clock;
@@ -377,6 +444,8 @@ void Application::Shutdown() {
         window_ = nullptr;
     }
     SDL_Quit();
+    // Only now: a hang-up during the shutdown saves must not kill the process halfway.
+    RestoreHangUp();
     Time::UseManualClock(false);
     running_ = false;
 }

@@ -3,15 +3,21 @@
 // the application's notices.
 //
 // Run(config, startup) initialises the platform, calls startup once (register scenes, load the first
-// one), then runs World::RunFrame until a quit, Quit(), or the configured number of frames. Events are
-// pumped in the frame's input phase.
+// one), then runs World::RunFrame until a quit, Quit(), or the configured number of frames.
+//
+// The frame's input phase (FramePhase::Input) is the shell's: the events are pumped (each one reaches
+// Input and DesktopTouchRing, then the raw listeners, then the shell's own handling), the touch list is
+// built, and the input modules' steps run (input.h). Touches are never turned into mouse events nor
+// the mouse into touches.
 //
 // Focus and pause: the application counts as paused while it lacks focus, is minimised or is in the
 // background. Every change of that state reaches World::SendApplicationPause (and focus changes
-// World::SendApplicationFocus). Ending the run for any reason (quit event, Quit(), --frames) sends
-// the pause notice with paused = true first, if the application was not paused already, so records
-// saved on focus loss are saved before the process ends. Then the shutdown hooks run (the framework
-// joins its parked worker threads there), the World is reset and the platform is closed.
+// World::SendApplicationFocus). SIGINT, SIGTERM and SIGHUP during a run are quit events (a signal
+// that was ignored when the run started stays ignored). Ending the run for any reason (quit event,
+// Quit(), --frames) sends the pause notice with paused = true first, if the application was not
+// paused already, so records saved on focus loss are saved before the process ends. Then the
+// shutdown hooks run (the framework joins its parked worker threads there), the World is reset and
+// the platform is closed.
 //
 // Main thread only.
 #include <cstdint>
@@ -94,6 +100,7 @@ public:
     static void SetGraphicsHooks(GraphicsHooks hooks);
 
 private:
+    static void RunInputPhase();
     static void PumpEvents();
     static void UpdatePaused();
     static void Shutdown();

@@ -37,7 +37,7 @@ void LocalRewardedAds::Show(const std::string& placement, ResultCallback onResul
     if (card)
         card(true);
     else
-        Log::Info("local advert: showing '" + placement + "' (no advert card yet)");
+        Log::Info(LogChannel::Engine, "local advert: showing '" + placement + "' (no advert card yet)");
     // Real time: the game clock stands still while an advert covers the screen.
     ticker_ = World::Instance().scheduler().EveryUpdate([this] {
         shownSeconds_ += Time::unscaledDeltaTime();

@@ -19,10 +19,11 @@ void UrlOpener::Open(std::string_view url) {
     const std::string link(url);
     if (isRecording()) {
         Links().push_back(link);
-        Log::Info("url: recorded '" + link + "'");
+        Log::Info(LogChannel::Engine, "url: recorded '" + link + "'");
         return;
     }
-    if (SDL_OpenURL(link.c_str()) != 0) Log::Warning("url: could not open '" + link + "': " + SDL_GetError());
+    if (SDL_OpenURL(link.c_str()) != 0)
+        Log::Warning(LogChannel::Engine, "url: could not open '" + link + "': " + SDL_GetError());
 }
 
 void UrlOpener::StartRecording() { recording = true; }

@@ -1,11 +1,16 @@
 #pragma once
 // An ordered list of (mesh, material, matrix) draws that the cameras treat as one transparent unit:
-// the batch sorts among the other draws by its queue and its position, and its own entries are
-// drawn in the order they were added. A UI canvas fills one per frame (Clear, then Add); the lists
-// keep their capacity, so refilling a batch of the same size allocates nothing.
+// the batch sorts among the other draws by its queue, then its sorting order, then its position, and
+// its own entries are drawn in the order they were added. A UI canvas fills one per frame (Clear,
+// then Add); the lists keep their capacity, so refilling a batch of the same size allocates nothing.
 //
-// The batch draws while enabled, for cameras whose culling mask holds its layer. Destroyed meshes
-// and materials in the list are skipped. Main thread only.
+// An entry may name the texture its material's "_MainTex" samples for that draw only, so graphics
+// that share one material can show different textures. Drawables (3D mesh renderers) attached with
+// AddDrawable are drawn after the entries, over a depth buffer cleared inside the camera's viewport
+// first; while attached they are not drawn on their own. Clear detaches them again.
+//
+// The batch draws while enabled, for cameras whose culling mask holds its layer. Destroyed meshes,
+// materials and textures in the list are skipped. Main thread only.
 #include <vector>
 
 #include "engine/math/matrix4x4.h"
@@ -14,6 +19,7 @@
 #include "engine/render/gl_mesh.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/render_state.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -24,23 +30,33 @@ public:
         int subMesh = 0;
         Handle<GLMaterial> material;
         Matrix4x4 objectToWorld;
+        // Sampled as "_MainTex" in place of the material's own, when set.
+        Handle<Texture> mainTexture;
     };
 
     CanvasBatch() = default;
     CanvasBatch(const CanvasBatch&) = delete;
     CanvasBatch& operator=(const CanvasBatch&) = delete;
-    ~CanvasBatch() override = default;
+    ~CanvasBatch() override;
 
     void SetEnabled(bool enabled);
     bool enabled() const { return enabled_; }
     void Reserve(std::size_t entries) { entries_.reserve(entries); }
-    void Clear() { entries_.clear(); }
+    // Empties the entries and detaches every drawable.
+    void Clear();
     // Meshes and materials the renderer did not make are skipped (logged once).
-    void Add(Mesh* mesh, Material* material, const Matrix4x4& objectToWorld, int subMesh = 0);
+    void Add(Mesh* mesh, Material* material, const Matrix4x4& objectToWorld, int subMesh = 0,
+             Texture* mainTexture = nullptr);
     const std::vector<Entry>& entries() const { return entries_; }
+    // Draws the drawable inside this batch, after the entries; a drawable attached to another batch
+    // moves here.
+    void AddDrawable(Drawable& drawable);
+    void RemoveDrawable(Drawable& drawable);
+    const std::vector<Drawable*>& drawables() const { return drawables_; }
 
     int layer = 5;  // "UI"
     int queue = RenderQueue::Transparent;
+    int sortingOrder = 0;
     // Where the batch sorts among other transparent draws.
     Vector3 sortPosition;
 
@@ -49,6 +65,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
+    std::vector<Drawable*> drawables_;
     bool enabled_ = false;
     bool reportedForeign_ = false;
 };

@@ -31,22 +31,24 @@ GLMesh::~GLMesh() {
 
 bool GLMesh::Writable(const char* what) const {
     if (readable_) return true;
-    Log::Error("Mesh '" + name() + "': " + what + " refused: the mesh is no longer readable");
+    Log::Error(LogChannel::Render,
+               "Mesh '" + name() + "': " + what + " refused: the mesh is no longer readable");
     return false;
 }
 
 bool GLMesh::FitsVertexCount(std::size_t length, const char* what) const {
     if (length == 0 || length == static_cast<std::size_t>(vertexCount_)) return true;
-    Log::Error("Mesh '" + name() + "': " + what + " refused: " + std::to_string(length) + " entries for " +
-               std::to_string(vertexCount_) + " vertices");
+    Log::Error(LogChannel::Render, "Mesh '" + name() + "': " + what + " refused: " + std::to_string(length) +
+                                       " entries for " + std::to_string(vertexCount_) + " vertices");
     return false;
 }
 
 void GLMesh::SetSubMeshCount(int count) {
     if (!Writable("SetSubMeshCount")) return;
     if (count < 1 || count > kMaxSubMeshes) {
-        Log::Error("Mesh '" + name() + "': SetSubMeshCount refused " + std::to_string(count) + " (1.." +
-                   std::to_string(kMaxSubMeshes) + ")");
+        Log::Error(LogChannel::Render, "Mesh '" + name() + "': SetSubMeshCount refused " +
+                                           std::to_string(count) + " (1.." + std::to_string(kMaxSubMeshes) +
+                                           ")");
         return;
     }
     subMeshes_.resize(static_cast<std::size_t>(count));
@@ -62,19 +64,21 @@ void GLMesh::ClearTriangles() {
 void GLMesh::SetTriangles(std::span<const int> triangles, int subMesh) {
     if (!Writable("SetTriangles")) return;
     if (subMesh < 0 || subMesh >= subMeshCount()) {
-        Log::Error("Mesh '" + name() + "': SetTriangles refused sub-mesh " + std::to_string(subMesh) +
-                   " of " + std::to_string(subMeshCount()));
+        Log::Error(LogChannel::Render, "Mesh '" + name() + "': SetTriangles refused sub-mesh " +
+                                           std::to_string(subMesh) + " of " + std::to_string(subMeshCount()));
         return;
     }
     if (triangles.size() % 3 != 0) {
-        Log::Error("Mesh '" + name() + "': SetTriangles refused " + std::to_string(triangles.size()) +
-                   " indices (not whole triangles)");
+        Log::Error(LogChannel::Render, "Mesh '" + name() + "': SetTriangles refused " +
+                                           std::to_string(triangles.size()) +
+                                           " indices (not whole triangles)");
         return;
     }
     for (int index : triangles) {
         if (index < 0 || index >= vertexCount_) {
-            Log::Error("Mesh '" + name() + "': SetTriangles refused index " + std::to_string(index) +
-                       " for " + std::to_string(vertexCount_) + " vertices");
+            Log::Error(LogChannel::Render, "Mesh '" + name() + "': SetTriangles refused index " +
+                                               std::to_string(index) + " for " +
+                                               std::to_string(vertexCount_) + " vertices");
             return;
         }
     }
@@ -85,16 +89,17 @@ void GLMesh::SetTriangles(std::span<const int> triangles, int subMesh) {
 void GLMesh::SetVertices(std::span<const Vector3> vertices) {
     if (!Writable("SetVertices")) return;
     if (vertices.size() > static_cast<std::size_t>(kMaxVertices)) {
-        Log::Error("Mesh '" + name() + "': SetVertices refused " + std::to_string(vertices.size()) +
-                   " vertices");
+        Log::Error(LogChannel::Render, "Mesh '" + name() + "': SetVertices refused " +
+                                           std::to_string(vertices.size()) + " vertices");
         return;
     }
     // A vertex count the triangles no longer fit is refused: clear the triangles first.
     for (const auto& list : subMeshes_) {
         for (int index : list) {
             if (static_cast<std::size_t>(index) >= vertices.size()) {
-                Log::Error("Mesh '" + name() + "': SetVertices refused " + std::to_string(vertices.size()) +
-                           " vertices: the triangles name vertex " + std::to_string(index));
+                Log::Error(LogChannel::Render,
+                           "Mesh '" + name() + "': SetVertices refused " + std::to_string(vertices.size()) +
+                               " vertices: the triangles name vertex " + std::to_string(index));
                 return;
             }
         }
@@ -150,7 +155,8 @@ template <typename T>
 void GLMesh::SetUV(int channel, std::span<const T> uvs, int components) {
     if (!Writable("SetUVs")) return;
     if (channel < 0 || channel > 3) {
-        Log::Error("Mesh '" + name() + "': SetUVs refused channel " + std::to_string(channel) + " (0..3)");
+        Log::Error(LogChannel::Render,
+                   "Mesh '" + name() + "': SetUVs refused channel " + std::to_string(channel) + " (0..3)");
         return;
     }
     if (!FitsVertexCount(uvs.size(), "SetUVs")) return;
@@ -182,7 +188,8 @@ void GLMesh::SetBindPoses(std::span<const Matrix4x4> poses) {
 
 void GLMesh::UploadMeshData(bool markNoLongerReadable) {
     if (!readable_) {
-        Log::Error("Mesh '" + name() + "': UploadMeshData refused: the mesh is no longer readable");
+        Log::Error(LogChannel::Render,
+                   "Mesh '" + name() + "': UploadMeshData refused: the mesh is no longer readable");
         return;
     }
     if (GraphicsDevice::isRunning()) Prepare();
@@ -288,7 +295,8 @@ bool GLMesh::Prepare() {
         if (!readable_ && positions_.empty() && vertexCount_ > 0) {
             if (!lostLogged_) {
                 lostLogged_ = true;
-                Log::Error("Mesh '" + name() + "': its GPU copy is gone and it keeps no CPU copy");
+                Log::Error(LogChannel::Render,
+                           "Mesh '" + name() + "': its GPU copy is gone and it keeps no CPU copy");
             }
             return false;
         }

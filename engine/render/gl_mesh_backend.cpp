@@ -21,7 +21,8 @@ void GLMeshBackend::DestroyMesh(Mesh* mesh) {
 Material* GLMeshBackend::CloneMaterial(const Material* source) {
     if (const auto* material = dynamic_cast<const GLMaterial*>(source))
         return GLMaterial::CreateCopy(*material).Get();
-    Log::Error("GLMeshBackend: CloneMaterial of a material the renderer did not make; using an empty one");
+    Log::Error(LogChannel::Render,
+               "GLMeshBackend: CloneMaterial of a material the renderer did not make; using an empty one");
     return GLMaterial::Create(static_cast<Shader*>(nullptr)).Get();
 }
 

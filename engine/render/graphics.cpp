@@ -43,7 +43,8 @@ ImmediateState& State() {
 ShaderProgram* BindPass() {
     GLMaterial* material = State().pass.Get();
     if (material == nullptr) {
-        Log::WarningOnce("Graphics: immediate drawing without a pass (SetPass) draws nothing");
+        Log::WarningOnce(LogChannel::Render,
+                         "Graphics: immediate drawing without a pass (SetPass) draws nothing");
         return nullptr;
     }
     return RenderPipeline::BindMaterial(*material, false);
@@ -103,7 +104,7 @@ void Flush() {
 bool Graphics::SetPass(Material& material) {
     auto* gl = dynamic_cast<GLMaterial*>(&material);
     if (gl == nullptr) {
-        Log::Error("Graphics: SetPass with a material the renderer did not make");
+        Log::Error(LogChannel::Render, "Graphics: SetPass with a material the renderer did not make");
         return false;
     }
     State().pass = WeakHandleOf(gl);
@@ -129,7 +130,8 @@ void Graphics::DrawMeshNow(Mesh& mesh, const Matrix4x4& objectToWorld, int subMe
 void Graphics::PushMatrix() {
     ImmediateState& state = State();
     if (state.depth >= static_cast<int>(state.stack.size())) {
-        Log::WarningOnce("Graphics: PushMatrix deeper than eight; the matrices are not kept");
+        Log::WarningOnce(LogChannel::Render,
+                         "Graphics: PushMatrix deeper than eight; the matrices are not kept");
         return;
     }
     state.stack[static_cast<std::size_t>(state.depth++)] = RenderPipeline::matrices();

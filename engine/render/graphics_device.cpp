@@ -94,7 +94,8 @@ bool GraphicsDevice::Start(const GraphicsSettings& settings) {
     if (state.running) Stop();
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Log::Error(std::string("GraphicsDevice: no video to draw with (SDL: ") + SDL_GetError() + ")");
+            Log::Error(LogChannel::Render,
+                       std::string("GraphicsDevice: no video to draw with (SDL: ") + SDL_GetError() + ")");
             return false;
         }
         state.ownVideo = true;
@@ -107,8 +108,8 @@ bool GraphicsDevice::Start(const GraphicsSettings& settings) {
         state.window = SDL_CreateWindow("Helixor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
                                         height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (state.window == nullptr) {
-            Log::Error(std::string("GraphicsDevice: no window for ") + ApiName(settings.api) +
-                       " (SDL: " + SDL_GetError() + ")");
+            Log::Error(LogChannel::Render, std::string("GraphicsDevice: no window for ") +
+                                               ApiName(settings.api) + " (SDL: " + SDL_GetError() + ")");
             Abandon(state);
             return false;
         }
@@ -116,8 +117,8 @@ bool GraphicsDevice::Start(const GraphicsSettings& settings) {
     }
     state.context = SDL_GL_CreateContext(state.window);
     if (state.context == nullptr) {
-        Log::Error(std::string("GraphicsDevice: the driver gives no ") + ApiName(settings.api) +
-                   " context (SDL: " + SDL_GetError() + ")");
+        Log::Error(LogChannel::Render, std::string("GraphicsDevice: the driver gives no ") +
+                                           ApiName(settings.api) + " context (SDL: " + SDL_GetError() + ")");
         Abandon(state);
         return false;
     }
@@ -127,8 +128,9 @@ bool GraphicsDevice::Start(const GraphicsSettings& settings) {
     const bool fits =
         settings.api == GraphicsApi::OpenGLES30 ? (!desktop && version >= 30) : (desktop && version >= 33);
     if (!fits) {
-        Log::Error(std::string("GraphicsDevice: needs ") + ApiName(settings.api) + "; the driver gives '" +
-                   GLText(GL_VERSION) + "' on '" + GLText(GL_RENDERER) + "' (SDL: " + SDL_GetError() + ")");
+        Log::Error(LogChannel::Render, std::string("GraphicsDevice: needs ") + ApiName(settings.api) +
+                                           "; the driver gives '" + GLText(GL_VERSION) + "' on '" +
+                                           GLText(GL_RENDERER) + "' (SDL: " + SDL_GetError() + ")");
         Abandon(state);
         return false;
     }

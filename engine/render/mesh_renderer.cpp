@@ -32,6 +32,7 @@ void RendererSlots::StoreMaterials(std::span<Material* const> materials) {
         if (material == nullptr && materials[i] != nullptr && !reportedForeign_) {
             reportedForeign_ = true;
             Log::Error(
+                LogChannel::Render,
                 "Renderer: a material the renderer did not make cannot be drawn; its slot stays empty");
         }
         materials_[i] = WeakHandleOf(material);
@@ -100,8 +101,9 @@ int SkinnedMeshRenderer::drawLayer() const { return gameObject().layer; }
 
 void SkinnedMeshRenderer::SetBones(std::span<Transform* const> bones) {
     if (bones.size() > static_cast<std::size_t>(Shader::kMaxBones)) {
-        Log::Error("SkinnedMeshRenderer '" + name() + "': " + std::to_string(bones.size()) +
-                   " bones, the first " + std::to_string(Shader::kMaxBones) + " are used");
+        Log::Error(LogChannel::Render, "SkinnedMeshRenderer '" + name() +
+                                           "': " + std::to_string(bones.size()) + " bones, the first " +
+                                           std::to_string(Shader::kMaxBones) + " are used");
         bones = bones.first(static_cast<std::size_t>(Shader::kMaxBones));
     }
     bones_.resize(bones.size());

@@ -50,21 +50,21 @@ bool WriteRows(std::FILE* file, int width, int height, const std::uint8_t* rgba,
 
 bool PngFile::Write(const std::string& path, int width, int height, const std::uint8_t* rgbaTopDown) {
     if (width <= 0 || height <= 0 || rgbaTopDown == nullptr) {
-        Log::Error("PngFile: nothing to write to '" + path + "'");
+        Log::Error(LogChannel::Render, "PngFile: nothing to write to '" + path + "'");
         return false;
     }
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) {
-        Log::Error("PngFile: cannot open '" + path + "' for writing");
+        Log::Error(LogChannel::Render, "PngFile: cannot open '" + path + "' for writing");
         return false;
     }
     std::string error;
     if (!WriteRows(file.get(), width, height, rgbaTopDown, error)) {
-        Log::Error("PngFile: writing '" + path + "' failed: " + error);
+        Log::Error(LogChannel::Render, "PngFile: writing '" + path + "' failed: " + error);
         return false;
     }
     if (std::fflush(file.get()) != 0) {
-        Log::Error("PngFile: writing '" + path + "' failed at the end");
+        Log::Error(LogChannel::Render, "PngFile: writing '" + path + "' failed at the end");
         return false;
     }
     return true;
@@ -76,19 +76,19 @@ bool PngFile::Read(const std::string& path, int& width, int& height, std::vector
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-        Log::Error("PngFile: cannot read '" + path + "': " + image.message);
+        Log::Error(LogChannel::Render, "PngFile: cannot read '" + path + "': " + image.message);
         return false;
     }
     if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
-        Log::Error("PngFile: '" + path + "' is " + std::to_string(image.width) + " x " +
-                   std::to_string(image.height) + " pixels, outside 1..16384");
+        Log::Error(LogChannel::Render, "PngFile: '" + path + "' is " + std::to_string(image.width) + " x " +
+                                           std::to_string(image.height) + " pixels, outside 1..16384");
         png_image_free(&image);
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
     rgbaTopDown.resize(PNG_IMAGE_SIZE(image));
     if (png_image_finish_read(&image, nullptr, rgbaTopDown.data(), 0, nullptr) == 0) {
-        Log::Error("PngFile: '" + path + "' is damaged: " + image.message);
+        Log::Error(LogChannel::Render, "PngFile: '" + path + "' is damaged: " + image.message);
         rgbaTopDown.clear();
         png_image_free(&image);
         return false;

@@ -40,7 +40,7 @@ bool ReadNumbers(const nlohmann::ordered_json& value, float* out, int count) {
 Handle<Material> BuildMaterial(std::string_view path, const nlohmann::ordered_json& description) {
     const std::string where = "RenderAssets: the material '" + std::string(path) + "'";
     if (!description.is_object() || !description.contains("shader") || !description["shader"].is_string()) {
-        Log::WarningOnce(where + " names no shader");
+        Log::WarningOnce(LogChannel::Render, where + " names no shader");
         return {};
     }
     Handle<GLMaterial> material = GLMaterial::Create(description["shader"].get<std::string>());
@@ -80,7 +80,8 @@ Handle<Material> BuildMaterial(std::string_view path, const nlohmann::ordered_js
             }
         }
     }
-    if (skipped) Log::WarningOnce(where + " has values that could not be read; they are left out");
+    if (skipped)
+        Log::WarningOnce(LogChannel::Render, where + " has values that could not be read; they are left out");
     return material;
 }
 
@@ -136,8 +137,8 @@ Handle<Material> RenderAssets::LoadMaterial(std::string_view path) {
 bool RenderAssets::WritePng(const std::string& file, const Texture2D& texture) {
     std::vector<Color32> texels;
     if (!texture.GetPixels32(texels) && !texture.ReadBackFromGpu(texels)) {
-        Log::Error("RenderAssets: the texture '" + texture.name() + "' has no pixels to write to '" + file +
-                   "'");
+        Log::Error(LogChannel::Render, "RenderAssets: the texture '" + texture.name() +
+                                           "' has no pixels to write to '" + file + "'");
         return false;
     }
     const int width = texture.width();
@@ -159,14 +160,15 @@ bool RenderAssets::WritePng(const std::string& file, const Texture2D& texture) {
 
 bool RenderAssets::WriteFramePng(const std::string& file, RenderTexture* target) {
     if (!GraphicsDevice::isRunning()) {
-        Log::Error("RenderAssets: no running graphics device to read '" + file + "' from");
+        Log::Error(LogChannel::Render,
+                   "RenderAssets: no running graphics device to read '" + file + "' from");
         return false;
     }
     const int width = target != nullptr ? target->width() : GraphicsDevice::screenWidth();
     const int height = target != nullptr ? target->height() : GraphicsDevice::screenHeight();
     std::vector<std::uint8_t> rows;
     if (!RenderTarget::ReadRGBA(target, 0, 0, width, height, rows)) {
-        Log::Error("RenderAssets: nothing could be read back for '" + file + "'");
+        Log::Error(LogChannel::Render, "RenderAssets: nothing could be read back for '" + file + "'");
         return false;
     }
     // GL's rows come from the bottom; PNG's from the top.

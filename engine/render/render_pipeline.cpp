@@ -13,6 +13,7 @@
 #include "engine/render/gl_mesh.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/property_names.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/render_target.h"
 #include "engine/render/render_texture.h"
@@ -29,6 +30,10 @@ namespace {
 struct DrawLists {
     std::vector<DrawItem> items;
     std::vector<std::uint32_t> order;
+    // The draws of the drawables attached to the canvas batch being drawn.
+    std::vector<DrawItem> canvasItems;
+    std::vector<std::uint32_t> canvasOrder;
+    const CameraView* view = nullptr;
 };
 
 struct PipelineState {
@@ -64,6 +69,7 @@ std::uint32_t OneTexel(GpuName& name, std::uint8_t value) {
 
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.queue > RenderQueue::kLastOpaqueQueue && a.depth != b.depth) return a.depth > b.depth;
     if (a.submission != b.submission) return a.submission < b.submission;
     return a.slot < b.slot;
@@ -105,10 +111,20 @@ void WriteMaterialValues(ShaderProgram& program, GLMaterial& material) {
     }
 }
 
-void BindTextures(ShaderProgram& program, GLMaterial& material) {
+int MainTexId() {
+    static const int id = PropertyNames::ToID("_MainTex");
+    return id;
+}
+
+void BindTextures(ShaderProgram& program, GLMaterial& material, Texture* mainTexture) {
     for (const UniformSlot& slot : program.materialUniforms()) {
         if (slot.unit < 0) continue;
         glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + slot.unit));
+        if (mainTexture != nullptr && slot.propertyId == MainTexId()) {
+            const std::uint32_t bound = mainTexture->BindForSampling();
+            if (bound == 0) glBindTexture(GL_TEXTURE_2D, RenderPipeline::BlackTexture());
+            continue;
+        }
         const MaterialProperty* value = material.FindValue(slot.propertyId);
         Texture* texture =
             value != nullptr && value->kind == PropertyKind::Texture ? value->texture.Get() : nullptr;
@@ -125,15 +141,46 @@ void BindTextures(ShaderProgram& program, GLMaterial& material) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void DrawItemNow(const DrawItem& item) {
+void DrawItemNow(const DrawItem& item, DrawLists& lists);
+
+// A canvas batch: its entries in their order, then its attached drawables over a cleared depth buffer.
+void DrawCanvasNow(const CanvasBatch& canvas, DrawLists& lists) {
+    for (const CanvasBatch::Entry& entry : canvas.entries()) {
+        GLMesh* mesh = entry.mesh.Get();
+        GLMaterial* material = entry.material.Get();
+        if (mesh == nullptr || material == nullptr || !mesh->Prepare()) continue;
+        Texture* mainTexture = entry.mainTexture.Get();
+        if (ShaderProgram* program = RenderPipeline::BindMaterial(*material, false, mainTexture))
+            RenderPipeline::DrawMesh(*program, *mesh, entry.subMesh, entry.objectToWorld, nullptr, 0, 4);
+    }
+    if (canvas.drawables().empty() || lists.view == nullptr) return;
+    lists.canvasItems.clear();
+    for (Drawable* drawable : canvas.drawables()) drawable->Collect(*lists.view, lists.canvasItems);
+    if (lists.canvasItems.empty()) return;
+    lists.canvasOrder.resize(lists.canvasItems.size());
+    for (std::size_t i = 0; i < lists.canvasOrder.size(); ++i)
+        lists.canvasOrder[i] = static_cast<std::uint32_t>(i);
+    std::sort(lists.canvasOrder.begin(), lists.canvasOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return DrawsBefore(lists.canvasItems[a], lists.canvasItems[b]);
+    });
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    GLState::AllowClearWrites();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    for (std::uint32_t index : lists.canvasOrder) {
+        const DrawItem& child = lists.canvasItems[index];
+        // A batch attached to a batch draws its entries only: nesting stops here.
+        if (child.canvas != nullptr) continue;
+        DrawItemNow(child, lists);
+    }
+}
+
+void DrawItemNow(const DrawItem& item, DrawLists& lists) {
     if (item.canvas != nullptr) {
-        for (const CanvasBatch::Entry& entry : item.canvas->entries()) {
-            GLMesh* mesh = entry.mesh.Get();
-            GLMaterial* material = entry.material.Get();
-            if (mesh == nullptr || material == nullptr || !mesh->Prepare()) continue;
-            if (ShaderProgram* program = RenderPipeline::BindMaterial(*material, false))
-                RenderPipeline::DrawMesh(*program, *mesh, entry.subMesh, entry.objectToWorld, nullptr, 0, 4);
-        }
+        DrawCanvasNow(*item.canvas, lists);
         return;
     }
     if (!item.mesh->Prepare()) return;
@@ -193,7 +240,7 @@ void RenderPipeline::ReleaseContextObjects() {
     state.white = {};
 }
 
-ShaderProgram* RenderPipeline::BindMaterial(GLMaterial& material, bool skinned) {
+ShaderProgram* RenderPipeline::BindMaterial(GLMaterial& material, bool skinned, Texture* mainTexture) {
     Shader* shader = material.shader();
     ShaderProgram* program = shader != nullptr ? shader->Program(skinned) : nullptr;
     if (program == nullptr) {
@@ -209,7 +256,7 @@ ShaderProgram* RenderPipeline::BindMaterial(GLMaterial& material, bool skinned) 
         program->lastMaterial = material.instanceId();
         program->lastVersion = material.version();
     }
-    BindTextures(*program, material);
+    BindTextures(*program, material, mainTexture);
     const ViewMatrices& view = State().matrices;
     if (program->viewSerial != view.serial) {
         program->viewSerial = view.serial;
@@ -289,7 +336,10 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     view.layerCullSpherical = camera.layerCullSpherical;
     camera.CalculateFrustumPlanes(view.planes);
     lists.items.clear();
-    for (Drawable* drawable : RenderScene::drawables()) drawable->Collect(view, lists.items);
+    lists.view = &view;
+    for (Drawable* drawable : RenderScene::drawables()) {
+        if (drawable->drawnBy() == nullptr) drawable->Collect(view, lists.items);
+    }
     lists.order.resize(lists.items.size());
     for (std::size_t i = 0; i < lists.order.size(); ++i) lists.order[i] = static_cast<std::uint32_t>(i);
     std::sort(lists.order.begin(), lists.order.end(),
@@ -309,7 +359,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     SetMatrices(camera.worldToCameraMatrix(), camera.gpuProjectionMatrix(),
                 static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
     if (width > 0 && height > 0) {
-        for (std::uint32_t index : lists.order) DrawItemNow(lists.items[index]);
+        for (std::uint32_t index : lists.order) DrawItemNow(lists.items[index], lists);
     }
     camera.onPostRender.Invoke(camera);
 

@@ -6,6 +6,7 @@
 //
 // Sorting: queues up to 2500 come first, each in submission order; the queues above draw back to
 // front by depth along the camera's forward axis; ties go by submission index and material slot.
+// Within one queue a higher sorting order (canvas batches) draws later, whatever the depth.
 // The sort keeps its buffers, so a steady scene draws without allocating.
 #include <cstdint>
 
@@ -17,6 +18,7 @@ class Camera;
 class GLMaterial;
 class GLMesh;
 class ShaderProgram;
+class Texture;
 
 // The matrices draws are made with: a camera's, or those set for immediate drawing.
 struct ViewMatrices {
@@ -38,9 +40,9 @@ public:
     static const ViewMatrices& matrices();
     static void SetMatrices(const Matrix4x4& view, const Matrix4x4& gpuProjection, float width, float height);
 
-    // Binds the material's program (skinned or not), state, values and textures; null when nothing
-    // can be drawn with it.
-    static ShaderProgram* BindMaterial(GLMaterial& material, bool skinned);
+    // Binds the material's program (skinned or not), state, values and textures (mainTexture, when
+    // given, in place of the material's "_MainTex"); null when nothing can be drawn with it.
+    static ShaderProgram* BindMaterial(GLMaterial& material, bool skinned, Texture* mainTexture = nullptr);
     // Draws one sub-mesh with the bound program (an out-of-range sub-mesh draws nothing).
     static void DrawMesh(ShaderProgram& program, GLMesh& mesh, int subMesh, const Matrix4x4& objectToWorld,
                          const Matrix4x4* bones, int boneCount, int skinInfluences);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/canvas_batch.h"
+
 namespace engine {
 namespace {
 std::uint64_t nextSubmission = 1;
@@ -15,7 +17,10 @@ std::vector<Drawable*>& RenderScene::List() {
 
 const std::vector<Drawable*>& RenderScene::drawables() { return List(); }
 
-Drawable::~Drawable() { Unregister(); }
+Drawable::~Drawable() {
+    if (drawnBy_ != nullptr) drawnBy_->RemoveDrawable(*this);
+    Unregister();
+}
 
 void Drawable::Register() {
     if (slot_ >= 0) return;

@@ -30,6 +30,8 @@ struct DrawItem {
     int boneCount = 0;
     int skinInfluences = 4;
     const CanvasBatch* canvas = nullptr;  // a canvas batch draws its own list as one unit
+    // Orders draws of one queue before their distance does (canvases: their sort order).
+    int sortingOrder = 0;
 };
 
 // What a drawable needs to know of the camera it is collected for.
@@ -57,14 +59,19 @@ public:
     virtual void Collect(const CameraView& view, std::vector<DrawItem>& out) = 0;
     virtual int drawLayer() const = 0;
     std::uint64_t submission() const { return submission_; }
+    // The canvas batch that draws this drawable inside its own unit, or null: while one does, the
+    // cameras do not collect it on its own.
+    CanvasBatch* drawnBy() const { return drawnBy_; }
 
 protected:
     void Register();
     void Unregister();
 
 private:
+    friend class CanvasBatch;
     std::uint64_t submission_ = 0;
     int slot_ = -1;
+    CanvasBatch* drawnBy_ = nullptr;
 };
 
 class RenderScene {

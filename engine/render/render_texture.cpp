@@ -17,8 +17,8 @@ Handle<RenderTexture>& ActiveTarget() {
 Handle<RenderTexture> RenderTexture::Create(int width, int height, int depth, RenderTextureFormat format) {
     if (!SizeAccepted(width, height, "RenderTexture")) return {};
     if (depth != 0 && depth != 16 && depth != 24 && depth != 32) {
-        Log::Error("RenderTexture: refused a depth buffer of " + std::to_string(depth) +
-                   " bits (0, 16, 24 or 32)");
+        Log::Error(LogChannel::Render, "RenderTexture: refused a depth buffer of " + std::to_string(depth) +
+                                           " bits (0, 16, 24 or 32)");
         return {};
     }
     Handle<RenderTexture> made =
@@ -84,8 +84,9 @@ bool RenderTexture::Create() {
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Error("RenderTexture '" + name() + "': the driver refused its framebuffer (status " +
-                   std::to_string(status) + ")");
+        Log::Error(LogChannel::Render, "RenderTexture '" + name() +
+                                           "': the driver refused its framebuffer (status " +
+                                           std::to_string(status) + ")");
         Release();
         return false;
     }

@@ -80,13 +80,16 @@ bool ExpandIncludes(std::string& source, const std::string& shaderName, int dept
             const std::size_t open = line.find('"');
             const std::size_t close = line.rfind('"');
             if (open == std::string_view::npos || close <= open || depth > 4) {
-                Log::Error("Shader '" + shaderName + "': cannot read the line '" + std::string(line) + "'");
+                Log::Error(LogChannel::Render,
+                           "Shader '" + shaderName + "': cannot read the line '" + std::string(line) + "'");
                 return false;
             }
             const std::string file(line.substr(open + 1, close - open - 1));
             std::optional<std::string> included = ReadFile(ShaderFolder() + "/" + file);
             if (!included || !ExpandIncludes(*included, shaderName, depth + 1)) {
-                if (!included) Log::Error("Shader '" + shaderName + "': no include file '" + file + "'");
+                if (!included)
+                    Log::Error(LogChannel::Render,
+                               "Shader '" + shaderName + "': no include file '" + file + "'");
                 return false;
             }
             out += *included;
@@ -126,7 +129,7 @@ ShaderProgram* DebugProgram(bool skinned) {
     if (program && program->current()) return program.get();
     std::string error;
     program = BuildVariant(kDebugSource, skinned, error);
-    if (!program) Log::Error("Shader: the debug program does not build: " + error);
+    if (!program) Log::Error(LogChannel::Render, "Shader: the debug program does not build: " + error);
     return program.get();
 }
 
@@ -220,7 +223,8 @@ void Shader::ParseDirectives() {
                 understood = false;
             }
             if (!understood)
-                Log::Warning("Shader '" + name_ + "': ignored the line '" + std::string(line) + "'");
+                Log::Warning(LogChannel::Render,
+                             "Shader '" + name_ + "': ignored the line '" + std::string(line) + "'");
             // Blanked, so the compiler's line numbers still match the file.
             for (std::size_t i = start; i < end; ++i) source_[i] = ' ';
         }
@@ -234,7 +238,7 @@ Shader* Shader::Find(std::string_view name) {
     const std::string path = ShaderFolder() + "/" + std::string(name) + ".glsl";
     std::optional<std::string> source = ReadFile(path);
     if (!source) {
-        Log::WarningOnce("Shader: no shader source '" + path + "'");
+        Log::WarningOnce(LogChannel::Render, "Shader: no shader source '" + path + "'");
         return nullptr;
     }
     if (!ExpandIncludes(*source, std::string(name))) {
@@ -306,8 +310,8 @@ ShaderProgram* Shader::Program(bool skinned) {
     failedGeneration_[variant] = GraphicsDevice::contextGeneration();
     if (!failureLogged_[variant]) {
         failureLogged_[variant] = true;
-        Log::Error("Shader '" + name_ + "'" + (skinned ? " (skinned)" : "") +
-                   " does not build; drawing the debug program instead. " + error);
+        Log::Error(LogChannel::Render, "Shader '" + name_ + "'" + (skinned ? " (skinned)" : "") +
+                                           " does not build; drawing the debug program instead. " + error);
     }
     return DebugProgram(skinned);
 }

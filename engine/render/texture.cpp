@@ -27,8 +27,9 @@ bool Texture::SizeAccepted(int width, int height, const char* what) {
         limit = GraphicsDevice::maxTextureSize();
     }
     if (width > 0 && height > 0 && width <= limit && height <= limit) return true;
-    Log::Error(std::string(what) + ": refused a texture of " + std::to_string(width) + " x " +
-               std::to_string(height) + " (sides 1.." + std::to_string(limit) + ")");
+    Log::Error(LogChannel::Render, std::string(what) + ": refused a texture of " + std::to_string(width) +
+                                       " x " + std::to_string(height) + " (sides 1.." +
+                                       std::to_string(limit) + ")");
     return false;
 }
 

@@ -76,7 +76,8 @@ Color32 Texture2D::Stored(const Color32& color) const {
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (!readable_) {
-        Log::Error("Texture2D '" + name() + "': GetPixel on a texture that is no longer readable");
+        Log::Error(LogChannel::Render,
+                   "Texture2D '" + name() + "': GetPixel on a texture that is no longer readable");
         return {};
     }
     const std::size_t index =
@@ -88,7 +89,8 @@ Color Texture2D::GetPixel(int x, int y) const { return Color(GetPixel32(x, y)); 
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
     if (!readable_) {
-        Log::Error("Texture2D '" + name() + "': GetPixelBilinear on a texture that is no longer readable");
+        Log::Error(LogChannel::Render,
+                   "Texture2D '" + name() + "': GetPixelBilinear on a texture that is no longer readable");
         return {};
     }
     const float x = u * static_cast<float>(width_) - 0.5f;
@@ -106,7 +108,8 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (!readable_) {
-        Log::Error("Texture2D '" + name() + "': SetPixel on a texture that is no longer readable");
+        Log::Error(LogChannel::Render,
+                   "Texture2D '" + name() + "': SetPixel on a texture that is no longer readable");
         return;
     }
     const std::size_t index =
@@ -116,14 +119,15 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
 
 bool Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
     if (!readable_) {
-        Log::Error("Texture2D '" + name() + "': SetPixels on a texture that is no longer readable");
+        Log::Error(LogChannel::Render,
+                   "Texture2D '" + name() + "': SetPixels on a texture that is no longer readable");
         return false;
     }
     if (blockWidth < 0 || blockHeight < 0 ||
         colors.size() < static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight)) {
-        Log::Error("Texture2D '" + name() + "': SetPixels refused a block of " + std::to_string(blockWidth) +
-                   " x " + std::to_string(blockHeight) + " with " + std::to_string(colors.size()) +
-                   " colours");
+        Log::Error(LogChannel::Render, "Texture2D '" + name() + "': SetPixels refused a block of " +
+                                           std::to_string(blockWidth) + " x " + std::to_string(blockHeight) +
+                                           " with " + std::to_string(colors.size()) + " colours");
         return false;
     }
     const int x0 = std::max(x, 0);
@@ -131,10 +135,11 @@ bool Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::sp
     const int x1 = std::min(x + blockWidth, width_);
     const int y1 = std::min(y + blockHeight, height_);
     if (x0 != x || y0 != y || x1 != x + blockWidth || y1 != y + blockHeight) {
-        Log::Warning("Texture2D '" + name() + "': SetPixels block at (" + std::to_string(x) + ", " +
-                     std::to_string(y) + ") of " + std::to_string(blockWidth) + " x " +
-                     std::to_string(blockHeight) + " clipped to the texture's " + std::to_string(width_) +
-                     " x " + std::to_string(height_));
+        Log::Warning(LogChannel::Render, "Texture2D '" + name() + "': SetPixels block at (" +
+                                             std::to_string(x) + ", " + std::to_string(y) + ") of " +
+                                             std::to_string(blockWidth) + " x " +
+                                             std::to_string(blockHeight) + " clipped to the texture's " +
+                                             std::to_string(width_) + " x " + std::to_string(height_));
     }
     for (int row = y0; row < y1; ++row) {
         for (int column = x0; column < x1; ++column) {
@@ -150,12 +155,14 @@ bool Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::sp
 
 bool Texture2D::SetPixels32(std::span<const Color32> colors) {
     if (!readable_) {
-        Log::Error("Texture2D '" + name() + "': SetPixels32 on a texture that is no longer readable");
+        Log::Error(LogChannel::Render,
+                   "Texture2D '" + name() + "': SetPixels32 on a texture that is no longer readable");
         return false;
     }
     if (colors.size() != pixels_.size()) {
-        Log::Error("Texture2D '" + name() + "': SetPixels32 refused " + std::to_string(colors.size()) +
-                   " colours for " + std::to_string(pixels_.size()) + " texels");
+        Log::Error(LogChannel::Render, "Texture2D '" + name() + "': SetPixels32 refused " +
+                                           std::to_string(colors.size()) + " colours for " +
+                                           std::to_string(pixels_.size()) + " texels");
         return false;
     }
     for (std::size_t i = 0; i < colors.size(); ++i) pixels_[i] = Stored(colors[i]);
@@ -171,7 +178,8 @@ bool Texture2D::GetPixels32(std::vector<Color32>& out) const {
 
 void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
     if (!readable_) {
-        Log::Error("Texture2D '" + name() + "': Apply on a texture that is no longer readable");
+        Log::Error(LogChannel::Render,
+                   "Texture2D '" + name() + "': Apply on a texture that is no longer readable");
         return;
     }
     if (makeNoLongerReadable) {
@@ -244,7 +252,8 @@ std::uint32_t Texture2D::BindForSampling() {
         if (!Upload(false)) {
             if (!lostLogged_) {
                 lostLogged_ = true;
-                Log::Error("Texture2D '" + name() + "': its GPU copy is gone and it keeps no CPU copy");
+                Log::Error(LogChannel::Render,
+                           "Texture2D '" + name() + "': its GPU copy is gone and it keeps no CPU copy");
             }
             glBindTexture(GL_TEXTURE_2D, 0);
             return 0;
@@ -258,11 +267,13 @@ std::uint32_t Texture2D::BindForSampling() {
 
 bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     if (!readable_) {
-        Log::Error("Texture2D '" + name() + "': ReadPixels into a texture that is no longer readable");
+        Log::Error(LogChannel::Render,
+                   "Texture2D '" + name() + "': ReadPixels into a texture that is no longer readable");
         return false;
     }
     if (!GraphicsDevice::isRunning()) {
-        Log::Error("Texture2D '" + name() + "': ReadPixels without a running graphics device");
+        Log::Error(LogChannel::Render,
+                   "Texture2D '" + name() + "': ReadPixels without a running graphics device");
         return false;
     }
     int targetWidth = 0;
@@ -298,7 +309,8 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     w = std::min(w, width_ - destX);
     h = std::min(h, height_ - destY);
     if (w <= 0 || h <= 0) {
-        Log::Warning("Texture2D '" + name() + "': ReadPixels of a rectangle outside the frame or texture");
+        Log::Warning(LogChannel::Render,
+                     "Texture2D '" + name() + "': ReadPixels of a rectangle outside the frame or texture");
         return false;
     }
     std::vector<std::uint8_t>& bytes = GpuScratch::Bytes(static_cast<std::size_t>(w) * h * 4);

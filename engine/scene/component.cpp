@@ -37,8 +37,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (!enabled_ || gameObject_ == nullptr || !gameObject_->activeInHierarchy() || destroyed()) {
         // A routine needs an enabled component of an active object (Awake counts), or it would be
         // stopped before its next step.
-        Log::Warning("StartRoutine: a component of '" + name() +
-                     "' is not active and enabled; the routine is not started");
+        Log::Warning(LogChannel::Engine, "StartRoutine: a component of '" + name() +
+                                             "' is not active and enabled; the routine is not started");
         return {};
     }
     return World::Instance().routines().Start(this, std::move(routine));

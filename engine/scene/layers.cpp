@@ -49,7 +49,7 @@ int Layers::NameToLayer(std::string_view name) {
             if (kNames[static_cast<std::size_t>(layer)] == name) return layer;
         }
     }
-    Log::WarningOnce("Layers: no layer is named '" + std::string(name) + "'");
+    Log::WarningOnce(LogChannel::Engine, "Layers: no layer is named '" + std::string(name) + "'");
     return -1;
 }
 

@@ -3,7 +3,8 @@
 //    0 "Default"   2 "Ignore"   4 "Ground"   5 "UI"
 //    8..10 "Player_3D_1".."Player_3D_3"   11..13 "UI_Single_1".."UI_Single_3"
 //   14 "MI_Multitouch_0_Render"   15..17 "MI_Multitouch_1".."MI_Multitouch_3"
-// Layer 0 doubles as player 0's 3D layer and layer 5 as player 0's single-touch UI layer.
+// Layer 0 doubles as player 0's 3D layer and layer 5 as player 0's single-touch UI layer. The names
+// that start with "UI" mark the single-touch layers of the touch input: exactly 5, 11, 12 and 13.
 #include <initializer_list>
 #include <string_view>
 

@@ -1,78 +1,116 @@
 #include "engine/scene/log.h"
 
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <string>
 
 namespace engine {
 namespace {
 
-// Background work (scheduler thread-pool starts) may log, so the sink is guarded. The three are never
-// destroyed: destructors of other layers' statics may still log at exit.
-std::mutex& LogMutex() {
-    static auto* mutex = new std::mutex();
-    return *mutex;
+// The state is never destroyed: destructors of other layers' statics may still log at exit.
+struct LogState {
+    std::mutex mutex;
+    Log::Sink sink;
+    std::array<std::set<std::string, std::less<>>, LogChannelCount> seenOnce;
+    std::array<std::atomic<std::uint64_t>, LogChannelCount> counts{};
+};
+
+LogState& State() {
+    static auto* state = new LogState();
+    return *state;
 }
 
-Log::Sink& CurrentSink() {
-    static auto* sink = new Log::Sink();
-    return *sink;
-}
-
-std::set<std::string, std::less<>>& SeenOnce() {
-    static auto* seen = new std::set<std::string, std::less<>>();
-    return *seen;
-}
-
-const char* LevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info:
-            return "info";
-        case LogLevel::Warning:
-            return "warning";
-        case LogLevel::Error:
-            return "error";
-    }
-    return "info";
-}
+std::size_t Index(LogChannel channel) { return static_cast<std::size_t>(channel); }
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-
-void Log::Write(LogLevel level, std::string_view message) {
-    std::lock_guard lock(LogMutex());
-    if (CurrentSink()) {
-        CurrentSink()(level, message);
-        return;
+std::string_view LogChannelName(LogChannel channel) {
+    switch (channel) {
+        case LogChannel::Engine:
+            return "engine";
+        case LogChannel::Core:
+            return "core";
+        case LogChannel::Helpers:
+            return "helpers";
+        case LogChannel::Maths:
+            return "maths";
+        case LogChannel::Mesh:
+            return "mesh";
+        case LogChannel::Shapes:
+            return "shapes";
+        case LogChannel::Objects:
+            return "objects";
+        case LogChannel::Game:
+            return "game";
+        case LogChannel::Persistence:
+            return "persistence";
+        case LogChannel::Services:
+            return "services";
+        case LogChannel::Render:
+            return "render";
+        case LogChannel::Ui:
+            return "ui";
+        case LogChannel::Audio:
+            return "audio";
     }
-    std::FILE* out = level == LogLevel::Info ? stdout : stderr;
-    std::fprintf(out, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
-    std::fflush(out);
+    return "engine";
 }
 
-void Log::WarningOnce(std::string_view message) {
+void Log::Info(LogChannel channel, std::string_view message) { Write(LogLevel::Info, channel, message); }
+void Log::Warning(LogChannel channel, std::string_view message) {
+    Write(LogLevel::Warning, channel, message);
+}
+void Log::Error(LogChannel channel, std::string_view message) { Write(LogLevel::Error, channel, message); }
+
+void Log::Write(LogLevel level, LogChannel channel, std::string_view message) {
+    LogState& state = State();
+    if (level != LogLevel::Info) state.counts[Index(channel)].fetch_add(1, std::memory_order_relaxed);
+    std::lock_guard lock(state.mutex);
+    if (state.sink) {
+        state.sink(level, channel, message);
+        return;
+    }
+    Print(level, channel, message);
+}
+
+void Log::WarningOnce(LogChannel channel, std::string_view message) {
     {
-        std::lock_guard lock(LogMutex());
-        auto& seen = SeenOnce();
+        LogState& state = State();
+        std::lock_guard lock(state.mutex);
+        auto& seen = state.seenOnce[Index(channel)];
         if (seen.find(message) != seen.end()) return;
         seen.emplace(message);
     }
-    Write(LogLevel::Warning, message);
+    Write(LogLevel::Warning, channel, message);
+}
+
+std::uint64_t Log::Count(LogChannel channel) {
+    return State().counts[Index(channel)].load(std::memory_order_relaxed);
 }
 
 Log::Sink Log::SetSink(Sink sink) {
-    std::lock_guard lock(LogMutex());
-    Sink previous = std::move(CurrentSink());
-    CurrentSink() = std::move(sink);
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    Sink previous = std::move(state.sink);
+    state.sink = std::move(sink);
     return previous;
 }
 
+void Log::Print(LogLevel level, LogChannel channel, std::string_view message) {
+    std::FILE* out = level == LogLevel::Info ? stdout : stderr;
+    const std::string_view name = LogChannelName(channel);
+    std::fprintf(out, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+                 static_cast<int>(message.size()), message.data());
+    std::fflush(out);
+}
+
 void Log::ResetOnce() {
-    std::lock_guard lock(LogMutex());
-    SeenOnce().clear();
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    for (auto& seen : state.seenOnce) seen.clear();
 }
 
 }  // namespace engine

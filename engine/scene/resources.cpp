@@ -46,6 +46,11 @@ std::string& FolderOverride() {
     return folder;
 }
 
+std::string& GeneratedFolderOverride() {
+    static std::string folder;
+    return folder;
+}
+
 std::string LastPart(std::string_view path) {
     const std::size_t slash = path.find_last_of('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -108,7 +113,7 @@ bool Resources::HasTemplate(std::string_view path) { return Templates().find(pat
 Handle<GameObject> Resources::LoadTemplate(std::string_view path) {
     auto found = Templates().find(path);
     if (found == Templates().end()) {
-        Log::WarningOnce("Resources: no template at '" + std::string(path) + "'");
+        Log::WarningOnce(LogChannel::Engine, "Resources: no template at '" + std::string(path) + "'");
         return {};
     }
     TemplateEntry& entry = found->second;
@@ -141,7 +146,8 @@ TemplateRequest Resources::LoadTemplateAsync(std::string_view path) {
 Handle<GameObject> Resources::Instantiate(std::string_view path, Transform* parent, bool worldPositionStays) {
     Handle<GameObject> prototype = LoadTemplate(path);
     if (!prototype) {
-        Log::WarningOnce("Instantiate: nothing to instantiate at '" + std::string(path) + "'");
+        Log::WarningOnce(LogChannel::Engine,
+                         "Instantiate: nothing to instantiate at '" + std::string(path) + "'");
         return {};
     }
     if (EveryComponentClones(*prototype)) {
@@ -168,14 +174,15 @@ void Resources::RegisterAsset(std::string path, AssetFactory factory) {
 Handle<Object> Resources::LoadAsset(std::string_view path) {
     auto found = Assets().find(path);
     if (found == Assets().end()) {
-        Log::WarningOnce("Resources: no asset at '" + std::string(path) + "'");
+        Log::WarningOnce(LogChannel::Engine, "Resources: no asset at '" + std::string(path) + "'");
         return {};
     }
     if (!found->second.asset) {
         AssetFactory factory = found->second.factory;  // the factory may register assets
         std::shared_ptr<Object> made = factory ? factory() : nullptr;
         if (!made) {
-            Log::WarningOnce("Resources: the asset at '" + std::string(path) + "' could not be made");
+            Log::WarningOnce(LogChannel::Engine,
+                             "Resources: the asset at '" + std::string(path) + "' could not be made");
             return {};
         }
         if (made->name().empty()) made->SetName(LastPart(path));
@@ -185,7 +192,8 @@ Handle<Object> Resources::LoadAsset(std::string_view path) {
 }
 
 void Resources::WrongKind(std::string_view path) {
-    Log::WarningOnce("Resources: the asset at '" + std::string(path) + "' is of another kind");
+    Log::WarningOnce(LogChannel::Engine,
+                     "Resources: the asset at '" + std::string(path) + "' is of another kind");
 }
 
 void Resources::SetAssetsFolder(std::string folder) {
@@ -207,14 +215,38 @@ std::string Resources::assetsFolder() {
     return "assets";
 }
 
+void Resources::SetGeneratedAssetsFolder(std::string folder) {
+    std::lock_guard lock(FolderMutex());
+    GeneratedFolderOverride() = std::move(folder);
+}
+
+std::string Resources::generatedAssetsFolder() {
+    {
+        std::lock_guard lock(FolderMutex());
+        if (!GeneratedFolderOverride().empty()) return GeneratedFolderOverride();
+    }
+    if (const char* env = std::getenv("HELIXOR_GENERATED_ASSETS_DIR"); env != nullptr && *env != '\0')
+        return env;
+    std::error_code error;
+    if (std::filesystem::is_directory("generated-assets", error)) return "generated-assets";
+#ifdef HELIXOR_GENERATED_ASSETS_DIR
+    return HELIXOR_GENERATED_ASSETS_DIR;
+#else
+    return {};
+#endif
+}
+
 std::optional<std::string> Resources::ResolveFile(std::string_view path) {
     if (path.empty() || path.find("..") != std::string_view::npos) return std::nullopt;
-    const std::string base = assetsFolder() + "/" + std::string(path);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(base, error)) return base;
-    for (const char* extension : {".txt", ".json", ".bytes"}) {
-        const std::string candidate = base + extension;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    for (const std::string& folder : {assetsFolder(), generatedAssetsFolder()}) {
+        if (folder.empty()) continue;
+        const std::string base = folder + "/" + std::string(path);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(base, error)) return base;
+        for (const char* extension : {".txt", ".json", ".bytes"}) {
+            const std::string candidate = base + extension;
+            if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        }
     }
     return std::nullopt;
 }
@@ -222,7 +254,8 @@ std::optional<std::string> Resources::ResolveFile(std::string_view path) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const auto file = ResolveFile(path);
     std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
-    if (!text) Log::WarningOnce("Resources: no text asset at '" + std::string(path) + "'");
+    if (!text)
+        Log::WarningOnce(LogChannel::Engine, "Resources: no text asset at '" + std::string(path) + "'");
     return text;
 }
 

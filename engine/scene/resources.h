@@ -12,6 +12,11 @@
 // SetAssetsFolder, the environment variable HELIXOR_ASSETS_DIR, "assets" beside the working
 // directory, "$HELIXOR_SOURCE_DIR/assets".
 //
+// What the build makes (the rendered sounds, the copied font) lies in a second folder, searched the
+// same way when the assets folder has no such file: SetGeneratedAssetsFolder, the environment
+// variable HELIXOR_GENERATED_ASSETS_DIR, "generated-assets" beside the working directory, the build
+// tree's folder (compiled in).
+//
 // A missing path gives none and logs once. Main thread only, apart from the text reads of an
 // asynchronous request, which run on the scheduler's background workers.
 #include <functional>
@@ -98,6 +103,9 @@ public:
 
     static void SetAssetsFolder(std::string folder);
     static std::string assetsFolder();
+    static void SetGeneratedAssetsFolder(std::string folder);
+    // Empty when there is none.
+    static std::string generatedAssetsFolder();
 
     // Forgets built prototypes (they are destroyed with the World's Reset) and, with registrations,
     // the builders too. Tests.

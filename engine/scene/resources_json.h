@@ -17,7 +17,8 @@ inline std::optional<nlohmann::ordered_json> LoadJson(std::string_view path) {
     if (!text) return std::nullopt;
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (parsed.is_discarded()) {
-        Log::WarningOnce("Resources: the JSON asset '" + std::string(path) + "' does not parse");
+        Log::WarningOnce(LogChannel::Engine,
+                         "Resources: the JSON asset '" + std::string(path) + "' does not parse");
         return std::nullopt;
     }
     return parsed;

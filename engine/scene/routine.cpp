@@ -12,9 +12,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const std::exception& error) {
-        Log::Error(std::string("routine ended by an error: ") + error.what());
+        Log::Error(LogChannel::Engine, std::string("routine ended by an error: ") + error.what());
     } catch (...) {
-        Log::Error("routine ended by an unknown error");
+        Log::Error(LogChannel::Engine, "routine ended by an unknown error");
     }
 }
 

@@ -132,7 +132,7 @@ std::string_view SceneManager::NameOfBuildIndex(int buildIndex) {
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     const int index = IndexOf(name);
     if (index < 0) {
-        Log::WarningOnce("LoadScene: no scene is named '" + std::string(name) + "'");
+        Log::WarningOnce(LogChannel::Engine, "LoadScene: no scene is named '" + std::string(name) + "'");
         return false;
     }
     return Request(index, mode, nullptr);
@@ -140,7 +140,8 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 
 bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
-        Log::WarningOnce("LoadScene: no scene has build index " + std::to_string(buildIndex));
+        Log::WarningOnce(LogChannel::Engine,
+                         "LoadScene: no scene has build index " + std::to_string(buildIndex));
         return false;
     }
     return Request(buildIndex, mode, nullptr);
@@ -149,7 +150,7 @@ bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     const int index = IndexOf(name);
     if (index < 0) {
-        Log::WarningOnce("LoadSceneAsync: no scene is named '" + std::string(name) + "'");
+        Log::WarningOnce(LogChannel::Engine, "LoadSceneAsync: no scene is named '" + std::string(name) + "'");
         return nullptr;
     }
     return LoadSceneAsync(index, mode);
@@ -157,7 +158,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
-        Log::WarningOnce("LoadSceneAsync: no scene has build index " + std::to_string(buildIndex));
+        Log::WarningOnce(LogChannel::Engine,
+                         "LoadSceneAsync: no scene has build index " + std::to_string(buildIndex));
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
@@ -167,7 +169,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
     if (GetSceneByName(name) == nullptr) {
-        Log::Warning("UnloadSceneAsync: no loaded scene is named '" + std::string(name) + "'");
+        Log::Warning(LogChannel::Engine,
+                     "UnloadSceneAsync: no loaded scene is named '" + std::string(name) + "'");
         return nullptr;
     }
     EnsureInstalled();

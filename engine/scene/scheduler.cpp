@@ -196,9 +196,10 @@ void Scheduler::WorkerLoop() {
             if (job->work) job->work(index);
         } catch (const std::exception& error) {
             // An error in one call is dropped; the join still completes.
-            Log::Error(std::string("Parallel: a background call ended by an error: ") + error.what());
+            Log::Error(LogChannel::Engine,
+                       std::string("Parallel: a background call ended by an error: ") + error.what());
         } catch (...) {
-            Log::Error("Parallel: a background call ended by an unknown error");
+            Log::Error(LogChannel::Engine, "Parallel: a background call ended by an unknown error");
         }
         lock.lock();
         --busy_;

@@ -61,11 +61,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent != nullptr && parent->IsChildOf(*this)) {
-        Log::Error("SetParent: '" + gameObject().name() + "' cannot be put under itself or its own child");
+        Log::Error(LogChannel::Engine,
+                   "SetParent: '" + gameObject().name() + "' cannot be put under itself or its own child");
         return;
     }
     if (parent != nullptr && parent->gameObject().isTemplate_ != gameObject().isTemplate_) {
-        Log::Error("SetParent: a template's object and a scene object cannot be parented to each other");
+        Log::Error(LogChannel::Engine,
+                   "SetParent: a template's object and a scene object cannot be parented to each other");
         return;
     }
     const Vector3 worldPosition = position();
@@ -92,7 +94,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Log::Error("Transform::GetChild: index " + std::to_string(index) + " is out of range");
+        Log::Error(LogChannel::Engine,
+                   "Transform::GetChild: index " + std::to_string(index) + " is out of range");
         return nullptr;
     }
     return children_[static_cast<std::size_t>(index)];

@@ -164,7 +164,8 @@ void World::AttachComponent(GameObject& object, std::shared_ptr<Component> compo
     Component& attached = *component;
     if (object.destroyed()) {
         // The component goes with the object; it is never called.
-        Log::Warning("AddComponent: '" + object.name() + "' is destroyed; the component will not run");
+        Log::Warning(LogChannel::Engine,
+                     "AddComponent: '" + object.name() + "' is destroyed; the component will not run");
     }
     attached.gameObject_ = &object;
     object.components_.push_back(std::move(component));
@@ -326,8 +327,8 @@ void World::OnParentChanged(GameObject& object, Transform* oldParent) {
 void World::MarkPersistent(GameObject& object) {
     GameObject& root = object.transform_->root().gameObject();
     if (&root != &object) {
-        Log::Warning("MarkPersistent: '" + object.name() + "' is not a root; its root '" + root.name() +
-                     "' is kept instead");
+        Log::Warning(LogChannel::Engine, "MarkPersistent: '" + object.name() + "' is not a root; its root '" +
+                                             root.name() + "' is kept instead");
     }
     root.persistent_ = true;
     if (root.scene_ == persistent_.get() || root.isTemplate_) return;
@@ -364,7 +365,8 @@ GameObject* World::Find(std::string_view name) const {
 void World::Destroy(Object& object) {
     if (object.destroyed_ || object.destroyPending_) return;
     if (dynamic_cast<Transform*>(&object) != nullptr) {
-        Log::Error("Destroy: a transform cannot be destroyed alone; destroy its object instead");
+        Log::Error(LogChannel::Engine,
+                   "Destroy: a transform cannot be destroyed alone; destroy its object instead");
         return;
     }
     if (!inFrame_) {
@@ -381,7 +383,8 @@ void World::DestroyImmediate(Object& object) {
         DestroyObjectNow(*gameObject);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
         if (dynamic_cast<Transform*>(component) != nullptr) {
-            Log::Error("DestroyImmediate: a transform cannot be destroyed alone; destroy its object instead");
+            Log::Error(LogChannel::Engine,
+                       "DestroyImmediate: a transform cannot be destroyed alone; destroy its object instead");
             return;
         }
         DestroyComponentNow(*component);
@@ -524,8 +527,8 @@ std::shared_ptr<GameObject> World::CloneTree(const GameObject& original, Scene* 
         if (component.get() == original.transform_ || component->destroyed()) continue;
         std::shared_ptr<Component> cloned = component->Clone();
         if (!cloned) {
-            Log::WarningOnce("Instantiate: a component of '" + original.name() +
-                             "' cannot be cloned and is left out");
+            Log::WarningOnce(LogChannel::Engine, "Instantiate: a component of '" + original.name() +
+                                                     "' cannot be cloned and is left out");
             continue;
         }
         cloned->enabled_ = component->enabled_;
@@ -547,7 +550,7 @@ std::shared_ptr<GameObject> World::CloneTree(const GameObject& original, Scene* 
 Handle<GameObject> World::Instantiate(const GameObject& original, Transform* parent,
                                       bool worldPositionStays) {
     if (original.destroyed()) {
-        Log::Error("Instantiate: the original object is destroyed");
+        Log::Error(LogChannel::Engine, "Instantiate: the original object is destroyed");
         return {};
     }
     std::shared_ptr<GameObject> copy =
@@ -676,7 +679,7 @@ void World::RemoveFrameHook(int id) {
 void World::Reset() {
     if (inFrame_ || dispatchDepth_ > 0) {
         // Tearing everything down under a running handler would pull the frame from under it.
-        Log::Error("World::Reset: not allowed while a frame or a handler runs");
+        Log::Error(LogChannel::Engine, "World::Reset: not allowed while a frame or a handler runs");
         return;
     }
     routines_.StopAll();

@@ -3,7 +3,14 @@
 //
 // One frame, World::RunFrame(unscaledDelta), in this order:
 //    1. clocks        Time::BeginFrame: frame counter, real time, unscaled and scaled delta.
-//    2. input         FramePhase::Input hooks (the app shell pumps its events, input modules read them).
+//    2. input         FramePhase::Input hooks. The app shell's hook, added when a run starts (before
+//                     any start-up code, so ahead of every hook that code adds): it pumps the events
+//                     (the touch list, the mouse and the desktop touch ring take them), then runs the
+//                     input modules' steps (engine/platform/input.h). The UI's touch module fetches its
+//                     touches and drives the event system there, so its handlers run before the
+//                     driver: whatever they set is read by the framework's phases of this same frame.
+//                     The framework's own frame counter, which its driver advances, still holds the
+//                     previous frame's number during this step.
 //    3. start pass    Start() of every component enabled since the last start pass, ordered by
 //                     startPriority, then by the order in which they were enabled. Components enabled
 //                     during the pass start in the same pass.

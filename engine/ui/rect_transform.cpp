@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/scene/game_object.h"
+
 namespace engine {
 
 namespace {
@@ -62,7 +64,16 @@ void RectTransform::ChangeLayout(Change&& change) {
     const Vector2 anchored = XY(localPosition()) - AnchorReferenceIn(parentRect);
     change();
     PlaceAt(anchored, parentRect);
+    if (RectIn(parentRect) != before) NotifyDimensionsChanged();
     ReplaceChildren(before);
+}
+
+void RectTransform::NotifyDimensionsChanged() {
+    for (const auto& component : gameObject().components()) {
+        if (component->destroyed()) continue;
+        if (auto* listener = dynamic_cast<RectTransformListener*>(component.get()))
+            listener->OnRectTransformDimensionsChange();
+    }
 }
 
 void RectTransform::ReplaceChildren(const Rect& before) {
@@ -74,6 +85,7 @@ void RectTransform::ReplaceChildren(const Rect& before) {
         const Rect childBefore = element->RectIn(before);
         const Vector2 anchored = XY(element->localPosition()) - element->AnchorReferenceIn(before);
         element->PlaceAt(anchored, now);
+        if (element->RectIn(now) != childBefore) element->NotifyDimensionsChanged();
         element->ReplaceChildren(childBefore);
     }
 }

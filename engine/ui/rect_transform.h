@@ -10,7 +10,8 @@
 //
 // Layout changes (anchors, pivot, size) keep anchoredPosition and re-place the child rectangles so
 // that they keep theirs; anchoredPosition itself is read from the local position on every call, so a
-// move through the plain Transform setters or a re-parenting is seen at once. Main thread only.
+// move through the plain Transform setters or a re-parenting is seen at once. Every rectangle whose
+// size changed tells the RectTransformListener components of its object. Main thread only.
 #include <array>
 #include <memory>
 
@@ -20,6 +21,14 @@
 #include "engine/scene/transform.h"
 
 namespace engine {
+
+// Told when the rectangle of the rect transform of its object changes size or shape (its own
+// layout, or its parent's rectangle changing under it). Components implement it.
+class RectTransformListener {
+public:
+    virtual ~RectTransformListener() = default;
+    virtual void OnRectTransformDimensionsChange() = 0;
+};
 
 class RectTransform : public Transform {
 public:
@@ -62,6 +71,8 @@ public:
 
     // The parent as a rectangle transform, or null.
     RectTransform* parentRectTransform() const;
+    // Tells the listeners of this object that the rectangle changed.
+    void NotifyDimensionsChanged();
 
 protected:
     RectTransform(const RectTransform& other) = default;

@@ -1,5 +1,6 @@
 #include "game/level/level_object_creators.h"
 
+#include "engine/scene/log.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic_base.h"
 #include "game/world/lerper.h"
@@ -8,7 +9,6 @@
 #include "maths/vectors/qor_vectors.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
-#include "objects/objects_log.h"
 
 namespace Helixor {
 
@@ -43,7 +43,8 @@ Lerper* cursorOf(const LevelCreator::LevelStepper* stepper) {
 void placeInValidRange(LevelObject& o, const LevelCreator::LevelStepper* stepper, float x, float y) {
     const Lerper* cursor = cursorOf(stepper);
     if (cursor == nullptr) {
-        ObjectsLog::Error("a bonus item without its stepper's cursor keeps the section centre");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           "a bonus item without its stepper's cursor keeps the section centre");
         return;
     }
     const engine::Vector4 r = o.GetValidPositionRange(*cursor);

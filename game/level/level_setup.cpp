@@ -188,7 +188,7 @@ float LevelSetup::CalcScore4Meter2(int meter, float, int) const {
 
 int LevelSetup::easedDifficulty(int dif, int steps, int easeOffset) const {
     if (steps == 0) {
-        engine::Log::Warning("LevelSetup.easedDifficulty: steps of 0");
+        engine::Log::Warning(engine::LogChannel::Game, "LevelSetup.easedDifficulty: steps of 0");
         return 0;
     }
     return engine::Mathf::Max(dif - easeOffset, 0) / steps;
@@ -201,7 +201,8 @@ void LevelSetup::onDesc(bool canBeVisible, LevelPrintData& labels) const {
     if (auto* player = QORPersistent::PlayerManager::Default()) {
         data = player->Games().Helixor().GetPersistentLevelData(myLevelRefName);
     } else {
-        engine::Log::WarningOnce("LevelSetup.onDesc: no default player; showing an empty record");
+        engine::Log::WarningOnce(engine::LogChannel::Game,
+                                 "LevelSetup.onDesc: no default player; showing an empty record");
     }
     labels.ClearAll();
     onDescription(data, labels);

@@ -167,6 +167,7 @@ int LevelSetups::MaxStageLimit(std::string_view refName) {
         cleared = player->Games().Helixor().GetPersistentLevelData(std::string(refName)).MaxStageCleared();
     } else {
         engine::Log::WarningOnce(
+            engine::LogChannel::Game,
             "LevelSetups.MaxStageLimit: no default player; only the first stage is open");
     }
     if (setup->maxPlayableStage == -1) return cleared + 1;

@@ -3,13 +3,16 @@
 // manager's run and score bookkeeping, the player craft's controls, the screens (panels, HUD), the
 // company logo and star field of the intro, and the level objects (coins, stars, walls, triggers).
 // Each hook does nothing (or answers the neutral value) by default, so a missing part never crashes and
-// never changes the course: a level object that is not built still leaves every draw made. The game
-// installs one object that forwards to the real parts; tests install recorders. Not owned. Main thread.
+// never changes the course: a level object that is not built still leaves every draw made. In a product
+// run those defaults report, once each, that they were reached (the real object creation, the switch to
+// the score logic and the two notices for logs are defaults by design). The game installs one object
+// that forwards to the real parts; tests install recorders. Not owned. Main thread.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/game_hooks.h"
 #include "engine/math/vector2.h"
 #include "helpers/engine/color_set.h"
 
@@ -61,55 +64,103 @@ public:
     static void Install(FlowNeighbours* neighbours) { _installed = neighbours; }
 
     // --- game manager (runs, HUD metres, score) ---
-    virtual void FirstGameLogicBitHasBeenCreated_TheGameStartsNow() {}
-    virtual void TunnelMetersResetForNewGame(float /*levelLength*/, bool /*endless*/) {}
-    virtual void SetMeterDelay(float /*meters*/) {}
-    virtual void UpdateTunnelAdvancedMeters(double /*realMeters*/) {}
-    virtual void SumLevelScore_PerEachBitCreated(int /*score*/) {}
-    virtual void SumLevelScore_PerMeterReached(double /*score*/) {}
+    virtual void FirstGameLogicBitHasBeenCreated_TheGameStartsNow() {
+        QORCore::DefaultReached<"FlowNeighbours::FirstGameLogicBitHasBeenCreated_TheGameStartsNow">();
+    }
+    virtual void TunnelMetersResetForNewGame(float /*levelLength*/, bool /*endless*/) {
+        QORCore::DefaultReached<"FlowNeighbours::TunnelMetersResetForNewGame">();
+    }
+    virtual void SetMeterDelay(float /*meters*/) {
+        QORCore::DefaultReached<"FlowNeighbours::SetMeterDelay">();
+    }
+    virtual void UpdateTunnelAdvancedMeters(double /*realMeters*/) {
+        QORCore::DefaultReached<"FlowNeighbours::UpdateTunnelAdvancedMeters">();
+    }
+    virtual void SumLevelScore_PerEachBitCreated(int /*score*/) {
+        QORCore::DefaultReached<"FlowNeighbours::SumLevelScore_PerEachBitCreated">();
+    }
+    virtual void SumLevelScore_PerMeterReached(double /*score*/) {
+        QORCore::DefaultReached<"FlowNeighbours::SumLevelScore_PerMeterReached">();
+    }
     // The stars of the stage counted for the run and stored together.
-    virtual int CountCurrentLevelAndSummedScoreStarCount() { return 0; }
+    virtual int CountCurrentLevelAndSummedScoreStarCount() {
+        QORCore::DefaultReached<"FlowNeighbours::CountCurrentLevelAndSummedScoreStarCount">();
+        return 0;
+    }
     // The run ends with success inside a section request: the score logic's first section.
     virtual BitSetup* EndGameSuccess_ImmediateLogicChange();
     // Whether the default player holds star s of the stage for the level (collected earlier).
     virtual bool IsStarSet4Stage(const std::string& /*levelRefName*/, int /*stage*/, int /*star*/) {
+        QORCore::DefaultReached<"FlowNeighbours::IsStarSet4Stage">();
         return false;
     }
     // The endless level's progress: the stored and the new maxStageCleared.
-    virtual int GetMaxStageCleared(const std::string& /*levelRefName*/) { return 0; }
-    virtual void SetMaxStageCleared(const std::string& /*levelRefName*/, int /*stage*/) {}
+    virtual int GetMaxStageCleared(const std::string& /*levelRefName*/) {
+        QORCore::DefaultReached<"FlowNeighbours::GetMaxStageCleared">();
+        return 0;
+    }
+    virtual void SetMaxStageCleared(const std::string& /*levelRefName*/, int /*stage*/) {
+        QORCore::DefaultReached<"FlowNeighbours::SetMaxStageCleared">();
+    }
 
     // --- player craft ---
-    virtual void ActivateControls(bool /*active*/) {}
+    virtual void ActivateControls(bool /*active*/) {
+        QORCore::DefaultReached<"FlowNeighbours::ActivateControls">();
+    }
     // Degrees of roll per metre of travel the player can follow at most.
-    virtual float CurrentMaxControlSpeed() { return 2.0f; }
+    virtual float CurrentMaxControlSpeed() {
+        QORCore::DefaultReached<"FlowNeighbours::CurrentMaxControlSpeed">();
+        return 2.0f;
+    }
 
     // --- the HUD's score, stars and distance ---
-    virtual void HudScoreValueChanged(int /*score*/) {}
+    virtual void HudScoreValueChanged(int /*score*/) {
+        QORCore::DefaultReached<"FlowNeighbours::HudScoreValueChanged">();
+    }
     // The score flyer's +value (a rush coin).
-    virtual void HudScoreFlyer(int /*value*/) {}
-    virtual void HudStarsChanged() {}
+    virtual void HudScoreFlyer(int /*value*/) { QORCore::DefaultReached<"FlowNeighbours::HudScoreFlyer">(); }
+    virtual void HudStarsChanged() { QORCore::DefaultReached<"FlowNeighbours::HudStarsChanged">(); }
     // The distance display runs from 0 to `final` metres, or without end.
-    virtual void HudTunnelMeteringMode(float /*final*/, bool /*endless*/) {}
-    virtual void HudTunnelMeter(double /*meters*/) {}
+    virtual void HudTunnelMeteringMode(float /*final*/, bool /*endless*/) {
+        QORCore::DefaultReached<"FlowNeighbours::HudTunnelMeteringMode">();
+    }
+    virtual void HudTunnelMeter(double /*meters*/) {
+        QORCore::DefaultReached<"FlowNeighbours::HudTunnelMeter">();
+    }
 
     // --- sound, screens and intro ---
-    virtual void PlaySound(int /*soundId*/) {}
-    virtual void ShowPanel(const std::string& /*name*/) {}
-    virtual void SetGameInputActive(bool /*active*/) {}
+    virtual void PlaySound(int /*soundId*/) { QORCore::DefaultReached<"FlowNeighbours::PlaySound">(); }
+    virtual void ShowPanel(const std::string& /*name*/) {
+        QORCore::DefaultReached<"FlowNeighbours::ShowPanel">();
+    }
+    virtual void SetGameInputActive(bool /*active*/) {
+        QORCore::DefaultReached<"FlowNeighbours::SetGameInputActive">();
+    }
     // The intro hands over once both report finished; a missing logo or star field is finished.
-    virtual bool LogoAndStarFieldFinished() { return true; }
-    virtual void StartLogoAndStarFieldFadeOut() {}
-    virtual void CreateSkybox() {}
+    virtual bool LogoAndStarFieldFinished() {
+        QORCore::DefaultReached<"FlowNeighbours::LogoAndStarFieldFinished">();
+        return true;
+    }
+    virtual void StartLogoAndStarFieldFadeOut() {
+        QORCore::DefaultReached<"FlowNeighbours::StartLogoAndStarFieldFadeOut">();
+    }
+    virtual void CreateSkybox() { QORCore::DefaultReached<"FlowNeighbours::CreateSkybox">(); }
 
     // The score screen records the run's result (once per run).
     enum class LevelResult : int { Died = 0, Exit = 1, FinishedAlive = 2 };
-    virtual void SetCurrentLevelResult(LevelResult /*result*/) {}
+    virtual void SetCurrentLevelResult(LevelResult /*result*/) {
+        QORCore::DefaultReached<"FlowNeighbours::SetCurrentLevelResult">();
+    }
     // --- forced adverts: the black-out, the advertising service and the promotion screen ---
-    virtual bool IsBlackoutShowing() { return false; }
+    virtual bool IsBlackoutShowing() {
+        QORCore::DefaultReached<"FlowNeighbours::IsBlackoutShowing">();
+        return false;
+    }
     // Fades to black, calls `onBlack` once fully black, and closes itself after that call.
-    virtual void ShowBlackOut(std::function<void()> /*onBlack*/) {}
-    virtual void CloseBlackOut() {}
+    virtual void ShowBlackOut(std::function<void()> /*onBlack*/) {
+        QORCore::DefaultReached<"FlowNeighbours::ShowBlackOut">();
+    }
+    virtual void CloseBlackOut() { QORCore::DefaultReached<"FlowNeighbours::CloseBlackOut">(); }
     // Left alone, these two ask the rewarded adverts (app/services/ads_manager.h).
     virtual bool IsRewardedVideoReady();
     // Shows the rewarded video; `done(ok)` once it is over, done(false) at once when it cannot start.
@@ -119,13 +170,18 @@ public:
     // Starts the promotional video of a promoted game (the "adsplayer" panel); false when it cannot
     // start. `closed(ok)` is called once when the screen closes.
     virtual bool StartPromotionalVideo(const std::string& /*name*/, std::function<void(bool)> /*closed*/) {
+        QORCore::DefaultReached<"FlowNeighbours::StartPromotionalVideo">();
         return false;
     }
 
     // --- level objects ---
     // The level objects' frame: update, collide (a hit calls the game manager) and destroy.
-    virtual void UpdateAndCollideLevelObjects(float /*gameTick*/) {}
-    virtual void ForceTerminateAllObjects() {}
+    virtual void UpdateAndCollideLevelObjects(float /*gameTick*/) {
+        QORCore::DefaultReached<"FlowNeighbours::UpdateAndCollideLevelObjects">();
+    }
+    virtual void ForceTerminateAllObjects() {
+        QORCore::DefaultReached<"FlowNeighbours::ForceTerminateAllObjects">();
+    }
     // Creates the real level object by default. False when nothing was created (unknown kind, no mesh);
     // the course goes on unchanged either way.
     virtual bool CreateRootItem(const LevelObjectRequest& request);

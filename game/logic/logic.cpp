@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
+#include "engine/scene/log.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic_menus.h"
 #include "game/logic/logic_rush.h"
@@ -33,6 +33,15 @@ public:
 }  // namespace
 
 std::vector<std::unique_ptr<Logic_Base>>& Logic::owned() {
+    static std::vector<std::unique_ptr<Logic_Base>> list = [] {
+        std::vector<std::unique_ptr<Logic_Base>> l;
+        l.reserve(16);
+        return l;
+    }();
+    return list;
+}
+
+std::vector<std::unique_ptr<Logic_Base>>& Logic::spares() {
     static std::vector<std::unique_ptr<Logic_Base>> list = [] {
         std::vector<std::unique_ptr<Logic_Base>> l;
         l.reserve(16);
@@ -109,6 +118,9 @@ void Logic::InitLogicSystem() {
 
 Logic_Base* Logic::LogicSettings::Activate() {
     nextActivationSettings.imGame = logicType == LogicType::Game;
+    // The entry's previous logic, once ended, is retired now and can serve this very activation (the
+    // boot logic is the one kept and handed out again).
+    if (logic != nullptr && logic->CanBeReused()) logic = nullptr;
     freeEndedLogics();
     logic = callActivate(nextActivationSettings);
     nextActivationSettings.clear();
@@ -119,8 +131,8 @@ void Logic::SwitchLogic(const std::string& logicName) {
     LogicMap& map = logics();
     auto it = map.find(logicName);
     if (it == map.end()) {
-        std::fprintf(stderr, "Logic: no logic named \"%s\"; switching to \"%s\"\n", logicName.c_str(),
-                     LogicName_Mainmenu.c_str());
+        engine::Log::Warning(engine::LogChannel::Game, "Logic: no logic named \"" + logicName +
+                                                           "\"; switching to \"" + LogicName_Mainmenu + "\"");
         it = map.find(LogicName_Mainmenu);
     }
     if (it == map.end()) return;
@@ -189,15 +201,27 @@ Logic_Base* Logic::Adopt(std::unique_ptr<Logic_Base> logic) {
 
 void Logic::freeEndedLogics() {
     auto& list = owned();
-    // Only logics whose cursors have all left (ended) and that no entry still names.
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const std::unique_ptr<Logic_Base>& l) {
-                                  if (!l->hasEnded) return false;
-                                  for (auto& kv : logicsRaw())
-                                      if (kv.second->logic == l.get()) return false;
-                                  return true;
-                              }),
-               list.end());
+    for (std::size_t i = list.size(); i-- > 0;) {
+        Logic_Base* l = list[i].get();
+        // Only logics whose cursors have all left (ended) and that no entry still names.
+        if (!l->hasEnded) continue;
+        bool named = false;
+        for (auto& kv : logicsRaw()) named = named || kv.second->logic == l;
+        if (named) continue;
+        std::unique_ptr<Logic_Base> ended = std::move(list[i]);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!ended->CanBeReused()) continue;  // destroyed here
+        ended->Retire();
+        spares().push_back(std::move(ended));
+    }
+}
+
+void Logic::WarmupSpares() {
+    warmSpare<Logic_StarStretch>();
+    warmSpare<Logic_Mainmenu>();
+    warmSpare<Logic_Score>();
+    warmSpare<Logic_Stage>();
+    warmSpare<Logic_Rush>();
 }
 
 void Logic::InstallIntoTunnel() {
@@ -209,6 +233,7 @@ void Logic::Shutdown() {
     CurrentLogic = nullptr;
     logicsRaw().clear();
     owned().clear();
+    spares().clear();
     _initialized = false;
     Logic_Base::curLevelState = Logic_Base::BossMode::StillPlaying;
     Logic_Base::CurrentEventOwner = nullptr;

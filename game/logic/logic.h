@@ -7,6 +7,7 @@
 // Class names are looked up without regard to letter case. Main thread only.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -58,6 +59,14 @@ public:
 
     // Takes ownership of a logic made by an activation function.
     static Logic_Base* Adopt(std::unique_ptr<Logic_Base> logic);
+    // A logic of class L for an activation: a retired one of that class when there is one, else a new
+    // one; the registry owns it.
+    template <class L>
+    static L* Renew();
+    static int SpareLogicCount() { return static_cast<int>(spares().size()); }
+    // One spare logic of every class that activations make (the start-up warm-up), so the first switch
+    // to each allocates nothing either.
+    static void WarmupSpares();
     // Makes the registry the tunnel's logic system.
     static void InstallIntoTunnel();
     // Forgets every entry and logic and the shared logic state (a restart of the tunnel; tests).
@@ -67,8 +76,30 @@ public:
 private:
     static LogicMap& logicsRaw();
     static std::vector<std::unique_ptr<Logic_Base>>& owned();
+    static std::vector<std::unique_ptr<Logic_Base>>& spares();
     static void freeEndedLogics();
+    template <class L>
+    static void warmSpare();
     static inline bool _initialized = false;
 };
+
+template <class L>
+L* Logic::Renew() {
+    std::vector<std::unique_ptr<Logic_Base>>& list = spares();
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (typeid(*list[i]) != typeid(L)) continue;
+        std::unique_ptr<Logic_Base> logic = std::move(list[i]);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        return static_cast<L*>(Adopt(std::move(logic)));
+    }
+    return static_cast<L*>(Adopt(std::make_unique<L>()));
+}
+
+template <class L>
+void Logic::warmSpare() {
+    for (const std::unique_ptr<Logic_Base>& l : spares())
+        if (typeid(*l) == typeid(L)) return;
+    spares().push_back(std::make_unique<L>());
+}
 
 }  // namespace Helixor

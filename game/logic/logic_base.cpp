@@ -25,9 +25,7 @@ using QORMaths::RandomGenerator;
 using SP = TunnelManager::SpeedChangePresets;
 
 Logic_Base::Logic_Base() {
-    activeEvents.reserve(10);
-    eventValues.reserve(10);
-    eventCallbacks.reserve(10);
+    goalEventID_.reserve(16);
     visualSetups.reserve(30);
     visualComposite_Recycle.ownerLogic = this;
     levelCreators_Recycle.reserve(10);
@@ -37,7 +35,9 @@ Logic_Base::Logic_Base() {
         randomGenerators.InitSeed(static_cast<RandomGenerator>(i), i);
 }
 
-Logic_Base::~Logic_Base() {
+Logic_Base::~Logic_Base() { releaseHeld(); }
+
+void Logic_Base::releaseHeld() {
     for (Lerper* l : subscribed_) l->listeners.Remove(this);
     subscribed_.clear();
     LevelCreatorExtensions::RecycleAll_AtLogicEnded(
@@ -45,6 +45,28 @@ Logic_Base::~Logic_Base() {
     setLastTurn(nullptr);
     if (CurrentEventOwner == this) CurrentEventOwner = nullptr;
     if (QORMaths::RandomCurrent::generator == &randomGenerators) QORMaths::RandomCurrent::generator = nullptr;
+}
+
+void Logic_Base::Retire() {
+    releaseHeld();
+    lastBit_AutoRecycled = nullptr;
+    visualSetups.clear();
+    visualComposite_Recycle.Recycle_AtLogicEnded();
+    mainTrack.ResetKeepingStorage();
+    pathCreator = nullptr;
+    randomGenerators = QORMaths::RecyclableRandomStates();
+    storedInitSettings_HACK.clear();
+    LevelSettings = LevelSetup::LevelDifficultyValues{};
+    imGameLogic = false;
+    listenerCount = 0;
+    myCreationIndex = 0;
+    bitsRequestedCounter = 0;
+    logicFirstBitHasBeenCreated = false;
+    metersTravelledSinceLastTick = 0.0;
+    hasEnded = false;
+    events_.Clear();
+    goalEventID_.clear();
+    resetOwnState();
 }
 
 void Logic_Base::setLastTurn(TurnSetup* turn) { QORCore::SetSharedRecyclable(_lastTurn, turn); }
@@ -197,38 +219,32 @@ void Logic_Base::ForceStopLogic() {
     CollisionGroups::ForceStopLogic_ClearGroups();
 }
 
-void Logic_Base::forceKillEventsAtLogicEnd() {
-    activeEvents.clear();
-    eventCallbacks.clear();
-}
+void Logic_Base::forceKillEventsAtLogicEnd() { events_.ClearStatesAndCallbacks(); }
 
 void Logic_Base::CreateEventID(const std::string& eventID, EventCallback callback) {
     if (eventID.empty()) return;
-    activeEvents[eventID] = EventState::None;
-    if (eventCallbacks.find(eventID) == eventCallbacks.end())
-        eventCallbacks.emplace(eventID, std::move(callback));
+    events_.SetState(eventID, static_cast<int>(EventState::None));
+    events_.SetCallbackIfNone(eventID, std::move(callback));
 }
 
 void Logic_Base::TriggerEventID(const std::string& eventID, EventState state) {
     if (eventID.empty()) return;
-    auto it = activeEvents.find(eventID);
-    if (it == activeEvents.end()) return;
-    it->second = state;
-    auto cb = eventCallbacks.find(eventID);
-    if (cb != eventCallbacks.end() && cb->second) {
-        EventCallback call = cb->second;  // the callback may clear the table
+    int* current = events_.State(eventID);
+    if (current == nullptr) return;
+    *current = static_cast<int>(state);
+    if (const EventCallback* cb = events_.CallbackOf(eventID)) {
+        EventCallback call = *cb;  // the callback may clear the table
         call(eventID, static_cast<int>(state));
     }
 }
 
 void Logic_Base::StoreCustomEventID(const std::string& eventID, float customValue) {
-    if (!eventID.empty()) eventValues[eventID] = customValue;
+    if (!eventID.empty()) events_.SetValue(eventID, customValue);
 }
 
 float Logic_Base::TryGetCustomEventID(const std::string& eventID, float fallbackValue) const {
     if (eventID.empty()) return fallbackValue;
-    auto it = eventValues.find(eventID);
-    return it == eventValues.end() ? fallbackValue : it->second;
+    return events_.Value(eventID, fallbackValue);
 }
 
 void Logic_Base::SetInitialDefaultSpeed(float spd) {
@@ -314,13 +330,16 @@ void Logic_Base::onBoss_Goal(LevelStepper::EventType even, const Creator& me) {
 void Logic_Base::onBossArrivalHelper(LevelStepper::EventType even, const Creator& me, float extraSpace) {
     Logic_Base* logic = me.myLogic;
     if (logic == nullptr) return;
-    const std::string id = me.eventID;
+    // The triggers read the event id from the logic: a call holding only the logic and the callback fits
+    // the call's own storage, where one holding a copy of the id would be allocated.
+    logic->goalEventID_.assign(me.eventID);
+    const std::string& id = logic->goalEventID_;
     // A trigger's touch runs the callback with this logic and the event id.
-    const auto trigger = [logic, id](LevelObjectBase::delegateOnCollisionTriggerEvent call) {
-        return [logic, id, call] {
+    const auto trigger = [logic](LevelObjectBase::delegateOnCollisionTriggerEvent call) {
+        return [logic, call] {
             LevelObjectBase::CallbackData data;
             data.logic = logic;
-            data.logicEventID = id;
+            data.logicEventID = logic->goalEventID_;
             call(data);
         };
     };
@@ -346,8 +365,8 @@ void Logic_Base::onEventTriggered_SlowDownPlayer(LevelObjectBase::CallbackData d
 void Logic_Base::onEventTriggered_StopOrContinue(LevelObjectBase::CallbackData data) {
     bool finished = false;
     if (data.logic != nullptr) {
-        const auto it = data.logic->activeEvents.find(data.logicEventID);
-        finished = it != data.logic->activeEvents.end() && it->second == EventState::EventFinished;
+        const int* state = data.logic->events_.State(data.logicEventID);
+        finished = state != nullptr && *state == static_cast<int>(EventState::EventFinished);
     }
     if (finished)
         TunnelManager::RestoreLastRecordedSpeeds(SP::ScoreMenu);

@@ -9,12 +9,12 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "game/level/level_creator.h"
 #include "game/level/level_setup.h"
 #include "game/logic/main_track_creator.h"
+#include "game/logic/named_events.h"
 #include "game/world/bit_setup.h"
 #include "game/world/lerper.h"
 #include "game/world/section_owner.h"
@@ -75,7 +75,7 @@ public:
     void StoreCustomEventID(const std::string& eventID, float customValue);
     float TryGetCustomEventID(const std::string& eventID, float fallbackValue) const;
     void forceKillEventsAtLogicEnd();
-    bool HasEventID(const std::string& eventID) const { return activeEvents.count(eventID) != 0; }
+    bool HasEventID(const std::string& eventID) const { return events_.HasState(eventID); }
 
     void SetInitialDefaultSpeed(float spd);
     void AddSpeedToCurrentStage(float spd);
@@ -183,6 +183,12 @@ public:
                                              float triangleSize, engine::Vector2 tunnelDim,
                                              engine::Vector2 baseOffset, float offset01);
 
+    // The registry reuses a logic whose cursors have left its sections for a later activation of the same
+    // class: Retire lets go of what the logic holds (as destruction does) and returns every field to its
+    // state after construction, keeping the storage. A class that cannot be reused answers false.
+    virtual bool CanBeReused() const { return true; }
+    void Retire();
+
     // --- state (read by the registry, the steppers and tests) ---
     BitSetup* lastBit_AutoRecycled = nullptr;
     BitSetup::VisualList visualSetups;
@@ -213,14 +219,19 @@ protected:
     void playableTrackStep(LevelStepper::EventType even, const Creator& me, bool stageRules, int fastest,
                            int slowest);
     virtual void createStar(const Creator& /*me*/, int /*starIndex*/, int /*starColor*/) {}
+    // The subclass's part of Retire: its own fields back to their initial values.
+    virtual void resetOwnState() {}
 
 private:
     void firstSectionSetUp();
     void onBossKilled_RestoreSpeed_IgnoreObjects(const std::string& id, int state);
+    // What destruction and Retire both let go of: cursor subscriptions, steppers, the turn reference and
+    // the shared pointers at this logic.
+    void releaseHeld();
 
-    std::unordered_map<std::string, EventState> activeEvents;
-    std::unordered_map<std::string, float> eventValues;
-    std::unordered_map<std::string, EventCallback> eventCallbacks;
+    NamedEvents events_;
+    // The event id of the goal laid out by onBoss_Goal, read by its triggers.
+    std::string goalEventID_;
     TurnSetup* _lastTurn = nullptr;
     std::vector<Lerper*> subscribed_;
 };

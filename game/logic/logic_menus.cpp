@@ -72,7 +72,7 @@ void Logic_Empty::processEvent(Lerper* eventLerper, Lerper::LerperEvent eve, Wor
 // --- intro ---
 
 Logic_Base* Logic_StarStretch::onActivate(const ActivationSettings& useSettings) {
-    Logic_Base* l = Logic::Adopt(std::make_unique<Logic_StarStretch>());
+    Logic_Base* l = Logic::Renew<Logic_StarStretch>();
     l->InitAndActivate(useSettings);
     return l;
 }
@@ -112,7 +112,7 @@ BitSetup* Logic_StarStretch::onRequestBit_Shared() {
 // --- main menu ---
 
 Logic_Base* Logic_Mainmenu::onActivate(const ActivationSettings& useSettings) {
-    Logic_Base* l = Logic::Adopt(std::make_unique<Logic_Mainmenu>());
+    Logic_Base* l = Logic::Renew<Logic_Mainmenu>();
     l->InitAndActivate(useSettings);
     return l;
 }
@@ -153,7 +153,7 @@ void Logic_Mainmenu::onRequestDecorationEveryBitsFrom1(int) {
 // --- score ---
 
 Logic_Base* Logic_Score::onActivate(const ActivationSettings& useSettings) {
-    Logic_Base* l = Logic::Adopt(std::make_unique<Logic_Score>());
+    Logic_Base* l = Logic::Renew<Logic_Score>();
     l->InitAndActivate(useSettings);
     return l;
 }

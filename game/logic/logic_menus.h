@@ -21,6 +21,8 @@ public:
     void processEvent(Lerper* eventLerper, Lerper::LerperEvent eve, WorldBit* bit) override;
     void onBeforeFirstBit() override;
     BitSetup* onRequestBit_Shared() override;
+    // Made once at boot and kept by the registry.
+    bool CanBeReused() const override { return false; }
 
     bool initialized = false;
 };
@@ -39,6 +41,12 @@ public:
     // Visual set-ups built so far (one shared by the first five sections, then one per section).
     int visualBuilds = 0;
 
+protected:
+    void resetOwnState() override {
+        bitCounter = 0;
+        visualBuilds = 0;
+    }
+
 private:
     void buildVisualSetup();
 };
@@ -54,6 +62,12 @@ public:
 
     int delaySkyboxCreation = 2;
     int mainTubeDecorations = 0;
+
+protected:
+    void resetOwnState() override {
+        delaySkyboxCreation = 2;
+        mainTubeDecorations = 0;
+    }
 };
 
 class Logic_Score : public Logic_Base {
@@ -66,6 +80,9 @@ public:
     void onRequestDecorationEveryBitsFrom1(int bitIndex) override;
 
     int mainTubeDecorations = 0;
+
+protected:
+    void resetOwnState() override { mainTubeDecorations = 0; }
 };
 
 }  // namespace Helixor

@@ -12,7 +12,7 @@
 namespace Helixor {
 
 Logic_Base* Logic_Rush::onActivate(const ActivationSettings& useSettings) {
-    Logic_Base* l = Logic::Adopt(std::make_unique<Logic_Rush>());
+    Logic_Base* l = Logic::Renew<Logic_Rush>();
     l->InitAndActivate(useSettings);
     return l;
 }

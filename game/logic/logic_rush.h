@@ -28,6 +28,14 @@ public:
     int generatorChangedCount = 0;
     int mainTubeDecorations = 0;
 
+protected:
+    void resetOwnState() override {
+        justStartedNewStage = false;
+        nextGeneratorChangeBit = 0;
+        generatorChangedCount = 0;
+        mainTubeDecorations = 0;
+    }
+
 private:
     void addMainTube();
 };

@@ -15,13 +15,37 @@ namespace Helixor {
 
 using QORMaths::RandomGenerator;
 
-std::map<int, int>& Logic_Stage::createStarList() {
-    static std::map<int, int> list;
+Logic_Stage::StarList& Logic_Stage::createStarList() {
+    static StarList list;
     return list;
 }
 
+void Logic_Stage::StarList::Set(int section, int starIndex) {
+    for (int i = 0; i < count_; ++i) {
+        if (sections_[static_cast<std::size_t>(i)] != section) continue;
+        stars_[static_cast<std::size_t>(i)] = starIndex;
+        return;
+    }
+    if (count_ == static_cast<int>(sections_.size())) return;  // a stage has three stars
+    sections_[static_cast<std::size_t>(count_)] = section;
+    stars_[static_cast<std::size_t>(count_)] = starIndex;
+    ++count_;
+}
+
+int Logic_Stage::StarList::Take(int section) {
+    for (int i = 0; i < count_; ++i) {
+        if (sections_[static_cast<std::size_t>(i)] != section) continue;
+        const int star = stars_[static_cast<std::size_t>(i)];
+        --count_;
+        sections_[static_cast<std::size_t>(i)] = sections_[static_cast<std::size_t>(count_)];
+        stars_[static_cast<std::size_t>(i)] = stars_[static_cast<std::size_t>(count_)];
+        return star;
+    }
+    return -1;
+}
+
 Logic_Base* Logic_Stage::onActivate(const ActivationSettings& useSettings) {
-    Logic_Base* l = Logic::Adopt(std::make_unique<Logic_Stage>());
+    Logic_Base* l = Logic::Renew<Logic_Stage>();
     l->InitAndActivate(useSettings);
     return l;
 }
@@ -85,16 +109,17 @@ void Logic_Stage::onGameOnlyBitCreatorFrom1(int bitIndex) {
 }
 
 void Logic_Stage::levelGameCreator(int n) {
-    std::map<int, int>& stars = createStarList();
+    StarList& stars = createStarList();
     if (n == 1) {
-        stars.clear();
+        stars.Clear();
         const int L = LevelSettings.levelLengthInBits;
         const int q = L / 4;
         const int at[3] = {q, 2 * q, L - q};
         const LevelSetup* level = storedInitSettings_HACK.nextSetupInfo;
         const std::string& ref = level != nullptr ? level->myLevelRefName : std::string();
         for (int s = 0; s < 3; ++s)
-            if (!FlowNeighbours::Get().IsStarSet4Stage(ref, LevelSettings.levelStageNum, s)) stars[at[s]] = s;
+            if (!FlowNeighbours::Get().IsStarSet4Stage(ref, LevelSettings.levelStageNum, s))
+                stars.Set(at[s], s);
     }
     const int c = nextGeneratorChangeBit;
     nextGeneratorChangeBit = c - 1;
@@ -105,10 +130,8 @@ void Logic_Stage::levelGameCreator(int n) {
         randomGenerators.Probability(RandomGenerator::Random_1, p);  // unused, but it advances the stream
         ++generatorChangedCount;
     }
-    auto it = stars.find(n - 1);
-    if (it != stars.end()) {
-        const int starIndex = it->second;
-        stars.erase(it);
+    const int starIndex = stars.Take(n - 1);
+    if (starIndex >= 0) {
         mainTrack.nextStarLocationAndType.push_back(
             {mainTrack.TrackEventCounter + 2, starIndex,
              FlowNeighbours::Get().CountCurrentLevelAndSummedScoreStarCount()});

@@ -1,6 +1,8 @@
 #include "game/logic/main_track_creator.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "core/qor_mathf.h"
 #include "engine/math/mathf.h"
@@ -39,6 +41,16 @@ void MainTrackCreator::resetForNewGame(QORMaths::RecyclableRandomStates* gen, in
     randomizeNextTrajectoryChange(0, 0);
     randAngleMain();
     randAngleSec();
+}
+
+void MainTrackCreator::ResetKeepingStorage() {
+    std::vector<QORCore::Int3> stars = std::move(nextStarLocationAndType);
+    std::vector<int> starIndices = std::move(lastStarCreationIndices);
+    *this = MainTrackCreator{};
+    stars.clear();
+    starIndices.clear();
+    nextStarLocationAndType = std::move(stars);
+    lastStarCreationIndices = std::move(starIndices);
 }
 
 void MainTrackCreator::forceRandomCoinStrip() {

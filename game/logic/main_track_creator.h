@@ -30,6 +30,8 @@ struct MainTrackCreator {
     int CurStage = 0;
 
     void resetForNewGame(QORMaths::RecyclableRandomStates* gen, int stageNum);
+    // Every field as after construction, the two lists emptied with their storage kept.
+    void ResetKeepingStorage();
     // Advances the coin strip; true when this event is a coin slot.
     bool CreateCoinAndStep();
     bool IsLocationTooCloseToCoin() const;

@@ -26,6 +26,7 @@ QORPersistent::PlayerDataPersistent::Player_Helixor* PlayerNeighbours::GameRecor
     QORPersistent::PlayerDataPersistent::PlayerBase* player = PlayerManager::Default();
     if (player == nullptr) {
         engine::Log::WarningOnce(
+            engine::LogChannel::Game,
             "Player craft: no default player loaded; steering is not flipped and no shield can start");
         return nullptr;
     }

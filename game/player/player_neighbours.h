@@ -4,8 +4,9 @@
 // the sky box that follows the camera, the view camera's renderer and the volume lasers, and the
 // default player's record (steering flip, stored shields). Every hook does nothing by default except
 // GameRecord, which hands out the default player's record of this game (none when no player is
-// loaded). The game installs one object that forwards to the real parts; tests install recorders.
-// Not owned. Main thread.
+// loaded); in a product run each of the others reports, once, that it was reached. The game installs
+// one object that forwards to the real parts; tests install recorders. Not owned. Main thread.
+#include "core/game_hooks.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
@@ -28,32 +29,48 @@ public:
 
     // --- HUD ---
     // Whether the in-play controls are shown (a run is being played).
-    virtual void SetGameMode(bool /*playing*/) {}
+    virtual void SetGameMode(bool /*playing*/) { QORCore::DefaultReached<"PlayerNeighbours::SetGameMode">(); }
     // Both crosshair targets at the craft's cross-section position, `depth` in front of the camera.
-    virtual void UpdateCrosshair(engine::Vector2 /*uv*/, float /*depth*/) {}
+    virtual void UpdateCrosshair(engine::Vector2 /*uv*/, float /*depth*/) {
+        QORCore::DefaultReached<"PlayerNeighbours::UpdateCrosshair">();
+    }
     // The rush and shield buttons re-read what is possible now.
-    virtual void UpdateActionButtons() {}
+    virtual void UpdateActionButtons() { QORCore::DefaultReached<"PlayerNeighbours::UpdateActionButtons">(); }
     // The remaining share (1 full .. 0 over) of the running rush and shield.
-    virtual void UpdateRushTimer(float /*lerp01*/) {}
-    virtual void UpdateShieldTimer(float /*lerp01*/) {}
+    virtual void UpdateRushTimer(float /*lerp01*/) {
+        QORCore::DefaultReached<"PlayerNeighbours::UpdateRushTimer">();
+    }
+    virtual void UpdateShieldTimer(float /*lerp01*/) {
+        QORCore::DefaultReached<"PlayerNeighbours::UpdateShieldTimer">();
+    }
     // The HUD's stand-in level object for the player; created once when the craft starts.
-    virtual void CreatePlayerHudObject() {}
+    virtual void CreatePlayerHudObject() {
+        QORCore::DefaultReached<"PlayerNeighbours::CreatePlayerHudObject">();
+    }
 
     // --- sound ---
-    virtual void PlaySound(int /*soundId*/) {}
+    virtual void PlaySound(int /*soundId*/) { QORCore::DefaultReached<"PlayerNeighbours::PlaySound">(); }
 
     // --- sky box: follows the camera each frame, then scrolls and takes the cursor's last offset ---
-    virtual void SkyboxAlignToCamera() {}
-    virtual void SkyboxUpdateInfiniteScroller() {}
-    virtual void SkyboxFakeOffset(engine::Vector3 /*playerCursorOffset*/) {}
+    virtual void SkyboxAlignToCamera() { QORCore::DefaultReached<"PlayerNeighbours::SkyboxAlignToCamera">(); }
+    virtual void SkyboxUpdateInfiniteScroller() {
+        QORCore::DefaultReached<"PlayerNeighbours::SkyboxUpdateInfiniteScroller">();
+    }
+    virtual void SkyboxFakeOffset(engine::Vector3 /*playerCursorOffset*/) {
+        QORCore::DefaultReached<"PlayerNeighbours::SkyboxFakeOffset">();
+    }
 
     // --- view camera ---
     // The renderer's camera takes these clip planes and vertical field of view (degrees).
-    virtual void ApplyViewCamera(float /*nearClip*/, float /*farClip*/, float /*fieldOfView*/) {}
+    virtual void ApplyViewCamera(float /*nearClip*/, float /*farClip*/, float /*fieldOfView*/) {
+        QORCore::DefaultReached<"PlayerNeighbours::ApplyViewCamera">();
+    }
     // Width over height of the view; by default the screen's.
     virtual float ViewAspect();
     // The view camera becomes the projection camera of the volume lasers.
-    virtual void SetLaserProjectionCamera(engine::Transform* /*viewCamera*/) {}
+    virtual void SetLaserProjectionCamera(engine::Transform* /*viewCamera*/) {
+        QORCore::DefaultReached<"PlayerNeighbours::SetLaserProjectionCamera">();
+    }
 
     // --- player record ---
     // This game's record of the default player; null when no player is loaded.

@@ -53,6 +53,8 @@ void Lerper::init() {
     gameMeter_Norm = 0.0f;
     offsetMeterSizePerUpdate = 0.0f;
     offsetMeterTimer = 0;
+    entryDrift = 0.0f;
+    trackCatchUp = 0.0f;
     _lastPosOffset = engine::Vector3::zero();
     offsetMeterStepCount = 60;
 }
@@ -148,6 +150,7 @@ void Lerper::FixDriftingOffset() {
 }
 
 void Lerper::doStep(float metersToStep, StopAtMode overShootMode, float stopLerp) {
+    entryDrift = 0.0f;
     if (metersToStep != 0.0f && currentBit != nullptr && currentBit->GamePath() != nullptr) {
         prevPoint = point;
         engine::Vector3 before = point.pos;
@@ -196,6 +199,7 @@ void Lerper::step_r(float metersToStep, StopAtMode overShootMode, float reqStopA
             }
             currentBit = currentBit->nextBit;
             bitLerp = 0.0f;
+            entryDrift = gameMeter_Norm - currentBit->startMeters_Norm;
             metersToStep *= a;
         } else if (next < 0.0f) {
             float a = -next / (bitLerp - next);
@@ -207,6 +211,7 @@ void Lerper::step_r(float metersToStep, StopAtMode overShootMode, float reqStopA
             }
             currentBit = currentBit->prevBit;
             bitLerp = 1.0f;
+            entryDrift = gameMeter_Norm - currentBit->endMeters_Norm;
             metersToStep *= a;
         } else {
             bitLerp = next;

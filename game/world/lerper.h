@@ -7,7 +7,7 @@
 //
 // The walk turns metres into spline parameter to first order, so gameMeter_Norm counts exactly the metres
 // asked for while the position on the curve drifts slightly from it; FixDriftingSize/FixDriftingOffset
-// spread a correction over the next 60 steps.
+// spread a correction over the next 60 steps. entryDrift reports the difference at each section entry.
 //
 // Pooled: NewTempLerper/NewAutoAligned take a cursor, Recycle returns it (its sections and listeners are
 // cleared, an auto-aligned cursor leaves the floating origin's list). A cursor never outlives the
@@ -60,6 +60,12 @@ public:
     float debugAccumulatedRealignOffset = 0.0f;
     float offsetMeterSizePerUpdate = 0.0f;
     int offsetMeterTimer = 0;
+    // When the last step entered a section: the metre count at the border minus the border's metres, that
+    // is how far the count was ahead of the place on the track; 0 when the step entered none.
+    float entryDrift = 0.0f;
+    // Metres the place on the track still has to walk to reach the count (the tunnel manager's near and
+    // far cursors, which are held at their counts); not copied.
+    float trackCatchUp = 0.0f;
     static inline int offsetMeterStepCount = 60;
 
     static void Warmup(int elementsCount);

@@ -2,8 +2,9 @@
 // TunnelLogicSystem: what the tunnel asks of the logic registry. At the tunnel's start the boot logic
 // becomes current and appends the first section; whenever a cursor runs past the last section the
 // current logic answers with the next section's request (a pooled BitSetup with no reference taken for
-// the caller). The game's logic registry installs itself; without one the tunnel gets no sections.
-// Not owned. Main thread.
+// the caller). The game's logic registry installs itself; without one the tunnel gets no sections (in a
+// product run that is reported once). Not owned. Main thread.
+#include "core/game_hooks.h"
 
 namespace Helixor {
 
@@ -13,7 +14,10 @@ class TunnelLogicSystem {
 public:
     virtual ~TunnelLogicSystem() = default;
 
-    static TunnelLogicSystem* Current() { return _installed; }
+    static TunnelLogicSystem* Current() {
+        if (_installed == nullptr) QORCore::DefaultReached<"TunnelLogicSystem (the logic registry)">();
+        return _installed;
+    }
     static void Install(TunnelLogicSystem* system) { _installed = system; }
 
     // The boot logic becomes current and its first section is appended to the world.

@@ -1,10 +1,12 @@
 #pragma once
 // TunnelNeighbours: the calls the tunnel world makes into other parts of the game (the sky, the rim-group
 // cache, the level creators, the mesh uploads, and everything that follows the floating origin: level
-// objects, projectiles, HUD markers, volume lasers, explosions). Hooks of parts that are not built do
-// nothing by default, so a neighbour that is missing costs nothing and never crashes; the game installs
-// one object that forwards to the real parts, tests install recorders. Not owned: whoever installs it keeps
-// it alive. Main thread.
+// objects, projectiles, HUD markers, volume lasers, explosions). Each hook of a part that is not built
+// does nothing by default, so a neighbour that is missing costs nothing and never crashes (in a product
+// run the default reports, once, that it was reached); the rim groups and the mesh uploads default to the
+// renderer's own. The game installs one object that forwards to the real parts, tests install recorders.
+// Not owned: whoever installs it keeps it alive. Main thread.
+#include "core/game_hooks.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -32,21 +34,36 @@ public:
     virtual void DoUploadsNow();
 
     // The level creators emit the course events due in the newly reached stretch.
-    virtual void WorldUpdateTickAllCreators(float /*deltaTime*/) {}
+    virtual void WorldUpdateTickAllCreators(float /*deltaTime*/) {
+        QORCore::DefaultReached<"TunnelNeighbours::WorldUpdateTickAllCreators">();
+    }
 
     // The sky: its distance (the camera's far plane is this + 80), brightness and scrolling items.
-    virtual float SkyboxDistance() { return 0.0f; }
-    virtual void SetSkyboxBrightness(float /*wantedPower*/) {}
-    virtual void ReAlignSkybox(engine::Vector3 /*offset*/) {}
+    virtual float SkyboxDistance() {
+        QORCore::DefaultReached<"TunnelNeighbours::SkyboxDistance">();
+        return 0.0f;
+    }
+    virtual void SetSkyboxBrightness(float /*wantedPower*/) {
+        QORCore::DefaultReached<"TunnelNeighbours::SetSkyboxBrightness">();
+    }
+    virtual void ReAlignSkybox(engine::Vector3 /*offset*/) {
+        QORCore::DefaultReached<"TunnelNeighbours::ReAlignSkybox">();
+    }
 
     // The floating origin, in the order the world calls them (after the sky, the player and the cursors).
     // By default the live level objects shift their kept poses and meshes with the origin, and the
     // projectiles their heads and last segments.
     virtual void ReAlignLevelObjects(engine::Vector3 offset);
     virtual void ReAlignProjectiles(engine::Vector3 offset);
-    virtual void ReAlignHUDMarkers(engine::Vector3 /*offset*/) {}
-    virtual void ReAlignVolumeLasers(engine::Vector3 /*offset*/) {}
-    virtual void ReAlignExplosions(engine::Vector3 /*offset*/) {}
+    virtual void ReAlignHUDMarkers(engine::Vector3 /*offset*/) {
+        QORCore::DefaultReached<"TunnelNeighbours::ReAlignHUDMarkers">();
+    }
+    virtual void ReAlignVolumeLasers(engine::Vector3 /*offset*/) {
+        QORCore::DefaultReached<"TunnelNeighbours::ReAlignVolumeLasers">();
+    }
+    virtual void ReAlignExplosions(engine::Vector3 /*offset*/) {
+        QORCore::DefaultReached<"TunnelNeighbours::ReAlignExplosions">();
+    }
 
 private:
     static inline TunnelNeighbours* _installed = nullptr;

@@ -1,5 +1,6 @@
 #include "game/world/tunnel_player.h"
 
+#include "core/game_hooks.h"
 #include "engine/scene/transform.h"
 #include "game/camera_controller.h"
 #include "game/world/lerper.h"
@@ -10,7 +11,9 @@ namespace Helixor {
 
 TunnelPlayer& TunnelPlayer::Get() {
     static TunnelPlayer standIn;
-    return _installed != nullptr ? *_installed : standIn;
+    if (_installed != nullptr) return *_installed;
+    QORCore::DefaultReached<"TunnelPlayer (the player craft)">();
+    return standIn;
 }
 
 float TunnelPlayer::CurRawSpeed() const { return CameraController::CurSpeed(); }

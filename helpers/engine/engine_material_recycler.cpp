@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/qor_engine.h"
-#include "helpers/helpers_log.h"
+#include "engine/scene/log.h"
 
 namespace QORHelpers {
 namespace {
@@ -63,7 +63,8 @@ void EngineMaterialRecycler::init() {
 engine::Material* EngineMaterialRecycler::getUniqueEngineMaterial(const engine::Material* origMaterial) {
     init();
     if (!engine::IsAlive(origMaterial)) {
-        HelpersLog::Line("EngineMaterialRecycler: no source material to copy");
+        engine::Log::Warning(engine::LogChannel::Helpers,
+                             "EngineMaterialRecycler: no source material to copy");
         return nullptr;
     }
     Pool& pool = State();

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/platform/screen.h"
+#include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "helpers/engine/extensions_vectors.h"
-#include "helpers/helpers_log.h"
 #include "maths/geometry/qor_space.h"
 #include "maths/lerpers.h"
 #include "maths/math_helpers.h"
@@ -93,15 +93,18 @@ int HeightLandscape(const Camera& camera) { return std::min(camera.pixelWidth(),
 
 void SetPixelPerfect(Camera& camera, int verticalUnitsOnScreen, int pixelsPerUnit) {
     if (verticalUnitsOnScreen == 0) {
-        HelpersLog::Line("SetPixelPerfect: verticalUnitsOnScreen is 0; orthographic size unchanged");
+        engine::Log::Warning(engine::LogChannel::Helpers,
+                             "SetPixelPerfect: verticalUnitsOnScreen is 0; orthographic size unchanged");
         return;
     }
     const int h = engine::Screen::height();
     const float m = QORMaths::MathHelpers::NearestMultiple(h / verticalUnitsOnScreen, pixelsPerUnit);
     if (m == 0.0f) {
-        HelpersLog::Line("SetPixelPerfect: no pixel multiple of " + std::to_string(pixelsPerUnit) + " for " +
-                         std::to_string(h) + " pixels over " + std::to_string(verticalUnitsOnScreen) +
-                         " units; orthographic size unchanged");
+        engine::Log::Warning(engine::LogChannel::Helpers, "SetPixelPerfect: no pixel multiple of " +
+                                                              std::to_string(pixelsPerUnit) + " for " +
+                                                              std::to_string(h) + " pixels over " +
+                                                              std::to_string(verticalUnitsOnScreen) +
+                                                              " units; orthographic size unchanged");
         return;
     }
     camera.orthographicSize = static_cast<float>(h) / (2.0f * m);

@@ -5,8 +5,8 @@
 
 #include "engine/math/bounds.h"
 #include "engine/render/mesh_backend.h"
+#include "engine/scene/log.h"
 #include "engine/scene/world.h"
-#include "helpers/helpers_log.h"
 
 namespace QORHelpers::ExtensionsGameObject {
 namespace {
@@ -56,7 +56,8 @@ bool GetWorldBoundingBox(const engine::GameObject& obj, std::array<engine::Vecto
     if (holder == nullptr) return false;
     const engine::Mesh* mesh = holder->sharedMesh();
     if (mesh == nullptr) {
-        HelpersLog::Line("GetWorldBoundingBox: the mesh holder of '" + obj.name() + "' holds no mesh");
+        engine::Log::Warning(engine::LogChannel::Helpers,
+                             "GetWorldBoundingBox: the mesh holder of '" + obj.name() + "' holds no mesh");
         return false;
     }
     const engine::Bounds bounds = mesh->bounds();

@@ -11,9 +11,9 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/log.h"
 #include "engine/scene/tween_runner.h"
 #include "engine/scene/world.h"
-#include "helpers/helpers_log.h"
 
 namespace QORHelpers::ExtensionsTween {
 
@@ -22,7 +22,7 @@ using nothing = std::function<void()>;
 template <class RawImage>
 engine::TweenHandle TweenRGBA(RawImage* ri, engine::Color targetRGBA, float time, nothing finished) {
     if (!engine::IsAlive(ri)) {
-        HelpersLog::Line("ExtensionsTween.TweenRGBA: no raw image to fade");
+        engine::Log::Warning(engine::LogChannel::Helpers, "ExtensionsTween.TweenRGBA: no raw image to fade");
         return {};
     }
     const engine::Color startColor = ri->color();

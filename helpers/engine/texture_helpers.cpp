@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/qor_engine.h"
-#include "helpers/helpers_log.h"
+#include "engine/scene/log.h"
 
 namespace QORHelpers::TextureHelpers {
 
@@ -59,9 +59,10 @@ void SetPixelBlock(engine::Texture2D& me, int x, int y, int x2, int y2, const en
     const int w = x2 - x;
     const int h = y2 - y;
     if (w < 0 || h < 0) {
-        HelpersLog::Line("TextureHelpers.SetPixelBlock: refused the block (" + std::to_string(x) + ", " +
-                         std::to_string(y) + ") to (" + std::to_string(x2) + ", " + std::to_string(y2) +
-                         "): its ends lie before its starts");
+        engine::Log::Warning(engine::LogChannel::Helpers,
+                             "TextureHelpers.SetPixelBlock: refused the block (" + std::to_string(x) + ", " +
+                                 std::to_string(y) + ") to (" + std::to_string(x2) + ", " +
+                                 std::to_string(y2) + "): its ends lie before its starts");
         return;
     }
     // One reused block of colours: filling lookup textures block by block allocates once.

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/jobs/qor_threading_rx.h"
+#include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
-#include "helpers/helpers_log.h"
 
 namespace QORHelpers {
 
@@ -18,7 +18,7 @@ void Helpers::GCCollect() {
 
 void Helpers::KillAllNonPersistents(std::function<void()> onFrameDelay) {
     if (!engine::SceneManager::LoadScene("Empty", engine::LoadSceneMode::Single)) {
-        HelpersLog::Line("KillAllNonPersistents: no scene named \"Empty\"");
+        engine::Log::Warning(engine::LogChannel::Helpers, "KillAllNonPersistents: no scene named \"Empty\"");
     }
     QORCore::QORThreadingRx::InvokeFrameDelayed(1, std::move(onFrameDelay));
 }

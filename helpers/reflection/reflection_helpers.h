@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "helpers/helpers_log.h"
+#include "engine/scene/log.h"
 
 namespace QORCode::QORReflection {
 
@@ -90,8 +90,9 @@ private:
 
     template <typename T>
     static T Miss(std::string_view what, std::string_view className, std::string_view funcName) {
-        QORHelpers::HelpersLog::Line("Reflection: " + std::string(what) + " " + std::string(className) + "." +
-                                     std::string(funcName));
+        engine::Log::Warning(
+            engine::LogChannel::Helpers,
+            "Reflection: " + std::string(what) + " " + std::string(className) + "." + std::string(funcName));
         return T{};
     }
 };

@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "helpers/helpers_log.h"
+#include "engine/scene/log.h"
 
 namespace QORLocalizationData {
 namespace {
@@ -31,7 +31,8 @@ template <typename Map>
 const typename Map::mapped_type& Lookup(const Map& map, std::string_view lang) {
     const auto it = map.find(lang);
     if (it == map.end()) {
-        QORHelpers::HelpersLog::Line("Characters: no data for language '" + std::string(lang) + "'");
+        engine::Log::Warning(engine::LogChannel::Helpers,
+                             "Characters: no data for language '" + std::string(lang) + "'");
         throw std::out_of_range("Characters: unknown language");
     }
     return it->second;

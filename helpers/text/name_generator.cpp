@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/math/random.h"
+#include "engine/scene/log.h"
 #include "helpers/app_services.h"
-#include "helpers/helpers_log.h"
 #include "maths/random/qor_randoms.h"
 
 namespace QORStrings::Names {
@@ -44,7 +44,8 @@ std::vector<std::string> Generator::loadAndParseNames(std::string_view type) {
     std::vector<std::string> names;
     const auto text = QORHelpers::AppServices::ReadTextResource(path);
     if (!text) {
-        QORHelpers::HelpersLog::Line("Name generator: no names resource \"" + path + "\"");
+        engine::Log::Warning(engine::LogChannel::Helpers,
+                             "Name generator: no names resource \"" + path + "\"");
         return names;
     }
     std::size_t start = 0;

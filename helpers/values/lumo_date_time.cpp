@@ -94,18 +94,22 @@ void LumoDateTime::AddTime(int addHours, int addMinutes) {
             SetFromSystemTime(moved);
             return;
         case Moved::PastTheEnd:
-            HelpersLog::Line("LumoDateTime.AddTime: " + Describe(*this, addHours, addMinutes) +
-                             " is past the calendar's end; the stamp stops at 9999-12-31 23:59:59");
+            engine::Log::Warning(engine::LogChannel::Helpers,
+                                 "LumoDateTime.AddTime: " + Describe(*this, addHours, addMinutes) +
+                                     " is past the calendar's end; the stamp stops at 9999-12-31 23:59:59");
             SetFromSystemTime(floor<seconds>(kLastMoment));
             return;
         case Moved::BeforeTheStart:
-            HelpersLog::Line("LumoDateTime.AddTime: " + Describe(*this, addHours, addMinutes) +
-                             " is before the calendar's start; the stamp stops at 0001-01-01 00:00:00");
+            engine::Log::Warning(
+                engine::LogChannel::Helpers,
+                "LumoDateTime.AddTime: " + Describe(*this, addHours, addMinutes) +
+                    " is before the calendar's start; the stamp stops at 0001-01-01 00:00:00");
             SetFromSystemTime(kFirstMoment);
             return;
         case Moved::NotADate:
-            HelpersLog::Line("LumoDateTime.AddTime: " + Describe(*this, addHours, addMinutes) +
-                             " does not start from a real date; the stamp is left as it is");
+            engine::Log::Warning(engine::LogChannel::Helpers,
+                                 "LumoDateTime.AddTime: " + Describe(*this, addHours, addMinutes) +
+                                     " does not start from a real date; the stamp is left as it is");
             return;
     }
 }
@@ -149,14 +153,18 @@ bool LumoDateTime::HasEnoughTimePassed(int addHours, int addMinutes, const LumoD
         case Moved::PastTheEnd:
             // No clock reaches a time the calendar cannot hold: a stamp this far ahead (a damaged
             // or tampered save) must not lock the daily bonus for ever.
-            HelpersLog::Line("LumoDateTime.HasEnoughTimePassed: " + Describe(*this, addHours, addMinutes) +
-                             " is past the calendar's end; counted as passed");
+            engine::Log::Warning(
+                engine::LogChannel::Helpers,
+                "LumoDateTime.HasEnoughTimePassed: " + Describe(*this, addHours, addMinutes) +
+                    " is past the calendar's end; counted as passed");
             return true;
         case Moved::BeforeTheStart:
             return true;  // every real time is later
         case Moved::NotADate:
-            HelpersLog::Line("LumoDateTime.HasEnoughTimePassed: " + Describe(*this, addHours, addMinutes) +
-                             " does not start from a real date; counted as never set");
+            engine::Log::Warning(
+                engine::LogChannel::Helpers,
+                "LumoDateTime.HasEnoughTimePassed: " + Describe(*this, addHours, addMinutes) +
+                    " does not start from a real date; counted as never set");
             return true;
     }
     return true;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "helpers/helpers_log.h"
+#include "engine/scene/log.h"
 
 namespace QORHelpers::QORDate {
 
@@ -84,9 +84,10 @@ void from_json(const Json& j, LumoDateTime& d) {
     d.ms = field("ms");
     d.creationCounter = field("creationCounter");
     if (d.year != 0 && !d.IsValidStamp()) {
-        HelpersLog::Line("LumoDateTime: stored stamp " + std::to_string(d.year) + "-" +
-                         std::to_string(d.month) + "-" + std::to_string(d.day) +
-                         " is not a real date; treated as never set");
+        engine::Log::Warning(engine::LogChannel::Helpers,
+                             "LumoDateTime: stored stamp " + std::to_string(d.year) + "-" +
+                                 std::to_string(d.month) + "-" + std::to_string(d.day) +
+                                 " is not a real date; treated as never set");
         const std::int32_t counter = d.creationCounter;
         d = LumoDateTime{};
         d.creationCounter = counter;

@@ -2,8 +2,8 @@
 
 #include "core/qor_mathf.h"
 #include "core/tick.h"
+#include "engine/scene/log.h"
 #include "helpers/engine/extensions_animation_curve.h"
-#include "helpers/helpers_log.h"
 
 namespace QORHelpers {
 namespace {
@@ -35,7 +35,8 @@ void Filter::AddCurve(QORMaths::QORPaths::CurveMathHelpersStore::CurveType ct) {
 
 void Filter::AddCurve(const engine::AnimationCurve* shared) {
     if (shared == nullptr) {
-        HelpersLog::Line("NumberFilter: the curve store has no such curve; nothing added");
+        engine::Log::Warning(engine::LogChannel::Helpers,
+                             "NumberFilter: the curve store has no such curve; nothing added");
         return;
     }
     curve.push_back(shared);

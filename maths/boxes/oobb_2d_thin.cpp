@@ -1,7 +1,7 @@
 #include "maths/boxes/oobb_2d_thin.h"
 
+#include "engine/scene/log.h"
 #include "helpers/engine/extensions_vectors.h"
-#include "maths/maths_log.h"
 #include "maths/vectors/qor_vectors.h"
 
 namespace QORMaths {
@@ -34,7 +34,7 @@ void OOBB_2D_Thin::Init(Vector2 p0, Vector2 p1, Vector2 p2) {
 
 void OOBB_2D_Thin::Init(std::span<const Vector2> pnts) {
     if (pnts.empty()) {
-        MathsLog::Error("OOBB_2D_Thin::Init: no points");
+        engine::Log::Error(engine::LogChannel::Maths, "OOBB_2D_Thin::Init: no points");
         return;
     }
     Init(pnts[0]);

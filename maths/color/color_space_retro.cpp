@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/math/vector3.h"
+#include "engine/scene/log.h"
 #include "maths/color/colors.h"
-#include "maths/maths_log.h"
 
 namespace QORMaths::QORColor {
 
@@ -78,7 +78,7 @@ void ColorSpaceRetro::BuildMixPalette(std::span<const Color32> retroPalette) {
 
 ColorSpaceRetro::ColorPalette ColorSpaceRetro::FindClosestColor(Color32 q) {
     if (palette.empty()) {
-        MathsLog::Error("FindClosestColor: no retro palette has been built");
+        engine::Log::Error(engine::LogChannel::Maths, "FindClosestColor: no retro palette has been built");
         return {};
     }
     return palette[ClosestIndex(Colors::RGB2XYZ(ToColor(q)))];
@@ -90,12 +90,13 @@ bool ColorSpaceRetro::CreateRetro3DVolumes(std::span<const Color32> retroPalette
     P2 = RetroVolume{};
     const int shift = QuantisationShift(VOLUMEDIM);
     if (shift < 0) {
-        MathsLog::Error("CreateRetro3DVolumes: volume size " + std::to_string(VOLUMEDIM) +
-                        " is not one of 8, 16, 32, 64");
+        engine::Log::Error(engine::LogChannel::Maths, "CreateRetro3DVolumes: volume size " +
+                                                          std::to_string(VOLUMEDIM) +
+                                                          " is not one of 8, 16, 32, 64");
         return false;
     }
     if (retroPalette.empty()) {
-        MathsLog::Error("CreateRetro3DVolumes: the retro palette is empty");
+        engine::Log::Error(engine::LogChannel::Maths, "CreateRetro3DVolumes: the retro palette is empty");
         return false;
     }
     BuildMixPalette(retroPalette);

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "maths/color/html_color.h"
-#include "maths/maths_log.h"
 
 namespace QORMaths::QORColor {
 
@@ -52,7 +52,8 @@ void ColorStore::RegisterTemplate() {
         if (!text) return;  // the engine has logged the missing asset
         const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
         if (!data.is_object()) {
-            MathsLog::Error("ColorStore: \"Prefabs/ColorStore\" is not a JSON object");
+            engine::Log::Error(engine::LogChannel::Maths,
+                               "ColorStore: \"Prefabs/ColorStore\" is not a JSON object");
             return;
         }
         store.colorsDefault = ReadString(data, "colorsDefault");
@@ -73,7 +74,8 @@ Color ColorStore::GetColor(ColorTemplate colorTemplate, ColorType type) {
         const engine::Handle<engine::GameObject> prototype = engine::Resources::LoadTemplate(kTemplatePath);
         const ColorStore* store = prototype ? prototype->GetComponent<ColorStore>() : nullptr;
         if (store == nullptr) {
-            MathsLog::Error("ColorStore: no colour store at \"Prefabs/ColorStore\"");
+            engine::Log::Error(engine::LogChannel::Maths,
+                               "ColorStore: no colour store at \"Prefabs/ColorStore\"");
             return {0, 0, 0, 0};
         }
         switch (colorTemplate) {
@@ -102,8 +104,9 @@ Color ColorStore::GetColor(ColorTemplate colorTemplate, ColorType type) {
         static_cast<int>(type) >= 0 ? Entry(list, static_cast<int>(type)) : std::string_view();
     Color parsed;
     if (entry.empty() || !HtmlColor::TryParseHtmlString("#" + std::string(entry), parsed)) {
-        MathsLog::Error("ColorStore: no colour " + std::to_string(static_cast<int>(type)) + " in template " +
-                        std::to_string(index));
+        engine::Log::Error(engine::LogChannel::Maths, "ColorStore: no colour " +
+                                                          std::to_string(static_cast<int>(type)) +
+                                                          " in template " + std::to_string(index));
         return {0, 0, 0, 0};
     }
     return parsed;

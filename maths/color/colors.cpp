@@ -244,6 +244,7 @@ void Colors::SetSaturationForBrightnessCurve(const engine::AnimationCurve* curve
 float Colors::brightness2Saturation2(float b) {
     if (saturationForBrightness == nullptr) {
         engine::Log::WarningOnce(
+            engine::LogChannel::Maths,
             "QORMaths: no Saturation4Brightness1 curve has been set; brightness keeps no colour");
         return 0.0f;
     }

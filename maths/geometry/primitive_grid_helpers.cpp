@@ -1,7 +1,7 @@
 #include "maths/geometry/primitive_grid_helpers.h"
 
+#include "engine/scene/log.h"
 #include "maths/geometry/points_and_lines.h"
-#include "maths/maths_log.h"
 
 namespace QORMaths::QORPrimitives {
 
@@ -11,7 +11,7 @@ using engine::Vector3;
 Vector3 Helpers::CalcHexagonSize(const std::vector<std::vector<Vector2>>& strips, float distance,
                                  Vector2 meshOOBB) {
     if (strips.empty() || strips[0].size() < 6) {
-        MathsLog::Error("CalcHexagonSize: the first outline needs six points");
+        engine::Log::Error(engine::LogChannel::Maths, "CalcHexagonSize: the first outline needs six points");
         return {meshOOBB.x, meshOOBB.y, 0.0f};
     }
     const std::vector<Vector2>& s = strips[0];

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "maths/maths_log.h"
+#include "engine/scene/log.h"
 
 namespace QORMaths {
 
@@ -23,7 +23,7 @@ std::vector<Vector2>& QORConvexHull::computePolygon(std::vector<Vector2>& hull, 
     hull.clear();
     if (count <= 0) return hull;
     if (offset < 0 || static_cast<std::size_t>(offset) + static_cast<std::size_t>(count) > points.size()) {
-        MathsLog::Error("QORConvexHull: the range lies outside the point list");
+        engine::Log::Error(engine::LogChannel::Maths, "QORConvexHull: the range lies outside the point list");
         return hull;
     }
     sort(points, count);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "maths/maths_log.h"
+#include "engine/scene/log.h"
 
 namespace QORMaths::Kalman {
 
@@ -153,7 +153,7 @@ engine::Vector3d KalmanDegAngleVector::Update(engine::Vector3d now, double delta
 
 double KalmanMatrix::Value(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= m_x.Data.size()) {
-        MathsLog::Error("KalmanMatrix::Value: index outside the state");
+        engine::Log::Error(engine::LogChannel::Maths, "KalmanMatrix::Value: index outside the state");
         return 0.0;
     }
     return m_x.Data[static_cast<std::size_t>(index)];

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/math/quaternion.h"
-#include "maths/maths_log.h"
+#include "engine/scene/log.h"
 
 namespace QORMaths::Kalman {
 
 void Matrix::Resize(int cols, int rows) {
     if (cols < 0 || rows < 0) {
-        MathsLog::Error("Kalman::Matrix: a negative size is taken as 0");
+        engine::Log::Error(engine::LogChannel::Maths, "Kalman::Matrix: a negative size is taken as 0");
         cols = std::max(cols, 0);
         rows = std::max(rows, 0);
     }
@@ -22,7 +22,7 @@ void Matrix::Resize(int cols, int rows) {
 
 double Matrix::Get(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_c || y >= m_r) {
-        MathsLog::Error("Kalman::Matrix::Get: element outside the matrix");
+        engine::Log::Error(engine::LogChannel::Maths, "Kalman::Matrix::Get: element outside the matrix");
         return 0.0;
     }
     return Data[static_cast<std::size_t>(x + y * m_c)];
@@ -30,7 +30,7 @@ double Matrix::Get(int x, int y) const {
 
 void Matrix::Set(int x, int y, double v) {
     if (x < 0 || y < 0 || x >= m_c || y >= m_r) {
-        MathsLog::Error("Kalman::Matrix::Set: element outside the matrix");
+        engine::Log::Error(engine::LogChannel::Maths, "Kalman::Matrix::Set: element outside the matrix");
         return;
     }
     Data[static_cast<std::size_t>(x + y * m_c)] = v;
@@ -174,7 +174,7 @@ std::optional<Matrix> Matrix::Invert(const Matrix& m) {
 
 void Matrix::LookAt(engine::Vector3 eye) {
     if (m_c != 3 || m_r != 3) {
-        MathsLog::Error("Kalman::Matrix::LookAt: needs a 3 x 3 matrix");
+        engine::Log::Error(engine::LogChannel::Maths, "Kalman::Matrix::LookAt: needs a 3 x 3 matrix");
         return;
     }
     const engine::Matrix4x4 r = engine::Matrix4x4::Rotate(engine::Quaternion::LookRotation(eye, {0, 1, 0}));

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
-#include "maths/maths_log.h"
 
 namespace QORMaths::QORPaths {
 
@@ -52,8 +52,8 @@ std::optional<AnimationCurve> ReadCurve(const nlohmann::json& keys, const char* 
         bool ok = key.is_array() && (key.size() == 2 || key.size() == 4);
         for (std::size_t i = 0; ok && i < key.size(); ++i) ok = ReadNumber(key[i], v[i]);
         if (!ok) {
-            MathsLog::Error(std::string("CurveMathHelpersStore: a key of ") + name +
-                            " is not [time, value(, in, out)]");
+            engine::Log::Error(engine::LogChannel::Maths, std::string("CurveMathHelpersStore: a key of ") +
+                                                              name + " is not [time, value(, in, out)]");
             return std::nullopt;
         }
         frames.emplace_back(v[0], v[1], v[2], v[3]);
@@ -80,7 +80,9 @@ void CurveMathHelpersStore::RegisterTemplate() {
         if (!text) return;
         const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
         if (!data.is_object()) {
-            MathsLog::Error("CurveMathHelpersStore: \"Prefabs/CurveMathHelpersStore\" is not a JSON object");
+            engine::Log::Error(
+                engine::LogChannel::Maths,
+                "CurveMathHelpersStore: \"Prefabs/CurveMathHelpersStore\" is not a JSON object");
             return;
         }
         for (int i = 0; i < kCurveCount; ++i) {
@@ -98,7 +100,8 @@ int CurveMathHelpersStore::TemplateLoadCount() { return templateLoads; }
 const AnimationCurve* CurveMathHelpersStore::GetCurve(CurveType ct) {
     const auto index = static_cast<std::int32_t>(ct);
     if (index < 0 || index >= kCurveCount) {
-        MathsLog::Error("CurveMathHelpersStore: no curve type " + std::to_string(index));
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "CurveMathHelpersStore: no curve type " + std::to_string(index));
         return nullptr;
     }
     auto& cache = Cache();
@@ -110,14 +113,16 @@ const AnimationCurve* CurveMathHelpersStore::GetCurve(CurveType ct) {
     const CurveMathHelpersStore* store =
         prototype ? prototype->GetComponent<CurveMathHelpersStore>() : nullptr;
     if (store == nullptr) {
-        MathsLog::Error("CurveMathHelpersStore: no curve store at \"Prefabs/CurveMathHelpersStore\"");
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "CurveMathHelpersStore: no curve store at \"Prefabs/CurveMathHelpersStore\"");
         return nullptr;
     }
     if (!cache) cache = std::make_unique<std::array<std::optional<AnimationCurve>, kCurveCount>>();
     const std::optional<AnimationCurve>& curve = store->curves[static_cast<std::size_t>(index)];
     if (!curve) {
-        MathsLog::Error(std::string("CurveMathHelpersStore: the store has no ") +
-                        FieldNames()[static_cast<std::size_t>(index)]);
+        engine::Log::Error(engine::LogChannel::Maths,
+                           std::string("CurveMathHelpersStore: the store has no ") +
+                               FieldNames()[static_cast<std::size_t>(index)]);
         return nullptr;
     }
     (*cache)[static_cast<std::size_t>(index)] = *curve;

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/scene/log.h"
 #include "helpers/text/extensions_number.h"
-#include "maths/maths_log.h"
 
 namespace QORMaths::QORRandomStates {
 
@@ -34,8 +34,9 @@ std::int32_t DrawArithmetic::RangeIntSpan(std::int32_t minInclusive, std::int32_
 std::int32_t DrawArithmetic::RangeInt(std::uint32_t u, std::int32_t minInclusive, std::int32_t maxInclusive) {
     const std::int32_t span = RangeIntSpan(minInclusive, maxInclusive);
     if (span == 0) {
-        MathsLog::Error("Range(int): no value between min " + std::to_string(minInclusive) + " and max " +
-                        std::to_string(maxInclusive) + "; answers min");
+        engine::Log::Error(engine::LogChannel::Maths, "Range(int): no value between min " +
+                                                          std::to_string(minInclusive) + " and max " +
+                                                          std::to_string(maxInclusive) + "; answers min");
         return minInclusive;
     }
     const std::int64_t remainder = static_cast<std::int64_t>(u) % static_cast<std::int64_t>(span);
@@ -90,14 +91,15 @@ bool DrawArithmetic::QuantizedSpacingSteps(float minInclusive, float maxInclusiv
                                            std::int32_t& n) {
     const float steps = std::ceil((maxInclusive - minInclusive) / stepSize);
     if (!FitsInt32(steps) || static_cast<std::int32_t>(steps) == -1) {
-        MathsLog::Error("RangeQuantizedSpacing: no step count for this range and step");
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "RangeQuantizedSpacing: no step count for this range and step");
         n = 0;
         return false;
     }
     // No steps (min equals max): k / n would be 0 / 0.
     if (static_cast<std::int32_t>(steps) == 0) {
-        MathsLog::Error("RangeQuantizedSpacing: min equals max (" + std::to_string(minInclusive) +
-                        "); answers min");
+        engine::Log::Error(engine::LogChannel::Maths, "RangeQuantizedSpacing: min equals max (" +
+                                                          std::to_string(minInclusive) + "); answers min");
         n = 0;
         return false;
     }
@@ -112,7 +114,8 @@ bool DrawArithmetic::QuantizedFittedSteps(float minInclusive, float maxInclusive
     // Halves go to the even neighbour (the default rounding mode).
     const float steps = std::nearbyint((hi - lo) / valueSizeSteps);
     if (!FitsInt32(steps) || static_cast<std::int32_t>(steps) == -1) {
-        MathsLog::Error("RangeQuantizedFitted: no step count for this range and step");
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "RangeQuantizedFitted: no step count for this range and step");
         n = 0;
         return false;
     }

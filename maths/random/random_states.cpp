@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "maths/maths_log.h"
+#include "engine/scene/log.h"
 #include "maths/random/draw_arithmetic.h"
 
 namespace QORMaths::QORRandomStates {
@@ -13,7 +13,8 @@ RandomStates::RandomStates() {
 
 MotherState& RandomStates::operator[](RandomGenerator genID) {
     if (IsValidSlot(genID)) return generators[static_cast<std::size_t>(genID)];
-    MathsLog::Error("RandomStates[]: no random slot " + std::to_string(static_cast<int>(genID)));
+    engine::Log::Error(engine::LogChannel::Maths,
+                       "RandomStates[]: no random slot " + std::to_string(static_cast<int>(genID)));
     scratch = MotherState{};
     return scratch;
 }
@@ -29,13 +30,14 @@ void StaticRandoms::InitSeed(RandomGenerator genID, std::int32_t seed) {
     if (IsValidSlot(genID))
         Gen(genID).initSeed(seed);
     else
-        MathsLog::Error("StaticRandoms::InitSeed: no random slot " + std::to_string(static_cast<int>(genID)));
+        engine::Log::Error(engine::LogChannel::Maths, "StaticRandoms::InitSeed: no random slot " +
+                                                          std::to_string(static_cast<int>(genID)));
 }
 
 std::uint32_t StaticRandoms::nextUInt32(RandomGenerator genID) {
     if (!IsValidSlot(genID)) {
-        MathsLog::Error("StaticRandoms::nextUInt32: no random slot " +
-                        std::to_string(static_cast<int>(genID)));
+        engine::Log::Error(engine::LogChannel::Maths, "StaticRandoms::nextUInt32: no random slot " +
+                                                          std::to_string(static_cast<int>(genID)));
         return 0u;
     }
     return Gen(genID).NextUInt32();
@@ -44,8 +46,8 @@ std::uint32_t StaticRandoms::nextUInt32(RandomGenerator genID) {
 std::int32_t StaticRandoms::Range(RandomGenerator genID, std::int32_t min_inclusive,
                                   std::int32_t max_inclusive) {
     if (!IsValidSlot(genID)) {
-        MathsLog::Error("StaticRandoms::Range(int): no random slot " +
-                        std::to_string(static_cast<int>(genID)));
+        engine::Log::Error(engine::LogChannel::Maths, "StaticRandoms::Range(int): no random slot " +
+                                                          std::to_string(static_cast<int>(genID)));
         return 0;
     }
     // An empty range is logged by the arithmetic and answers min; its step is taken all the same.
@@ -54,8 +56,8 @@ std::int32_t StaticRandoms::Range(RandomGenerator genID, std::int32_t min_inclus
 
 float StaticRandoms::Range(RandomGenerator genID, float min_inclusive, float max_inclusive) {
     if (!IsValidSlot(genID)) {
-        MathsLog::Error("StaticRandoms::Range(float): no random slot " +
-                        std::to_string(static_cast<int>(genID)));
+        engine::Log::Error(engine::LogChannel::Maths, "StaticRandoms::Range(float): no random slot " +
+                                                          std::to_string(static_cast<int>(genID)));
         return 0.0f;
     }
     return DrawArithmetic::RangeFloat(Gen(genID).NextUInt32(), min_inclusive, max_inclusive);
@@ -63,7 +65,8 @@ float StaticRandoms::Range(RandomGenerator genID, float min_inclusive, float max
 
 bool StaticRandoms::Bool(RandomGenerator genID, std::int32_t TrueProb) {
     if (!IsValidSlot(genID)) {
-        MathsLog::Error("StaticRandoms::Bool: no random slot " + std::to_string(static_cast<int>(genID)));
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "StaticRandoms::Bool: no random slot " + std::to_string(static_cast<int>(genID)));
         return false;
     }
     return Range(genID, 0, 99) <= TrueProb;
@@ -71,7 +74,8 @@ bool StaticRandoms::Bool(RandomGenerator genID, std::int32_t TrueProb) {
 
 float StaticRandoms::Sign(RandomGenerator genID, std::int32_t PositiveProb) {
     if (!IsValidSlot(genID)) {
-        MathsLog::Error("StaticRandoms::Sign: no random slot " + std::to_string(static_cast<int>(genID)));
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "StaticRandoms::Sign: no random slot " + std::to_string(static_cast<int>(genID)));
         return 0.0f;
     }
     return Bool(genID, PositiveProb) ? 1.0f : -1.0f;
@@ -79,7 +83,8 @@ float StaticRandoms::Sign(RandomGenerator genID, std::int32_t PositiveProb) {
 
 float StaticRandoms::Float01(RandomGenerator genID) {
     if (!IsValidSlot(genID)) {
-        MathsLog::Error("StaticRandoms::Float01: no random slot " + std::to_string(static_cast<int>(genID)));
+        engine::Log::Error(engine::LogChannel::Maths, "StaticRandoms::Float01: no random slot " +
+                                                          std::to_string(static_cast<int>(genID)));
         return 0.0f;
     }
     return DrawArithmetic::Float01(Gen(genID).NextUInt32());
@@ -87,8 +92,8 @@ float StaticRandoms::Float01(RandomGenerator genID) {
 
 float StaticRandoms::Float01_Quantized(RandomGenerator genID, std::int32_t stepCount) {
     if (!IsValidSlot(genID)) {
-        MathsLog::Error("StaticRandoms::Float01_Quantized: no random slot " +
-                        std::to_string(static_cast<int>(genID)));
+        engine::Log::Error(engine::LogChannel::Maths, "StaticRandoms::Float01_Quantized: no random slot " +
+                                                          std::to_string(static_cast<int>(genID)));
         return 0.0f;
     }
     return DrawArithmetic::Float01_Quantized(Gen(genID).NextUInt32(), stepCount);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/log.h"
 #include "engine/scene/time.h"
-#include "maths/maths_log.h"
 #include "maths/random/draw_arithmetic.h"
 
 namespace QORMaths::QORRandomStates {
@@ -30,7 +30,8 @@ RecyclableRandomStates::RecyclableRandomStates() {
 
 MotherState* RecyclableRandomStates::slot(RandomGenerator genID, const char* operation) {
     if (IsValidSlot(genID)) return &generators[static_cast<std::size_t>(genID)];
-    MathsLog::Error(std::string(operation) + ": no random slot " + std::to_string(static_cast<int>(genID)));
+    engine::Log::Error(engine::LogChannel::Maths, std::string(operation) + ": no random slot " +
+                                                      std::to_string(static_cast<int>(genID)));
     return nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "maths/maths_log.h"
+#include "engine/scene/log.h"
 
 namespace QORMaths::QORSpline {
 
@@ -25,8 +25,9 @@ GameSpline* GameSpline::NewDualSpline(std::span<const Vector3> pos, std::span<co
 void GameSpline::init(std::span<const Vector3> pos, std::span<const Quaternion> rot) {
     const int n = static_cast<int>(pos.size());
     if (rot.size() < pos.size()) {
-        MathsLog::Error("GameSpline: " + std::to_string(rot.size()) + " rotations for " + std::to_string(n) +
-                        " positions; the rest are taken as the identity");
+        engine::Log::Error(engine::LogChannel::Maths, "GameSpline: " + std::to_string(rot.size()) +
+                                                          " rotations for " + std::to_string(n) +
+                                                          " positions; the rest are taken as the identity");
     }
     splineCenter = Spline::GetSpline(n);
     splineRight = Spline::GetSpline(n);
@@ -57,7 +58,8 @@ float GameSpline::TotalLength() const {
 
 void GameSpline::Evaluate(float lerp, GameSplinePoint& pout) const {
     if (splineCenter == nullptr || splineRight == nullptr) {
-        MathsLog::Error("GameSpline::Evaluate: the track frame holds no splines");
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "GameSpline::Evaluate: the track frame holds no splines");
         pout = GameSplinePoint{};
         return;
     }
@@ -73,7 +75,8 @@ void GameSpline::Evaluate(float lerp, GameSplinePoint& pout) const {
 
 float GameSpline::LerpDelta4Speed(float speed, float lerpNow) const {
     if (splineCenter == nullptr) {
-        MathsLog::Error("GameSpline::LerpDelta4Speed: the track frame holds no splines");
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "GameSpline::LerpDelta4Speed: the track frame holds no splines");
         return 0.0f;
     }
     return splineCenter->LerpDelta4Speed(speed, lerpNow);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "maths/maths_log.h"
+#include "engine/scene/log.h"
 
 namespace QORMaths::QORSpline {
 
@@ -58,7 +58,8 @@ Vector3 SimpleCMRom::Spline::GetForward(float s, float smoothness) const {
 
 void SimpleCMRom::Spline::CacheSamplePoints(int segments) {
     if (segments < 0) {
-        MathsLog::Error("SimpleCMRom::CacheSamplePoints: a negative segment count");
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "SimpleCMRom::CacheSamplePoints: a negative segment count");
         samplesCache.clear();
         return;
     }
@@ -131,7 +132,8 @@ bool SimpleCMRom::getClosestPointOnSpline(const Spline& spline, Vector3 testPoin
     }
     const int L = spline.PointCount();
     if (L == 0) {
-        MathsLog::Error("getClosestPointOnSpline: the spline has no sampled table");
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "getClosestPointOnSpline: the spline has no sampled table");
         outPoint = 0.0f;
         return false;
     }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/jobs/recycler.h"
-#include "maths/maths_log.h"
+#include "engine/scene/log.h"
 #include "maths/spline/catmul.h"
 
 namespace QORMaths::QORSpline {
@@ -34,7 +34,8 @@ void Spline::PointDataSet::set_keyPoints(std::vector<Vector3>&& value) {
 
 void Spline::PointDataSet::init(int keyCount) {
     if (keyCount < 0) {
-        MathsLog::Error("Spline: a negative key count " + std::to_string(keyCount) + " is taken as 0");
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "Spline: a negative key count " + std::to_string(keyCount) + " is taken as 0");
         keyCount = 0;
     }
     currentLengthQuality = QualityModes::INVALID;
@@ -135,8 +136,8 @@ void Spline::SetKey(int index, Vector3 val) {
     std::vector<Vector3>& keys = pointData.keyPoints();
     const int n = static_cast<int>(keys.size());
     if (index < 0 || index >= n) {
-        MathsLog::Error("Spline::SetKey: index " + std::to_string(index) + " outside 0.." +
-                        std::to_string(n - 1));
+        engine::Log::Error(engine::LogChannel::Maths, "Spline::SetKey: index " + std::to_string(index) +
+                                                          " outside 0.." + std::to_string(n - 1));
         return;
     }
     keys[static_cast<std::size_t>(index)] = val;
@@ -167,7 +168,7 @@ void Spline::SetKeyArray(const std::vector<Vector3>& newPoints) {
 Vector3 Spline::FirstPoint() const {
     const auto& keys = pointData.keyPoints();
     if (keys.size() < 2) {
-        MathsLog::Error("Spline::FirstPoint: fewer than two keys");
+        engine::Log::Error(engine::LogChannel::Maths, "Spline::FirstPoint: fewer than two keys");
         return Vector3::zero();
     }
     return keys[1];
@@ -176,7 +177,7 @@ Vector3 Spline::FirstPoint() const {
 Vector3 Spline::LastPoint() const {
     const auto& keys = pointData.keyPoints();
     if (keys.size() < 2) {
-        MathsLog::Error("Spline::LastPoint: fewer than two keys");
+        engine::Log::Error(engine::LogChannel::Maths, "Spline::LastPoint: fewer than two keys");
         return Vector3::zero();
     }
     return keys[keys.size() - 2];
@@ -187,8 +188,9 @@ bool Spline::calcLerp(float s, int& index0, float& t, const char* operation) con
     if (n < 4) {
         index0 = 0;
         t = 0.0f;
-        MathsLog::Error(std::string(operation) + ": a spline needs four keys, this one has " +
-                        std::to_string(n));
+        engine::Log::Error(
+            engine::LogChannel::Maths,
+            std::string(operation) + ": a spline needs four keys, this one has " + std::to_string(n));
         return false;
     }
     const float x = s * static_cast<float>(n - 3);
@@ -237,7 +239,8 @@ bool Spline::derivativeAt(float s, int& index0, float& speed, const char* operat
     float t = 0.0f;
     if (!calcLerp(s, index0, t, operation)) return false;
     if (index0 >= pointData.segmentLengths_Size) {
-        MathsLog::Error(std::string(operation) + ": segment lengths have not been computed");
+        engine::Log::Error(engine::LogChannel::Maths,
+                           std::string(operation) + ": segment lengths have not been computed");
         return false;
     }
     const auto& k = pointData.keyPoints();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
-#include "maths/maths_log.h"
+#include "engine/scene/log.h"
 #include "maths/random/qor_randoms.h"
 
 namespace QORMaths {
@@ -39,7 +39,8 @@ Matrix4x4 QORQuaternions::Quaternion2Matrix(Quaternion pq) {
 
 void QORQuaternions::QuaternionFromVector(float (&Q)[4], const float* rv, std::size_t rvCount) {
     if (rv == nullptr || rvCount < 3) {
-        MathsLog::Error("QuaternionFromVector: a rotation vector needs three entries");
+        engine::Log::Error(engine::LogChannel::Maths,
+                           "QuaternionFromVector: a rotation vector needs three entries");
         return;
     }
     if (rvCount > 3) {

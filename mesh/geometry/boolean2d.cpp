@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/log.h"
 #include "mesh/mesh_data.h"
-#include "mesh/mesh_log.h"
 #include "shapes/looptools/edge_tools.h"
 
 namespace QORMesh::QORGeometry {
@@ -46,7 +46,9 @@ bool TriangleGroup::InitFromUIStream(std::span<const CutVertex> stream) {
     list_originalColors.clear();
     originalMeshVertexCount = 0;
     if (stream.size() > kMaxVertices) {
-        MeshLog::Error("TriangleGroup.InitFromUIStream: more vertices than 16-bit indices can name, not cut");
+        engine::Log::Error(
+            engine::LogChannel::Mesh,
+            "TriangleGroup.InitFromUIStream: more vertices than 16-bit indices can name, not cut");
         return false;
     }
     originalMeshVertexCount = static_cast<uint16_t>(stream.size());
@@ -81,7 +83,8 @@ bool TriangleGroup::InitFromMesh(const MeshData& mesh) {
     triangles.clear();
     const size_t vertexCount = mesh.verts.size();
     if (vertexCount > kMaxVertices) {
-        MeshLog::Error("TriangleGroup.InitFromMesh: more vertices than 16-bit indices can name, not cut");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "TriangleGroup.InitFromMesh: more vertices than 16-bit indices can name, not cut");
         originalMeshVertexCount = 0;
         list_originalIndices.clear();
         list_originalVerts.clear();
@@ -91,7 +94,8 @@ bool TriangleGroup::InitFromMesh(const MeshData& mesh) {
     }
     for (int index : mesh.indices) {
         if (index < 0 || static_cast<size_t>(index) >= vertexCount) {
-            MeshLog::Error("TriangleGroup.InitFromMesh: an index names a missing vertex, not cut");
+            engine::Log::Error(engine::LogChannel::Mesh,
+                               "TriangleGroup.InitFromMesh: an index names a missing vertex, not cut");
             return false;
         }
     }
@@ -154,8 +158,9 @@ bool TriangleGroup::StartDrill(const std::vector<StripGroupTransform*>& booleanG
     outFinal->reserve(5 * culledOriginalRefs.size());
     RecycleLoops(*outFinal);
     if (culledOriginalRefs.empty()) return true;
-    if (!EdgeTools::MergeAll(culledOriginalRefs, *outFinal, fullOOBB)) {
-        MeshLog::Error(
+    if (!EdgeTools::MergeAll(culledOriginalRefs, *outFinal, fullOOBB, "the cut-out loops of a UI graphic")) {
+        engine::Log::Error(
+            engine::LogChannel::Mesh,
             "TriangleGroup.StartDrill: the cut-out loops could not be united; the graphic stays uncut");
         RecycleLoops(*outFinal);
         return false;

@@ -1,6 +1,6 @@
 #include "mesh/geometry/edge_mesh_tools.h"
 
-#include "mesh/mesh_log.h"
+#include "engine/scene/log.h"
 #include "shapes/looptools/edge_strip_info.h"
 
 namespace QORMesh::QORGeometry {
@@ -84,7 +84,7 @@ void EdgeMeshTools::EdgeMeshData::RecycleEdges() {
 
 std::unique_ptr<EdgeMeshTools::EdgeMeshData> EdgeMeshTools::NewFromMesh(const engine::Mesh* mesh) {
     if (mesh == nullptr) {
-        MeshLog::Error("EdgeMeshTools.NewFromMesh: no mesh");
+        engine::Log::Error(engine::LogChannel::Mesh, "EdgeMeshTools.NewFromMesh: no mesh");
         return std::make_unique<EdgeMeshData>();
     }
     std::vector<engine::Vector3> verts;
@@ -114,7 +114,8 @@ std::unique_ptr<EdgeMeshTools::EdgeMeshData> EdgeMeshTools::NewFromMesh(
     for (size_t k = 0; k < triangleCount * 3; ++k) {
         const int index = inds[k];
         if (index < 0 || index > 65534 || static_cast<size_t>(index) >= verts.size()) {
-            MeshLog::Error(
+            engine::Log::Error(
+                engine::LogChannel::Mesh,
                 "EdgeMeshTools.NewFromMesh: an index does not fit 16 bits or names a missing vertex");
             return result;
         }

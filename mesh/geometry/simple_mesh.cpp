@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/log.h"
 #include "maths/geometry/points_and_lines.h"
 #include "mesh/geometry/trigonometry.h"
-#include "mesh/mesh_log.h"
 
 namespace QORMesh {
 
@@ -178,7 +178,8 @@ void triangleGroup2D::spinEdges(triangle2D& tri, triangle2D& nei, const std::arr
                                 bool forceSpin) {
     for (int i : q) {
         if (i < 0 || static_cast<size_t>(i) >= a_vertices.size()) {
-            MeshLog::Error("SimpleMesh.spinEdges: quad corner outside the polygon");
+            engine::Log::Error(engine::LogChannel::Mesh,
+                               "SimpleMesh.spinEdges: quad corner outside the polygon");
             return;
         }
     }

@@ -2,7 +2,6 @@
 // which the unique-edge query then answers as it is.
 #include <cmath>
 
-#include "mesh/mesh_log.h"
 #include "mesh/primitives/mesh_primitives.h"
 #include "mesh/primitives/primitive_scratch.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/qor_mathf.h"
+#include "engine/scene/log.h"
 #include "maths/math_helpers.h"
-#include "mesh/mesh_log.h"
 #include "mesh/primitives/primitive_scratch.h"
 
 namespace QORMesh {
@@ -55,7 +55,8 @@ void PrimitiveScratch::StoreEdges(MeshData& meshData) const {
 
 float MeshPrimitives::calSunPower(float degAngle, float maxAngle) {
     if (maxAngle == 0.0f) {
-        MeshLog::Error("MeshPrimitives.calSunPower: an arc of 0 degrees has no power curve");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MeshPrimitives.calSunPower: an arc of 0 degrees has no power curve");
         return 0.0f;
     }
     const float m = maxAngle / 2.0f;
@@ -113,7 +114,8 @@ void MeshPrimitives::GetPyramid(MeshData& meshData, int flags, float scaleWidth,
 void MeshPrimitives::GetHorizon(MeshData& meshData, int, int radialSegments, float radius, float height,
                                 float createAngleSize) {
     if (radialSegments < 2 || createAngleSize == 0.0f) {
-        MeshLog::Error("MeshPrimitives.GetHorizon: needs two or more segments over a non-zero arc");
+        engine::Log::Error(engine::LogChannel::Mesh,
+                           "MeshPrimitives.GetHorizon: needs two or more segments over a non-zero arc");
         return;
     }
     PrimitiveScratch& s = PrimitiveScratch::Begin();
@@ -142,7 +144,9 @@ void MeshPrimitives::GetHorizon(MeshData& meshData, int, int radialSegments, flo
 void MeshPrimitives::GetHemiSphere(MeshData& meshData, int, int radialSegments, int heightSegments,
                                    float radius, float sign, float createAngleSize) {
     if (radialSegments < 2 || heightSegments < 1 || createAngleSize == 0.0f) {
-        MeshLog::Error("MeshPrimitives.GetHemiSphere: needs two or more segments, a ring and a non-zero arc");
+        engine::Log::Error(
+            engine::LogChannel::Mesh,
+            "MeshPrimitives.GetHemiSphere: needs two or more segments, a ring and a non-zero arc");
         return;
     }
     PrimitiveScratch& s = PrimitiveScratch::Begin();

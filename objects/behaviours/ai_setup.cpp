@@ -100,7 +100,8 @@ void AISetup::reset() {
 void AISetup::Recycle() {
     if (inPool_) {
         // A second hand-back would queue it twice and give it to two owners later.
-        engine::Log::Warning("AISetup.Recycle: behaviour is already in the pool; ignored");
+        engine::Log::Warning(engine::LogChannel::Objects,
+                             "AISetup.Recycle: behaviour is already in the pool; ignored");
         return;
     }
     pooled().Release(this);
@@ -136,12 +137,14 @@ void AISetup::AddStateAction(LogicState state, AIAction func, const AICreationSe
 void AISetup::addStateAction(LogicState state, AIAction func, const AICreationSettings& settings) {
     ActionList* list = listFor(state);
     if (list == nullptr) {
-        engine::Log::WarningOnce("AISetup.addStateAction: state " + std::to_string(static_cast<int>(state)) +
-                                 " selects no list; action not added");
+        engine::Log::WarningOnce(engine::LogChannel::Objects, "AISetup.addStateAction: state " +
+                                                                  std::to_string(static_cast<int>(state)) +
+                                                                  " selects no list; action not added");
         return;
     }
     if (func == nullptr) {
-        engine::Log::Warning("AISetup.addStateAction: no action given; nothing added");
+        engine::Log::Warning(engine::LogChannel::Objects,
+                             "AISetup.addStateAction: no action given; nothing added");
         return;
     }
     list->push_back({func, settings});

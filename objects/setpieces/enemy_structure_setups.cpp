@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/scene/log.h"
 #include "objects/enemy_setups.h"
 #include "objects/level_object.h"
-#include "objects/objects_log.h"
 
 namespace Helixor {
 
@@ -34,7 +34,7 @@ const std::vector<std::string>& EnemyStructureSetups::RefNames() { return store(
 const EnemyStructureSetups::EnemyStructure* EnemyStructureSetups::find(const std::string& groupName) {
     for (const auto& s : store().structures)
         if (s.first == groupName) return &s.second;
-    ObjectsLog::Error("no enemy structure \"" + groupName + "\"");
+    engine::Log::Error(engine::LogChannel::Objects, "no enemy structure \"" + groupName + "\"");
     return nullptr;
 }
 

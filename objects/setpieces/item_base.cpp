@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/scene/log.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "objects/behaviours/ai_setup.h"
-#include "objects/objects_log.h"
 
 namespace Helixor {
 
@@ -27,7 +27,8 @@ void ItemBase::recycle() {
 World* ItemBase::worldFor(const char* factory) {
     World* world = WorldCreator::world;
     if (world == nullptr || world->PlayerLerper() == nullptr || world->FarLerper() == nullptr) {
-        ObjectsLog::Error(std::string(factory) + ": no world with its cursors; no item made");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           std::string(factory) + ": no world with its cursors; no item made");
         return nullptr;
     }
     return world;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/scene/log.h"
 #include "game/logic/logic_base.h"
 #include "maths/lerpers.h"
 #include "maths/random/qor_randoms.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/enemy_setups.h"
 #include "objects/level_object.h"
-#include "objects/objects_log.h"
 #include "objects/setpieces/setpiece_support.h"
 
 namespace Helixor {
@@ -62,7 +62,8 @@ void LevelCreator_Turret::createTurret_Attach_FlipSides(const LevelCreator::Crea
                                                         AttachCenteringMode centeringMode) {
     if (turretCount <= 0) return;
     if (me.myLogic == nullptr) {
-        ObjectsLog::Error("flip-side turrets without a logic to draw from; none made");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           "flip-side turrets without a logic to draw from; none made");
         return;
     }
     const QORMaths::OOBB_3D_Thin box =

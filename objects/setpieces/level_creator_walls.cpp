@@ -1,11 +1,11 @@
 #include "objects/setpieces/level_creator_walls.h"
 
+#include "engine/scene/log.h"
 #include "helpers/text/extensions_number.h"
 #include "maths/geometry/primitive_grid_helpers.h"
 #include "maths/vectors/qor_vectors.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
-#include "objects/objects_log.h"
 #include "objects/setpieces/setpiece_support.h"
 
 namespace Helixor {
@@ -65,7 +65,8 @@ LevelObject* LevelCreator_Walls::createWall_Hexagon(LevelCreator::LevelStepper* 
     if (hex == nullptr) return nullptr;
     const ClonedMeshInfo::StripLists& strips = hex->refClonedMeshInfo->stripListOfStripsOfPoints();
     if (strips.empty() || strips[0].empty() || strips[0][0].size() < 6) {
-        ObjectsLog::Error(
+        engine::Log::Error(
+            engine::LogChannel::Objects,
             "hexagon wall mesh has no six-point outline; the hexagon stays at the section centre");
         return hex;
     }

@@ -3,12 +3,12 @@
 // a flipping triangle with at most one turret. Triangle pair n of row y takes grid columns 2x and
 // 2x + 1; the second triangle of a pair is the flipped one.
 #include "engine/math/mathf.h"
+#include "engine/scene/log.h"
 #include "game/logic/logic_base.h"
 #include "helpers/text/extensions_number.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/collision_groups.h"
 #include "objects/level_object.h"
-#include "objects/objects_log.h"
 #include "objects/setpieces/level_creator_turret.h"
 #include "objects/setpieces/level_creator_walls.h"
 #include "objects/setpieces/setpiece_support.h"
@@ -146,7 +146,8 @@ void Logic_Base::createGuillotineTrianglePair(LevelStepper* mystepper, QORCore::
                                               engine::Vector2 baseOffset, float offset01) {
     Logic_Base* logic = SetPieces::OwnerLogic(mystepper);
     if (logic == nullptr) {
-        ObjectsLog::Error("guillotine pair without a stepper logic to draw from; none made");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           "guillotine pair without a stepper logic to draw from; none made");
         return;
     }
     const auto angle =

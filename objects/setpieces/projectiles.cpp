@@ -5,10 +5,10 @@
 #include "core/qor_engine.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "game/world/lerper.h"
 #include "game/world/world_creator.h"
-#include "objects/objects_log.h"
 #include "objects/setpieces/setpiece_support.h"
 
 namespace Helixor {
@@ -110,7 +110,8 @@ Projectiles::Projectile* Projectiles::ShootPlayerWithLaser(float tick, Vector3 p
                                                            float difficulty) {
     GameServices& g = GameServices::Get();
     if (WorldCreator::world == nullptr || g.PlayerLerper() == nullptr) {
-        ObjectsLog::Error("a shot at the player without a world or a player cursor; none fired");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           "a shot at the player without a world or a player cursor; none fired");
         return nullptr;
     }
     const float playerSpeed = g.CurRawSpeed();
@@ -155,7 +156,8 @@ void Projectiles::warmup_Projectiles() {
     engine::Handle<engine::GameObject> made = QORCore::QOREngine::Inst(kTemplatePath);
     Projectiles* component = made ? made->GetComponent<Projectiles>() : nullptr;
     if (component == nullptr) {
-        ObjectsLog::Error("no projectiles component at \"Helixor/Projectiles\"");
+        engine::Log::Error(engine::LogChannel::Objects,
+                           "no projectiles component at \"Helixor/Projectiles\"");
         return;
     }
     component->initSingleton();

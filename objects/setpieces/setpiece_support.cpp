@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/math/random.h"
+#include "engine/scene/log.h"
 #include "game/logic/logic_base.h"
 #include "game/world/world_creator.h"
 #include "objects/enemy_setups.h"
 #include "objects/level_object.h"
-#include "objects/objects_log.h"
 
 namespace Helixor::SetPieces {
 
@@ -45,7 +45,9 @@ LevelObject* Created(LevelObject* created, const std::string& kind) {
     static std::vector<std::string> reported;
     if (std::find(reported.begin(), reported.end(), kind) == reported.end()) {
         reported.push_back(kind);
-        ObjectsLog::Error("set-piece kind \"" + kind + "\" is not in the catalogue; its objects are skipped");
+        engine::Log::Error(
+            engine::LogChannel::Objects,
+            "set-piece kind \"" + kind + "\" is not in the catalogue; its objects are skipped");
     }
     return nullptr;
 }

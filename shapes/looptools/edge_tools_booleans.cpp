@@ -1,564 +1,393 @@
-// The boolean drivers of the clipper: union, subtraction and intersection over lists of loops,
-// merged pair by pair with the kernel, re-running the loops a merge splits off.
+// The boolean operations of the clipper: union, subtraction and intersection over lists of
+// loops. Each runs the overlay of all its loops once, keeps what the operation's rules keep,
+// checks the result, and only then hands out pooled loops.
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
+#include "engine/scene/log.h"
 #include "shapes/looptools/edge_tools.h"
-#include "shapes/looptools/edge_tools_scratch.h"
+#include "shapes/looptools/loop_overlay.h"
+#include "shapes/looptools/result_check.h"
 #include "shapes/looptools/strip_group_transform.h"
-#include "shapes/shape_log.h"
 
 namespace QORMaths::QORLoopTools {
 
 using engine::Vector2;
-using Result = EdgeTools::ConnectionResult;
-namespace Scratch = EdgeToolsScratch;
-using State = EdgeToolsScratch::State;
 
-namespace {
+struct EdgeToolsBooleans {
+    // A second look at the meeting points, this many times coarser, when the first result
+    // fails its check.
+    static constexpr double kRetrySnapScale = 4.0;
 
-void eraseValue(LoopList& list, const EdgeStripInfo* loop) {
-    auto it = std::find(list.begin(), list.end(), loop);
-    if (it != list.end()) list.erase(it);
-}
+    // What one operation works on: the overlay's inputs and where each came from.
+    struct Source {
+        EdgeStripInfo* loop;
+        // Group number (MergeAll, or drillers), or -1 for the targets.
+        int group;
+        int indexInGroup;
+    };
+    // One loop of the result before it becomes a pooled loop.
+    struct Planned {
+        int first, count;  // into points
+        // An untouched input handed back (itself or a copy), or -1.
+        int source;
+        bool flipSource;
+        // Built loops are listed as the walk lists them; differences reverse that list.
+        bool walkReversed;
+    };
 
-void append(LoopList& to, const LoopList& from) { to.insert(to.end(), from.begin(), from.end()); }
+    struct Scratch {
+        std::vector<LoopOverlay::Input> inputs;
+        std::vector<Source> sources;
+        std::vector<Planned> planned;
+        std::vector<Vector2> points;
+        std::vector<ResultCheck::Span> spans;
+        std::vector<Vector2> walk;
+        std::vector<int> pieces;
+        Scratch() {
+            inputs.reserve(64);
+            sources.reserve(64);
+            planned.reserve(64);
+            points.reserve(1024);
+            spans.reserve(64);
+            walk.reserve(256);
+            pieces.reserve(64);
+        }
+    };
+    static Scratch& scratch() {
+        static Scratch s;
+        return s;
+    }
 
-float pointSegmentDistanceSqr(Vector2 p, Vector2 a, Vector2 b) {
-    Vector2 ab = b - a;
-    float length = ab.sqrMagnitude();
-    float t = length > 0.0f ? Vector2::Dot(p - a, ab) / length : 0.0f;
-    t = std::clamp(t, 0.0f, 1.0f);
-    return (p - (a + ab * t)).sqrMagnitude();
-}
-
-// Whether some corner or edge middle of `w` lies clearly outside `m` (not just on its border).
-bool reachesBeyond(EdgeStripInfo& w, EdgeStripInfo& m) {
-    constexpr float kOnBorderSqr = 1e-8f;
-    for (const EdgePoints* edge : w.edgeStrip_recycled) {
-        for (Vector2 p : {edge->targetAligned_P0, (edge->targetAligned_P0 + edge->targetAligned_P1) * 0.5f}) {
-            if (EdgeTools::IsHitCountInside(EdgeTools::isPointInsideLoop(p, m))) continue;
-            float nearest = 3.4e38f;
-            for (const EdgePoints* border : m.edgeStrip_recycled) {
-                nearest = std::min(
-                    nearest, pointSegmentDistanceSqr(p, border->targetAligned_P0, border->targetAligned_P1));
-            }
-            if (nearest > kOnBorderSqr) return true;
+    static const char* operationName(BooleanMode mode) {
+        switch (mode) {
+            case BooleanMode::Drill:
+                return "subtraction";
+            case BooleanMode::Common:
+                return "intersection";
+            default:
+                return "union";
         }
     }
-    return false;
-}
 
-// A pair of an intersection target and the loop it outputs because one lies inside the other.
-struct NestedOutput {
-    EdgeStripInfo* target;
-    EdgeStripInfo* inner;
-};
-
-}  // namespace
-
-// The state of one running operation (the operation is not re-entrant).
-struct EdgeToolsDrivers {
-    static constexpr int kMaxLoopRuns = 20000;
-    static inline bool failed = false;
-    static inline int loopRuns = 0;
-    static inline LoopSet<EdgeStripInfo> swallowedTargets{100};
-    static inline std::vector<NestedOutput> nestedOutputs = [] {
-        std::vector<NestedOutput> list;
-        list.reserve(30);
-        return list;
-    }();
-
-    static EdgeStripInfo* copyOf(EdgeStripInfo& loop) { return Scratch::Track(EdgeStripInfo::New(loop)); }
-
-    // A marked loop is worked on through a pooled copy that takes its place in every link.
-    static EdgeStripInfo* workingLoopFor(EdgeStripInfo& m) {
-        if (!m.imOriginal) return &m;
-        EdgeStripInfo* working = copyOf(m);
-        EdgeTools::fixLinksToCloned(*working, m);
-        return working;
+    static void log(BooleanMode mode, std::string_view caller, std::string_view what) {
+        std::string line = "EdgeTools: ";
+        line += operationName(mode);
+        if (!caller.empty()) {
+            line += " for \"";
+            line += caller;
+            line += "\"";
+        }
+        line += ": ";
+        line += what;
+        engine::Log::Error(engine::LogChannel::Shapes, line);
     }
 
-    static bool countRun() {
-        if (++loopRuns <= kMaxLoopRuns) return true;
-        QORShape::ShapeLog::Write("EdgeTools: boolean operation stopped: loops kept splitting without end");
-        failed = true;
-        return false;
+    static std::string describe(const Source& source) {
+        std::string text = "loop " + std::to_string(source.indexInGroup);
+        text += source.group < 0 ? " of the targets" : " of group " + std::to_string(source.group);
+        return text;
     }
 
-    static EdgeTools::PairMerge tryMerge(EdgeStripInfo& m, EdgeStripInfo& w, bool drilling) {
-        EdgeTools::PairMerge outcome =
-            EdgeTools::TryMerge2GivenLoops(m, w, drilling, Scratch::Get().mergeResult_Recycled);
-        if (outcome == EdgeTools::PairMerge::WalkFailed) failed = true;
-        return outcome;
+    // Region containment of two planned pieces: whether the first one's corner lies inside the
+    // second (pieces never cross, so one corner decides).
+    static bool insidePiece(const std::vector<Vector2>& points, const Planned& inner, const Planned& outer) {
+        Vector2 p = points[static_cast<std::size_t>(inner.first)];
+        // Prefer a corner that is not a corner of the outer loop (they may touch).
+        for (int k = 0; k < inner.count; ++k) {
+            Vector2 q = points[static_cast<std::size_t>(inner.first + k)];
+            bool shared = false;
+            for (int j = 0; j < outer.count && !shared; ++j) {
+                Vector2 o = points[static_cast<std::size_t>(outer.first + j)];
+                shared = o.x == q.x && o.y == q.y;
+            }
+            if (!shared) {
+                p = q;
+                break;
+            }
+        }
+        int winding = 0;
+        for (int k = 0; k < outer.count; ++k) {
+            Vector2 a = points[static_cast<std::size_t>(outer.first + k)];
+            Vector2 b = points[static_cast<std::size_t>(outer.first + (k + 1 == outer.count ? 0 : k + 1))];
+            bool aAbove = a.y > p.y, bAbove = b.y > p.y;
+            if (aAbove == bAbove) continue;
+            double side = (static_cast<double>(b.x) - a.x) * (static_cast<double>(p.y) - a.y) -
+                          (static_cast<double>(p.x) - a.x) * (static_cast<double>(b.y) - a.y);
+            if (bAbove) {
+                if (side > 0.0) ++winding;
+            } else if (side < 0.0) {
+                --winding;
+            }
+        }
+        return winding != 0;
     }
 
-    // ------------------------------------------------------------ union
-
-    static void recursiveChildKill(LoopSet<EdgeStripInfo>& queue, LoopList& all) {
-        while (queue.Count() > 0) {
-            for (int position = 0; position < queue.Count(); ++position) {
-                EdgeStripInfo* entry = queue[position];
-                if (entry->treeChildren.Count() == 0 && entry->treeParents.Count() > 0) {
-                    for (int p = 0; p < entry->treeParents.Count(); ++p) queue.TryAdd(entry->treeParents[p]);
-                    entry->RemoveLinksToMe();
-                    eraseValue(all, entry);
+    // Lays out the result loops of the overlay as the operation hands them out: which ones,
+    // in which order, which way round and from which corner.
+    static void plan(BooleanMode mode, const LoopOverlay& overlay, Scratch& s) {
+        s.planned.clear();
+        s.points.clear();
+        const std::vector<Vector2>& from = overlay.Points();
+        auto add = [&](const LoopOverlay::ResultLoop& r) {
+            // The overlay lists every loop with the region on its right; an intersection hands
+            // them out the other way round.
+            bool flip = mode == BooleanMode::Common;
+            Planned p{static_cast<int>(s.points.size()), r.count, -1, false, mode == BooleanMode::Drill};
+            if (r.untouched) {
+                // Its own corners, from its first corner on, backwards when it is turned.
+                p.source = r.source;
+                p.flipSource = flip != r.reversed;
+                for (int k = 0; k < r.count; ++k) {
+                    int at = flip ? (k == 0 ? 0 : r.count - k) : k;
+                    s.points.push_back(from[static_cast<std::size_t>(r.first + at)]);
                 }
-                // The entry moved into this position waits for the next pass.
-                queue.Remove(entry);
+                if (r.source < 0) p.flipSource = false;
+            } else if (mode == BooleanMode::Drill) {
+                // The walk runs against the region and is listed backwards: the loop starts just
+                // after the walk's first crossing.
+                for (int k = 0; k < r.count; ++k)
+                    s.points.push_back(from[static_cast<std::size_t>(r.first + (r.start + 1 + k) % r.count)]);
+            } else if (flip) {
+                for (int k = 0; k < r.count; ++k)
+                    s.points.push_back(
+                        from[static_cast<std::size_t>(r.first + (r.start - k + r.count) % r.count)]);
+            } else {
+                for (int k = 0; k < r.count; ++k)
+                    s.points.push_back(from[static_cast<std::size_t>(r.first + (r.start + k) % r.count)]);
             }
+            s.planned.push_back(p);
+        };
+        const std::vector<LoopOverlay::ResultLoop>& results = overlay.Results();
+        bool anyHole = false;
+        // Pieces first, then holes; a difference keeps no holes.
+        for (const LoopOverlay::ResultLoop& r : results) {
+            if (!r.hole) add(r);
+            anyHole = anyHole || r.hole;
         }
-    }
-
-    static void Step3_MakeTreeAndEliminateInsiders(LoopList& all, bool doElimination) {
-        LoopSet<EdgeStripInfo>& queue = Scratch::Get().toBeChecked4Elimination;
-        if (doElimination) queue.Clear();
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            EdgeStripInfo* a = all[i];
-            for (std::size_t j = i + 1; j < all.size(); ++j) {
-                EdgeStripInfo* b = all[j];
-                Result t = EdgeTools::TestIntersectionType(*a, *b);
-                a->UpdateIntersectionInfo(b, t == Result::Intersects);
-                if (t == Result::Inversed) a->SetParent(b);
-                if (t == Result::OtherIsInside) b->SetParent(a);
+        if (mode != BooleanMode::Drill) {
+            for (const LoopOverlay::ResultLoop& r : results) {
+                if (r.hole) add(r);
             }
-            if (doElimination && a->treeChildren.Count() == 0 && a->treeParents.Count() > 0) queue.TryAdd(a);
-        }
-        if (doElimination) recursiveChildKill(queue, all);
-    }
-
-    // A clockwise w that touches m without crossing it: kept as a loop of its own when it
-    // reaches beyond m, so that its area is not lost from the union.
-
-    static void keepTouchingLoop(EdgeStripInfo& m, EdgeStripInfo& w) {
-        if (!reachesBeyond(w, m)) return;
-        w.intersects2Others.Remove(&m);
-        m.intersects2Others.Remove(&w);
-        State& s = Scratch::Get();
-        if (w.intersects2Others.Count() > 0) {
-            s.retry_CCWLoops.push_back(&w);
-        } else {
-            s.newResults.push_back(w.imOriginal ? copyOf(w) : &w);
-        }
-    }
-
-    static void CW_CW_Merge2Loops(LoopList& all, EdgeStripInfo& m, EdgeStripInfo& w, bool& dropped) {
-        State& s = Scratch::Get();
-        bool mWasCW = m.IsCWStrip();
-        s.mergeResult_Recycled.clear();
-        EdgeTools::PairMerge outcome = tryMerge(m, w, false);
-        if (outcome == EdgeTools::PairMerge::WalkFailed) return;
-        if (outcome == EdgeTools::PairMerge::Merged) {
-            bool replaced = false;
-            for (EdgeStripInfo* result : s.mergeResult_Recycled) {
-                if (!replaced && result->IsCWStrip() == m.IsCWStrip()) {
-                    EdgeTools::mergeToOriginal(m, result);
-                    replaced = true;
-                } else if (m.IsCWStrip()) {
-                    EdgeTools::newCCWLoopCreated(result, all);
-                } else {
-                    EdgeTools::stealIntersectionsFrom(*result, m);
-                    s.retry_CCWLoops.push_back(result);
+        } else if (anyHole) {
+            // With its holes filled, pieces that stood inside them are covered.
+            s.pieces.clear();
+            for (std::size_t i = 0; i < s.planned.size(); ++i) {
+                bool covered = false;
+                for (std::size_t j = 0; j < s.planned.size() && !covered; ++j) {
+                    if (i != j) covered = insidePiece(s.points, s.planned[i], s.planned[j]);
                 }
+                if (!covered) s.pieces.push_back(static_cast<int>(i));
             }
-            s.mergeResult_Recycled.clear();
-            EdgeTools::stealIntersectionsFrom(m, w);
-            EdgeTools::childElimination(all, m, w);
-            w.RemoveLinksToMe();
-            return;
-        }
-        if (!w.IsCWStrip()) {
-            s.CCW_Results.push_back(w.imOriginal ? copyOf(w) : &w);
-        } else {
-            keepTouchingLoop(m, w);
-        }
-        if (!mWasCW && EdgeTools::TestIntersectionType(m, w) == Result::Inversed) {
-            m.RemoveLinksToMe();
-            dropped = true;
-        }
-    }
-
-    static EdgeStripInfo* CW_CW_MergeWithList(LoopList& all, EdgeStripInfo& m, bool& dropped) {
-        EdgeStripInfo* working = workingLoopFor(m);
-        while (working->intersects2Others.Count() > 0 && !failed && !dropped) {
-            EdgeStripInfo* w = working->intersects2Others.PopLast();
-            eraseValue(all, w);
-            CW_CW_Merge2Loops(all, *working, *w, dropped);
-        }
-        return working;
-    }
-
-    static void CW_CW_Merge(LoopList& all, EdgeStripInfo& m) {
-        State& s = Scratch::Get();
-        if (m.intersects2Others.Count() == 0) {
-            s.newResults.push_back(m.imOriginal ? copyOf(m) : &m);
-            return;
-        }
-        bool mWasCW = m.IsCWStrip();
-        bool dropped = false;
-        EdgeStripInfo* r = CW_CW_MergeWithList(all, m, dropped);
-        if (failed) return;
-        if (dropped) {
-            eraseValue(all, &m);
-            return;
-        }
-        if (r->IsCWStrip()) {
-            s.newResults.push_back(r);
-        } else if (!mWasCW) {
-            s.CCW_Results.push_back(r);
-        }
-    }
-
-    static void CW_CW_IteratingLoops(LoopList& all, LoopList& results) {
-        State& s = Scratch::Get();
-        s.newResults.clear();
-        s.CCW_Results.clear();
-        while (!failed) {
-            s.retry_CCWLoops.clear();
-            while (!all.empty() && !failed && countRun()) {
-                EdgeStripInfo* m = all.back();
-                all.pop_back();
-                CW_CW_Merge(all, *m);
+            if (s.pieces.size() != s.planned.size()) {
+                std::size_t kept = 0;
+                for (int i : s.pieces) s.planned[kept++] = s.planned[static_cast<std::size_t>(i)];
+                s.planned.resize(kept);
             }
-            if (failed || s.retry_CCWLoops.empty()) break;
-            append(all, s.retry_CCWLoops);
         }
-        if (!failed) {
-            append(results, s.newResults);
-            append(results, s.CCW_Results);
-        }
-        s.newResults.clear();
-        s.CCW_Results.clear();
-        s.retry_CCWLoops.clear();
     }
 
-    static void do_CW_CW_merging(const LoopList& targets, const LoopList& others, LoopList& output) {
-        if (targets.empty() && others.empty()) return;
-        State& s = Scratch::Get();
-        s.workAll.assign(targets.begin(), targets.end());
-        append(s.workAll, others);
-        s.workResults.clear();
-        for (EdgeStripInfo* loop : s.workAll) loop->ForceClear();
-        Step3_MakeTreeAndEliminateInsiders(s.workAll, true);
-        CW_CW_IteratingLoops(s.workAll, s.workResults);
-        if (failed) return;
-        EdgeTools::UpdateLoopOOBBs(s.workResults);
-        append(output, s.workResults);
-    }
-
-    // ------------------------------------------------------------ difference
-
-    static void CCW_CW_Merge2Loops(EdgeStripInfo& m, EdgeStripInfo& w, bool& dropped) {
-        State& s = Scratch::Get();
-        s.mergeResult_Recycled.clear();
-        // The walk subtracts only from a counter-clockwise loop, but a cut leaves the working
-        // loop clockwise: turn it back before the next driller, or that driller would be
-        // added to it instead of cut out.
-        if (m.IsCWStrip()) m.debugInvert();
-        EdgeTools::PairMerge outcome = tryMerge(m, w, true);
-        if (outcome == EdgeTools::PairMerge::WalkFailed) return;
-        if (outcome == EdgeTools::PairMerge::Merged) {
-            bool first = true;
-            for (EdgeStripInfo* result : s.mergeResult_Recycled) {
-                if (first) {
-                    EdgeTools::mergeToOriginal(m, result);
-                    first = false;
-                } else if (m.IsCWStrip()) {
-                    EdgeTools::stealIntersectionsFrom(*result, m);
-                    s.retry_CCWLoops.push_back(result);
-                } else {
-                    Scratch::RecycleTracked(result);
+    // Area bounds of the result from the inputs: a piece of an operand counts its area, a hole
+    // takes its area away.
+    static ResultCheck::Rules rules(BooleanMode mode, const LoopOverlay& overlay, const Scratch& s,
+                                    int operands) {
+        ResultCheck::Rules r;
+        r.piecesClockwise = mode != BooleanMode::Common;
+        r.holesAllowed = mode != BooleanMode::Drill;
+        static std::vector<double> pieces, holes, largestPiece;
+        pieces.assign(static_cast<std::size_t>(operands), 0.0);
+        holes.assign(static_cast<std::size_t>(operands), 0.0);
+        largestPiece.assign(static_cast<std::size_t>(operands), 0.0);
+        double all = 0.0, perimeter = 0.0;
+        for (std::size_t i = 0; i < s.inputs.size(); ++i) {
+            auto op = static_cast<std::size_t>(s.inputs[i].operand);
+            double area = overlay.InputArea(static_cast<int>(i));
+            perimeter += overlay.InputPerimeter(static_cast<int>(i));
+            all += area;
+            if (overlay.InputIsHole(static_cast<int>(i))) {
+                holes[op] += area;
+            } else {
+                pieces[op] += area;
+                largestPiece[op] = std::max(largestPiece[op], area);
+            }
+        }
+        r.areaTolerance = 1e-6 * all + 4.0 * overlay.SnapDistance() * perimeter;
+        double otherPieces = 0.0;
+        for (int op = 1; op < operands; ++op) otherPieces += pieces[static_cast<std::size_t>(op)];
+        switch (mode) {
+            case BooleanMode::Merge: {
+                double lower = 0.0, upper = 0.0;
+                for (int op = 0; op < operands; ++op) {
+                    lower = std::max(lower, largestPiece[static_cast<std::size_t>(op)] -
+                                                holes[static_cast<std::size_t>(op)]);
+                    upper += pieces[static_cast<std::size_t>(op)];
                 }
+                r.minArea = lower;
+                r.maxArea = upper;
+                break;
             }
-            s.mergeResult_Recycled.clear();
-            return;
+            case BooleanMode::Drill:
+                r.minArea = largestPiece[0] - holes[0] - otherPieces;
+                r.maxArea = pieces[0];
+                break;
+            case BooleanMode::Common:
+                r.minArea = 0.0;
+                r.maxArea = std::min(pieces[0], otherPieces);
+                break;
         }
-        if (EdgeTools::TestIntersectionType(m, w) == Result::Inversed) {
-            m.RemoveLinksToMe();
-            dropped = true;
-        }
+        return r;
     }
 
-    static EdgeStripInfo* CCW_CW_MergeWithList(EdgeStripInfo& m, bool& dropped) {
-        EdgeStripInfo* working = workingLoopFor(m);
-        while (working->intersects2Others.Count() > 0 && !failed && !dropped) {
-            EdgeStripInfo* w = working->intersects2Others.PopLast();
-            CCW_CW_Merge2Loops(*working, *w, dropped);
+    static bool run(BooleanMode mode, int operands, std::string_view caller, LoopList& output,
+                    OOBB_2D_Thin& fullOOBB) {
+        Scratch& s = scratch();
+        LoopOverlay& overlay = LoopOverlay::Shared();
+        LoopOverlay::Settings settings;
+        settings.rule = mode == BooleanMode::Drill    ? OverlayRule::FirstWithoutOthers
+                        : mode == BooleanMode::Common ? OverlayRule::FirstWithAnyOther
+                                                      : OverlayRule::AnyInside;
+        settings.signs = OverlaySigns::ByNesting;
+        // A subtraction builds no holes, but a notch that meets the outline at one point is no
+        // hole: it stays in the outline's loop.
+        settings.keepTouchingHoles = mode == BooleanMode::Drill;
+        settings.operandCount = std::max(operands, 1);
+        // The walk of a crossing-by-crossing merge starts from the last target (a union takes
+        // its loops from the end of the list).
+        settings.mainInput = -1;
+        for (int i = 0; i < static_cast<int>(s.inputs.size()); ++i) {
+            if (mode == BooleanMode::Merge || s.sources[static_cast<std::size_t>(i)].group < 0)
+                settings.mainInput = i;
         }
-        return working;
-    }
-
-    static void CCW_CW_Merge(EdgeStripInfo& m) {
-        State& s = Scratch::Get();
-        // A target wholly inside a driller is cut away entirely.
-        if (swallowedTargets.Contains(&m)) return;
-        if (m.intersects2Others.Count() > 0) {
-            bool dropped = false;
-            EdgeStripInfo* r = CCW_CW_MergeWithList(m, dropped);
-            if (dropped || failed) return;
-            if (!r->IsCWStrip()) r->debugInvert();
-            s.CCW_Results.push_back(r);
-            return;
-        }
-        if (!m.IsCWStrip()) m.debugInvert();
-        s.CCW_Results.push_back(m.imOriginal ? copyOf(m) : &m);
-    }
-
-    // ------------------------------------------------------------ intersection
-
-    static void CCWMergeWithList(EdgeStripInfo& m) {
-        State& s = Scratch::Get();
-        EdgeStripInfo* working = workingLoopFor(m);
-        while (working->intersects2Others.Count() > 0 && !failed) {
-            EdgeStripInfo* w = working->intersects2Others.PopLast();
-            w->intersects2Others.Remove(working);
-            s.mergeResult_Recycled.clear();
-            if (tryMerge(*working, *w, false) == EdgeTools::PairMerge::Merged)
-                append(s.CCW_Results, s.mergeResult_Recycled);
-            s.mergeResult_Recycled.clear();
-        }
-        // The working loop itself is not output; a copy made here is recycled when the
-        // operation ends.
-    }
-
-    static void CCW_Common(EdgeStripInfo& m) {
-        State& s = Scratch::Get();
-        // A loop wholly inside another is their intersection.
-        for (const NestedOutput& nested : nestedOutputs) {
-            if (nested.target == &m) s.CCW_Results.push_back(copyOf(*nested.inner));
-        }
-        if (m.intersects2Others.Count() == 0) return;
-        CCWMergeWithList(m);
-    }
-
-    // ------------------------------------------------------------ shared by difference and intersection
-
-    static void linkTargets(LoopList& targets, LoopList& others, BooleanMode mode) {
-        swallowedTargets.Clear();
-        nestedOutputs.clear();
-        for (EdgeStripInfo* loop : targets) loop->ForceClear();
-        for (EdgeStripInfo* loop : others) loop->ForceClear();
-        for (EdgeStripInfo* target : targets) {
-            for (EdgeStripInfo* other : others) {
-                Result t = EdgeTools::TestIntersectionType(*target, *other);
-                if (t == Result::Intersects) {
-                    target->intersects2Others.TryAdd(other);
-                } else if (mode == BooleanMode::Drill && t == Result::Inversed) {
-                    swallowedTargets.TryAdd(target);
-                } else if (mode == BooleanMode::Common && t == Result::Inversed) {
-                    nestedOutputs.push_back({target, target});
-                } else if (mode == BooleanMode::Common && t == Result::OtherIsInside) {
-                    nestedOutputs.push_back({target, other});
-                }
+        const char* why = nullptr;
+        bool built = false;
+        for (int attempt = 0; attempt < 2 && !built; ++attempt) {
+            settings.snapScale = attempt == 0 ? 1.0 : kRetrySnapScale;
+            LoopOverlay::Outcome outcome = overlay.Run(s.inputs, settings);
+            if (outcome == LoopOverlay::Outcome::Refused) {
+                int refused = overlay.RefusedInput();
+                std::string what = describe(s.sources[static_cast<std::size_t>(refused)]);
+                what += overlay.RefusedForCrossing()
+                            ? " crosses or overlaps itself; nothing was changed"
+                            : " has a corner that is not a number; nothing was changed";
+                log(mode, caller, what);
+                return false;
             }
+            if (outcome == LoopOverlay::Outcome::Inconsistent) {
+                why = "the meeting points did not close into loops";
+                continue;
+            }
+            plan(mode, overlay, s);
+            s.spans.clear();
+            for (const Planned& p : s.planned) s.spans.push_back({p.first, p.count});
+            why = ResultCheck::Shared().Check(s.points, s.spans,
+                                              rules(mode, overlay, s, settings.operandCount));
+            built = why == nullptr;
         }
-    }
-
-    static void iterateTargets(LoopList& targets, LoopList& results, BooleanMode mode) {
-        State& s = Scratch::Get();
-        s.CCW_Results.clear();
-        while (!failed) {
-            s.retry_CCWLoops.clear();
-            while (!targets.empty() && !failed && countRun()) {
-                EdgeStripInfo* m = targets.back();
-                targets.pop_back();
-                if (mode == BooleanMode::Drill) {
-                    CCW_CW_Merge(*m);
-                } else {
-                    CCW_Common(*m);
-                }
-            }
-            if (failed || s.retry_CCWLoops.empty()) break;
-            append(targets, s.retry_CCWLoops);
+        if (!built) {
+            log(mode, caller, std::string("the result would have ") + why + "; nothing was changed");
+            return false;
         }
-        if (!failed) append(results, s.CCW_Results);
-        s.CCW_Results.clear();
-        s.retry_CCWLoops.clear();
-    }
-
-    static void do_CCW_with(const LoopList& targets, const LoopList& others, LoopList& output,
-                            BooleanMode mode) {
-        if (targets.empty()) return;
-        State& s = Scratch::Get();
-        s.workTargets.assign(targets.begin(), targets.end());
-        s.workOthers.assign(others.begin(), others.end());
-        s.workResults.clear();
-        linkTargets(s.workTargets, s.workOthers, mode);
-        iterateTargets(s.workTargets, s.workResults, mode);
-        if (failed) return;
-        EdgeTools::UpdateLoopOOBBs(s.workResults);
-        append(output, s.workResults);
-    }
-
-    // ------------------------------------------------------------ entry
-
-    static void assignIdentities(LoopList& targets, LoopList& others) {
-        for (EdgeStripInfo* loop : targets) loop->uniqueStripMergeID = EdgeStripInfo::UniqueStripIDCounter++;
-        for (EdgeStripInfo* loop : others) loop->uniqueStripMergeID = EdgeStripInfo::UniqueStripIDCounter++;
-    }
-
-    static bool run(BooleanMode mode, LoopList& output, OOBB_2D_Thin& fullOOBB) {
-        State& s = Scratch::Get();
-        LoopList& targets = s.tempOriginal_Target_Loops;
-        LoopList& others = s.tempOriginal_2nd_Loops;
-        EdgeStripInfo::UniqueStripIDCounter = 1;
-        output.clear();
-        s.created.clear();
-        failed = false;
-        loopRuns = 0;
-        assignIdentities(targets, others);
-        if (mode == BooleanMode::Drill) {
-            for (EdgeStripInfo* loop : targets) {
-                if (loop->IsCWStrip()) loop->debugInvert();
+        for (int left : overlay.LeftOut())
+            log(mode, caller,
+                describe(s.sources[static_cast<std::size_t>(left)]) + " has no area and is left out");
+        for (const Planned& p : s.planned) {
+            EdgeStripInfo* loop;
+            if (p.source >= 0) {
+                EdgeStripInfo* own = s.sources[static_cast<std::size_t>(p.source)].loop;
+                loop = own->imOriginal ? EdgeStripInfo::New(*own) : own;
+                if (p.flipSource) loop->debugInvert();
+                loop->DirtyCache();
+                loop->CalcOOBB();
+            } else if (p.walkReversed) {
+                s.walk.assign(s.points.begin() + p.first, s.points.begin() + p.first + p.count);
+                std::reverse(s.walk.begin(), s.walk.end());
+                loop = EdgeTools::newRecycledStrip(true, s.walk.data(), p.count);
+            } else {
+                loop = EdgeTools::newRecycledStrip(false, s.points.data() + p.first, p.count);
             }
-            for (EdgeStripInfo* loop : others) {
-                if (!loop->IsCWStrip()) loop->debugInvert();
-            }
-            do_CCW_with(targets, others, output, mode);
-        } else if (mode == BooleanMode::Common) {
-            for (LoopList* list : {&targets, &others}) {
-                for (EdgeStripInfo* loop : *list) {
-                    if (loop->IsCWStrip()) loop->debugInvert();
-                }
-            }
-            do_CCW_with(targets, others, output, mode);
-        } else {
-            do_CW_CW_merging(targets, others, output);
+            output.push_back(loop);
         }
-        if (failed) output.clear();
-        finish(output);
         fullOOBB = EdgeTools::CalcFullOOBB(output);
-        return !failed;
+        return true;
     }
 
-    // Loops the operation made and does not hand out go back to their pool; no link survives
-    // the operation (the links would point at recycled loops).
-    static void finish(LoopList& output) {
-        State& s = Scratch::Get();
-        for (EdgeStripInfo* loop : s.created) {
-            if (std::find(output.begin(), output.end(), loop) == output.end()) {
-                loop->ForceClear();
-                loop->Recycle();
-            }
+    static void addGroup(const StripGroupTransform& group, int number, int operand) {
+        Scratch& s = scratch();
+        for (std::size_t k = 0; k < group.myStrips.size(); ++k) {
+            s.inputs.push_back({group.myStrips[k], operand, 0});
+            s.sources.push_back({group.myStrips[k], number, static_cast<int>(k)});
         }
-        s.created.clear();
-        for (LoopList* list : {&s.tempOriginal_Target_Loops, &s.tempOriginal_2nd_Loops, &output}) {
-            for (EdgeStripInfo* loop : *list) {
-                loop->ForceClear();
+    }
+
+    // Loop identities for this operation, targets first; ranks follow the order in which the
+    // walk of a crossing-by-crossing merge would take the loops up, and the windings it would
+    // walk them with (a subtraction walks counter-clockwise targets and clockwise drillers, an
+    // intersection counter-clockwise loops).
+    static void number(BooleanMode mode) {
+        Scratch& s = scratch();
+        EdgeStripInfo::UniqueStripIDCounter = 1;
+        for (const Source& source : s.sources)
+            source.loop->uniqueStripMergeID = EdgeStripInfo::UniqueStripIDCounter++;
+        int n = static_cast<int>(s.inputs.size());
+        int targets = 0;
+        for (const Source& source : s.sources) targets += source.group < 0 ? 1 : 0;
+        for (int i = 0; i < n; ++i) {
+            bool target = s.sources[static_cast<std::size_t>(i)].group < 0;
+            LoopOverlay::Input& input = s.inputs[static_cast<std::size_t>(i)];
+            if (mode == BooleanMode::Merge) {
+                input.rank = n - 1 - i;
+            } else {
+                input.rank = target ? targets - 1 - i : i;
             }
+            using Walk = LoopOverlay::WalkWinding;
+            input.walk = mode == BooleanMode::Drill    ? (target ? Walk::CounterClockwise : Walk::Clockwise)
+                         : mode == BooleanMode::Common ? Walk::CounterClockwise
+                                                       : Walk::AsGiven;
         }
-        s.tempOriginal_Target_Loops.clear();
-        s.tempOriginal_2nd_Loops.clear();
-        s.workAll.clear();
-        s.workTargets.clear();
-        s.workOthers.clear();
-        s.workResults.clear();
-        s.toBeChecked4Elimination.Clear();
-        swallowedTargets.Clear();
-        nestedOutputs.clear();
     }
 };
-
-// ---------------------------------------------------------------- link bookkeeping
-
-void EdgeTools::mergeToOriginal(EdgeStripInfo& cloned, EdgeStripInfo* result) {
-    for (EdgePoints* edge : cloned.edgeStrip_recycled) edge->Recycle();
-    cloned.edgeStrip_recycled.clear();
-    cloned.edgeStrip_recycled.swap(result->edgeStrip_recycled);
-    cloned.uniqueStripMergeID = result->uniqueStripMergeID;
-    cloned.CalcOOBB();
-    cloned.DirtyCache();
-    Scratch::RecycleTracked(result);
-}
-
-void EdgeTools::stealIntersectionsFrom(EdgeStripInfo& mergeMe, EdgeStripInfo& with) {
-    for (int i = 0; i < with.intersects2Others.Count(); ++i) {
-        EdgeStripInfo* other = with.intersects2Others[i];
-        if (other->uniqueStripMergeID != mergeMe.uniqueStripMergeID) mergeMe.intersects2Others.TryAdd(other);
-    }
-}
-
-void EdgeTools::fixLinksToCloned(EdgeStripInfo& cloned, EdgeStripInfo& original) {
-    cloned.uniqueStripMergeID = original.uniqueStripMergeID;
-    cloned.DirtyCache();
-    for (int i = 0; i < original.intersects2Others.Count(); ++i) {
-        EdgeStripInfo* other = original.intersects2Others[i];
-        cloned.intersects2Others.TryAdd(other);
-        if (other->intersects2Others.Remove(&original)) other->intersects2Others.TryAdd(&cloned);
-    }
-    for (int i = 0; i < original.treeParents.Count(); ++i) {
-        EdgeStripInfo* parent = original.treeParents[i];
-        cloned.treeParents.TryAdd(parent);
-        if (parent->treeChildren.Remove(&original)) parent->treeChildren.TryAdd(&cloned);
-    }
-    for (int i = 0; i < original.treeChildren.Count(); ++i) {
-        EdgeStripInfo* child = original.treeChildren[i];
-        cloned.treeChildren.TryAdd(child);
-        if (child->treeParents.Remove(&original)) child->treeParents.TryAdd(&cloned);
-    }
-    original.ForceClear();
-}
-
-void EdgeTools::newCCWLoopCreated(EdgeStripInfo* result, LoopList& all) {
-    State& s = Scratch::Get();
-    result->CalcOOBB();
-    for (EdgeStripInfo* loop : all) {
-        Result t = TestIntersectionType(*result, *loop);
-        if (t == Result::Inversed) {
-            // A hole of the merged loop that another loop fills.
-            result->RemoveLinksToMe();
-            Scratch::RecycleTracked(result);
-            return;
-        }
-        if (t == Result::Intersects) result->intersects2Others.TryAdd(loop);
-    }
-    if (result->intersects2Others.Count() > 0) {
-        s.retry_CCWLoops.push_back(result);
-    } else {
-        s.CCW_Results.push_back(result);
-    }
-}
-
-void EdgeTools::childElimination(LoopList& all, EdgeStripInfo& merged, EdgeStripInfo& mergedWith) {
-    for (int position = 0; position < merged.intersects2Others.Count();) {
-        EdgeStripInfo* other = merged.intersects2Others[position];
-        if (other->intersects2Others.Contains(&merged) && other->intersects2Others.Contains(&mergedWith)) {
-            Result t = TestIntersectionType(merged, *other);
-            if (t != Result::Intersects) {
-                Result t2 = TestIntersectionType(mergedWith, *other);
-                if (t == Result::OtherIsInside && t2 != Result::Intersects) {
-                    merged.intersects2Others.RemoveAt(position);
-                    eraseValue(all, other);
-                    continue;
-                }
-            }
-        }
-        ++position;
-    }
-}
 
 // ---------------------------------------------------------------- entry points
 
 bool EdgeTools::MergeDualListWithMode(BooleanMode mergeMode, LoopList& culledOriginal,
                                       const GroupList* culledOriginal_Drillers,
-                                      LoopList& outFinalResult_Recycled, OOBB_2D_Thin& fullOOBB) {
-    State& s = Scratch::Get();
-    s.tempOriginal_Target_Loops.assign(culledOriginal.begin(), culledOriginal.end());
-    s.tempOriginal_2nd_Loops.clear();
-    if (culledOriginal_Drillers != nullptr) {
-        for (StripGroupTransform* group : *culledOriginal_Drillers)
-            append(s.tempOriginal_2nd_Loops, group->myStrips);
+                                      LoopList& outFinalResult_Recycled, OOBB_2D_Thin& fullOOBB,
+                                      std::string_view caller) {
+    EdgeToolsBooleans::Scratch& s = EdgeToolsBooleans::scratch();
+    s.inputs.clear();
+    s.sources.clear();
+    outFinalResult_Recycled.clear();
+    fullOOBB = OOBB_2D_Thin::zero;
+    for (std::size_t k = 0; k < culledOriginal.size(); ++k) {
+        s.inputs.push_back({culledOriginal[k], 0, 0});
+        s.sources.push_back({culledOriginal[k], -1, static_cast<int>(k)});
     }
-    return EdgeToolsDrivers::run(mergeMode, outFinalResult_Recycled, fullOOBB);
+    int operands = 1;
+    if (culledOriginal_Drillers != nullptr) {
+        for (std::size_t g = 0; g < culledOriginal_Drillers->size(); ++g)
+            EdgeToolsBooleans::addGroup(*(*culledOriginal_Drillers)[g], static_cast<int>(g), operands++);
+    }
+    // With no targets a subtraction or an intersection has nothing to give.
+    if (culledOriginal.empty() && mergeMode != BooleanMode::Merge) return true;
+    EdgeToolsBooleans::number(mergeMode);
+    if (s.inputs.empty()) return true;
+    return EdgeToolsBooleans::run(mergeMode, operands, caller, outFinalResult_Recycled, fullOOBB);
 }
 
 bool EdgeTools::MergeAll(const GroupList& culledOriginal, LoopList& outFinalResult_Recycled,
-                         OOBB_2D_Thin& fullOOBB) {
-    State& s = Scratch::Get();
-    s.tempOriginal_Target_Loops.clear();
-    s.tempOriginal_2nd_Loops.clear();
-    for (StripGroupTransform* group : culledOriginal) append(s.tempOriginal_Target_Loops, group->myStrips);
-    return EdgeToolsDrivers::run(BooleanMode::Merge, outFinalResult_Recycled, fullOOBB);
+                         OOBB_2D_Thin& fullOOBB, std::string_view caller) {
+    EdgeToolsBooleans::Scratch& s = EdgeToolsBooleans::scratch();
+    s.inputs.clear();
+    s.sources.clear();
+    outFinalResult_Recycled.clear();
+    fullOOBB = OOBB_2D_Thin::zero;
+    for (std::size_t g = 0; g < culledOriginal.size(); ++g)
+        EdgeToolsBooleans::addGroup(*culledOriginal[g], static_cast<int>(g), static_cast<int>(g));
+    EdgeToolsBooleans::number(BooleanMode::Merge);
+    if (s.inputs.empty()) return true;
+    return EdgeToolsBooleans::run(BooleanMode::Merge, static_cast<int>(culledOriginal.size()), caller,
+                                  outFinalResult_Recycled, fullOOBB);
 }
 
 void EdgeTools::PreProcessAll(const GroupList& booleanGroups) {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/scene/log.h"
 #include "shapes/looptools/edge_tools.h"
-#include "shapes/shape_log.h"
 
 namespace QORMaths::QORLoopTools {
 
@@ -103,7 +103,13 @@ void StripGroupTransform::InitFromPoints(const std::vector<engine::Vector2>& poi
 }
 
 void StripGroupTransform::AppendFromPoints(const std::vector<engine::Vector2>& clockWisePoint) {
-    myStrips.push_back(loopFromPoints(clockWisePoint, nullptr));
+    // The new loop is the group's own like every other: unmarked, the clipper could hand it
+    // back as a result, and the caller and the group would both recycle it.
+    EdgeStripInfo* loop = loopFromPoints(clockWisePoint, nullptr);
+    loop->imOriginal = true;
+    loop->DirtyCache();
+    loop->CalcOOBB();
+    myStrips.push_back(loop);
     EdgeTools::CheckContainerErrors(myStrips);
 }
 
@@ -132,8 +138,8 @@ void StripGroupTransform::UpdateNewMatrices(const engine::Transform* my, const e
 void StripGroupTransform::UpdateNewMatrices(const engine::Transform* loopTform, const engine::Matrix4x4& my,
                                             const engine::Transform* target) {
     if (loopTform == nullptr || target == nullptr) {
-        QORShape::ShapeLog::Write(
-            "StripGroupTransform: placing loops needs both the loop and the target transform");
+        engine::Log::Error(engine::LogChannel::Shapes,
+                           "StripGroupTransform: placing loops needs both the loop and the target transform");
         return;
     }
     engine::Matrix4x4 local = my * loopTform->localToWorldMatrix();

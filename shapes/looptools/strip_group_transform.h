@@ -40,6 +40,8 @@ public:
     void InitFromPoints(const std::vector<engine::Vector2>& points);
     // One loop from points placed by `rootInvTform` first.
     void InitFromPoints(const std::vector<engine::Vector2>& points, const engine::Matrix4x4& rootInvTform);
+    // One more loop from clockwise points, the group's own like the others; invalid loops are
+    // then removed.
     void AppendFromPoints(const std::vector<engine::Vector2>& clockWisePoint);
 
     // local = `my` (identity when null); combined = inverse(`target`, identity when null) x local.

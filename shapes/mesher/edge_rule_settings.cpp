@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "maths/geometry/points_and_lines.h"
 #include "maths/math_helpers.h"
 #include "shapes/mesher/shape_render_hooks.h"
-#include "shapes/shape_log.h"
 
 namespace QORMaths::QORShape {
 
@@ -56,7 +56,7 @@ void EdgeRuleSettings::createAllEdges_HACK_FACES(MesherHelper& builder) {
     for (int a = findFaceStart(builder, 0); a >= 0;) {
         int start, end;
         if (!builder.GetFaceIndiceRange(a, start, end)) {
-            ShapeLog::Write("FAIL isFaceType");
+            engine::Log::Error(engine::LogChannel::Shapes, "FAIL isFaceType");
             return;
         }
         for (int position = start; position < end; position += 3) {
@@ -109,7 +109,8 @@ const std::vector<Vector3>& EdgeRuleSettings::Process(MesherHelper& builder, eng
     if (edges_.empty() || resultObject == nullptr) return edges_;
     auto& hooks = ShapeRenderHooks::Current();
     if (!hooks.createLaserMesh) {
-        ShapeLog::Write("Edge rules: no laser bake hook: the laser edges are not baked");
+        engine::Log::Error(engine::LogChannel::Shapes,
+                           "Edge rules: no laser bake hook: the laser edges are not baked");
         return edges_;
     }
     engine::Handle<engine::GameObject> laser =

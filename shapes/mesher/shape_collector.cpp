@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/math/bounds.h"
+#include "engine/scene/log.h"
 #include "shapes/mesher/shape_collector_kinds.h"
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_mesher.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
 #include "shapes/mesher/shape_render_hooks.h"
-#include "shapes/shape_log.h"
 #include "shapes/shape_raw_group.h"
 
 namespace QORMaths::QORShape {
@@ -25,7 +25,7 @@ void logLine(const ShapeCollector& collector, std::string_view what) {
     line += collector.Name();
     line += "\": ";
     line += what;
-    ShapeLog::Write(line);
+    engine::Log::Error(engine::LogChannel::Shapes, line);
 }
 
 std::string lowerCase(std::string_view text) {

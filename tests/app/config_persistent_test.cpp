@@ -5,7 +5,8 @@
 
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/file_io.h"
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/device_info.h"
+#include "app/startup/game_runtime_setup.h"
 #include "core/execution_order_pre.h"
 #include "tests/app/save_test_fixture.h"
 
@@ -16,7 +17,7 @@ using QORCore::QORIO::FileIO;
 using QORCore::QORIO::Json;
 using QORCore::QORThreading2::ExecutionOrderPre;
 using QORPersistent::ConfigPersistent;
-using QORPersistent::RuntimeSaveSettings;
+using QORPersistent::GameRuntimeSetup;
 
 // Writes a settings file holding exactly these keys.
 void WriteSettings(const Json& keys) {
@@ -42,7 +43,7 @@ TEST_F(Settings, FirstRunWritesDefaultsAndCallsTheListeners) {
 }
 
 TEST_F(Settings, NothingHappensBeforeTheGameIsInitialised) {
-    RuntimeSaveSettings::IsGameInitialized = false;
+    GameRuntimeSetup::IsGameInitialized(false);
     int loaded = 0;
     ConfigPersistent::listenOnConfigLoaded.Add([&] { ++loaded; });
     ConfigPersistent::LoadGameConfig();
@@ -57,11 +58,10 @@ TEST_F(Settings, StoredValuesLoadAndStrangeOnesAreClampedOrKept) {
                    {"_OBF_socialLoginDisable", 1.0},
                    {"_OBF_batterySave", std::int64_t{1}},
                    {"unknownKey", "ignored"}});
-    bool frameRateApplied = false;
-    RuntimeSaveSettings::Battery_UserMode = [&] { frameRateApplied = true; };
+    GameRuntimeSetup::Battery_DrainMode();  // the full rate before the load
     ConfigPersistent::LoadGameConfig();
     auto& s = ConfigPersistent::saved();
-    EXPECT_TRUE(frameRateApplied);
+    EXPECT_EQ(QORCore::DeviceInfo::CurrentFPS(), 30) << "the stored battery-save option's rate";
     EXPECT_EQ(s.language(), "eng");
     EXPECT_EQ(s.storedLanguage(), "deu");
     EXPECT_EQ(s.musicVolume(), 1.0f);

@@ -36,6 +36,7 @@ protected:
         PlayerManager::Init();
         player_ = PlayerManager::Default();
         ASSERT_NE(player_, nullptr);
+        board_ = GameIDs_GameCenter::MappedID("survival_score");  // the ids follow the game's name
     }
     void SignIn() {
         SocialAPI::SociaLogIn();
@@ -54,7 +55,7 @@ protected:
     }
 
     PlayerBase* player_ = nullptr;
-    const std::string board_ = GameIDs_GameCenter::MappedID("survival_score");
+    std::string board_;
 };
 
 TEST_F(GamesServiceTest, AScorePostedWhileSignedOutIsSentByThePendingJobAfterSignIn) {

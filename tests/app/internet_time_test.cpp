@@ -30,8 +30,8 @@ protected:
         savedPort_ = ServiceSettings::daytimePort;
         savedRetry_ = ServiceSettings::daytimeRetryMilliseconds;
         ServiceSettings::daytimeHost = "127.0.0.1";
-        previousSink_ =
-            engine::Log::SetSink([this](engine::LogLevel, std::string_view l) { log_.emplace_back(l); });
+        previousSink_ = engine::Log::SetSink(
+            [this](engine::LogLevel, engine::LogChannel, std::string_view l) { log_.emplace_back(l); });
     }
     void TearDown() override {
         InternetTime::ResetForTests();

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "app/persistent/player_manager.h"
-#include "app/persistent/runtime_save_settings.h"
 #include "app/services/lumo_analytics.h"
 #include "app/services/lumo_cloud_manager.h"
 #include "app/services/open_links.h"
 #include "app/services/service_settings.h"
+#include "app/startup/game_runtime_setup.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/url_opener.h"
 #include "tests/app/services_test_fixture.h"
@@ -77,10 +77,10 @@ TEST_F(LinksTest, CloudSavesAndLoadsAreRefusedEveryTimeAndNeverBusy) {
 }
 
 TEST_F(LinksTest, TheCloudPathFollowsTheGamesInitialisation) {
-    QORPersistent::RuntimeSaveSettings::IsGameInitialized = false;
+    QORPersistent::GameRuntimeSetup::IsGameInitialized(false);
     EXPECT_EQ(LumoCloudManager::cloudStorePath(), "Pomquist_");
     EXPECT_EQ(LumoCloudManager::getCloudFileName(1), "Pomquist_cloudSave2.dat");
-    QORPersistent::RuntimeSaveSettings::IsGameInitialized = true;
+    QORPersistent::GameRuntimeSetup::IsGameInitialized(true);
     EXPECT_EQ(LumoCloudManager::cloudStorePath(), "helixor_");
     EXPECT_EQ(LumoCloudManager::getCloudFileName(2), "helixor_cloudSave3.dat");
 }
@@ -107,10 +107,10 @@ TEST_F(LinksTest, GameOverSendsCoinsAndTimePlayedAsOneGameOverEvent) {
         engine::Analytics::SetSink([&](std::string_view name, const engine::AnalyticsValues& values) {
             events.push_back(engine::Analytics::Format(name, values));
         });
-    QORPersistent::RuntimeSaveSettings::IsGameInitialized = false;  // so no player can be loaded
+    QORPersistent::GameRuntimeSetup::IsGameInitialized(false);  // so no player can be loaded
     QORCore::LumoAnalytics::OnGameOver();
     EXPECT_TRUE(events.empty()) << "no player";
-    QORPersistent::RuntimeSaveSettings::IsGameInitialized = true;
+    QORPersistent::GameRuntimeSetup::IsGameInitialized(true);
     QORPersistent::PlayerManager::Default()->Coins(12);
     QORCore::LumoAnalytics::OnGameOver();
     QORCore::LumoAnalytics::OnEnterUpgradeShop();

@@ -2,10 +2,10 @@
 // input loads or is refused without a fault, and whatever loads saves and loads again.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "fuzz/save_reader_input.h"
+#include "tests/app/fuzz_corpus.h"
 #include "tests/app/save_test_fixture.h"
 
 namespace helixor::testing {
@@ -16,11 +16,7 @@ namespace fs = std::filesystem;
 using SaveReaderCorpus = SaveTestFixture;
 
 TEST_F(SaveReaderCorpus, EveryInputIsReadOrRefusedCleanly) {
-    // The source folder from the test environment, else from where this file was compiled.
-    const char* source = std::getenv("HELIXOR_SOURCE_DIR");
-    const fs::path root =
-        source != nullptr ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path().parent_path();
-    const fs::path corpus = root / "fuzz" / "corpus" / "save_reader";
+    const fs::path corpus = FuzzCorpus("save_reader");
     ASSERT_TRUE(fs::is_directory(corpus));
     int inputs = 0;
     int realFilesLoaded = 0;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/persistent/config_persistent.h"
@@ -11,7 +12,8 @@
 #include "app/persistent/lzf_codec.h"
 #include "app/persistent/player_base.h"
 #include "app/persistent/player_manager.h"
-#include "app/persistent/runtime_save_settings.h"
+#include "app/startup/device_info.h"
+#include "app/startup/game_runtime_setup.h"
 #include "core/execution_order_pre.h"
 #include "core/game_hooks.h"
 #include "engine/platform/application.h"
@@ -24,14 +26,22 @@ namespace fs = std::filesystem;
 using namespace QORPersistent;
 
 void SaveTestFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests carry a "/"
-    folder_ = fs::temp_directory_path() / ("helixor-save-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    engine::Application::SetPersistentDataPath(folder_.string());
+    if (const char* driverFolder = std::getenv(kDriverFolderVariable); driverFolder != nullptr) {
+        folder_ = driverFolder;
+        ownsFolder_ = false;
+    } else {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests carry a "/"
+        folder_ = fs::temp_directory_path() / ("helixor-save-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    ResetSaveLayer();
+}
 
+void SaveTestFixture::ResetSaveLayer() {
+    engine::Application::SetPersistentDataPath(folder_.string());
     engine::World::Instance().Reset();
     QORCore::QORThreading2::ExecutionOrderPre::Reset();
     QORCore::GameHooks::CurrentFPS = [] { return 30; };
@@ -41,9 +51,13 @@ void SaveTestFixture::SetUp() {
     PlayerManager::ResetForTests();
     PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized = false;
     PlayerDataPersistent::onCoinsValueChanged.Clear();
-    RuntimeSaveSettings::IsGameInitialized = true;
-    RuntimeSaveSettings::Battery_UserMode = nullptr;
-    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log_.emplace_back(line); });
+    // As the game's static settings leave it: this game's name, the gate open.
+    GameRuntimeSetup::ResetForTests();
+    GameRuntimeSetup::currentGameName("helixor");
+    GameRuntimeSetup::IsGameInitialized(true);
+    QORCore::DeviceInfo::ResetForTests();
+    engine::Log::SetSink(
+        [this](engine::LogLevel, engine::LogChannel, std::string_view line) { log_.emplace_back(line); });
     DecoyNumbers::SetSource([this] { return nextDecoy_++; });
 }
 
@@ -56,9 +70,12 @@ void SaveTestFixture::TearDown() {
     QORCore::GameHooks::CurrentFPS = [] { return 60; };
     QORCore::QORIO::FileIO::ResetForTests();
     engine::Application::SetPersistentDataPath("");
-    RuntimeSaveSettings::IsGameInitialized = false;
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    GameRuntimeSetup::ResetForTests();
+    QORCore::DeviceInfo::ResetForTests();
+    if (ownsFolder_) {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
 }
 
 std::vector<std::string> SaveTestFixture::FilesInGameData() const {

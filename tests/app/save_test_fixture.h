@@ -2,6 +2,9 @@
 // A scratch data folder and a clean save layer for every test: all static state of the files,
 // records and player manager is reset, the game counts as initialised, log lines are captured
 // and decoy values come from a counter (so two saves differ in them, predictably).
+//
+// A driver test run in a child process (child_test.h) works in its parent's folder instead: the
+// one named by kDriverFolderVariable, which it neither empties nor removes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,10 +14,14 @@
 
 namespace helixor::testing {
 
+inline constexpr const char* kDriverFolderVariable = "HELIXOR_TEST_DRIVER_FOLDER";
+
 class SaveTestFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The save layer and its records as a new process finds them, over the same data folder.
+    void ResetSaveLayer();
 
     std::filesystem::path GameData() const { return folder_ / "GameData"; }
     std::filesystem::path SaveFile(const std::string& name) const {
@@ -27,6 +34,7 @@ protected:
     int LogLinesContaining(const std::string& text) const;
 
     std::filesystem::path folder_;
+    bool ownsFolder_ = true;
     std::vector<std::string> log_;
     std::int32_t nextDecoy_ = 100000;
 };

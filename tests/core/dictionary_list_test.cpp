@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
-#include <unordered_map>
+#include <vector>
 
 #include "core/int_vectors.h"
+#include "tests/support/allocation_counter.h"
 
 using QORCore::DictionaryList;
 using QORCore::Int2;
@@ -69,9 +71,9 @@ TEST(DictionaryList, TryAddAndAppendFromListSkipDuplicates) {
 }
 
 // Random operations against a plain vector-plus-map model; the invariants are checked after each step.
-TEST(DictionaryList, MatchesAVectorPlusMapModel) {
-    std::mt19937 rng(99);
-    DictionaryList<int> set(8);
+template <class Set>
+void RunAgainstModel(Set& set, unsigned seed) {
+    std::mt19937 rng(seed);
     std::vector<int> list;
     for (int step = 0; step < 20000; ++step) {
         int op = static_cast<int>(rng() % 6);
@@ -127,4 +129,63 @@ TEST(DictionaryList, MatchesAVectorPlusMapModel) {
         for (std::size_t i = 0; i < list.size(); ++i) ASSERT_EQ(set.IndexOf(list[i]), static_cast<int>(i));
         ASSERT_EQ(set.Contains(item), std::find(list.begin(), list.end(), item) != list.end());
     }
+}
+
+TEST(DictionaryList, MatchesAVectorPlusMapModel) {
+    DictionaryList<int> set(8);
+    RunAgainstModel(set, 99);
+}
+
+// Hashes that pile items onto few slots: every lookup walks long probe runs, and removals must close
+// the gaps they leave (also across the table's end) without losing an item further along.
+struct OneSlotHash {
+    std::size_t operator()(int) const { return 0; }
+};
+struct ThreeSlotHash {
+    std::size_t operator()(int v) const { return static_cast<std::size_t>(v % 3) << 62; }
+};
+
+TEST(DictionaryList, CollidingHashesStillMatchTheModel) {
+    DictionaryList<int, OneSlotHash> one(4);
+    RunAgainstModel(one, 7);
+    DictionaryList<int, ThreeSlotHash> three(100);
+    RunAgainstModel(three, 8);
+}
+
+// The floating origin's set: cursors come and go every frame, within the capacity it was made with.
+TEST(DictionaryList, AddingAndRemovingWithinItsCapacityAllocatesNothing) {
+    struct alignas(64) Cursor {
+        int id = 0;
+    };
+    static Cursor cursors[300];
+    DictionaryList<Cursor*> set(200);
+    std::mt19937 rng(5);
+    std::vector<Cursor*> held;
+    held.reserve(200);
+    helixor::testing::AllocationScope scope;
+    for (int step = 0; step < 100000; ++step) {
+        Cursor* c = &cursors[rng() % 300];
+        if (set.Contains(c)) {
+            ASSERT_TRUE(set.Remove(c));
+        } else if (set.Count() < 200) {
+            set.Add(c);
+        }
+    }
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_GT(set.Count(), 50);
+    for (int i = 0; i < set.Count(); ++i) EXPECT_EQ(set.IndexOf(set[i]), i);
+}
+
+TEST(DictionaryList, GrowingPastItsCapacityKeepsEveryPosition) {
+    DictionaryList<Int2> edges(2);
+    for (int i = 0; i < 1000; ++i) edges.Add(Int2(i, -i));
+    ASSERT_EQ(edges.Count(), 1000);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(edges.IndexOf(Int2(i, -i)), i);
+    EXPECT_FALSE(edges.Contains(Int2(1, 1)));
+    // Sized up front, a builder's adds allocate nothing.
+    DictionaryList<int> built(1);
+    built.EnsureCapacity(500);
+    helixor::testing::AllocationScope scope;
+    for (int i = 0; i < 500; ++i) built.Add(i * 64);
+    EXPECT_EQ(scope.Count(), 0u);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/core/frame_fixture.h"
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace QORCore;
 using QORCore::QORThreading2::ExecutionManager;
@@ -162,7 +162,7 @@ TEST_F(ExecutionManagerTest, ListArraysKeepTwoSlotsSpareAndGrowBy30) {
 }
 
 TEST_F(ExecutionManagerTest, AThrowingMemberEndsTheStepAndTheNextFrameRunsNormally) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     Member a("A"), b("B");
     bool fail = true;
     b.onCall = [&] {

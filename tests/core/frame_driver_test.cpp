@@ -14,8 +14,10 @@
 #include "engine/scene/memory.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/touch_input_module.h"
 #include "tests/core/frame_fixture.h"
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace QORCore;
 using QORCore::QORThreading2::ExecutionManager;
@@ -75,11 +77,17 @@ TEST_F(FrameDriverTest, ManyRegistrationsBuildOneKeptAliveFrameworkObject) {
     EXPECT_EQ(driver->gameObject().layer, engine::Layers::NameToLayer("Ignore"));
     EXPECT_EQ(engine::World::Instance().frameDriver(), driver);
     const auto& components = driver->gameObject().components();
-    ASSERT_EQ(components.size(), 4u);  // the transform, then the three in order
+    // The transform, the three in order, then (no event system existing) the UI's event system and its
+    // touch module.
+    ASSERT_EQ(components.size(), 6u);
     EXPECT_NE(dynamic_cast<Persistent*>(components[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<ExecutionOrderPre*>(components[2].get()), nullptr);
     auto* memory = dynamic_cast<MemoryManager*>(components[3].get());
     ASSERT_NE(memory, nullptr);
+    EXPECT_NE(dynamic_cast<engine::EventSystem*>(components[4].get()), nullptr);
+    auto* touch = dynamic_cast<engine::TouchInputModule*>(components[5].get());
+    ASSERT_NE(touch, nullptr);
+    EXPECT_TRUE(touch->forceModuleActive);
     int unloads = engine::Memory::unloadRequests();
     memory->ReceivedMemoryWarning("low memory");
     EXPECT_EQ(engine::Memory::unloadRequests(), unloads + 1);
@@ -113,8 +121,8 @@ TEST_F(FrameDriverTest, BuildingTheFrameworkObjectOffersItToTheEventSystemSetupO
 
 TEST_F(FrameDriverTest, MissingStandInTemplatesMakeNothingAndLogOnce) {
     std::vector<std::string> lines;
-    auto previous =
-        engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto previous = engine::Log::SetSink(
+        [&](engine::LogLevel, engine::LogChannel, std::string_view line) { lines.emplace_back(line); });
     engine::Log::ResetOnce();
     engine::Resources::ClearRegistry();
     std::size_t objectsBefore = engine::World::Instance().liveObjectCount();
@@ -127,7 +135,7 @@ TEST_F(FrameDriverTest, MissingStandInTemplatesMakeNothingAndLogOnce) {
 }
 
 TEST_F(FrameDriverTest, PauseNoticesReachEveryListenerEvenWhenOneThrows) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     ExecutionOrderPre::doAppPause(true);  // no listener: nothing happens
     ExecutionOrderPre::AddFocusListener(&FocusA);
     ExecutionOrderPre::AddFocusListener(&FocusThrows);

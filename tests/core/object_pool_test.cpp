@@ -11,7 +11,8 @@
 
 #include "core/memory/queue_pool.h"
 #include "core/memory/recyclable.h"
-#include "tests/core/log_capture.h"
+#include "tests/support/allocation_counter.h"
+#include "tests/support/log_capture.h"
 
 using namespace QORCore;
 
@@ -45,6 +46,25 @@ TEST(ObjectPool, GetsNewWhenEmptyAndReturnsReleasedInFifoOrder) {
     pool.Release(b);
 }
 
+// Records handed out past the queue's first size come back at arbitrary times during play: their
+// release must find room already made when they were constructed.
+template <class Pool>
+void ReleasingEveryElementEverMadeAllocatesNothing() {
+    Pool pool;
+    std::vector<Counted*> taken;
+    taken.reserve(1000);
+    for (int i = 0; i < 1000; ++i) taken.push_back(pool.Get());
+    helixor::testing::AllocationScope scope;
+    for (Counted* element : taken) pool.Release(element);
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(pool.CountSpare(), 1000);
+}
+
+TEST(ObjectPool, ReleasingEveryElementEverMadeAllocatesNothing) {
+    ReleasingEveryElementEverMadeAllocatesNothing<ObjectPool<Counted>>();
+    ReleasingEveryElementEverMadeAllocatesNothing<ObjectPool_SAFE<Counted>>();
+}
+
 TEST(ObjectPool, WarmupConstructsOnlyTheShortfall) {
     int releases = 0;
     ObjectPool<Counted> pool(nullptr, [&](Counted*) { ++releases; });
@@ -66,7 +86,7 @@ TEST(ObjectPool, WarmupConstructsOnlyTheShortfall) {
 }
 
 TEST(ObjectPool, ThrowingCallbacksLoseNothingAndAreLogged) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     ObjectPool<Counted> pool([](Counted*) { throw std::runtime_error("get broke"); },
                              [](Counted*) { throw std::runtime_error("release broke"); });
     Counted* a = pool.Get();

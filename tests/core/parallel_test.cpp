@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace QORCore;
 
@@ -69,7 +69,7 @@ TEST_F(ParallelTest, ThreadedForEachCoversEveryItemOnce) {
 }
 
 TEST_F(ParallelTest, AThrowingWorkerIsReportedAsCrashedAndLogged) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     std::atomic<int> others{0};
     auto result = Parallel::ForEach(
         MultiThreadingMode::YesAlways,

@@ -22,8 +22,9 @@ protected:
         engine::SceneManager::ClearRegistry();
         engine::Resources::ClearRegistry();
         engine::Log::ResetOnce();
-        previous_ = engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        previous_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel, std::string_view line) {
+            lines.emplace_back(line);
+        });
         engine::Memory::ResetCounters();
     }
     void TearDown() override {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "tests/core/frame_fixture.h"
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace QORCore;
 
@@ -105,7 +105,7 @@ TEST_F(QORThreadingRxTest, ParallelRunsTwoToFourCallsAndCompletesOffTheMainThrea
 }
 
 TEST_F(QORThreadingRxTest, AFailingParallelCallIsLoggedAndSkipsTheCompletion) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     std::atomic<int> returned{0};
     std::atomic<bool> completed{false};
     auto handle = QORThreadingRx::Parallel(

@@ -8,7 +8,7 @@
 
 #include "engine/platform/screen.h"
 #include "tests/core/frame_fixture.h"
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using QORCore::ScreenResizer;
 
@@ -74,7 +74,7 @@ TEST_F(ScreenResizerTest, DensityAndFingerSize) {
 }
 
 TEST_F(ScreenResizerTest, MeasuresOnceAndTellsDelayedListenersAFrameLater) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     UseScreen(800, 600);
     ScreenResizer::AddListener(&Throws);
     ScreenResizer::AddListener(&Immediate);
@@ -92,7 +92,7 @@ TEST_F(ScreenResizerTest, MeasuresOnceAndTellsDelayedListenersAFrameLater) {
 }
 
 TEST_F(ScreenResizerTest, AZeroSizedScreenKeepsTheDefaultsAndLogsOnce) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     UseScreen(0, 720);
     ScreenResizer::UpdateScreenResizing();
     EXPECT_EQ(ScreenResizer::screenWidth(), 1920);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/game_hooks.h"
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using QORCore::GameHooks;
 using QORCore::QORThreading2::TaskQueue;
@@ -68,7 +68,7 @@ TEST_F(TaskQueueTest, AJobQueuedByAWorkerRunsInTheSamePass) {
 }
 
 TEST_F(TaskQueueTest, AThrowingJobIsDroppedAndReportedWhileTheOthersRunOnce) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     int ran = 0;
     auto good = TaskQueue::CreateJob([&](int, int) { ++ran; }, nullptr);
     auto bad = TaskQueue::CreateJob([](int, int) { throw std::runtime_error("boom"); }, nullptr);
@@ -86,7 +86,7 @@ TEST_F(TaskQueueTest, AThrowingJobIsDroppedAndReportedWhileTheOthersRunOnce) {
 
 TEST_F(TaskQueueTest, WaitFinishReportsATimeout) {
     GameHooks::SetNumCores(2);
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     auto job = TaskQueue::CreateJob([](int, int) {}, nullptr);
     // Nothing wakes the side thread, so its finished event never comes.
     EXPECT_FALSE(job->WaitFinish());

@@ -9,7 +9,7 @@
 
 #include "core/game_hooks.h"
 #include "tests/core/frame_fixture.h"
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace QORCore;
 using QORCore::QORThreading2::ThreadDispatcher;
@@ -85,7 +85,7 @@ TEST_F(ThreadDispatcherTest, KillWaitsForAWorkerStillRunningTheJob) {
 }
 
 TEST_F(ThreadDispatcherTest, AThrowingWorkerIsReportedAsCrashed) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     FinishResult result = FinishResult::Finished;
     auto job = ThreadDispatcher::CreateJob(
         [](int i) -> int {

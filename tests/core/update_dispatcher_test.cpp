@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using QORCore::FinishResult;
 using QORCore::QORThreading2::UpdateDispatcher;
@@ -50,7 +50,7 @@ TEST_F(UpdateDispatcherTest, DoReturnsAfterTheCompletionCallback) {
 }
 
 TEST_F(UpdateDispatcherTest, ThrowsAndTimeoutsReportCrashed) {
-    LogCapture log;
+    helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     FinishResult reported = FinishResult::Finished;
     auto throwing =
         UpdateDispatcher::SetNewJob([](int) -> int { throw std::runtime_error("worker failed"); },

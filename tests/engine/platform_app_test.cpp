@@ -1,6 +1,8 @@
-// The app shell end to end, headless: fixed-step runs, quitting, focus and pause notices, the data
-// folder, the device profile, and allocation-free frames.
+// The app shell end to end, headless: fixed-step runs, quitting (events and signals), focus and
+// pause notices, the data folder, the device profile, and allocation-free frames.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +94,55 @@ TEST_F(PlatformAppTest, SimulatedQuitReachesThePauseNoticeBeforeExit) {
     // The event is delivered in the input phase of the next frame, which then runs to its end.
     EXPECT_EQ(Application::framesRun(), 6);
     EXPECT_EQ(trace, (Trace{"pause(true)", "shutdown hook"}));
+}
+
+// Sets one signal's disposition for the test's scope and puts the previous one back.
+class SignalDisposition {
+public:
+    SignalDisposition(int signal, void (*handler)(int)) : signal_(signal) {
+        struct sigaction wanted {};
+        wanted.sa_handler = handler;
+        sigemptyset(&wanted.sa_mask);
+        ::sigaction(signal_, &wanted, &before_);
+    }
+    ~SignalDisposition() { ::sigaction(signal_, &before_, nullptr); }
+    SignalDisposition(const SignalDisposition&) = delete;
+    SignalDisposition& operator=(const SignalDisposition&) = delete;
+
+private:
+    int signal_;
+    struct sigaction before_ {};
+};
+
+void (*CurrentHandler(int signal))(int) {
+    struct sigaction current {};
+    ::sigaction(signal, nullptr, &current);
+    return current.sa_handler;
+}
+
+class PlatformAppSignalTest : public PlatformAppTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlatformAppSignalTest, TerminationSignalTakesTheQuitPath) {
+    const int signal = GetParam();
+    // The process default, whatever this test binary was started with.
+    const SignalDisposition fresh(signal, SIG_DFL);
+    const int code = RunWithProbe(Headless(1000), 5, [signal] { ::kill(::getpid(), signal); });
+    EXPECT_EQ(code, 0);
+    // Like a quit event: noticed in the next frame's input phase, which then runs to its end.
+    EXPECT_EQ(Application::framesRun(), 6);
+    EXPECT_EQ(trace, (Trace{"pause(true)", "shutdown hook"}));
+    EXPECT_EQ(CurrentHandler(signal), SIG_DFL) << "the run gives the signal back as it found it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, PlatformAppSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST_F(PlatformAppTest, HangUpIgnoredBeforeTheRunStaysIgnored) {
+    const SignalDisposition ignored(SIGHUP, SIG_IGN);
+    const int code = RunWithProbe(Headless(20), 5, [] { ::kill(::getpid(), SIGHUP); });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Application::framesRun(), 20);
+    EXPECT_EQ(CurrentHandler(SIGHUP), SIG_IGN);
 }
 
 TEST_F(PlatformAppTest, FocusLossAndMinimiseArePausesAndOnlyChangesAreSent) {

@@ -89,8 +89,8 @@ TEST(DeviceSettings, TheEnvironmentNamesTheApi) {
 TEST(DeviceStart, WithoutGLTheStartFailsNamingTheApiAndSDLsMessage) {
     engine::Log::Sink previous;
     std::vector<std::string> lines;
-    previous =
-        engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    previous = engine::Log::SetSink(
+        [&](engine::LogLevel, engine::LogChannel, std::string_view line) { lines.emplace_back(line); });
     const char* was = std::getenv("SDL_VIDEODRIVER");
     const std::string kept = was != nullptr ? was : "";
     setenv("SDL_VIDEODRIVER", "dummy", 1);

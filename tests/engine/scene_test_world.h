@@ -20,8 +20,8 @@ protected:
         engine::Time::Reset();
         engine::Time::UseManualClock(true);
         engine::Log::ResetOnce();
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        previousSink_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel,
+                                                    std::string_view line) { logLines.emplace_back(line); });
     }
     void TearDown() override {
         engine::World::Instance().Reset();

@@ -2,6 +2,8 @@
 // allocation in steady-state frames (shifts included).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -65,6 +67,35 @@ TEST_F(Flight, SixtySecondsAtFortyMetresPerSecondKeepsTheCursorsInPlace) {
     EXPECT_LE(maxSections, 101u);
     EXPECT_GT(shifts, 80) << "about one shift per 25 m section";
     EXPECT_NEAR(player.PlayerRealMeters() - realStart, 2400.0, 1.0);
+}
+
+// On straight sections a cursor's place on the track is the section's start plus bitLerp times its
+// length. The walk's rounding moves the near and far cursors' places away from their counts by about the
+// same amount in every section (here 0.25 um, in the game's meandering flight up to 40 um); unless it is
+// removed at each section entry it adds up, and after about ten hours of rush it would carry the near
+// cursor into the player's section.
+TEST_F(Flight, NearAndFarCursorsStayWhereTheirCountsSayOverTenThousandSections) {
+    neighbours.record = false;
+    logic.type = BitType::Straight;
+    logic.meander = false;
+    StartTunnel();
+    SetSpeedNow(124.0f);
+    const int sectionsBefore = logic.requests;
+    auto placeError = [](const Lerper& l) {
+        const WorldBit* bit = l.currentBit;
+        return l.gameMeter_Norm - (bit->startMeters_Norm + l.bitLerp * bit->LengthGameMeters());
+    };
+    float worst = 0.0f;
+    for (int f = 0; logic.requests - sectionsBefore < 10000; ++f) {
+        manager->StepFrame(kTick);
+        ASSERT_LT(f, 200000);
+        // The start places the cursors with a walk of its own; the first section entries remove its error.
+        if (f < 600 || f % 64 != 0) continue;
+        worst = std::max({worst, std::fabs(placeError(*world().NearLerper())),
+                          std::fabs(placeError(*world().FarLerper()))});
+    }
+    EXPECT_LT(worst, 1e-4f);
+    EXPECT_LE(world().worldBits_Recyclable.size(), 7u);
 }
 
 TEST_F(Flight, TwoRunsGiveIdenticalFrames) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/game_runtime_setup.h"
 #include "core/jobs/task_queue.h"
 #include "game/camera_controller.h"
 #include "game/level/level_creator.h"
@@ -159,6 +160,8 @@ protected:
     static constexpr double kTick = 1.0 / 60.0;
 
     void SetUp() override {
+        // Play runs after the start-up has applied the game's settings.
+        QORPersistent::GameRuntimeSetup::IsGameInitialized(true);
         QORCore::QORThreading2::TaskQueue::PreWarmup();
         TunnelManager::StopTheTunnelSystem();
         Logic::Shutdown();
@@ -172,6 +175,7 @@ protected:
         TunnelLogicSystem::Install(nullptr);
         FlowNeighbours::Install(nullptr);
         TunnelPlayer::Get().ResetLevelMeters();  // the shared stand-in outlives the test
+        QORPersistent::GameRuntimeSetup::IsGameInitialized(false);
     }
     void StartTunnel() {
         manager = std::make_unique<TunnelManager>();

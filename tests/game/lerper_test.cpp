@@ -170,6 +170,23 @@ TEST_F(Cursor, DriftCorrectionSpreadsOverSixtyStepsThenStops) {
     EXPECT_EQ(cursor->gameMeter_Norm, after60);
 }
 
+TEST_F(Cursor, EnteringASectionReportsHowFarTheCountIsAheadOfTheBorder) {
+    cursor->StepAndCreateMore(20.0f);
+    cursor->gameMeter_Norm += 0.3f;  // the count 0.3 m ahead of the place
+    cursor->StepAndCreateMore(2.0f);
+    EXPECT_EQ(cursor->entryDrift, 0.0f) << "no border crossed";
+    cursor->StepAndCreateMore(10.0f);
+    ASSERT_EQ(cursor->currentBit, second());
+    EXPECT_NEAR(cursor->entryDrift, 0.3f, 1e-4f);
+    cursor->StepAndCreateMore(0.0f);
+    EXPECT_EQ(cursor->entryDrift, 0.0f) << "a zero step enters nothing";
+    // Backwards into the first section: its end is the border.
+    cursor->gameMeter_Norm -= 0.5f;
+    cursor->StepAndCreateMore(-10.0f);
+    ASSERT_EQ(cursor->currentBit, first());
+    EXPECT_NEAR(cursor->entryDrift, -0.2f, 1e-4f);
+}
+
 TEST_F(Cursor, LastOffsetIsReadOnceAndCopiesCarryTheState) {
     cursor->evaluateMe();  // a new cursor's frame is evaluated by its first step only
     cursor->StepAndCreateMore(4.0f);

@@ -2,6 +2,7 @@
 // screen and back; registration, switching rules and the ownership of events.
 #include <gtest/gtest.h>
 
+#include "engine/scene/log.h"
 #include "game/logic/logic_menus.h"
 #include "game/logic/logic_stage.h"
 #include "game/world/tunnel_player.h"
@@ -63,6 +64,44 @@ TEST_F(FlowFixture, HeadlessRunGoesThroughEveryLogicOnce) {
     EXPECT_EQ(Logic::CurrentName(), "mainmenu");
 }
 
+// Stages 0, 2 and 0 again, each once the one before has ended: the registry retires the ended logic
+// and takes it back for the next run, and the second run of stage 0 lays the course of the first:
+// nothing of the runs before carries over.
+TEST_F(FlowFixture, AnEndedLogicServesTheNextActivationOfItsClassAsNew) {
+    StartTunnel();
+    ASSERT_TRUE(FlyUntil("mainmenu", 1200));
+    flow.touchTriggers = true;
+    const int stages[3] = {0, 2, 0};
+    std::vector<TrackEventRecord> tracks[3];
+    Logic_Base* logics[3] = {nullptr, nullptr, nullptr};
+    for (int run = 0; run < 3; ++run) {
+        flow.track.clear();
+        StartLevel("level_stage", stages[run]);
+        logics[run] = Logic::CurrentLogic->logic;
+        EXPECT_EQ(logics[run]->bitsRequestedCounter, 0);
+        ASSERT_TRUE(FlyUntil("score", 60 * 120)) << "run " << run;
+        for (int f = 0; f < 60 * 30 && !logics[run]->hasEnded; ++f) Frame();
+        ASSERT_TRUE(logics[run]->hasEnded) << "run " << run;
+        tracks[run] = flow.track;
+    }
+    EXPECT_EQ(logics[0], logics[1]);
+    EXPECT_EQ(logics[0], logics[2]);
+    EXPECT_EQ(flow.successes, 3);
+    // Which events carry coins and walls is drawn from the stage's seeds alone (the angle also follows
+    // where the far cursor stood when the run began).
+    ASSERT_GT(tracks[0].size(), 60u);
+    ASSERT_EQ(tracks[0].size(), tracks[2].size());
+    for (std::size_t i = 0; i < tracks[0].size(); ++i) {
+        const TrackEventRecord& a = tracks[0][i];
+        const TrackEventRecord& b = tracks[2][i];
+        ASSERT_EQ(a.counter, b.counter) << i;
+        ASSERT_EQ(a.coinSlot, b.coinSlot) << i;
+        ASSERT_EQ(a.coin, b.coin) << i;
+        ASSERT_EQ(a.wallKind, b.wallKind) << i;
+        ASSERT_EQ(a.wallRotates, b.wallRotates) << i;
+    }
+}
+
 TEST_F(FlowFixture, SwitchingRulesForUnknownAndCurrentNames) {
     StartTunnel();
     Logic::SwitchLogic("score");
@@ -71,12 +110,14 @@ TEST_F(FlowFixture, SwitchingRulesForUnknownAndCurrentNames) {
     EXPECT_FALSE(Logic::CanChangeLogic("no_such_logic"));
     EXPECT_TRUE(Logic::CanChangeLogic("mainmenu"));
 
+    const std::uint64_t warnings = engine::Log::Count(engine::LogChannel::Game);
     Logic::SwitchLogic("no_such_logic");
     EXPECT_EQ(Logic::CurrentName(), "mainmenu");
     Logic_Base* menu = Logic::CurrentLogic->logic;
     EXPECT_NE(menu, score);
     Logic::SwitchLogic("no_such_logic");  // already the menu: nothing restarts
     EXPECT_EQ(Logic::CurrentLogic->logic, menu);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Game) - warnings, 2u);  // each unknown name is reported
 
     // Settings reach the next activation once; a repeated switch takes none.
     const LevelSetup* level = LevelSetups::GetLevelStaticData("level_stage");
@@ -149,6 +190,59 @@ TEST_F(FlowFixture, NamedEventsKeepTheirFirstCallback) {
     logic.TriggerEventID("door", Logic_Base::EventState::EventFinished);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(logic.TryGetCustomEventID("door", 1.0f), 33.0f);  // stored values stay
+    // The forced stop dropped the callback too: the id's next creation keeps the new one.
+    int third = 0;
+    logic.CreateEventID("door", [&](const std::string&, int) { ++third; });
+    logic.TriggerEventID("door", Logic_Base::EventState::EventFinished);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(third, 1);
+}
+
+// A logic is taken again only once its cursors have left all its sections: a stage started again
+// while the previous run still owns sections ahead of the near cursor gets another object.
+TEST_F(FlowFixture, ALogicStillOwningSectionsIsNotTakenAgain) {
+    StartTunnel();
+    ASSERT_TRUE(FlyUntil("mainmenu", 1200));
+    flow.touchTriggers = true;
+    StartLevel("level_stage", 0);
+    Logic_Base* first = Logic::CurrentLogic->logic;
+    ASSERT_TRUE(FlyUntil("score", 60 * 120));
+    for (int f = 0; f < 60 * 30 && !first->hasEnded; ++f) Frame();
+    ASSERT_TRUE(first->hasEnded);
+    StartLevel("level_stage", 0);
+    Logic_Base* second = Logic::CurrentLogic->logic;
+    EXPECT_EQ(second, first) << "the ended logic is reused";
+    ASSERT_TRUE(FlyUntil("score", 60 * 120));
+    const int endedBefore = flow.endedCount;
+    StartLevel("level_stage", 0);  // at once: the second run's sections are still ahead
+    Logic_Base* third = Logic::CurrentLogic->logic;
+    EXPECT_FALSE(second->hasEnded);
+    EXPECT_NE(third, second);
+    for (int f = 0; f < 60 * 30 && !second->hasEnded; ++f) Frame();
+    EXPECT_TRUE(second->hasEnded);
+    EXPECT_GT(flow.endedCount, endedBefore);
+}
+
+TEST(StageStarList, EachSectionsStarIsTakenOnceAndALaterEntryReplacesAnEarlierOne) {
+    Logic_Stage::StarList stars;
+    stars.Set(7, 0);
+    stars.Set(14, 1);
+    stars.Set(21, 2);
+    stars.Set(14, 5);
+    EXPECT_EQ(stars.Count(), 3);
+    struct Case {
+        int section;
+        int star;
+        int countAfter;
+    };
+    const Case cases[] = {{14, 5, 2}, {14, -1, 2}, {3, -1, 2}, {21, 2, 1}, {7, 0, 0}, {7, -1, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(stars.Take(c.section), c.star) << c.section;
+        EXPECT_EQ(stars.Count(), c.countAfter) << c.section;
+    }
+    stars.Set(1, 1);
+    stars.Clear();
+    EXPECT_EQ(stars.Take(1), -1);
 }
 
 }  // namespace

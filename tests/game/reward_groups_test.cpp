@@ -2,6 +2,7 @@
 // as killed by the player.
 #include <gtest/gtest.h>
 
+#include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "objects/level_object.h"
@@ -39,8 +40,10 @@ TEST_F(RewardGroups, FiledObjectsAreMarkedOnceKilledByThePlayer) {
     other.myCreationID = 9;
     EXPECT_FALSE(gm.TryMarkRewardForObject(3, &other));
     EXPECT_FALSE(gm.TryMarkRewardForObject(3, nullptr));
+    const std::uint64_t errors = engine::Log::Count(engine::LogChannel::Game);
     gm.AddToRewardGroup(3, "none", nullptr);
     EXPECT_EQ(group.size(), 2u);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Game), errors + 1);
 }
 
 TEST_F(RewardGroups, FilingAgainStartsTheObjectUnkilled) {

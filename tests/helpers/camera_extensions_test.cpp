@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@
 #include "helpers/collections/extensions_null.h"
 #include "helpers/engine/extensions_camera.h"
 #include "helpers/engine/extensions_game_object.h"
-#include "helpers/helpers_log.h"
 #include "tests/helpers/scene_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace EC = QORHelpers::ExtensionsCamera;
 namespace EG = QORHelpers::ExtensionsGameObject;
@@ -38,10 +39,10 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         engine::Screen::SetSize(1280, 720);
-        QORHelpers::HelpersLog::SetSink([this](std::string_view line) { helperLines.emplace_back(line); });
+        helperLog.emplace(engine::LogChannel::Helpers);
     }
     void TearDown() override {
-        QORHelpers::HelpersLog::SetSink(nullptr);
+        helperLog.reset();
         engine::Screen::SetSize(1280, 720);
         SceneFixture::TearDown();
     }
@@ -51,7 +52,8 @@ protected:
         camera.farClipPlane = 100.3f;
         return camera;
     }
-    std::vector<std::string> helperLines;
+    std::vector<std::string> helperLines() const { return helperLog->Lines(); }
+    std::optional<helixor::testing::LogCapture> helperLog;
 };
 
 TEST_F(CameraExtensions, ViewportPointsScaleTheCornerAboutTheCentre) {
@@ -161,13 +163,13 @@ TEST_F(CameraExtensions, PixelPerfectSizeUsesTheNearestPixelMultiple) {
         EC::SetPixelPerfect(camera, c.units, c.pixelsPerUnit);
         EXPECT_FLOAT_EQ(camera.orthographicSize, c.expected) << c.units << " units, " << c.pixelsPerUnit;
     }
-    EXPECT_TRUE(helperLines.empty());
+    EXPECT_TRUE(helperLines().empty());
 
     camera.orthographicSize = 4.0f;
     EC::SetPixelPerfect(camera, 0, 16);    // would divide by zero
     EC::SetPixelPerfect(camera, 720, 16);  // one pixel a unit: the nearest multiple is 0
     EXPECT_EQ(camera.orthographicSize, 4.0f);
-    EXPECT_EQ(helperLines.size(), 2u);
+    EXPECT_EQ(helperLines().size(), 2u);
 }
 
 TEST_F(CameraExtensions, RectangleCentresMapThroughTheCamera) {
@@ -250,14 +252,14 @@ TEST_F(WorldBoundingBox, NoHolderOrNoMeshGivesZeroCorners) {
     auto& bare = Make("bare");
     EXPECT_FALSE(EG::GetWorldBoundingBox(bare, corners));
     for (const Vector3& corner : corners) EXPECT_EQ(corner, Vector3::zero());
-    EXPECT_TRUE(helperLines.empty());
+    EXPECT_TRUE(helperLines().empty());
 
     auto& empty = Make("empty");
     empty.AddComponent<HolderComponent>();
     corners.fill(Vector3(9, 9, 9));
     EXPECT_FALSE(EG::GetWorldBoundingBox(empty, corners));
     for (const Vector3& corner : corners) EXPECT_EQ(corner, Vector3::zero());
-    EXPECT_EQ(helperLines,
+    EXPECT_EQ(helperLines(),
               (std::vector<std::string>{"GetWorldBoundingBox: the mesh holder of 'empty' holds no mesh"}));
 }
 

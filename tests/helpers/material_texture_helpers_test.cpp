@@ -8,13 +8,13 @@
 
 #include "engine/render/builtin_materials.h"
 #include "engine/render/recording_mesh.h"
+#include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "helpers/engine/extensions_materials.h"
 #include "helpers/engine/extensions_texture.h"
 #include "helpers/engine/extensions_tween.h"
 #include "helpers/engine/texture_helpers.h"
-#include "helpers/helpers_log.h"
 #include "tests/helpers/scene_fixture.h"
 #include "tests/support/allocation_counter.h"
 
@@ -37,10 +37,16 @@ protected:
         previous_ = engine::MeshBackend::Current();
         engine::MeshBackend::SetCurrent(&backend);
         EngineMaterialRecycler::ResetForTests();
-        QORHelpers::HelpersLog::SetSink([this](std::string_view line) { helperLines.emplace_back(line); });
+        previousSink_ = engine::Log::SetSink(
+            [this](engine::LogLevel level, engine::LogChannel channel, std::string_view line) {
+                if (channel == engine::LogChannel::Helpers)
+                    helperLines.emplace_back(line);
+                else if (previousSink_)
+                    previousSink_(level, channel, line);
+            });
     }
     void TearDown() override {
-        QORHelpers::HelpersLog::SetSink(nullptr);
+        engine::Log::SetSink(previousSink_);
         EngineMaterialRecycler::ResetForTests();
         engine::MeshBackend::SetCurrent(previous_);
         SceneFixture::TearDown();
@@ -50,6 +56,7 @@ protected:
     }
     engine::RecordingMeshBackend backend;
     std::vector<std::string> helperLines;
+    engine::Log::Sink previousSink_;
 
 private:
     engine::MeshBackend* previous_ = nullptr;
@@ -278,7 +285,8 @@ TEST_F(MaterialTextureHelpers, BlocksCoverTheirColumnsAndRowsAndBadEndsAreRefuse
             }
         }
         EXPECT_EQ(written, c.written);
-        EXPECT_EQ(helperLines.size() - helperBefore + log.size() - engineBefore, c.logged ? 1u : 0u);
+        EXPECT_EQ(helperLines.size() - helperBefore + log.size() - engineBefore, c.logged ? 1u : 0u)
+            << "block (" << c.x << ", " << c.y << ") to (" << c.x2 << ", " << c.y2 << ")";
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "engine/math/random.h"
 #include "helpers/app_services.h"
-#include "helpers/helpers_log.h"
 #include "helpers/text/name_generator.h"
+#include "tests/support/log_capture.h"
 
 using QORHelpers::AppServices;
 using QORStrings::Names::Generator;
@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         Generator::Reset();
         engine::Random::InitState(77);
-        QORHelpers::HelpersLog::SetSink([this](std::string_view l) { log.emplace_back(l); });
         AppServices::SetTextResourceHook([this](std::string_view path) -> std::optional<std::string> {
             const auto it = resources.find(std::string(path));
             if (it == resources.end()) return std::nullopt;
@@ -31,11 +30,10 @@ protected:
         AppServices::SetTextResourceHook(nullptr);
         AppServices::SetGameInitializedHook(nullptr);
         AppServices::SetLanguageHook(nullptr);
-        QORHelpers::HelpersLog::SetSink(nullptr);
         Generator::Reset();
     }
     std::map<std::string, std::string> resources;
-    std::vector<std::string> log;
+    helixor::testing::LogCapture log{engine::LogChannel::Helpers};
 };
 
 TEST_F(NameGenerator, EnglishNamesAreFirstThenFamily) {
@@ -51,16 +49,16 @@ TEST_F(NameGenerator, EnglishNamesAreFirstThenFamily) {
     const std::string first = name.substr(0, space), family = name.substr(space + 1);
     EXPECT_TRUE(first == "John" || first == "Paul") << name;
     EXPECT_TRUE(family == "Smith" || family == "Jones") << name;
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(NameGenerator, MissingListsAreLoggedAndLeftOut) {
     AppServices::SetGameInitializedHook([] { return true; });
     resources["Names/eng_Male"] = "John";
     EXPECT_EQ(Generator::CreateName(), "John ");
-    EXPECT_EQ(log.size(), 2u);  // Family and Female
+    EXPECT_EQ(log.Lines().size(), 2u);  // Family and Female
     EXPECT_EQ(Generator::CreateName(), "John ");
-    EXPECT_EQ(log.size(), 2u);  // loaded once
+    EXPECT_EQ(log.Lines().size(), 2u);  // loaded once
 }
 
 TEST_F(NameGenerator, ShortListsNeverLoopForEver) {

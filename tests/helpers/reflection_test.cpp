@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "helpers/helpers_log.h"
 #include "helpers/reflection/data_packer.h"
 #include "helpers/reflection/extensions_reflection.h"
 #include "helpers/reflection/fast_field.h"
 #include "helpers/reflection/reflection_helpers.h"
+#include "tests/support/log_capture.h"
 
 using QORCode::QORReflection::FastField;
 using QORCode::QORReflection::FieldTable;
@@ -25,15 +25,9 @@ using Activate = std::function<int(const Settings&)>;
 
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Helpers::ClearRegistry();
-        QORHelpers::HelpersLog::SetSink([this](std::string_view l) { log.emplace_back(l); });
-    }
-    void TearDown() override {
-        QORHelpers::HelpersLog::SetSink(nullptr);
-        Helpers::ClearRegistry();
-    }
-    std::vector<std::string> log;
+    void SetUp() override { Helpers::ClearRegistry(); }
+    void TearDown() override { Helpers::ClearRegistry(); }
+    helixor::testing::LogCapture log{engine::LogChannel::Helpers};
 };
 
 TEST_F(RegistryTest, StaticLookupIgnoresLetterCase) {
@@ -42,7 +36,7 @@ TEST_F(RegistryTest, StaticLookupIgnoresLetterCase) {
     const auto bound = Helpers::createStaticDelegateByName<Activate>("HELIXOR.SomeLogic", "ONACTIVATE");
     ASSERT_TRUE(bound);
     EXPECT_EQ(bound(Settings{}), 7);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(RegistryTest, MissesGiveNoneWithOneLogLine) {
@@ -52,7 +46,7 @@ TEST_F(RegistryTest, MissesGiveNoneWithOneLogLine) {
     EXPECT_FALSE(Helpers::createStaticDelegateByName<Activate>("Helixor.SomeLogic", "onDeactivate"));
     using WrongSignature = std::function<void()>;
     EXPECT_FALSE(Helpers::createStaticDelegateByName<WrongSignature>("Helixor.SomeLogic", "onActivate"));
-    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 TEST_F(RegistryTest, InstanceAndMethodLookupsAreCaseSensitive) {

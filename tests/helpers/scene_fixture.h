@@ -18,8 +18,8 @@ protected:
         engine::World::Instance().Reset();
         engine::Time::Reset();
         engine::Time::UseManualClock(true);
-        previous_ =
-            engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        previous_ = engine::Log::SetSink(
+            [this](engine::LogLevel, engine::LogChannel, std::string_view line) { log.emplace_back(line); });
     }
     void TearDown() override {
         engine::World::Instance().Reset();

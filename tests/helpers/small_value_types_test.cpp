@@ -11,13 +11,13 @@
 #include "engine/math/animation_curve.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
-#include "helpers/helpers_log.h"
 #include "helpers/values/lazy_value.h"
 #include "helpers/values/lumo_date_time.h"
 #include "helpers/values/number_filter.h"
 #include "helpers/values/once_value.h"
 #include "helpers/values/time_value.h"
 #include "maths/paths/curve_math_helpers_store.h"
+#include "tests/support/log_capture.h"
 
 using QORHelpers::LazyValue;
 using QORHelpers::OnceValue;
@@ -38,12 +38,9 @@ LumoDateTime Stamp(int y, int mo, int d, int h, int mi, int s = 0, int ms = 0) {
     return t;
 }
 
-struct LogCapture {
-    LogCapture() {
-        QORHelpers::HelpersLog::SetSink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogCapture() { QORHelpers::HelpersLog::SetSink(nullptr); }
-    std::vector<std::string> lines;
+// The helpers' lines while it lives.
+struct HelpersLines : helixor::testing::LogCapture {
+    HelpersLines() : LogCapture(engine::LogChannel::Helpers) {}
 };
 
 TEST(LumoDateTime, AddTimeRollsOverTheYearAndDropsMilliseconds) {
@@ -129,21 +126,21 @@ TEST(LumoDateTime, FarFutureStampsNeverThrowAndCountAsPassed) {
         {Stamp(2026, 13, 1, 8, 0), 24, 0, someNow, true, 1},
     };
     for (const PassedCase& c : cases) {
-        LogCapture log;
+        HelpersLines log;
         const LumoDateTime before = c.stamp;
         bool passed = false;
         EXPECT_NO_THROW(passed = c.stamp.HasEnoughTimePassed(c.hours, c.minutes, c.now));
         EXPECT_EQ(passed, c.passed) << c.stamp.year << "-" << c.stamp.month << " +" << c.hours << "h";
-        EXPECT_EQ(static_cast<int>(log.lines.size()), c.logLines) << c.stamp.year << " +" << c.hours << "h";
+        EXPECT_EQ(static_cast<int>(log.Lines().size()), c.logLines) << c.stamp.year << " +" << c.hours << "h";
         EXPECT_FALSE(c.stamp.IsNewerDateTimeThan(before) || before.IsNewerDateTimeThan(c.stamp));
     }
     // The same with the system clock, and for a stamp read back from a save file.
-    LogCapture log;
+    HelpersLines log;
     EXPECT_TRUE(Stamp(9999, 12, 31, 12, 0).HasEnoughTimePassed(24, 0));
     const auto loaded = nlohmann::json(Stamp(9999, 12, 31, 12, 0)).get<LumoDateTime>();
     EXPECT_EQ(loaded.year, 9999);
     EXPECT_TRUE(loaded.HasEnoughTimePassed(24, 0));
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 TEST(LumoDateTime, AddTimeStopsAtTheCalendarsEnds) {
@@ -160,7 +157,7 @@ TEST(LumoDateTime, AddTimeStopsAtTheCalendarsEnds) {
         {Stamp(2026, 6, 1, 8, 0), -2147483647 - 1, 0, Stamp(1, 1, 1, 0, 0, 0, 0)},
     };
     for (const Case& c : cases) {
-        LogCapture log;
+        HelpersLines log;
         LumoDateTime moved = c.stamp;
         const int counter = moved.creationCounter;
         EXPECT_NO_THROW(moved.AddTime(c.hours, c.minutes));
@@ -169,11 +166,11 @@ TEST(LumoDateTime, AddTimeStopsAtTheCalendarsEnds) {
             << moved.minute << ":" << moved.second << "." << moved.ms;
         EXPECT_TRUE(moved.IsValidStamp());
         EXPECT_NE(moved.creationCounter, counter);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.Lines().size(), 1u);
     }
     // A stamp that is no date at all is left as it is.
     for (LumoDateTime broken : {Stamp(0, 0, 0, 0, 0), Stamp(2026, 2, 30, 1, 0), Stamp(2026, 1, 1, 25, 0)}) {
-        LogCapture log;
+        HelpersLines log;
         broken.creationCounter = 5;
         const LumoDateTime before = broken;
         EXPECT_NO_THROW(broken.AddTime(1, 0));
@@ -181,7 +178,7 @@ TEST(LumoDateTime, AddTimeStopsAtTheCalendarsEnds) {
         EXPECT_EQ(broken.day, before.day);
         EXPECT_EQ(broken.hour, before.hour);
         EXPECT_EQ(broken.creationCounter, 5);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.Lines().size(), 1u);
         EXPECT_FALSE(broken.ToSystemTime().has_value());
     }
     EXPECT_TRUE(Stamp(9999, 12, 31, 23, 59, 59, 999).ToSystemTime().has_value());
@@ -255,21 +252,21 @@ TEST(LumoDateTime, JsonUsesTheEightFieldNamesAndRejectsFalseDates) {
     EXPECT_EQ(back.ms, 6);
     EXPECT_EQ(back.creationCounter, 17);
 
-    LogCapture log;
+    HelpersLines log;
     nlohmann::json damaged = j;
     damaged["month"] = 2;
     damaged["day"] = 30;
     const auto never = damaged.get<LumoDateTime>();
     EXPECT_EQ(never.year, 0);
     EXPECT_TRUE(never.HasEnoughTimePassed(1, 0));
-    ASSERT_EQ(log.lines.size(), 1u);
+    ASSERT_EQ(log.Lines().size(), 1u);
     nlohmann::json badHour = j;
     badHour["hour"] = 24;
     EXPECT_EQ(badHour.get<LumoDateTime>().year, 0);
     nlohmann::json unset = j;
     unset["year"] = 0;
     EXPECT_EQ(unset.get<LumoDateTime>().year, 0);
-    EXPECT_EQ(log.lines.size(), 2u);  // a never-set stamp is not a damaged one
+    EXPECT_EQ(log.Lines().size(), 2u);  // a never-set stamp is not a damaged one
 }
 
 TEST(TimeValue, TimersAdvanceStopAndReset) {
@@ -364,11 +361,11 @@ TEST(NumberFilter, CurvesShapeTheMagnitudeAndKeepTheSign) {
     const engine::AnimationCurve square(
         {engine::Keyframe(0.0f, 0.0f, 0.0f, 0.0f), engine::Keyframe(1.0f, 2.0f, 4.0f, 4.0f)});
     Filter f;
-    LogCapture log;
+    HelpersLines log;
     f.AddCurve(&square);
     f.AddCurve(nullptr);
     EXPECT_EQ(f.curve.size(), 1u);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(f.FloatValue(1.0f, 0.1f), 1.0f);    // 2 clamped to 1
     EXPECT_EQ(f.FloatValue(-1.0f, 0.1f), -1.0f);  // sign kept
     EXPECT_NEAR(f.FloatValue(0.5f, 0.1f), square.Evaluate(0.5f), 1e-6f);

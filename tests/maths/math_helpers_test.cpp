@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/log.h"
 #include "maths/direction.h"
-#include "maths/maths_log.h"
 
 using QORMaths::Direction;
 using QORMaths::Direction_Extensions;
@@ -74,9 +74,9 @@ TEST(MathHelpers, NearestMultiple) {
         EXPECT_EQ(MathHelpers::NearestMultiple(c.value, c.multiple), c.expected)
             << c.value << " " << c.multiple;
     }
-    const auto before = QORMaths::MathsLog::ErrorCount();
+    const auto before = engine::Log::Count(engine::LogChannel::Maths);
     EXPECT_EQ(MathHelpers::NearestMultiple(7, 0), 7.0f);
-    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 1u);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Maths) - before, 1u);
 }
 
 TEST(MathHelpers, Swaps) {
@@ -109,7 +109,7 @@ TEST(Direction, OppositesSidesAndAxes) {
     EXPECT_EQ(Direction_Extensions::NextAxis(Direction::ToLeft, 1), Direction::ToUp);
     EXPECT_EQ(Direction_Extensions::NextAxis(Direction::ToUp, 1), Direction::ToBack);
 
-    const auto before = QORMaths::MathsLog::ErrorCount();
+    const auto before = engine::Log::Count(engine::LogChannel::Maths);
     EXPECT_EQ(Direction_Extensions::Opposide(static_cast<Direction>(9)), static_cast<Direction>(9));
-    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 1u);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Maths) - before, 1u);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "maths/maths_log.h"
+#include "engine/scene/log.h"
 #include "maths/random/draw_arithmetic.h"
 #include "maths/random/mother_state.h"
 #include "maths/random/random_states.h"
@@ -266,7 +266,7 @@ TEST(RecyclableRandomStates, SlotsThatDoNotExistAreLoggedAndChangeNothing) {
     RecyclableRandomStates set;
     RecyclableRandomStates untouched;
     const auto bad = static_cast<RandomGenerator>(13);
-    const auto before = QORMaths::MathsLog::ErrorCount();
+    const auto before = engine::Log::Count(engine::LogChannel::Maths);
 
     EXPECT_EQ(set.nextUInt32(bad), 0u);
     EXPECT_EQ(set.Range(bad, 0, 10), 0);
@@ -275,7 +275,7 @@ TEST(RecyclableRandomStates, SlotsThatDoNotExistAreLoggedAndChangeNothing) {
     set[bad].NextUInt32();
     EXPECT_EQ(set.RangeQuantizedSpacing(bad, 0.0f, 1.0f, 0.5f), 0.0f);
 
-    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 6u);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Maths) - before, 6u);
     for (int slot = 0; slot < QORMaths::kRandomGeneratorSlotCount; ++slot) {
         const auto id = static_cast<RandomGenerator>(slot);
         EXPECT_EQ(set.nextUInt32(id), untouched.nextUInt32(id)) << "slot " << slot;
@@ -318,9 +318,9 @@ TEST(RecyclableRandomStates, BoundsWithoutAValueAnswerMinAndStillTakeTheirStep) 
     for (const Case& c : cases) {
         RecyclableRandomStates wrong;
         RecyclableRandomStates right;
-        const auto before = QORMaths::MathsLog::ErrorCount();
+        const auto before = engine::Log::Count(engine::LogChannel::Maths);
         EXPECT_EQ(c.bad(wrong), c.answer) << c.call;
-        EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 1u) << c.call;
+        EXPECT_EQ(engine::Log::Count(engine::LogChannel::Maths) - before, 1u) << c.call;
         right.Range(RandomGenerator::Item_1st, 0, 9);
         // The next draws are the ones after one step: the slot (seed 4) is not shifted.
         const std::vector<std::uint32_t> published =
@@ -421,11 +421,11 @@ TEST(RandomStates, PlainSetsSeedSlotIWithIAndShareTheArithmetic) {
     const std::uint32_t w = peek.NextUInt32();
     const float expected = std::min(1.0f, std::floor(4.0f * ModelFloat01(w)) / 3.0f);
     EXPECT_EQ(QORMaths::StaticRandoms::Float01_Quantized(RandomGenerator::Boss_Attack_1, 4), expected);
-    const auto before = QORMaths::MathsLog::ErrorCount();
+    const auto before = engine::Log::Count(engine::LogChannel::Maths);
     // A slot that does not exist draws nothing; an empty range answers min and takes its step.
     EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Last, 0.0f, 1.0f), 0.0f);
     EXPECT_EQ(QORMaths::StaticRandoms::Range(RandomGenerator::Boss_Attack_1, 1, 0), 1);
-    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 2u);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Maths) - before, 2u);
     peek.NextUInt32();
     EXPECT_EQ(QORMaths::StaticRandoms::nextUInt32(RandomGenerator::Boss_Attack_1), peek.NextUInt32());
 }

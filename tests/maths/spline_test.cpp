@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "maths/maths_log.h"
+#include "engine/scene/log.h"
 #include "maths/spline/catmul.h"
 
 using engine::Quaternion;
@@ -160,7 +160,7 @@ TEST(Spline, DegenerateSegmentsStillEnd) {
 }
 
 TEST(Spline, CallerErrorsAreLoggedAndChangeNothing) {
-    const auto before = QORMaths::MathsLog::ErrorCount();
+    const auto before = engine::Log::Count(engine::LogChannel::Maths);
     Spline* three = BuildSpline({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}});
     EXPECT_EQ(three->TotalLength(), 0.0f);  // no segments
     EXPECT_EQ(three->pointData.segmentLengths_Size, 0);
@@ -168,7 +168,7 @@ TEST(Spline, CallerErrorsAreLoggedAndChangeNothing) {
     ExpectNear(three->Tangent(0.5f), {0, 0, 0}, 0.0f);
     EXPECT_EQ(three->LerpDelta4Speed(5, 0.5f), 0.0f);
     three->Recycle();
-    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 3u);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Maths) - before, 3u);
 
     Spline* s = BuildSpline(LineKeys(5, 1.0f));
     const float length = s->TotalLength();
@@ -177,14 +177,14 @@ TEST(Spline, CallerErrorsAreLoggedAndChangeNothing) {
     EXPECT_EQ(s->TotalLength(), length);
     EXPECT_EQ(s->pointData.currentLengthQuality, Quality::FINAL);
     ExpectNear(s->KeyPoints()[4], {0, 0, 4}, 0.0f);
-    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 5u);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Maths) - before, 5u);
     // Lengths read before they exist.
     s->SetKey(2, {0, 0, 2});
     EXPECT_EQ(s->pointData.currentLengthQuality, Quality::INVALID);
     s->Recycle();
     Spline* fresh = Spline::GetSpline(6);
     EXPECT_EQ(fresh->LerpDelta4Speed(1.0f, 0.5f), 0.0f);
-    EXPECT_EQ(QORMaths::MathsLog::ErrorCount() - before, 6u);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Maths) - before, 6u);
     fresh->Recycle();
 }
 

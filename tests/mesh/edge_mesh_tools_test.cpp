@@ -4,8 +4,8 @@
 
 #include "engine/render/recording_mesh.h"
 
+#include "engine/scene/log.h"
 #include "mesh/geometry/trigonometry.h"
-#include "mesh/mesh_log.h"
 
 namespace {
 
@@ -113,9 +113,9 @@ TEST(EdgeMeshTools, EngineMeshGivesTheSameOutline) {
 
 TEST(EdgeMeshTools, IndicesBeyondSixteenBitsAreRefused) {
     std::vector<Vector3> v(70001);
-    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
     auto r = EdgeMeshTools::NewFromMesh(v, {}, {0, 1, 70000});
-    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + 1);
     EXPECT_TRUE(r->triangles.empty());
     EXPECT_TRUE(r->allEdges_recycled.empty());
 }

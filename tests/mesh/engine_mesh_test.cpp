@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/log.h"
 #include "mesh/creators.h"
 #include "mesh/fast_mesh_data.h"
 #include "mesh/material_clones.h"
 #include "mesh/mesh_data.h"
-#include "mesh/mesh_log.h"
 #include "tests/mesh/recording_backend_fixture.h"
 
 namespace {
@@ -83,9 +83,9 @@ TEST_F(EngineMeshTest, OneMaterialShowsOnEverySubMeshAndIsFreedOnce) {
         EXPECT_EQ(Renderer()->materials[0], em.ClonedMaterials()[0]);
         EXPECT_EQ(Renderer()->materials[1], em.ClonedMaterials()[0]);
         EXPECT_EQ(em.ClonedMaterials().size(), 1u);
-        const uint64_t before = QORMesh::MeshLog::ErrorCount();
+        const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
         EXPECT_EQ(em.UsedMesh(), nullptr);  // draws a shared mesh
-        EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 1);
+        EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + 1);
     }
     EXPECT_EQ(backend.destroyedMaterials, 1);
     EXPECT_EQ(backend.LiveMaterialCount(), 0);
@@ -94,9 +94,9 @@ TEST_F(EngineMeshTest, OneMaterialShowsOnEverySubMeshAndIsFreedOnce) {
 
 TEST_F(EngineMeshTest, TrySetValueWritesEveryCloneOrLogs) {
     EngineMesh bare;
-    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
     bare.TrySetValue("_AmbUV", engine::Vector4(1, 2, 3, 4));
-    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + 1);
 
     EngineMesh em;
     em.Init(&go, &twoMaterials, EngineMesh::RenderType::Static);
@@ -190,10 +190,10 @@ namespace {
 class CreatorsTest : public mesh_test::RecordingBackendTest {};
 
 TEST_F(CreatorsTest, ScanlineMeshHasEveryOtherPixelRow) {
-    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
     auto* mesh = static_cast<engine::RecordingMesh*>(QORMesh::Creators::CreateScanlineMesh(8));
     ASSERT_NE(mesh, nullptr);
-    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 1);  // the obsolete-path message
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + 1);  // the obsolete-path message
     ASSERT_EQ(mesh->vertices.size(), 16u);
     EXPECT_EQ(mesh->vertices[4], engine::Vector3(0, 0.25f, 0));
     EXPECT_EQ(mesh->vertices[6], engine::Vector3(1, 0.375f, 0));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mesh/mesh_log.h"
+#include "engine/scene/log.h"
 #include "tests/mesh/recording_backend_fixture.h"
 
 namespace {
@@ -59,9 +59,9 @@ TEST(MeshData, CountSettersResizeOnlyOnChange) {
 
 TEST(MeshData, FourComponentUVRoomNeedsAnExistingList) {
     MeshData d;
-    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
     d.UV1_Count(4, 50);
-    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + 1);
     EXPECT_FALSE(d.uv1_4.has_value());
     d.uv1_4.emplace();
     d.UV1_Count(4, 50);

@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
+#include "engine/scene/log.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_helper.h"
-#include "mesh/mesh_log.h"
 #include "tests/mesh/recording_backend_fixture.h"
 #include "tests/support/allocation_counter.h"
 
@@ -123,9 +123,9 @@ TEST_F(MeshUploadTest, UploadAndDropCopyReadsNoBuffers) {
 TEST_F(MeshUploadTest, FlagsThatReadBuffersNeedAMeshData) {
     MeshHelper helper;
     RecordingMesh& mesh = Recorded(helper);
-    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
     helper.SetFrom(nullptr, 2083);
-    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + 1);
     EXPECT_TRUE(mesh.writes.empty());
 }
 
@@ -157,7 +157,7 @@ TEST_F(MeshUploadTest, EverySubMeshListLandsInAFreshMesh) {
 }
 
 TEST_F(MeshUploadTest, ChannelsOfUnequalLengthAreRefusedWhole) {
-    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
     struct Case {
         const char* what;
         void (*spoil)(MeshData&);
@@ -184,7 +184,7 @@ TEST_F(MeshUploadTest, ChannelsOfUnequalLengthAreRefusedWhole) {
         EXPECT_TRUE(mesh.writes.empty()) << c.what;
         ++refusals;
     }
-    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + static_cast<uint64_t>(refusals));
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + static_cast<uint64_t>(refusals));
 }
 
 TEST_F(MeshUploadTest, ClearDestroysOnlyAnOwnedMesh) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mesh/mesh_log.h"
+#include "engine/scene/log.h"
 
 namespace {
 
@@ -133,13 +133,13 @@ TEST(MeshPrimitives, SkyDomeSizes) {
 TEST(MeshPrimitives, DegenerateArgumentsLeaveTheBufferUnchanged) {
     MeshData d;
     d.verts = {{1, 1, 1}};
-    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
     MeshPrimitives::GetHemiSphere(d, 0, 1, 8, 800, 1, 180);
     MeshPrimitives::GetHemiSphere(d, 0, 18, 0, 800, 1, 180);
     MeshPrimitives::GetHemiSphere(d, 0, 18, 8, 800, 1, 0);
     MeshPrimitives::GetHorizon(d, 0, 1, 760, 16, 210);
     MeshPrimitives::GetHorizon(d, 0, 18, 760, 16, 0);
-    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 5);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + 5);
     EXPECT_EQ(d.verts, (std::vector<Vector3>{{1, 1, 1}}));
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/log.h"
 #include "mesh/fast_mesh_data.h"
-#include "mesh/mesh_log.h"
 #include "mesh/mesher_helper.h"
 
 namespace {
@@ -119,9 +119,9 @@ TEST_F(SuperMeshTest, FrontFaceRunCountsAsOneFace) {
     const auto& edges = mesh().GetAllEdgesRef(helper);
     EXPECT_EQ(edges.size(), 3u);
     EXPECT_EQ(edges[0], (QORMesh::MeshEdge{0, 1}));
-    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
     helper.markLastAsFrontFace();  // already mapped
-    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + 1);
 }
 
 TEST_F(SuperMeshTest, CubeHasFullNeighboursAndSnapshots) {
@@ -219,11 +219,11 @@ TEST_F(SuperMeshTest, FlippedTriangleNegatesItsFrame) {
 }
 
 TEST_F(SuperMeshTest, BadPositionsAreLoggedNotRead) {
-    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
     EXPECT_FALSE(mesh().IsMalformedByIndice(30));
     helper.MalformTriangleAtIndice(99);
     mesh().CalcTriangleNormal(42);
-    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 3);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + 3);
     SuperMeshData empty;
     Vector3 mn, mx;
     EXPECT_FALSE(empty.GetMinMaxXYZ(mn, mx));

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/scene/log.h"
 #include "mesh/geometry/trigonometry.h"
-#include "mesh/mesh_log.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -102,9 +102,9 @@ TEST_F(Triangulate2DTest, ReverseTurnsTheInputAround) {
 }
 
 TEST_F(Triangulate2DTest, IndicesBeyondSixteenBitsAreRefused) {
-    const uint64_t before = QORMesh::MeshLog::ErrorCount();
+    const uint64_t before = engine::Log::Count(engine::LogChannel::Mesh);
     AddAll({{{0, 0}, 0}, {{0, 1}, 1}, {{1, 1}, 70000}, {{1, 0}, 3}});
-    EXPECT_EQ(QORMesh::MeshLog::ErrorCount(), before + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Mesh), before + 1);
     EXPECT_FALSE(Triangulate2D::Triangulate());
     EXPECT_EQ(Triangulate2D::IndiceCount(), 0);
     Triangulate2D::Recycle();

@@ -112,8 +112,8 @@ TEST_F(BehaviourEngine, StatesSelectTheirListsAndStatesAboveKilledAddNothing) {
     }
     std::vector<std::string> lines;
     engine::Log::ResetOnce();
-    engine::Log::Sink previous =
-        engine::Log::SetSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    engine::Log::Sink previous = engine::Log::SetSink(
+        [&lines](engine::LogLevel, engine::LogChannel, std::string_view line) { lines.emplace_back(line); });
     ai->AddStateAction(LogicState::Last, &TagA);
     ai->AddStateAction(static_cast<LogicState>(9), &TagA);
     ai->AddStateAction(static_cast<LogicState>(9), &TagA);

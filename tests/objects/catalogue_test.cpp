@@ -1,9 +1,9 @@
 // The kind catalogue, its rewards and colours, the flag tests and the collision-group gate.
 #include <gtest/gtest.h>
 
+#include "engine/scene/log.h"
 #include "objects/collision_groups.h"
 #include "objects/enemy_setups.h"
-#include "objects/objects_log.h"
 
 namespace Helixor {
 namespace {
@@ -57,10 +57,10 @@ TEST(Catalogue, DefaultColoursRespectOverridesAndUnknownNamesChangeNothing) {
 
     VisualSettings untouched;
     untouched.mainColor = ColorSet::Blue;
-    auto logged = ObjectsLog::ErrorCount();
+    auto logged = engine::Log::Count(engine::LogChannel::Objects);
     EnemySetups::GetDefaultColors("no_such_kind", untouched);
     EXPECT_EQ(untouched.mainColor, ColorSet::Blue);
-    EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), logged + 1);
 }
 
 TEST(Catalogue, FlagTests) {

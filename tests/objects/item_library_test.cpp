@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "engine/scene/log.h"
 #include "game/world/lerper.h"
 #include "objects/locator.h"
 #include "objects/locator_mover.h"
-#include "objects/objects_log.h"
 #include "objects/setpieces/item_demo_ball.h"
 #include "objects/setpieces/item_lasers.h"
 #include "objects/setpieces/item_mine.h"
@@ -214,9 +214,9 @@ TEST_F(ItemLibrary, ItemsKeepNoPoseSoNeitherTheCullPlaneNorTheFloatingOriginRead
 TEST_F(ItemLibrary, ItemsWithoutAWorldAreNotMade) {
     World* const kept = WorldCreator::world;
     WorldCreator::world = nullptr;
-    const std::uint64_t errors = ObjectsLog::ErrorCount();
+    const std::uint64_t errors = engine::Log::Count(engine::LogChannel::Objects);
     for (const ItemKind& k : kItems) EXPECT_EQ(k.create(), nullptr) << k.name;
-    EXPECT_EQ(ObjectsLog::ErrorCount(), errors + 6);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), errors + 6);
     WorldCreator::world = kept;
 }
 

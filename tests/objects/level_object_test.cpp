@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/math/random.h"
-#include "objects/objects_log.h"
+#include "engine/scene/log.h"
 #include "tests/objects/objects_test_support.h"
 
 namespace Helixor::objects_test {
@@ -45,7 +45,7 @@ TEST_F(Objects, AKindWhoseMeshThePoolLacksCreatesNothingAndChangesNothing) {
     std::size_t active = LevelObjectBase::activeMoverItems().size();
     std::size_t fresh = LevelObjectBase::justCreated().size();
     int stats = game.scoreStats;
-    auto logged = ObjectsLog::ErrorCount();
+    auto logged = engine::Log::Count(engine::LogChannel::Objects);
     EXPECT_EQ(LevelObjectBase::CreateRootItem("button", nullptr), nullptr);
     EXPECT_EQ(LevelObject::PooledCount(), spare);
     EXPECT_EQ(LevelObjectBase::activeMoverItems().size(), active);
@@ -53,7 +53,7 @@ TEST_F(Objects, AKindWhoseMeshThePoolLacksCreatesNothingAndChangesNothing) {
     EXPECT_EQ(LevelObjectBase::CurrentCreationCounter, 1);
     EXPECT_EQ(LevelObjectBase::GetLastCreatedStructureSize(), 0);
     EXPECT_EQ(game.scoreStats, stats);
-    EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), logged + 1);
 }
 
 TEST_F(Objects, HealthFollowsTheKindAndDifficulty) {
@@ -117,9 +117,9 @@ TEST_F(Objects, AFailingFirstEvaluationIsLoggedAndTheOtherNewObjectsStillGetThei
     LevelObject* good = LevelObjectBase::CreateRootItem("coin", nullptr);
     LevelObject* bad = LevelObjectBase::CreateRootItem("coin", nullptr);
     static_cast<TestMesh*>(bad->refClonedMeshInfo)->failPose = true;
-    auto logged = ObjectsLog::ErrorCount();
+    auto logged = engine::Log::Count(engine::LogChannel::Objects);
     LevelObjectBase::FinishAllNewlyCreatedObjects();
-    EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), logged + 1);
     EXPECT_TRUE(good->IsPositionInitialized());
     EXPECT_TRUE(LevelObjectBase::justCreated().empty());
     static_cast<TestMesh*>(bad->refClonedMeshInfo)->failPose = false;
@@ -147,10 +147,10 @@ TEST_F(Objects, ASecondRecycleIsIgnoredAndLogged) {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
     LevelObjectBase::ForceTerminateAllObjects();
     int spare = LevelObject::PooledCount();
-    auto logged = ObjectsLog::ErrorCount();
+    auto logged = engine::Log::Count(engine::LogChannel::Objects);
     coin->Recycle();
     EXPECT_EQ(LevelObject::PooledCount(), spare);
-    EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), logged + 1);
 }
 
 TEST_F(Objects, RecyclingFreesTheObjectsHUDItemsExceptDuringTheWarmUp) {
@@ -564,11 +564,11 @@ TEST_F(Placement, BorderAlignmentMovesOneAxisAndIgnoresAnObjectWithoutCursor) {
     EXPECT_EQ(coin->GetPosUV().y, 2.0f);
     LevelObject* free = LevelObjectBase::CreateStaticItem("coin", nullptr);
     free->SetPosUV(1.0f, 2.0f);
-    auto logged = ObjectsLog::ErrorCount();
+    auto logged = engine::Log::Count(engine::LogChannel::Objects);
     free->SetPaddedPosUVAlignedToBorder(QORMaths::Direction::ToUp, 0.0f,
                                         LevelObjectBase::PositionReference::None);
     EXPECT_EQ(free->GetPosUV().y, 2.0f);
-    EXPECT_EQ(ObjectsLog::ErrorCount(), logged + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), logged + 1);
 }
 
 TEST_F(Placement, RayHitsCountOnlyShootableKindsAndWallsOnlyWhereTheirOutlineIs) {

@@ -79,6 +79,7 @@ public:
         for (int i = 0; i < 200; ++i) {
             all.push_back(std::make_unique<TestMesh>());
             all.back()->owner = this;
+            all.back()->name.reserve(32);  // every kind's name fits: taking a mesh allocates nothing
             spare.push_back(all.back().get());
         }
         spare.reserve(400);

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "game/world/lerper.h"
-#include "objects/objects_log.h"
 #include "objects/setpieces/projectiles.h"
 #include "tests/objects/setpiece_test_support.h"
 #include "tests/support/allocation_counter.h"
@@ -149,9 +149,9 @@ TEST_F(ShotsAtThePlayer, AimLeadsAMovingTargetAndFallsBackToItWithoutARealRoot) 
 
 TEST_F(ShotsAtThePlayer, NoShotWithoutThePlayersCursor) {
     services.playerCursor = nullptr;
-    const std::uint64_t errors = ObjectsLog::ErrorCount();
+    const std::uint64_t errors = engine::Log::Count(engine::LogChannel::Objects);
     EXPECT_EQ(Projectiles::ShootPlayerWithLaser(kTick, {0.0f, 0.0f, 40.0f}, 0.0f), nullptr);
-    EXPECT_EQ(ObjectsLog::ErrorCount(), errors + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), errors + 1);
     EXPECT_EQ(Active(), 0);
     EXPECT_EQ(services.taken, 0);
 }

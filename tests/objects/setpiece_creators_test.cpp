@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "engine/scene/log.h"
 #include "game/level/level_object_creators.h"
 #include "objects/behaviours/ai_setup.h"
-#include "objects/objects_log.h"
 #include "objects/setpieces/enemy_structure_setups.h"
 #include "objects/setpieces/level_creator_infinite_walls.h"
 #include "objects/setpieces/level_creator_structures.h"
@@ -94,11 +94,11 @@ TEST_F(SetPieceCreators, HexagonsFollowTheirGridAndSkipPlacementWithoutAnOutline
     EXPECT_FLOAT_EQ(c->GetPosUV().y, 1.0f);
 
     boxes.noOutline = true;
-    const std::uint64_t errors = ObjectsLog::ErrorCount();
+    const std::uint64_t errors = engine::Log::Count(engine::LogChannel::Objects);
     LevelObject* d = LevelCreator_Walls::createWall_Hexagon(stepper, 0.0, {2.6f, 2.0f}, {0.5f, 0.0f}, {3, 3});
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->GetPosUV(), engine::Vector2(0.0f, 0.0f));
-    EXPECT_EQ(ObjectsLog::ErrorCount(), errors + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), errors + 1);
 }
 
 TEST_F(SetPieceCreators, RollersAskForTheirShapeAndFlipOnce) {
@@ -310,10 +310,10 @@ TEST_F(SetPieceCreators, TurretGroupIsAStandWithATurretMadeWithoutALogic) {
     EXPECT_EQ(stand->myDifficulty, 0);
     EXPECT_EQ(stand->parentObj, nullptr);
 
-    const std::uint64_t errors = ObjectsLog::ErrorCount();
+    const std::uint64_t errors = engine::Log::Count(engine::LogChannel::Objects);
     EXPECT_TRUE(EnemyStructureSetups::getEnemyStructure("no_group").empty());
     EXPECT_EQ(EnemyStructureSetups::CreateStructure("no_group"), nullptr);
-    EXPECT_EQ(ObjectsLog::ErrorCount(), errors + 2);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), errors + 2);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "engine/math/mathf.h"
+#include "engine/scene/log.h"
 #include "objects/collision_groups.h"
-#include "objects/objects_log.h"
 #include "tests/objects/setpiece_test_support.h"
 
 namespace Helixor::objects_test {
@@ -272,12 +272,12 @@ TEST_F(SetPieceDraws, EveryPatternDrawsItsTableWithTheMissingKinds) {
 }
 
 TEST_F(SetPieceDraws, AMissingKindIsReportedOnceByName) {
-    const std::uint64_t before = ObjectsLog::ErrorCount();
+    const std::uint64_t before = engine::Log::Count(engine::LogChannel::Objects);
     L().onHexagonWallArray(EventType::Event, Me());
-    const std::uint64_t afterFirst = ObjectsLog::ErrorCount();
+    const std::uint64_t afterFirst = engine::Log::Count(engine::LogChannel::Objects);
     L().onHexagonWallArray(EventType::Event, Me());
     EXPECT_LE(afterFirst - before, 1u);
-    EXPECT_EQ(ObjectsLog::ErrorCount(), afterFirst);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), afterFirst);
 }
 
 }  // namespace

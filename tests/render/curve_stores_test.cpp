@@ -140,7 +140,7 @@ TEST_F(CurveStores, AStoreWithoutAFieldLogsItOnceAndGivesNoCurve) {
     EXPECT_EQ(QORRendering::CurveMathStore::GetCurve(QORRendering::CurveMathStore::CurveType::Tight),
               nullptr);
     int lines = 0;
-    for (const std::string& l : logLines) lines += l.find("curveMath3") != std::string::npos ? 1 : 0;
+    for (const std::string& l : logs.Lines()) lines += l.find("curveMath3") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(QORRendering::CurveMathStore::GetCurve(QORRendering::CurveMathStore::CurveType::Last), nullptr);
 }

@@ -121,6 +121,7 @@ TEST_F(Decoration, ReserversFireInOrderAndTheirRecordsListInOrder) {
 }
 
 TEST_F(Decoration, AReserversRecordGoesBackToItsPoolOnceNoSectionHoldsIt) {
+    VisualSetup::Warmup(4);  // the records come from spares, so the spare count shows each one
     VisualFactory::VisualComposite composite;
     composite.AddVisual(VisualFactory::StepperIDs::Main_0, ReserveType::Rim, 1,
                         [this](VisualFactory::StepperIDs, VisualFactory::Reserver& r) {

@@ -9,7 +9,6 @@
 #include "render/lumo_material_setups.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_setup_families.h"
-#include "render/render_log.h"
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
 #include "render/rim_setup.h"
@@ -102,7 +101,6 @@ void ResetRendering() {
     Helixor::RimSetups::ResetForTests();
     Helixor::MeshPoolComponent::ResetSingleton();
     engine::Resources::ClearRegistry();
-    QORRendering::RenderLog::ResetOnce();
     engine::Log::ResetOnce();
 }
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "maths/random/random_current.h"
 #include "maths/random/recyclable_random_states.h"
-#include "render/render_log.h"
 #include "render/texture_generator.h"
 #include "tests/render/render_test_support.h"
 
@@ -173,7 +173,7 @@ TEST_F(LookupTextures, AColourOrCurveOutOfRangeLogsAndGivesNoTexture) {
 TEST_F(LookupTextures, AMissingTemplateIsAskedForOnceAndLeavesTheGeneratorEmpty) {
     engine::Resources::ClearRegistry();
     render_test::ResetRendering();
-    const std::uint64_t errors = QORRendering::RenderLog::ErrorCount();
+    const std::uint64_t errors = engine::Log::Count(engine::LogChannel::Render);
     // No template registered and no text asset: the generator instantiates its default builder, which
     // reads no data; the settings are the defaults and the generator works. A path that gives no
     // component at all is the failure case.
@@ -183,7 +183,7 @@ TEST_F(LookupTextures, AMissingTemplateIsAskedForOnceAndLeavesTheGeneratorEmpty)
     EXPECT_FALSE(
         TextureGenerator::GetTextureByColor4Type(ColorSet::Red, CurveMathStore::CurveType::Linear).IsValid());
     EXPECT_EQ(TextureGenerator::TemplateInstantiations(), 1);
-    EXPECT_EQ(QORRendering::RenderLog::ErrorCount(), errors + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogChannel::Render), errors + 1);
 }
 
 TEST_F(LookupTextures, AMissingCurveStoreGivesBlackTexturesAndOneLine) {
@@ -197,7 +197,7 @@ TEST_F(LookupTextures, AMissingCurveStoreGivesBlackTexturesAndOneLine) {
     const engine::Color c = TextureGenerator::Texel(TT::Glows, ColorSet::Red, 3, 5, 32);
     EXPECT_EQ(c.r + c.g + c.b, 0.0f);
     int lines = 0;
-    for (const std::string& l : logLines) lines += l.find("CurveGlowStore") != std::string::npos ? 1 : 0;
+    for (const std::string& l : logs.Lines()) lines += l.find("CurveGlowStore") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
 }
 

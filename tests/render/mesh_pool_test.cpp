@@ -151,7 +151,7 @@ TEST_F(ObjectMeshes, AnUnknownNameGetsNoCopyAndOneLine) {
     EXPECT_EQ(pool().GetFromAllMeshes("Coin", MeshSettings::empty(), VisualSettings::empty()), nullptr);
     EXPECT_EQ(pool().GetFromAllMeshes("Event", MeshSettings::empty(), VisualSettings::empty()), nullptr);
     int lines = 0;
-    for (const std::string& l : logLines) lines += l.find("\"wall_square\"") != std::string::npos ? 1 : 0;
+    for (const std::string& l : logs.Lines()) lines += l.find("\"wall_square\"") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
 }
 

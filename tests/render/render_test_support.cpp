@@ -7,8 +7,6 @@
 namespace render_test {
 
 void RecordingRenderTest::SetUp() {
-    previousSink = engine::Log::SetSink(
-        [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
     ResetRendering();
     engine::Time::Reset();
     QORCore::Tick::Reset();
@@ -22,7 +20,6 @@ void RecordingRenderTest::TearDown() {
     ResetRendering();
     QORRendering::RenderHooks::Uninstall();
     engine::MeshBackend::SetCurrent(previous);
-    engine::Log::SetSink(std::move(previousSink));
 }
 
 }  // namespace render_test

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/render/recording_mesh.h"
-#include "engine/scene/log.h"
 #include "tests/render/fixture_data.h"
+#include "tests/support/log_capture.h"
 
 namespace render_test {
 
@@ -20,8 +20,8 @@ protected:
 
     engine::RecordingMeshBackend backend;
     engine::MeshBackend* previous = nullptr;
-    std::vector<std::string> logLines;
-    engine::Log::Sink previousSink;
+    // Every line written while the test runs.
+    helixor::testing::LogCapture logs;
 };
 
 }  // namespace render_test

@@ -188,7 +188,7 @@ TEST_F(RimRendering, ARimTooLargeForTheBuffersIsNotDrawnAndSaysSoOnce) {
     EXPECT_EQ(RenderManager::QueuedUploads(), 0);
     Render(Section(2), {huge});
     int lines = 0;
-    for (const std::string& l : logLines)
+    for (const std::string& l : logs.Lines())
         lines += l.find("does not fit the rim buffers") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(Rim_Renderer::FitsBuffers(186));

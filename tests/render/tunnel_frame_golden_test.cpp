@@ -33,6 +33,7 @@
 #include "tests/render/fixture_shapes.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/image_compare.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -95,7 +96,6 @@ private:
 class TunnelFrames : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousSink = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         render_test::ResetRendering();
         engine::Time::Reset();
         engine::Time::UseManualClock(true);
@@ -115,7 +115,6 @@ protected:
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
         engine::Screen::SetSize(1280, 720);
-        engine::Log::SetSink(std::move(previousSink));
     }
 
     // Flies 1.5 s at 20 m/s, places a grey wall 45 m and a coin 12 m ahead, draws one frame.
@@ -188,7 +187,8 @@ protected:
         return copy;
     }
 
-    engine::Log::Sink previousSink;
+    // Keeps the warm-up's reports about the absent shape files off the output.
+    helixor::testing::LogCapture quiet;
 };
 
 // Each stretch from a fresh start, twice: the reference, then the same frame byte for byte.

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "app/startup/logo_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -19,13 +20,14 @@
 namespace {
 
 using namespace Helixor;
+using QORCode::QORCompanyLogo::LogoController;
 
 class Warmers : public render_test::RecordingRenderTest {
 protected:
     void SetUp() override {
         RecordingRenderTest::SetUp();
-        LogoIntroFlags::CanStartLoadingNextLevel = false;
-        LogoIntroFlags::CanAndroidLoadNextLevel = false;
+        LogoController::CanStartLoadingNextLevel = false;
+        LogoController::CanAndroidLoadNextLevel = false;
     }
     template <class W>
     W& Place(bool lazy) {
@@ -40,35 +42,35 @@ protected:
 TEST_F(Warmers, AWarmerRaisesBothFlagsInItsFirstFrameOrTheDoneFlagOneFrameLater) {
     Place<Warmer_Helixor_Final>(false);
     Frame();
-    EXPECT_TRUE(LogoIntroFlags::CanStartLoadingNextLevel);
-    EXPECT_TRUE(LogoIntroFlags::CanAndroidLoadNextLevel);
+    EXPECT_TRUE(LogoController::CanStartLoadingNextLevel);
+    EXPECT_TRUE(LogoController::CanAndroidLoadNextLevel);
 
-    LogoIntroFlags::CanStartLoadingNextLevel = LogoIntroFlags::CanAndroidLoadNextLevel = false;
+    LogoController::CanStartLoadingNextLevel = LogoController::CanAndroidLoadNextLevel = false;
     Place<Warmer_Helixor_Tex1>(true);
     Frame();
-    EXPECT_TRUE(LogoIntroFlags::CanStartLoadingNextLevel);
-    EXPECT_FALSE(LogoIntroFlags::CanAndroidLoadNextLevel);
+    EXPECT_TRUE(LogoController::CanStartLoadingNextLevel);
+    EXPECT_FALSE(LogoController::CanAndroidLoadNextLevel);
     Frame();
-    EXPECT_TRUE(LogoIntroFlags::CanAndroidLoadNextLevel);
+    EXPECT_TRUE(LogoController::CanAndroidLoadNextLevel);
 }
 
 TEST_F(Warmers, TheTextureWarmerBuildsOneFamilyUnlessAskedForAll) {
     Warmer_Helixor_Tex1 one;
     one.warmAllAtOnce = false;
-    one.doWarming();
+    one.Start();
     EXPECT_TRUE(
         QORRendering::TextureGenerator::isInitializedType(QORRendering::TextureGenerator::TextureType::Rims));
     EXPECT_FALSE(QORRendering::TextureGenerator::isInitializedType(
         QORRendering::TextureGenerator::TextureType::MathColors));
-    Warmer_Helixor_Final().doWarming();
+    Warmer_Helixor_Final().Start();
     EXPECT_TRUE(QORRendering::TextureGenerator::isInitializedType(
         QORRendering::TextureGenerator::TextureType::Lightning));
 }
 
 TEST_F(Warmers, PhasesOutOfOrderBuildNothingAndStillFinish) {
     render_test::RegisterFixtureFamilies();
-    Warmer_Helixor_Meshes3().doWarming();
-    EXPECT_TRUE(LogoIntroFlags::CanAndroidLoadNextLevel);
+    Warmer_Helixor_Meshes3().Start();
+    EXPECT_TRUE(LogoController::CanAndroidLoadNextLevel);
     EXPECT_EQ(ObjectMeshPool::MasterCount(), 0);
 }
 
@@ -76,10 +78,10 @@ TEST_F(Warmers, AFailingPhaseSaysWhichAndTheWarmerStillFinishes) {
     engine::Resources::RegisterTemplate(MeshSetups_Items::kTemplatePath, [](engine::GameObject&) {
         throw std::runtime_error("no items today");
     });
-    Warmer_Helixor_Meshes2().doWarming();
-    EXPECT_TRUE(LogoIntroFlags::CanAndroidLoadNextLevel);
+    Warmer_Helixor_Meshes2().Start();
+    EXPECT_TRUE(LogoController::CanAndroidLoadNextLevel);
     bool said = false;
-    for (const std::string& l : logLines)
+    for (const std::string& l : logs.Lines())
         said =
             said || (l.find("phase 1") != std::string::npos && l.find("no items today") != std::string::npos);
     EXPECT_TRUE(said);
@@ -98,8 +100,8 @@ TEST_F(Warmers, TheWholeSequenceLeavesTexturesMastersMaterialsAndStarsReady) {
     EXPECT_GE(VisualSetup::PooledCount(), 80);
     // A second run builds nothing more.
     const int builds = ObjectMeshPool::BuildsRun();
-    Warmer_Helixor_Meshes2().doWarming();
-    Warmer_Helixor_Meshes4().doWarming();
+    Warmer_Helixor_Meshes2().Start();
+    Warmer_Helixor_Meshes4().Start();
     EXPECT_EQ(ObjectMeshPool::BuildsRun(), builds);
 }
 

@@ -1,6 +1,8 @@
 // The clipper's kernel: ray crossing counts, the relation of two loops, pair merges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shapes/looptools/edge_tools.h"
 #include "tests/shapes/loop_test_support.h"
 
@@ -86,32 +88,39 @@ TEST(ClipperKernel, RelationOfTwoLoops) {
     }
 }
 
-TEST(ClipperKernel, CrossingOnAnEdgeEndShiftsTheOtherLoopAndKeepsItsCachesCurrent) {
-    // The triangle's long side runs through the square's corner (0, 0), the end of the square's
-    // bottom edge: the first pass is abandoned, the triangle moves by (0.001, 0.001), and the
-    // second pass finds two crossings near the corner.
-    EdgeStripInfo* main = LoopOf(Rect(0, 0, 2, 2));
-    EdgeStripInfo* other = LoopOf({{-1, -1}, {-1, 1}, {1, -1}});
-    // Build the triangle's caches before it moves.
-    EXPECT_EQ(EdgeTools::isPointInsideLoop({-0.9995f, 0}, *other), 1);
-    PoolCounts before;
-    std::vector<EdgeStripInfo*> results;
-    EXPECT_EQ(EdgeTools::TryMerge2GivenLoops(*main, *other, false, results), EdgeTools::PairMerge::Merged);
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_NEAR(ShoelaceArea(PointsOf(*results[0])), -(4.0 + 2.0 - 0.002 * 0.002 / 2), 1e-4);
-    // The moved loop's boxes and ray caches describe where it is now.
-    EXPECT_FLOAT_EQ(other->stripOOBB.Min().x, -0.999f);
-    EXPECT_FLOAT_EQ(other->stripOOBB.Min().y, -0.999f);
-    for (EdgePoints* edge : other->edgeStrip_recycled) {
-        EXPECT_EQ(edge->oobb().Min, Vector2::Min(edge->targetAligned_P0, edge->targetAligned_P1));
-        EXPECT_EQ(edge->oobb().Max, Vector2::Max(edge->targetAligned_P0, edge->targetAligned_P1));
+TEST(ClipperKernel, ACrossingThroughACornerIsTakenExactlyWithoutMovingEitherLoop) {
+    // Both triangles have an edge through the square's corner (0, 0), the end of the square's
+    // bottom edge. The first only touches the square there: the union is the two loops as they
+    // are. The second runs on into the square: one loop of 4 + 2 - 0.5.
+    struct Case {
+        const char* name;
+        std::vector<Vector2> triangle;
+        std::vector<double> areas;
+    };
+    std::vector<Case> cases = {
+        {"touching", {{-1, -1}, {-1, 1}, {1, -1}}, {-4.0, -2.0}},
+        {"crossing", {{-1, -1}, {-1, 1}, {1, 1}}, {-5.5}},
+    };
+    for (const Case& c : cases) {
+        EdgeStripInfo* main = LoopOf(Rect(0, 0, 2, 2));
+        EdgeStripInfo* other = LoopOf(c.triangle);
+        PoolCounts before;
+        std::vector<EdgeStripInfo*> results;
+        EXPECT_EQ(EdgeTools::TryMerge2GivenLoops(*main, *other, false, results), EdgeTools::PairMerge::Merged)
+            << c.name;
+        std::vector<double> areas;
+        for (EdgeStripInfo* loop : results) areas.push_back(ShoelaceArea(PointsOf(*loop)));
+        std::sort(areas.begin(), areas.end());
+        EXPECT_EQ(areas, c.areas) << c.name;
+        // Neither loop was moved to get round the corner.
+        EXPECT_EQ(PointsOf(*main), Rect(0, 0, 2, 2)) << c.name;
+        EXPECT_EQ(PointsOf(*other), c.triangle) << c.name;
+        EXPECT_EQ(other->stripOOBB.Min(), Vector2(-1, -1)) << c.name;
+        RecycleAll(results);
+        EXPECT_EQ(PoolCounts(), before) << c.name;
+        main->Recycle();
+        other->Recycle();
     }
-    EXPECT_FALSE(EdgeTools::IsHitCountInside(EdgeTools::isPointInsideLoop({-0.9995f, 0}, *other)));
-    EXPECT_TRUE(EdgeTools::IsHitCountInside(EdgeTools::isPointInsideLoop({-0.9985f, 0}, *other)));
-    RecycleAll(results);
-    EXPECT_EQ(PoolCounts(), before);
-    main->Recycle();
-    other->Recycle();
 }
 
 TEST(ClipperKernel, PairWithoutCrossingsMergesNothing) {

@@ -12,10 +12,10 @@
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
 #include "shapes/mesher/shape_render_hooks.h"
-#include "shapes/shape_log.h"
 #include "shapes/shape_raw.h"
 #include "shapes/shape_raw_group.h"
 #include "tests/shapes/loop_test_support.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -199,8 +199,7 @@ TEST(ShapeCollector, SeededRebuildsAreBitIdentical) {
 
 TEST(ShapeCollector, BadInputLogsAndBuildsNothing) {
     RecordingHooks hooks;
-    std::vector<std::string> lines;
-    auto previous = ShapeLog::SetSink([&](std::string_view line) { lines.emplace_back(line); });
+    helixor::testing::LogCapture log(engine::LogChannel::Shapes);
     ShapeCollector empty;
     ShapeCreationInfo info = ShapeCreationInfo::newEmpty();
     EXPECT_FALSE(empty.CreateRuntime(info, ShapeRebuildSettings::wall3D()));
@@ -212,7 +211,7 @@ TEST(ShapeCollector, BadInputLogsAndBuildsNothing) {
     EXPECT_FALSE(failing.collector.CreateRuntime(info, ShapeRebuildSettings::wall3D()));
     EXPECT_EQ(info.meshOOBBs.size(), 1u);
     EXPECT_EQ(info.meshOOBBs[0].Max, Vector3());
-    ShapeLog::SetSink(previous);
+    const std::vector<std::string> lines = log.Lines();
     EXPECT_GE(lines.size(), 3u);
     bool namedGroup = false;
     for (const std::string& line : lines)

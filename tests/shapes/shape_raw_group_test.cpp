@@ -4,16 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "shapes/shape_log.h"
 #include "shapes/shape_raw.h"
 #include "shapes/shape_raw_group.h"
 #include "tests/shapes/loop_test_support.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
 using namespace shapes_test;
 using QORMaths::QORLoopTools::BooleanMode;
-using QORMaths::QORShape::ShapeLog;
 using QORMaths::QORShape::ShapeNode;
 using QORMaths::QORShape::ShapeRaw;
 using QORMaths::QORShape::ShapeRawGroup;
@@ -82,9 +81,11 @@ TEST(ShapeRawGroup, AFirstDrillGivesNothingAndTheBuildReportsIt) {
     GroupFixture f;
     f.Add("lonely drill", BooleanMode::Drill);
     std::vector<std::string> lines;
-    auto previous = ShapeLog::SetSink([&](std::string_view line) { lines.emplace_back(line); });
-    EXPECT_FALSE(f.group.CreateBooleans());
-    ShapeLog::SetSink(previous);
+    {
+        helixor::testing::LogCapture log(engine::LogChannel::Shapes);
+        EXPECT_FALSE(f.group.CreateBooleans());
+        lines = log.Lines();
+    }
     EXPECT_TRUE(f.group.GetCurrentStrip_LastResult().empty());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("\"group\""), std::string::npos);
@@ -92,11 +93,10 @@ TEST(ShapeRawGroup, AFirstDrillGivesNothingAndTheBuildReportsIt) {
 
 TEST(ShapeRawGroup, AGroupWithoutShapesOrObjectBuildsNothingWithoutCrashing) {
     ShapeRawGroup unplaced;
-    auto previous = ShapeLog::SetSink([](std::string_view) {});
+    const helixor::testing::LogCapture quiet(engine::LogChannel::Shapes);
     EXPECT_FALSE(unplaced.CreateBooleans());
     GroupFixture empty;
     EXPECT_FALSE(empty.group.CreateBooleans());
-    ShapeLog::SetSink(previous);
 }
 
 TEST(ShapeRawGroup, InactiveObjectsHideTheirSubtreeDisabledShapesOnlyThemselves) {
@@ -111,9 +111,8 @@ TEST(ShapeRawGroup, InactiveObjectsHideTheirSubtreeDisabledShapesOnlyThemselves)
     EXPECT_EQ(f.group.GetCurrentStrip_LastResult().size(), 1u);
     parent.enabled = true;
     parentNode.activeSelf = false;
-    auto previous = ShapeLog::SetSink([](std::string_view) {});
+    const helixor::testing::LogCapture quiet(engine::LogChannel::Shapes);
     EXPECT_FALSE(f.group.CreateBooleans());
-    ShapeLog::SetSink(previous);
 }
 
 TEST(ShapeRawGroup, FinalAngleTurnsClockwiseAboutTheGroupPosition) {
@@ -163,9 +162,10 @@ TEST(ShapeRawGroup, AFlatResultIsNotSqueezedIntoNaN) {
     std::vector<EdgeStripInfo*> strips = {LoopOf({{0, 0}, {1, 0}, {2, 0}, {3, 0}})};
     QORMaths::QORShape::ShapeModifier squeeze;
     squeeze.effectType = QORMaths::QORShape::ShapeModifier::EffectType::Squeeze_Linear;
-    auto previous = ShapeLog::SetSink([](std::string_view) {});
-    squeeze.Evaluate(strips);
-    ShapeLog::SetSink(previous);
+    {
+        const helixor::testing::LogCapture quiet(engine::LogChannel::Shapes);
+        squeeze.Evaluate(strips);
+    }
     for (Vector2 p : PointsOf(*strips[0])) EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y));
     RecycleAll(strips);
 }

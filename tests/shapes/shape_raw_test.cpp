@@ -4,26 +4,20 @@
 #include <cmath>
 #include <string>
 
-#include "shapes/shape_log.h"
 #include "shapes/shape_raw.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
 using engine::Vector2;
 using QORMaths::QORShape::ShapeCreator;
-using QORMaths::QORShape::ShapeLog;
 using QORMaths::QORShape::ShapeLoop;
 using QORMaths::QORShape::ShapeNode;
 using QORMaths::QORShape::ShapeRaw;
 
-// Collects the log lines written while it lives.
-struct LogCapture {
-    std::vector<std::string> lines;
-    ShapeLog::Sink previous;
-    LogCapture() {
-        previous = ShapeLog::SetSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { ShapeLog::SetSink(previous); }
+// Collects the modeller's log lines written while it lives.
+struct LogCapture : helixor::testing::LogCapture {
+    LogCapture() : helixor::testing::LogCapture(engine::LogChannel::Shapes) {}
 };
 
 float AngleFromUp(Vector2 v) {
@@ -151,8 +145,8 @@ TEST(ShapeRaw, EditorValuesThatWouldDivideByZeroAreRefusedByName) {
     grid.cloneColumns = 0;
     LogCapture log;
     EXPECT_TRUE(grid.FullShapeRef().empty());
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("bad grid"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("bad grid"), std::string::npos);
 
     ShapeRaw flatFit;
     flatFit.fitType = QORMaths::QORShape::RegionFitMode::FitCentered;

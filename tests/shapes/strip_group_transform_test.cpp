@@ -4,13 +4,17 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/game_object.h"
-#include "shapes/shape_log.h"
+#include "shapes/looptools/edge_tools.h"
 #include "tests/shapes/loop_test_support.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
 using namespace shapes_test;
 using engine::Matrix4x4;
+using QORMaths::QORLoopTools::EdgeTools;
+using QORMaths::QORLoopTools::LoopList;
+using QORMaths::QORLoopTools::OOBB_2D_Thin;
 
 TEST(StripGroupTransform, FourPointsMakeOneClosedClockwiseLoop) {
     StripGroupTransform group;
@@ -82,11 +86,42 @@ TEST(StripGroupTransform, PlacedByTransformsIntoTheTargetsSpace) {
     group.PrecalcNewEdgeTransforms();
     EXPECT_EQ(PointsOf(*group.myStrips[0]), Rect(4, -1, 5, 0));
     // Missing transforms leave the group as it was.
-    auto previous = QORMaths::QORShape::ShapeLog::SetSink([](std::string_view) {});
-    group.UpdateNewMatrices(nullptr, Matrix4x4::identity(), &targetObject->transform());
-    QORMaths::QORShape::ShapeLog::SetSink(previous);
+    {
+        const helixor::testing::LogCapture quiet(engine::LogChannel::Shapes);
+        group.UpdateNewMatrices(nullptr, Matrix4x4::identity(), &targetObject->transform());
+    }
     EXPECT_FALSE(group.isMatricesChanged);
     group.RecycleGroupData();
+}
+
+TEST(StripGroupTransform, AnAppendedLoopStaysTheGroupsOwnThroughAThousandUnions) {
+    // The appended square touches nothing, so the union hands it out untouched: as a copy, since
+    // it is the group's own. Were it handed out itself, the caller and the group would both
+    // return it to the pool, and the counts and areas would drift.
+    StripGroupTransform group;
+    group.InitFromPoints(Rect(0, 0, 2, 2));
+    group.AppendFromPoints(Rect(5, 0, 6, 1));
+    group.UpdateNewMatrices(nullptr, nullptr);
+    group.PrecalcNewEdgeTransforms();
+    ASSERT_EQ(group.myStrips.size(), 2u);
+    EXPECT_TRUE(group.myStrips[1]->imOriginal);
+    auto other = GroupOf({Rect(1, 1, 3, 3)});
+    LoopList output;
+    OOBB_2D_Thin box;
+    PoolCounts before;
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(EdgeTools::MergeAll({&group, other.get()}, output, box)) << i;
+        double area = 0.0;
+        for (EdgeStripInfo* loop : output) {
+            EXPECT_NE(loop, group.myStrips[1]);
+            area += ShoelaceArea(PointsOf(*loop));
+        }
+        ASSERT_NEAR(area, -(4.0 + 4.0 - 1.0 + 1.0), 1e-9) << i;
+        RecycleAll(output);
+        ASSERT_EQ(PoolCounts(), before) << i;
+    }
+    group.RecycleGroupData();
+    other->RecycleGroupData();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void RenderTest::SetUp() {
     engine::Time::UseManualClock(true);
     engine::Log::ResetOnce();
     previousSink_ = engine::Log::SetSink(
-        [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        [this](engine::LogLevel, engine::LogChannel, std::string_view line) { logLines.emplace_back(line); });
     engine::Screen::SetSize(kWidth, kHeight);
     engine::GraphicsSettings settings;
     settings.api = GetParam();

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #ifndef HELIXOR_SOURCE_DIR
 #error "HELIXOR_SOURCE_DIR must name the source tree"
@@ -31,6 +34,26 @@ void PinTheEGLDriver() {
         folder != nullptr && *folder != '\0' ? folder : "/usr/lib/x86_64-linux-gnu/dri";
     dlopen((drivers + "/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE);
 }
+// ctest runs every test case as a process of its own, many at once, and several fixtures keep their
+// files under a fixed name in the temporary folder: each test process gets a temporary folder of its
+// own (children it starts share it), removed when it ends.
+void UseATemporaryFolderOfOurOwn() {
+    if (std::getenv("HELIXOR_TEST_TMPDIR") != nullptr) return;  // a child of a test process
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) return;
+    static const std::filesystem::path own = base / ("helixor-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(own, error);
+    if (error) return;
+    setenv("TMPDIR", own.c_str(), 1);
+    setenv("HELIXOR_TEST_TMPDIR", own.c_str(), 1);
+    static const pid_t owner = ::getpid();
+    std::atexit([] {
+        if (::getpid() != owner) return;  // a forked child ending: the folder is still the parent's
+        std::error_code ignored;
+        std::filesystem::remove_all(own, ignored);
+    });
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +64,7 @@ int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "2", 0);
     setenv("HELIXOR_SOURCE_DIR", HELIXOR_SOURCE_DIR, 0);
     PinTheEGLDriver();
+    UseATemporaryFolderOfOurOwn();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,49 @@
+#pragma once
+// FontWarmer: the component of the font warm-up canvas "Prefabs/Canvas_FontWarmup". At start it has
+// the default font's atlas filled with the language's warm-up characters at the Big and the Medium
+// pixel size, then measures each label's height for the height-test text ("mA") at font code i + 1
+// and stores it as that code's rendering height (replacing the estimate). Two frames later it removes
+// its object. At most four labels, one per font code.
+//
+// The engine's text atlas and the UI toolkit's labels reach it through RenderIntoAtlas and
+// MeasuredLabel; until the text component exists the canvas holds no labels and the atlas step is a
+// stand-in that reports itself in the program's own run. Main thread only.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/startup/game_runtime_setup.h"
+#include "core/plain_behavior.h"
+#include "engine/scene/routine.h"
+
+namespace QORCore::Localization {
+
+class FontWarmer : public PlainBehavior {
+public:
+    static constexpr std::size_t kMaxLabels = 4;
+
+    // What the warmer needs of a text label.
+    struct MeasuredLabel {
+        std::function<void(QORPersistent::FontSizeCode)> setFontSizeCode;
+        std::function<void(std::string_view)> setText;
+        std::function<float()> preferredHeight;
+    };
+    std::vector<MeasuredLabel> labels;
+
+    // Renders the characters into the font's atlas at a pixel size.
+    static std::function<void(const std::string& font, std::string_view characters, int pixelSize)>
+        RenderIntoAtlas;
+
+    // The atlas filled for the Big and then the Medium size.
+    static void WarmupFont(const std::string& font);
+    static void WarmupFont(const std::string& font, int pixelSize);
+
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+    void Start() override;
+
+private:
+    engine::Routine CoKillDelayed();
+};
+
+}  // namespace QORCore::Localization

@@ -1,0 +1,18 @@
+#include "gui/audio/audio_setup.h"
+
+#include "core/game_hooks.h"
+#include "gui/audio/audio_manager.h"
+#include "gui/audio/audio_store.h"
+
+namespace QORAudio {
+
+void AudioSetup::Install() {
+    QORCore::GameHooks::AudioManagerExists = [] { return AudioManager::instance() != nullptr; };
+    Helixor::AudioStore::RegisterTemplate();
+}
+
+void AudioSetup::Uninstall() {
+    QORCore::GameHooks::AudioManagerExists = [] { return false; };
+}
+
+}  // namespace QORAudio

@@ -1,0 +1,26 @@
+#include "gui/input/native_timer.h"
+
+#include "core/game_hooks.h"
+
+namespace QORCore::Plugins {
+namespace {
+bool ClockInstalled() { return GameHooks::NativeClock && GameHooks::NativeClockNano; }
+}  // namespace
+
+bool NativeTimer::init() {
+    if (isActive_ && ClockInstalled()) return false;
+    isActive_ = ClockInstalled();
+    return isActive_;
+}
+
+std::int64_t NativeTimer::getAndroidClock() {
+    init();
+    return isActive_ ? GameHooks::NativeClock() : 0;
+}
+
+std::int64_t NativeTimer::getAndroidClockNano() {
+    init();
+    return isActive_ ? GameHooks::NativeClockNano() : 0;
+}
+
+}  // namespace QORCore::Plugins

@@ -1,0 +1,136 @@
+#include "scenes/startup_scenes.h"
+
+#include "app/startup/company_star_field.h"
+#include "app/startup/font_warmer.h"
+#include "app/startup/framework_warmers.h"
+#include "app/startup/game_setup_and_start.h"
+#include "app/startup/game_starter.h"
+#include "app/startup/game_static_settings.h"
+#include "app/startup/game_title_start.h"
+#include "app/startup/loaders.h"
+#include "app/startup/logo_controller.h"
+#include "app/startup/star_extruder.h"
+#include "app/startup/warmup_registry.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
+#include "game/camera_controller.h"
+#include "game/game_manager_behavior.h"
+#include "game/player/player.h"
+#include "game/tunnel_manager.h"
+#include "render/warmers.h"
+
+namespace helixor_scenes {
+
+namespace {
+
+using LoadMode = QORCode::QORCompanyLogo::LogoController::LoadMode;
+using QORPersistent::GameStaticSettings;
+
+engine::Handle<engine::GameObject> Child(engine::GameObject& parent, const char* name) {
+    engine::Handle<engine::GameObject> child = engine::GameObject::Create(name);
+    child->transform().SetParent(&parent.transform(), false);
+    return child;
+}
+
+// One settings object per game, named like the game; this program has one game.
+void AddGameSettings(engine::GameObject& parent) {
+    GameStaticSettings& helixor = Child(parent, "helixor")->AddComponent<GameStaticSettings>();
+    helixor.vizName = "Helixor";
+    // Not additive: the objects the main scene makes as it starts go to the active scene, which must be
+    // the settings scene, not the logo scene that is unloaded later.
+    helixor.firstLevelLoadMode = GameStaticSettings::FirstGameLoadLevelMode::Load;
+    helixor.allowedOrientation = GameStaticSettings::OrientationAllowed::PortraitOnly;
+    helixor.maxPlayersLocal = 1;
+    helixor.maxPlayersTotal = 1;
+}
+
+void RegisterTemplates() {
+    engine::Resources::RegisterTemplate("Prefabs/Common/GlobalClearCamera", [](engine::GameObject& root) {
+        root.AddComponent<engine::Camera>().SetEnabled(false);
+    });
+    // The sound manager and the other common managers join this template when they exist.
+    engine::Resources::RegisterTemplate("Prefabs/CommonManagers", [](engine::GameObject&) {});
+    // Labels to measure come with the UI toolkit's text component.
+    engine::Resources::RegisterTemplate("Prefabs/Canvas_FontWarmup", [](engine::GameObject& root) {
+        root.AddComponent<QORCore::Localization::FontWarmer>();
+    });
+    engine::Resources::RegisterTemplate(kGameSettingsTemplate, AddGameSettings);
+    engine::Resources::RegisterTemplate(kCameraRigTemplate, [](engine::GameObject& root) {
+        root.AddComponent<Helixor::CameraController>();
+        root.AddComponent<Helixor::Player>();
+        Child(root, "ViewCamera")->AddComponent<engine::Camera>();
+    });
+}
+
+void RegisterWarmups() {
+    using namespace QORCore::QORWarmer;
+    engine::Resources::RegisterTemplate("Prefabs/Warmup/GameSettings", [](engine::GameObject& root) {
+        root.AddComponent<Warmer_GameSettings>().templateGameSettings = kGameSettingsTemplate;
+    });
+    engine::Resources::RegisterTemplate(
+        "Prefabs/Warmup/FontAtlas", [](engine::GameObject& root) { root.AddComponent<Warmer_FontAtlas>(); });
+    engine::Resources::RegisterTemplate("Prefabs/Warmup/ShaderVariants", [](engine::GameObject& root) {
+        root.AddComponent<Warmer_ShaderVariants>();
+    });
+    engine::Resources::RegisterTemplate(
+        "Prefabs/Warmup/Sprites", [](engine::GameObject& root) { root.AddComponent<Warmer_Sprites>(); });
+    // The settings first: everything after them may read the game's configuration.
+    WarmupRegistry::Add("Prefabs/Warmup/GameSettings", 1, LoadMode::AsyncWait);
+    WarmupRegistry::Add("Prefabs/Warmup/FontAtlas", 2, LoadMode::AsyncWait);
+    WarmupRegistry::Add("Prefabs/Warmup/ShaderVariants", 3, LoadMode::AsyncDontWait);
+    WarmupRegistry::Add("Prefabs/Warmup/Sprites", 3, LoadMode::AsyncForcedDontWait);
+    // The game's own warm-ups follow, from place 4.
+    Helixor::RegisterWarmerTemplates();
+}
+
+void RegisterScenes() {
+    engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {
+        engine::Handle<engine::GameObject> loader = engine::GameObject::Create("LoaderThin");
+        loader->AddComponent<QORCore::Loader::LoaderThin>();
+        engine::GameObject::Create("ClearCameraAfterSplash")
+            ->AddComponent<QORCore::Loader::KillLoaderClearCameraAfterSplash>();
+    });
+    engine::SceneManager::Register("Loader_Thin2nd", [](engine::Scene&) {
+        engine::GameObject::Create("LoaderThin2nd")->AddComponent<QORCore::Loader::LoaderThin2nd>();
+    });
+    engine::SceneManager::Register("CompanyLogo", [](engine::Scene&) {
+        engine::GameObject::Create("CompanyStarField")
+            ->AddComponent<QORCode::QORCompanyLogo::CompanyStarField>();
+        auto& logo = engine::GameObject::Create("LogoController")
+                         ->AddComponent<QORCode::QORCompanyLogo::LogoController>();
+        logo.sceneNameToUnload = "CompanyLogo";
+        QORCore::QORWarmer::WarmupRegistry::FillLogo(logo);
+    });
+    engine::SceneManager::Register("StarExtruder", [](engine::Scene&) {
+        engine::GameObject::Create("StarExtruder")
+            ->AddComponent<QORCode::QORCompanyLogo::StarExtruder>()
+            .sceneNameToUnload = "StarExtruder";
+    });
+    engine::SceneManager::Register("Game_Settings_Init", [](engine::Scene&) {
+        engine::Handle<engine::GameObject> settings = engine::GameObject::Create("GameSetupAndStart");
+        AddGameSettings(*settings);
+        settings->AddComponent<QORGame::GameSetupAndStart>();
+    });
+    engine::SceneManager::Register("Main_Panels_helixor", [](engine::Scene&) {
+        QORGame::GameStarter& starter =
+            engine::GameObject::Create("GameStarter")->AddComponent<QORGame::GameStarter>();
+        starter.templateCameraRoot = kCameraRigTemplate;
+        engine::GameObject::Create("GameTitleStart")->AddComponent<QORGame::GameTitleStart>();
+        engine::Handle<engine::GameObject> game = engine::GameObject::Create("GameManager");
+        game->AddComponent<Helixor::TunnelManager>();
+        game->AddComponent<Helixor::GameManagerBehavior>();
+    });
+}
+
+}  // namespace
+
+void RegisterStartupScenes() {
+    RegisterTemplates();
+    RegisterWarmups();
+    RegisterScenes();
+}
+
+}  // namespace helixor_scenes

@@ -1,0 +1,22 @@
+#pragma once
+// The start-up chain's scenes and object templates, registered by name:
+//   "Loader_Thin"          the first scene: the thin loader and the splash-camera remover;
+//   "Loader_Thin2nd"       the second loader;
+//   "CompanyLogo"          the logo intro with the star field; its warm-up list is the registry's;
+//   "StarExtruder"         the star extruder;
+//   "Game_Settings_Init"   the settings component with this game's static settings as its child "helixor";
+//   "Main_Panels_helixor"  the game starter, the title starter and the game manager with the tunnel.
+// Templates: the clearing camera, the common managers, the font warm-up canvas, the settings template,
+// the start-up's warm-up templates (registered with the warm-up at places 1 to 3) and the players'
+// camera rig. The logo's pictures, the common managers' contents, the HUD and the panels come from
+// their own parts.
+namespace helixor_scenes {
+
+inline constexpr const char* kFirstScene = "Loader_Thin";
+inline constexpr const char* kCameraRigTemplate = "Prefabs/Player_Camera_Root";
+inline constexpr const char* kGameSettingsTemplate = "Prefabs/GameSettings";
+
+// Registers the scenes and templates above, and the start-up's warm-up templates with the warm-up.
+void RegisterStartupScenes();
+
+}  // namespace helixor_scenes

@@ -1,0 +1,80 @@
+// The hooks start-up installs: each answers from its owner (the gate, the device profile's rate and
+// frame time, the logic registry, the settings language, the text resources), and none of them
+// reports itself as an unwired default in the program's own run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/startup/device_info.h"
+#include "app/startup/game_runtime_setup.h"
+#include "core/execution_order_pre.h"
+#include "core/game_hooks.h"
+#include "core/tick.h"
+#include "engine/scene/log.h"
+#include "helpers/app_services.h"
+#include "tests/app/startup_test_fixture.h"
+
+namespace helixor::testing {
+namespace {
+
+using QORCore::DeviceInfo;
+using QORCore::GameHooks;
+using QORHelpers::AppServices;
+using QORPersistent::GameRuntimeSetup;
+
+using StartupHooks = StartupTestFixture;
+
+TEST_F(StartupHooks, InstalledHooksAnswerFromTheirOwners) {
+    EXPECT_FALSE(GameHooks::IsGameInitialized());
+    EXPECT_FALSE(AppServices::IsGameInitialized());
+    GameRuntimeSetup::IsGameInitialized(true);
+    EXPECT_TRUE(GameHooks::IsGameInitialized());
+    EXPECT_TRUE(AppServices::IsGameInitialized());
+
+    DeviceInfo::CurrentFPS(24);
+    GameRuntimeSetup::recalcTickTimers();
+    EXPECT_EQ(GameHooks::CurrentFPS(), 24);
+    EXPECT_FLOAT_EQ(GameHooks::fFrameTimeForFPS(), 1.0f / 24.0f);
+    EXPECT_EQ(QORCore::Tick::FrameCountBySeconds(2.0f), 48) << "the framework counts frames at the real rate";
+    EXPECT_DOUBLE_EQ(GameHooks::dMaxDeltaTimePerFrame, 2.0 / 60.0);
+    EXPECT_FALSE(GameHooks::IsGameLogicRunningOrStarting()) << "no logic runs";
+
+    EXPECT_EQ(AppServices::SettingsLanguage(), "eng");
+    const auto text = AppServices::ReadTextResource("helixor/Licenses/Comfortaa_license");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("SIL OPEN FONT LICENSE"), std::string::npos);
+}
+
+TEST_F(StartupHooks, TheFrameworkDriverComputesTheDeviceProfile) {
+    engine::DeviceProfileOverride device;
+    device.processorCount = 16;
+    UseDevice(device);
+    QORCore::QORThreading2::ExecutionOrderPre::Initialize();
+    EXPECT_TRUE(DeviceInfo::infoInitialized);
+    EXPECT_EQ(GameHooks::numCores(), 4);
+}
+
+TEST_F(StartupHooks, NoInstalledHookReportsItselfInTheProgramsOwnRun) {
+    std::vector<std::string> lines;
+    engine::Log::SetSink(
+        [&](engine::LogLevel, engine::LogChannel, std::string_view line) { lines.emplace_back(line); });
+    QORCore::SeamDefault::ForgetAll();
+    QORCore::ProductRun::Begin();
+    GameHooks::InitDeviceProfile();
+    GameHooks::numCores();
+    GameHooks::CurrentFPS();
+    GameHooks::fFrameTimeForFPS();
+    GameHooks::IsGameInitialized();
+    GameHooks::IsGameLogicRunningOrStarting();
+    GameHooks::ClearDefaultFont();
+    QORCore::ProductRun::End();
+    QORCore::SeamDefault::ForgetAll();
+    const auto reported = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("its default was reached") != std::string::npos;
+    });
+    EXPECT_EQ(reported, 0);
+}
+
+}  // namespace
+}  // namespace helixor::testing
