@@ -19,6 +19,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 QORCore::ObjectPool_SAFE<RimSetup>& RimSetup::pooled() {
+    // The outline pool is built first, so it outlives this one (records deleted at exit free their outline).
+    static const bool edgePoolFirst = (QORMesh::EdgeMesh::Warmup(0), true);
+    (void)edgePoolFirst;
     static QORCore::ObjectPool_SAFE<RimSetup> pool(nullptr, &RimSetup::recycle);
     return pool;
 }
