@@ -8,10 +8,12 @@
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
+#include "game/world/world_creator.h"
 #include "gui/audio/audio_manager.h"
 #include "gui/panels/panel_manager.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
+#include "render/render_manager.h"
 
 namespace Helixor {
 
@@ -46,6 +48,7 @@ const LevelSetup* GameManager::lastPlayedLevel() {
 
 void GameManager::StartUp() {
     if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
+    QORRendering::RenderManager::SetWorldColor(WorldCreator::WorldColor());
     if (!QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized) return;
     Player_Helixor* r = record();
     if (r == nullptr) return;
@@ -56,6 +59,7 @@ void GameManager::StartUp() {
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
     if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
+    QORRendering::RenderManager::updateReflections();
     QORCore::Panels::PanelManager::DoUpdateTick4AllPanels(gameTick, guiTick);
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
@@ -68,6 +72,8 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
         SummedScores.rushMeterScore += player_.GetAccumulatedRushScoreAndReset();
         hudScoreRefresh();
     }
+    // Last before the player's pose is kept: every clone takes this frame's fog, ambient and HDR values.
+    QORRendering::RenderManager::UpdateAllMaterials(gameTick);
     player_.StoreLastPosition(gameTick);
     if (scheduleGameDieAfterAllEvaluation) dieForced();
 }

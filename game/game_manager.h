@@ -37,6 +37,9 @@ public:
         int usedStage = 0;
     };
     static constexpr int COIN_BASE_SCORE = 10;
+    // The coin mesh's body and edge colour sets.
+    static constexpr QORHelpers::ColorSet coinColor = LevelObjectRequest::coinColor;
+    static constexpr QORHelpers::ColorSet coinEdge = LevelObjectRequest::coinEdge;
     static constexpr double WEIRD_OFFSET_T_DELAY = 25.0;
 
     GameManager(Player& player, FlowNeighbours* outer);

@@ -69,16 +69,17 @@ LevelObjectRequests::StarColours LevelObjectRequests::StarColoursFor(int starCol
 }
 
 LevelObject* LevelObjectRequests::Create(const LevelObjectRequest& r) {
-    MeshSettings mesh;
-    mesh.dim = r.dims;
-    VisualSettings vis;
+    MeshSettings mesh = MeshSettings::emptyDim(r.dims);
     const std::string kind(r.kind);
+    // Coins and stars carry their own colours; the course's walls are grey walls.
+    VisualSettings vis = VisualSettings::DefaultWall(ColorSet::Gray);
     if (kind == EnemySetups::ItemName_Star && r.starIndex >= 0) {
         const StarColours colours = StarColoursFor(r.starColor);
-        vis.overrideMain = true;
-        vis.mainColor = colours.main;
-        vis.overrideEdge = true;
-        vis.laserEdgeColor = colours.edge;
+        vis = VisualSettings::DefaultItem(true, colours.main, true, colours.edge);
+    } else if (kind == EnemySetups::ItemName_Coin || kind == EnemySetups::ItemName_Star) {
+        vis = VisualSettings::DefaultItem(true, r.mainColor, true, r.edgeColor);
+    } else if (kind == "event") {
+        vis = VisualSettings::empty();
     }
     LevelObject* o = LevelObjectBase::CreateRootItem(kind, const_cast<Logic_Base*>(r.logic), mesh, vis);
     if (o == nullptr) return nullptr;

@@ -21,6 +21,7 @@
 #include "game/game_manager_behavior.h"
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
+#include "render/warmers.h"
 #include "scenes/panels_stand_in.h"
 
 namespace helixor_scenes {
@@ -84,6 +85,8 @@ void RegisterWarmups() {
     WarmupRegistry::Add("Prefabs/Warmup/FontAtlas", 2, LoadMode::AsyncWait);
     WarmupRegistry::Add("Prefabs/Warmup/ShaderVariants", 3, LoadMode::AsyncDontWait);
     WarmupRegistry::Add("Prefabs/Warmup/Sprites", 3, LoadMode::AsyncForcedDontWait);
+    // The game's own warm-ups follow, from place 4.
+    Helixor::RegisterWarmerTemplates();
 }
 
 void RegisterScenes() {

@@ -14,6 +14,7 @@
 
 #include "core/game_hooks.h"
 #include "engine/math/vector2.h"
+#include "helpers/engine/color_set.h"
 
 namespace Helixor {
 
@@ -35,6 +36,12 @@ struct LevelObjectRequest {
     float wallRollSpeed = 0.0f;  // non-zero: the wall's Z rotation behaviour, degrees per second
     int starIndex = -1;
     int starColor = 0;
+    // A coin's body and edge colour sets: the coin colours (the game manager's) unless the creator gives
+    // others. A star takes its colours from starColor.
+    static constexpr QORHelpers::ColorSet coinColor = QORHelpers::ColorSet::Yellow;
+    static constexpr QORHelpers::ColorSet coinEdge = QORHelpers::ColorSet::Brown;
+    QORHelpers::ColorSet mainColor = coinColor;
+    QORHelpers::ColorSet edgeColor = coinEdge;
     float cursorOffsetMeters = 0.0f;  // the object's cursor moved by this (negative: back)
     // For an invisible trigger: what the player's touch runs.
     std::function<void()> onTriggered;

@@ -27,6 +27,7 @@ using SP = TunnelManager::SpeedChangePresets;
 Logic_Base::Logic_Base() {
     goalEventID_.reserve(16);
     visualSetups.reserve(30);
+    visualComposite_Recycle.ownerLogic = this;
     levelCreators_Recycle.reserve(10);
     subscribed_.reserve(3);
     // Until seeded from a level, slot i carries seed i.
@@ -150,7 +151,7 @@ BitSetup* Logic_Base::OnRequestBit() {
         onGameOnlyBitCreatorFrom1(index);
     }
     onRequestDecorationEveryBitsFrom1(index);
-    visualComposite_Recycle.StepAtRequest();
+    visualComposite_Recycle.StepAndTriggerVisualEvents_atOnRequestBit(visualSetups);
     if (finite) FlowNeighbours::Get().SumLevelScore_PerEachBitCreated(LevelSettings.scorePerBit);
     return onRequestBit_Shared();
 }
@@ -385,11 +386,6 @@ void Logic_Base::onEventTriggered_StopPlayer(LevelObjectBase::CallbackData /*dat
 void Logic_Base::onEventTriggered_DealLaserBeamDamage(LevelObjectBase::CallbackData /*data*/) {}
 
 // --- the level track ---
-
-void Logic_Base::consumeMainTubeDraw() {
-    if (QORMaths::RandomCurrent::generator != nullptr)
-        QORMaths::RandomCurrent::generator->nextUInt32(RandomGenerator::Visual_2nd);
-}
 
 void Logic_Base::playableTrackStep(LevelStepper::EventType even, const Creator& me, bool stageRules,
                                    int fastest, int slowest) {

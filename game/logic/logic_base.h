@@ -13,7 +13,6 @@
 
 #include "game/level/level_creator.h"
 #include "game/level/level_setup.h"
-#include "game/logic/decoration_steppers.h"
 #include "game/logic/main_track_creator.h"
 #include "game/logic/named_events.h"
 #include "game/world/bit_setup.h"
@@ -21,6 +20,7 @@
 #include "game/world/section_owner.h"
 #include "maths/random/recyclable_random_states.h"
 #include "objects/level_object_base.h"
+#include "render/visual_factory.h"
 
 namespace Helixor {
 
@@ -192,7 +192,8 @@ public:
     // --- state (read by the registry, the steppers and tests) ---
     BitSetup* lastBit_AutoRecycled = nullptr;
     BitSetup::VisualList visualSetups;
-    DecorationSteppers visualComposite_Recycle;
+    // The logic's decoration: its reservers fire their tube events as sections are requested.
+    VisualFactory::VisualComposite visualComposite_Recycle;
     std::vector<LevelStepper*> levelCreators_Recycle;
     MainTrackCreator mainTrack;
     LevelStepper* pathCreator = nullptr;
@@ -218,8 +219,6 @@ protected:
     void playableTrackStep(LevelStepper::EventType even, const Creator& me, bool stageRules, int fastest,
                            int slowest);
     virtual void createStar(const Creator& /*me*/, int /*starIndex*/, int /*starColor*/) {}
-    // A main tube decoration's one Visual_2nd draw on the current streams.
-    static void consumeMainTubeDraw();
     // The subclass's part of Retire: its own fields back to their initial values.
     virtual void resetOwnState() {}
 

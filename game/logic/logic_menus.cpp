@@ -10,6 +10,7 @@
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "maths/random/random_current.h"
+#include "render/tunnel_gfx.h"
 
 namespace Helixor {
 
@@ -119,9 +120,13 @@ Logic_Base* Logic_Mainmenu::onActivate(const ActivationSettings& useSettings) {
 void Logic_Mainmenu::InitAndPrepare() {
     randomGenerators.InitSeedToRandom();
     visualComposite_Recycle.AddVisual(
-        DecorationSteppers::StepperIDs::Main_0, 8, [this](DecorationSteppers::StepperIDs id) {
-            if (id != DecorationSteppers::StepperIDs::Main_0) return;
-            ++mainTubeDecorations;  // the lime base colour and an unused triad pick
+        VisualFactory::StepperIDs::Main_0, ReserveType::Tube, 8,
+        [this](VisualFactory::StepperIDs id, VisualFactory::Reserver& r) {
+            if (id != VisualFactory::StepperIDs::Main_0) return;
+            ++mainTubeDecorations;
+            TunnelGFX_Tube::MainTubeEvent(*this, visualComposite_Recycle, r,
+                                          TunnelGFX_Extensions::RandomColor(TunnelGFX::Base_Colors_Lime()),
+                                          0.7f);
         });
 }
 
@@ -156,11 +161,16 @@ Logic_Base* Logic_Score::onActivate(const ActivationSettings& useSettings) {
 void Logic_Score::InitAndPrepare() {
     randomGenerators.InitSeedToRandom();
     setLastTurn(TurnSetup::NewTurnSetup(0.0f, 0.0f, 0.0f, 25.0f));
-    visualComposite_Recycle.AddVisual(DecorationSteppers::StepperIDs::Main_0, 4,
-                                      [this](DecorationSteppers::StepperIDs id) {
-                                          if (id == DecorationSteppers::StepperIDs::Main_0)
-                                              ++mainTubeDecorations;
-                                      });
+    visualComposite_Recycle.AddVisual(
+        VisualFactory::StepperIDs::Main_0, ReserveType::Rim, 4,
+        [this](VisualFactory::StepperIDs id, VisualFactory::Reserver& r) {
+            if (id != VisualFactory::StepperIDs::Main_0) return;
+            ++mainTubeDecorations;
+            TunnelGFX_Tube::MainTubeEvent(
+                *this, visualComposite_Recycle, r,
+                TunnelGFX_Extensions::ColorByIndex(TunnelGFX::Base_Colors_All(), LevelSettings.levelStageNum),
+                1.0f);
+        });
 }
 
 void Logic_Score::onBeforeFirstBit() {

@@ -7,6 +7,7 @@
 #include "game/logic/logic.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
+#include "render/tunnel_gfx.h"
 
 namespace Helixor {
 
@@ -17,12 +18,16 @@ Logic_Base* Logic_Rush::onActivate(const ActivationSettings& useSettings) {
 }
 
 void Logic_Rush::addMainTube() {
-    visualComposite_Recycle.AddVisual(DecorationSteppers::StepperIDs::Main_0, LevelSettings.rhythmBase,
-                                      [this](DecorationSteppers::StepperIDs id) {
-                                          if (id != DecorationSteppers::StepperIDs::Main_0) return;
-                                          consumeMainTubeDraw();
-                                          ++mainTubeDecorations;
-                                      });
+    visualComposite_Recycle.AddVisual(
+        VisualFactory::StepperIDs::Main_0, ReserveType::Tube, LevelSettings.rhythmBase,
+        [this](VisualFactory::StepperIDs id, VisualFactory::Reserver& r) {
+            if (id != VisualFactory::StepperIDs::Main_0) return;
+            ++mainTubeDecorations;
+            TunnelGFX_Tube::MainTubeEvent(
+                *this, visualComposite_Recycle, r,
+                TunnelGFX_Extensions::ColorByIndex(TunnelGFX::Base_Colors_All(), LevelSettings.levelStageNum),
+                1.0f);
+        });
 }
 
 void Logic_Rush::InitAndPrepare() {
@@ -46,7 +51,7 @@ void Logic_Rush::startNewStage_AtBitCreation(int stageNum) {
     setLastTurn(TurnSetup::NewTurnSetup(0.0f, 0.0f, 0.0f, 0.0f));
     LevelCreatorExtensions::RecycleAll_AtLogicEnded(
         levelCreators_Recycle, LevelCreatorExtensions::RecycleType::RecycleNonKeepAlives);
-    visualComposite_Recycle.RemoveVisualType(DecorationSteppers::StepperIDs::Main_0);
+    visualComposite_Recycle.RemoveVisualType(VisualFactory::StepperIDs::Main_0);
     addMainTube();
     nextGeneratorChangeBit = 0;
 }

@@ -9,6 +9,7 @@
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "maths/vectors/qor_vectors.h"
+#include "render/tunnel_gfx.h"
 
 namespace Helixor {
 
@@ -55,12 +56,16 @@ void Logic_Stage::InitAndPrepare() {
     mainTrack.updateTrajectory(6, 15);
     pathCreator = nullptr;
     setLastTurn(TurnSetup::NewTurnSetup(0.0f, 0.0f, 0.0f, 0.0f));
-    visualComposite_Recycle.AddVisual(DecorationSteppers::StepperIDs::Main_0, LevelSettings.rhythmBase,
-                                      [this](DecorationSteppers::StepperIDs id) {
-                                          if (id != DecorationSteppers::StepperIDs::Main_0) return;
-                                          consumeMainTubeDraw();
-                                          ++mainTubeDecorations;
-                                      });
+    visualComposite_Recycle.AddVisual(
+        VisualFactory::StepperIDs::Main_0, ReserveType::Tube, LevelSettings.rhythmBase,
+        [this](VisualFactory::StepperIDs id, VisualFactory::Reserver& r) {
+            if (id != VisualFactory::StepperIDs::Main_0) return;
+            ++mainTubeDecorations;
+            TunnelGFX_Tube::MainTubeEvent(
+                *this, visualComposite_Recycle, r,
+                TunnelGFX_Extensions::ColorByIndex(TunnelGFX::Base_Colors_All(), LevelSettings.levelStageNum),
+                0.4f);
+        });
 }
 
 void Logic_Stage::processEvent(Lerper* eventLerper, Lerper::LerperEvent eve, WorldBit*) {

@@ -6,12 +6,18 @@ namespace Helixor {
 
 namespace {
 int ensureTurnPoolOutlivesThis() { return TurnSetup::PooledCount(); }
+int ensureVisualPoolsOutliveThis() {
+    if (SectionVisual::BuildPoolsFirst != nullptr) SectionVisual::BuildPoolsFirst();
+    return 0;
+}
 
 QORCore::ObjectPool_SAFE<BitSetup>& pooled() {
-    // The turn pool is built first, so it is destroyed after this one: spare records still holding a
-    // turn hand it back to a live pool when they are deleted at exit.
+    // The turn and visual pools are built first, so they are destroyed after this one: spare records
+    // still holding a turn or visuals hand them back to live pools when they are deleted at exit.
     static const int turnPoolFirst = ensureTurnPoolOutlivesThis();
     (void)turnPoolFirst;
+    static const int visualPoolsFirst = ensureVisualPoolsOutliveThis();
+    (void)visualPoolsFirst;
     // The release keeps the record's references: they are freed when it is given new set-ups.
     static QORCore::ObjectPool_SAFE<BitSetup> pool(nullptr, nullptr);
     return pool;
@@ -20,8 +26,12 @@ QORCore::ObjectPool_SAFE<BitSetup>& pooled() {
 
 BitSetup::BitSetup() { _visualSetup_Shared.reserve(30); }
 
-// Visual set-ups are left alone here: their pools belong to the renderer and may already be gone at exit.
-BitSetup::~BitSetup() { set_turnSetup_Shared(nullptr); }
+// A spare record deleted at exit still holds its turn and visuals: both pools were built before this
+// one, so they are still there to take them back.
+BitSetup::~BitSetup() {
+    set_turnSetup_Shared(nullptr);
+    set_visualSetup_Shared(nullptr);
+}
 
 BitSetup* BitSetup::NewBitSetup(const SectionOwner* owner, BitType type, TurnSetup* turn,
                                 const VisualList* visSetups) {

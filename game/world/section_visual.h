@@ -8,6 +8,11 @@ namespace Helixor {
 
 class SectionVisual : public QORCore::Recyclable {
 public:
+    // Builds the pools of the visual set-ups (set once, before main, by the kind that implements them).
+    // The section records' pool calls it before it is built itself, so those pools outlive it: a spare
+    // section record deleted at exit frees its visuals into a live pool.
+    static inline void (*BuildPoolsFirst)() = nullptr;
+
     // The rim's covered fraction of the full circle times its texture lighting scale.
     virtual float CalcBrightness() const = 0;
 };

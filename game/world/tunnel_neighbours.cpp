@@ -1,7 +1,10 @@
 #include "game/world/tunnel_neighbours.h"
 
+#include "engine/render/mesh_backend.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
+#include "render/render_manager.h"
+#include "render/rim_group_transform.h"
 
 namespace Helixor {
 
@@ -9,6 +12,18 @@ TunnelNeighbours& TunnelNeighbours::Get() {
     static TunnelNeighbours none;
     return _installed != nullptr ? *_installed : none;
 }
+
+RimGroup* TunnelNeighbours::GetRimGroup(engine::Transform* root) {
+    if (engine::MeshBackend::Current() == nullptr) return nullptr;
+    return RimGroupTransform::GetRimGroup(root);
+}
+
+void TunnelNeighbours::ReleaseRimGroup(RimGroup* group) {
+    RimGroupTransform* rims = dynamic_cast<RimGroupTransform*>(group);
+    RimGroupTransform::ReleaseRimGroup(rims);
+}
+
+void TunnelNeighbours::DoUploadsNow() { QORRendering::RenderManager::DoUploadsNow(); }
 
 void TunnelNeighbours::ReAlignLevelObjects(engine::Vector3 offset) {
     LevelObjectBase::ReAlignAll2World(offset);

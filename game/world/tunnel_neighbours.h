@@ -1,10 +1,11 @@
 #pragma once
 // TunnelNeighbours: the calls the tunnel world makes into other parts of the game (the sky, the rim-group
 // cache, the level creators, the mesh uploads, and everything that follows the floating origin: level
-// objects, projectiles, HUD markers, volume lasers, explosions). Each hook does nothing by default, so a
-// neighbour that is missing costs nothing and never crashes (in a product run the default reports, once,
-// that it was reached); the game installs one object that forwards to the real parts, tests install
-// recorders. Not owned: whoever installs it keeps it alive. Main thread.
+// objects, projectiles, HUD markers, volume lasers, explosions). Each hook of a part that is not built
+// does nothing by default, so a neighbour that is missing costs nothing and never crashes (in a product
+// run the default reports, once, that it was reached); the rim groups and the mesh uploads default to the
+// renderer's own. The game installs one object that forwards to the real parts, tests install recorders.
+// Not owned: whoever installs it keeps it alive. Main thread.
 #include "core/game_hooks.h"
 #include "engine/math/vector3.h"
 
@@ -24,17 +25,13 @@ public:
     static TunnelNeighbours& Get();
     static void Install(TunnelNeighbours* neighbours) { _installed = neighbours; }
 
-    // Rim groups: the most recently released group, or a new one under root; none when nobody draws rims.
-    virtual RimGroup* GetRimGroup(engine::Transform* /*root*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::GetRimGroup">();
-        return nullptr;
-    }
+    // Rim groups: the most recently released group, or a new one under root (the renderer's rim groups,
+    // last in, first out); none when nobody draws rims (no mesh backend is installed).
+    virtual RimGroup* GetRimGroup(engine::Transform* root);
     // Takes a present group back into the cache.
-    virtual void ReleaseRimGroup(RimGroup* /*group*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::ReleaseRimGroup">();
-    }
-    // Uploads every mesh the rim job finished this frame.
-    virtual void DoUploadsNow() { QORCore::DefaultReached<"TunnelNeighbours::DoUploadsNow">(); }
+    virtual void ReleaseRimGroup(RimGroup* group);
+    // Uploads every mesh the rim job finished this frame (the render hub's queue).
+    virtual void DoUploadsNow();
 
     // The level creators emit the course events due in the newly reached stretch.
     virtual void WorldUpdateTickAllCreators(float /*deltaTime*/) {

@@ -76,15 +76,15 @@ TEST_F(SeamDefaults, InTheProgramsOwnRunEachReachedDefaultReportsOnceByName) {
     };
     const Case cases[] = {
         // reached every frame or every shift, reported once
-        {"TunnelNeighbours::DoUploadsNow", 1},
-        {"TunnelNeighbours::GetRimGroup", 1},
         {"TunnelNeighbours::SetSkyboxBrightness", 1},
         {"TunnelNeighbours::ReAlignSkybox", 1},
         {"TunnelNeighbours::SkyboxDistance", 1},
         {"TunnelPlayer (the player craft)", 1},
         {"FlowNeighbours::ShowPanel", 1},
         {"FlowNeighbours::LogoAndStarFieldFinished", 1},
-        // real answers by design
+        // real answers by design (the rim groups and uploads are the renderer's)
+        {"TunnelNeighbours::DoUploadsNow", 0},
+        {"TunnelNeighbours::GetRimGroup", 0},
         {"TunnelNeighbours::ReAlignLevelObjects", 0},
         {"TunnelNeighbours::ReAlignProjectiles", 0},
         {"TunnelLogicSystem (the logic registry)", 0},

@@ -71,10 +71,12 @@ TEST_F(SetPieceCreators, SixFreeTrianglesRingTheCentre) {
         LevelObject* tri = LevelCreator_Walls::createWall_FreeTriangle(stepper, 3.0f, {0.0f, 0.0f}, r);
         ASSERT_NE(tri, nullptr);
         const engine::Vector2 uv = tri->GetPosUV();
-        EXPECT_NEAR(uv.magnitude(), 3.0f, 1e-4f);
+        // The triangle's height less twice the empty settings' bevel reach (0.1).
+        const float radius = 3.0f - 2.0f * 0.1f;
+        EXPECT_NEAR(uv.magnitude(), radius, 1e-4f);
         const float a = 60.0f * static_cast<float>(r) * 0.017453292f;
-        EXPECT_NEAR(uv.x, 3.0f * std::sin(a), 1e-4f) << r;
-        EXPECT_NEAR(uv.y, 3.0f * std::cos(a), 1e-4f) << r;
+        EXPECT_NEAR(uv.x, radius * std::sin(a), 1e-4f) << r;
+        EXPECT_NEAR(uv.y, radius * std::cos(a), 1e-4f) << r;
         const engine::Quaternion expected = engine::Quaternion::Euler(0.0f, 0.0f, 180.0f - 60.0f * r);
         EXPECT_NEAR(std::abs(engine::Quaternion::Dot(tri->baseObjectRotation, expected)), 1.0f, 1e-5f) << r;
     }
@@ -113,7 +115,7 @@ TEST_F(SetPieceCreators, RollersAskForTheirShapeAndFlipOnce) {
     LevelObject* bar = LevelCreator_Walls::createRoller_Bar_VH(stepper, 0.0, false, 2.0f, 0, 0.75f);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(boxes.lastSettings.extrusionDepth, 0.1f);
-    EXPECT_EQ(boxes.lastSettings.thicknessBevel, 0.0f);
+    EXPECT_EQ(boxes.lastSettings.thicknessBevel, 0.1f);
     EXPECT_EQ(bar->GetPosUV(), engine::Vector2(0.0f, 4.0f));
     // The flip window starts 30 m from the player at difficulty 0.
     EXPECT_EQ(bar->AI_recycle->Actions_Always.front().customValues.DistanceNear(), 30.0f);

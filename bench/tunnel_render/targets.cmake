@@ -1,0 +1,3 @@
+# The fixture shapes and curves stand in for the authored stores when the assets hold none.
+target_sources(bench_tunnel_render PRIVATE "${PROJECT_SOURCE_DIR}/tests/render/fixture_data.cpp"
+                                           "${PROJECT_SOURCE_DIR}/tests/render/fixture_shapes.cpp")

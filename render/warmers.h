@@ -1,0 +1,110 @@
+#pragma once
+// The seven warm-up components the company-logo intro loads one by one while it types the logo, so that
+// play never stalls on first-time work: pools, curve stores, lookup textures, the material store, the
+// object meshes (in four phases) and the rim presets. They follow the start-up's warm-up protocol
+// (app/startup/warmer.h: the "started" flag at start, the "done" flag after the work, one frame later with
+// useCORoutine2, the work's time reported under the class name). A failure inside a mesh phase logs the
+// phase and the error and the warmer still raises its done flag. Steps whose owners are not part of the
+// program yet (GUI and HUD shape stores, lasers, flares, skybox, the random rim presets) do nothing.
+// Main thread only.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "app/startup/warmer.h"
+#include "engine/scene/game_object.h"
+
+namespace Helixor {
+
+using QORCore::QORWarmer::Warmer;
+
+class Warmer_Helixor_ShadersAndCurves final : public Warmer {
+public:
+    struct WarmerSizes {
+        int EdgePoints, EdgeStripInfo, ListEdgeStripInfo, LoopIntersection, ListExtrudeInfo, Triangulate,
+            ListTriangulate, EdgeMesh;
+    };
+    static const std::unordered_map<std::string, WarmerSizes>& warmerSizesPerGame();
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+
+protected:
+    std::string_view warmerName() const override { return "Warmer_Helixor_ShadersAndCurves"; }
+    void doWarming() override;
+};
+
+class Warmer_Helixor_Tex1 final : public Warmer {
+public:
+    bool warmAllAtOnce = true;
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+
+protected:
+    std::string_view warmerName() const override { return "Warmer_Helixor_Tex1"; }
+    void doWarming() override;
+};
+
+class Warmer_Helixor_Meshes final : public Warmer {
+public:
+    std::vector<std::string> templateWarmup;
+    static inline std::vector<std::string> _templateWarmup;
+    // One mesh phase, 0 to 3; a failure ends the phase with one line naming it.
+    static void WarmNow(int phase);
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+    // Publishes templateWarmup for phase 0 on both paths, then starts as every warmer does.
+    void Start() override {
+        _templateWarmup = templateWarmup;
+        Warmer::Start();
+    }
+
+protected:
+    std::string_view warmerName() const override { return "Warmer_Helixor_Meshes"; }
+    void doWarming() override;
+};
+
+class Warmer_Helixor_Meshes2 final : public Warmer {
+public:
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+
+protected:
+    std::string_view warmerName() const override { return "Warmer_Helixor_Meshes2"; }
+    void doWarming() override;
+};
+
+class Warmer_Helixor_Meshes3 final : public Warmer {
+public:
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+
+protected:
+    std::string_view warmerName() const override { return "Warmer_Helixor_Meshes3"; }
+    void doWarming() override;
+};
+
+class Warmer_Helixor_Meshes4 final : public Warmer {
+public:
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+
+protected:
+    std::string_view warmerName() const override { return "Warmer_Helixor_Meshes4"; }
+    void doWarming() override;
+};
+
+class Warmer_Helixor_Final final : public Warmer {
+public:
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+
+protected:
+    std::string_view warmerName() const override { return "Warmer_Helixor_Final"; }
+    void doWarming() override;
+};
+
+// Registers the seven warm-up templates ("Prefabs/Warmup/Helixor_<part>", each holding its warmer) and
+// lists them for the logo intro at character places 4 to 10, in their order, each waited for: the
+// texture warmer builds one family there and the final one the rest, spreading the work over the typing.
+void RegisterWarmerTemplates();
+
+// Runs the seven warm-ups in their order at once, as the logo intro does over its frames (tools,
+// benchmarks and tests that start without the intro).
+void RunAllWarmers();
+
+}  // namespace Helixor

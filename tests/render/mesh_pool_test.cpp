@@ -1,0 +1,197 @@
+// The object mesh pool with code-built shape families: keys, masters built once per whole settings
+// record, copies, triggers, unknown names, and a course coin's colours.
+#include <gtest/gtest.h>
+
+#include "engine/render/recording_mesh.h"
+#include "game/logic/flow_neighbours.h"
+#include "objects/level_object.h"
+#include "objects/level_object_requests.h"
+#include "render/lumo_material_setups.h"
+#include "render/mesh_pool.h"
+#include "render/mesh_renderer_linker.h"
+#include "render/mesh_setup_families.h"
+#include "render/texture_generator.h"
+#include "tests/render/fixture_shapes.h"
+#include "tests/render/render_test_support.h"
+#include "tests/support/allocation_counter.h"
+
+namespace {
+
+using namespace Helixor;
+
+class ObjectMeshes : public render_test::RecordingRenderTest {
+protected:
+    void SetUp() override {
+        RecordingRenderTest::SetUp();
+        render_test::RegisterFixtureFamilies();
+        QORRendering::LumoMaterialSetups::Warmup();
+        MeshSetups_Items::Warmup();
+        MeshSetups_Enemy::Warmup();
+        MeshSetups_Walls::Warmup();
+    }
+    ObjectMeshPool& pool() { return ObjectMeshPool::Instance(); }
+};
+
+TEST_F(ObjectMeshes, TheFirstNameGetsIdOneAndTheSettingsIdInTheHighBits) {
+    EXPECT_EQ(ObjectMeshPool::GenerateUniqueID("wall_helixor_teeth", MeshSettings::emptyDim({10.2f, 10.2f})),
+              1u + 54170u * 65536u);
+    EXPECT_EQ(ObjectMeshPool::GenerateUniqueID("coin", MeshSettings::empty()), 2u + 52225u * 65536u);
+}
+
+TEST_F(ObjectMeshes, ARepeatRequestBuildsNothingAndEveryRequestGetsItsOwnCopy) {
+    ClonedMeshInfo* a = pool().GetFromAllMeshes("coin", MeshSettings::empty(), VisualSettings::empty());
+    ASSERT_NE(a, nullptr);
+    const int builds = ObjectMeshPool::BuildsRun();
+    ClonedMeshInfo* b = pool().GetFromAllMeshes("coin", MeshSettings::empty(), VisualSettings::empty());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(ObjectMeshPool::BuildsRun(), builds);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(ObjectMeshPool::MasterCount(), 1);
+    EXPECT_TRUE(a->HasRendererLink());
+    // The coin's box spans its radius of 1 and its bevel.
+    EXPECT_NEAR(a->fullMeshOOBB().Max.x, 1.1f, 0.01f);
+    // A recycled copy serves the next request without a new object.
+    const int made = ObjectMeshPool::CopiesMade();
+    b->Recycle();
+    b->Recycle();
+    ClonedMeshInfo* c = pool().GetFromAllMeshes("coin", MeshSettings::empty(), VisualSettings::empty());
+    EXPECT_EQ(c, b);
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), made);
+}
+
+TEST_F(ObjectMeshes, SettingsThatChangeTheGeometryGetTheirOwnMaster) {
+    pool().GetFromAllMeshes("coin", MeshSettings::empty(), VisualSettings::empty());
+    MeshSettings teeth = MeshSettings::empty();
+    teeth.effectIndex = 1;
+    ASSERT_EQ(teeth.CalcUniqueID(), MeshSettings::empty().CalcUniqueID());
+    pool().GetFromAllMeshes("coin", teeth, VisualSettings::empty());
+    EXPECT_EQ(ObjectMeshPool::MasterCount(), 2);
+}
+
+TEST_F(ObjectMeshes, TheWarmUpListBuildsTheTwelveWalls) {
+    const auto& walls = MeshPool_Warmup::GetWarmupDataForType(MeshPool_Warmup::MeshType::Walls);
+    ASSERT_EQ(walls.size(), 12u);
+    EXPECT_EQ(walls.front().catName, "wall_helixor_holes4");
+    EXPECT_EQ(walls.back().catName, "wall_helixor_bars");
+    MeshSetups_Walls::instance()->HeatMeshCache();
+    EXPECT_EQ(ObjectMeshPool::MasterCount(), 12);
+    const int builds = ObjectMeshPool::BuildsRun();
+    ClonedMeshInfo* wall = pool().GetFromAllMeshes(
+        "wall_helixor_teeth", MeshSettings::emptyDim({10.2f, 10.2f}), VisualSettings::empty());
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(ObjectMeshPool::BuildsRun(), builds);
+    // The slot's gap: a segment through it misses, one through the disc hits.
+    engine::Vector3 hit;
+    EXPECT_FALSE(wall->IsLocalLineShapeHit({0.0f, -2.0f, -1.0f}, {0.0f, -2.0f, 1.0f}, hit));
+    EXPECT_EQ(hit, engine::Vector3());
+    EXPECT_TRUE(wall->IsLocalLineShapeHit({0.0f, 4.0f, -1.0f}, {0.0f, 4.0f, 1.0f}, hit));
+    const auto& items = MeshPool_Warmup::GetWarmupDataForType(MeshPool_Warmup::MeshType::Items);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].catName, "coin");
+    EXPECT_EQ(&items, &walls);
+}
+
+TEST_F(ObjectMeshes, WarmedWallsHoldIdleCopiesSoPlayMakesNoneAndGivingThemBackAllocatesNothing) {
+    MeshSetups_Walls::instance()->HeatMeshCache();
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), 12 * MeshPool_Warmup::kWallCopies);
+    const MeshSettings size = MeshSettings::emptyDim({10.2f, 10.2f});
+    std::vector<ClonedMeshInfo*> walls;
+    for (int i = 0; i < MeshPool_Warmup::kWallCopies; ++i) {
+        ClonedMeshInfo* wall = pool().GetFromAllMeshes(
+            "wall_helixor_teeth", size, VisualSettings::DefaultWall(QORHelpers::ColorSet::Gray));
+        ASSERT_NE(wall, nullptr);
+        EXPECT_TRUE(static_cast<PooledMeshCopy*>(wall)->live);
+        walls.push_back(wall);
+    }
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), 12 * MeshPool_Warmup::kWallCopies);
+    {
+        helixor::testing::AllocationScope allocations;
+        for (ClonedMeshInfo* wall : walls) wall->Recycle();
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    // Two more than were warmed at once make two new copies; the list of idle copies has room for all.
+    walls.clear();
+    for (int i = 0; i < MeshPool_Warmup::kWallCopies + 2; ++i)
+        walls.push_back(pool().GetFromAllMeshes("wall_helixor_teeth", size,
+                                                VisualSettings::DefaultWall(QORHelpers::ColorSet::Gray)));
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), 12 * MeshPool_Warmup::kWallCopies + 2);
+    const MeshPoolObject* master = static_cast<PooledMeshCopy*>(walls.front())->owner;
+    ASSERT_NE(master, nullptr);
+    EXPECT_GE(master->spare.capacity(), master->copies.size());
+}
+
+TEST_F(ObjectMeshes, WarmedItemsHoldTheirIdleCopies) {
+    MeshSetups_Items::instance()->HeatMeshCache();
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), 2 * MeshPool_Warmup::kItemCopies);
+    // The idle copies are hidden: none shows before a request.
+    pool().GetFromAllMeshes("coin", MeshSettings::empty(), VisualSettings::empty());
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), 2 * MeshPool_Warmup::kItemCopies);
+}
+
+TEST_F(ObjectMeshes, TheTriggerIsABoxOfItsDimensionsWithoutAMesh) {
+    MeshSettings box = MeshSettings::empty();
+    box.dim = {2.0f, 1.0f};
+    ClonedMeshInfo* e = pool().GetFromAllMeshes("event", box, VisualSettings::empty());
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->HasRendererLink());
+    EXPECT_EQ(e->fullMeshOOBB().Min, engine::Vector3(-2.0f, -1.0f, -0.1f));
+    EXPECT_EQ(e->fullMeshOOBB().Max, engine::Vector3(2.0f, 1.0f, 0.1f));
+    ASSERT_EQ(e->stripListOfStripsOfPoints().size(), 1u);
+    EXPECT_EQ(e->stripListOfStripsOfPoints()[0][0].size(), 4u);
+    EXPECT_EQ(ObjectMeshPool::BuildsRun(), 0);
+}
+
+TEST_F(ObjectMeshes, AnUnknownNameGetsNoCopyAndOneLine) {
+    pool().GetFromAllMeshes("coin", MeshSettings::empty(), VisualSettings::empty());
+    EXPECT_EQ(pool().GetFromAllMeshes("wall_square", MeshSettings::empty(), VisualSettings::empty()),
+              nullptr);
+    EXPECT_EQ(pool().GetFromAllMeshes("wall_square", MeshSettings::empty(), VisualSettings::empty()),
+              nullptr);
+    // Letter case matters: "Coin" is not the coin, and "Event" is not the trigger.
+    EXPECT_EQ(pool().GetFromAllMeshes("Coin", MeshSettings::empty(), VisualSettings::empty()), nullptr);
+    EXPECT_EQ(pool().GetFromAllMeshes("Event", MeshSettings::empty(), VisualSettings::empty()), nullptr);
+    int lines = 0;
+    for (const std::string& l : logs.Lines()) lines += l.find("\"wall_square\"") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(ObjectMeshes, ACopyTakesItsLookAndShowsInTheGame) {
+    VisualSettings vis =
+        VisualSettings::DefaultItem(true, QORHelpers::ColorSet::Yellow, true, QORHelpers::ColorSet::Brown);
+    auto* copy = static_cast<PooledMeshCopy*>(pool().GetFromAllMeshes("coin", MeshSettings::empty(), vis));
+    ASSERT_NE(copy, nullptr);
+    QORRendering::MeshRendererLinker* linker = copy->refMeshLinker.Get();
+    ASSERT_NE(linker, nullptr);
+    EXPECT_EQ(linker->lastSetMode, QORRendering::MeshRendererLinker::RenderingMode::Game3D);
+    auto* main = static_cast<engine::RecordingMaterial*>(linker->hackGetMainMaterial());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->textures["_LaserTex"],
+              QORRendering::TextureGenerator::GetTextureByColor4Type(QORHelpers::ColorSet::Yellow,
+                                                                     QORRendering::LightningCurveType::Laser4)
+                  .texture.Get());
+    for (const auto& r : linker->allRenderers) EXPECT_TRUE(r->enabled());
+    copy->SetAmbientUV({0.1f, 0.2f, 0.0f, 0.0f});
+    EXPECT_EQ(main->vectors["_AmbUV"], engine::Vector4(0.1f, 0.2f, 0.0f, 0.0f));
+    copy->Recycle();
+    for (const auto& r : linker->allRenderers) EXPECT_FALSE(r->enabled());
+    EXPECT_EQ(linker->hackGetMainMaterial(), nullptr);
+}
+
+TEST_F(ObjectMeshes, ACourseCoinShowsTheCoinColours) {
+    LevelObjectRequest r;
+    r.kind = "coin";
+    LevelObject* coin = LevelObjectRequests::Create(r);
+    ASSERT_NE(coin, nullptr);
+    auto* copy = static_cast<PooledMeshCopy*>(coin->refClonedMeshInfo);
+    auto* main = static_cast<engine::RecordingMaterial*>(copy->refMeshLinker->hackGetMainMaterial());
+    ASSERT_NE(main, nullptr);
+    using QORRendering::TextureGenerator;
+    EXPECT_EQ(main->textures["_LaserTex"],
+              TextureGenerator::GetTextureByColor4Type(QORHelpers::ColorSet::Yellow,
+                                                       QORRendering::LightningCurveType::Laser4)
+                  .texture.Get());
+    LevelObjectBase::ForceTerminateAllObjects();
+    LevelObjectBase::FinishAllNewlyCreatedObjects();
+}
+
+}  // namespace

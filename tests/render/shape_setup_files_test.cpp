@@ -1,0 +1,76 @@
+// The authored shape files as the set-ups' hierarchies: one file's parts, values, placement and
+// activity, a missing file, and the authored walls family building every wall of the warm-up list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/lumo_material_setups.h"
+#include "render/mesh_pool.h"
+#include "render/mesh_setup_families.h"
+#include "tests/render/render_test_support.h"
+
+namespace {
+
+using namespace Helixor;
+
+class ShapeSetupFiles : public render_test::RecordingRenderTest {};
+
+TEST_F(ShapeSetupFiles, AFileGivesItsSetUpClassNamedPartsShapesAndGroups) {
+    std::string setupClass;
+    auto bars = ReadShapeSetupFile("Helixor/MeshSetups_Walls/Wall_Helixor_Bars", setupClass);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(setupClass, "ShapeSetup_Helixor");
+    EXPECT_EQ(bars->Name(), "Wall_Helixor_Bars");
+    ASSERT_NE(bars->collector(), nullptr);
+    QORShape::ShapeNode* group = bars->Part("wallGroup");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->name, "Wall_Group");
+    EXPECT_EQ(bars->Part("noSuchField"), nullptr);
+    EXPECT_EQ(bars->Value("noSuchValue", 0.25f), 0.25f);
+
+    std::vector<QORShape::ShapeBase*> shapes;
+    bars->AllShapes(shapes);
+    ASSERT_EQ(shapes.size(), 5u);  // the hull and four drills, in file order
+    EXPECT_EQ(shapes.front()->node->name, "Hull");
+    EXPECT_EQ(shapes.back()->node->name, "Slot3");
+    std::vector<QORShape::ShapeRawGroup*> groups;
+    bars->AllGroups(groups);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->node, group);
+
+    // Placement moves the part in the world; an inactive parent hides its children.
+    QORShape::ShapeNode& slot = *shapes.back()->node;
+    bars->SetLocalPosition(slot, {1.0f, 2.0f, 0.0f});
+    bars->UpdateMatrices();
+    EXPECT_EQ(slot.localToWorld.GetPosition(), engine::Vector3(1.0f, 2.0f, 0.0f));
+    EXPECT_TRUE(bars->IsActiveInHierarchy(slot));
+    bars->SetActive(*group, false);
+    EXPECT_FALSE(bars->IsActiveInHierarchy(slot));
+    EXPECT_FALSE(bars->IsActiveInHierarchy(*group));
+}
+
+TEST_F(ShapeSetupFiles, AFileThatIsNotThereGivesNoSetUp) {
+    std::string setupClass = "left over";
+    EXPECT_EQ(ReadShapeSetupFile("Helixor/MeshSetups_Walls/NoSuchWall", setupClass), nullptr);
+    EXPECT_TRUE(setupClass.empty());
+}
+
+TEST_F(ShapeSetupFiles, TheAuthoredWallsBuildEveryWallOfTheWarmUpList) {
+    QORRendering::LumoMaterialSetups::Warmup();
+    MeshSetups_Walls::Warmup();
+    ASSERT_NE(MeshSetups_Walls::instance(), nullptr);
+    MeshSetups_Walls::instance()->HeatMeshCache();
+    const auto walls = MeshPool_Warmup::GetWarmupDataForType(MeshPool_Warmup::MeshType::Walls);
+    ASSERT_EQ(walls.size(), 12u);
+    EXPECT_EQ(ObjectMeshPool::MasterCount(), 12);
+    const int builds = ObjectMeshPool::BuildsRun();
+    for (const auto& w : walls) {
+        ClonedMeshInfo* copy =
+            ObjectMeshPool::Instance().GetFromAllMeshes(w.catName, w.ss, VisualSettings::empty());
+        EXPECT_NE(copy, nullptr) << w.catName;
+    }
+    EXPECT_EQ(ObjectMeshPool::BuildsRun(), builds);
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+// Drawn frames of the tunnel at 540 x 960 on the software GPU, compared with reviewed references: a
+// straight and a turning stretch of the main tube, each with a wall and a coin, fogged towards the world
+// colour by 90 m; a second run of the same scene gives the same frame. And the contact sheet of every
+// lookup texture (families side by side; in each, a column per curve and a row per colour set).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/jobs/task_queue.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "game/camera_controller.h"
+#include "game/tunnel_manager.h"
+#include "game/world/bit_setup.h"
+#include "game/world/section_owner.h"
+#include "game/world/tunnel_logic_system.h"
+#include "game/world/turn_setup.h"
+#include "game/world/world.h"
+#include "game/world/world_creator.h"
+#include "render/mesh_pool.h"
+#include "render/render_hooks.h"
+#include "render/render_manager.h"
+#include "render/texture_generator.h"
+#include "render/tunnel_gfx.h"
+#include "render/visual_factory.h"
+#include "render/warmers.h"
+#include "tests/render/fixture_shapes.h"
+#include "tests/render/render_test_support.h"
+#include "tests/support/image_compare.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+using namespace Helixor;
+using helixor::testing::Image;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class Owner : public SectionOwner {
+public:
+    int MyUniqueID() const override { return 3; }
+};
+
+// Every request is a 25 m section of the main tube; the turning kind swings heading and pitch.
+class TubeLogic : public TunnelLogicSystem {
+public:
+    explicit TubeLogic(bool turning) : turning_(turning) {}
+    ~TubeLogic() override {
+        for (TurnSetup*& t : turns_) QORCore::SetSharedRecyclable(t, static_cast<TurnSetup*>(nullptr));
+        if (tube_ != nullptr) tube_->FreeReference();
+    }
+    void InitLogicSystem() override { WorldCreator::GenerateNextBit(Next()); }
+    BitSetup* GetNextBit_Shared() override { return Next(); }
+
+private:
+    BitSetup* Next() {
+        if (tube_ == nullptr) {
+            VisualFactory::Reserver stepper(nullptr, VisualFactory::StepperIDs::Main_0, ReserveType::Tube);
+            VisualFactory::VisualComposite composite;
+            TunnelGFX::ColorStore colors;
+            colors.SetPair_Main(QORHelpers::ColorSet::Blue, TunnelGFX::RimCurve::HelixorGradient,
+                                QORHelpers::ColorSet::Gray, TunnelGFX::RimCurve::HelixorWB);
+            tube_ = TunnelGFX_Tube::CreateHelixorTube(
+                composite, stepper, TunnelGFX::Config::GetDefaultRimVisuals(nullptr, colors));
+            tube_->rimSetup_Shared()->ProcessLightingData(RimSetup::RimShadowMode_OBSOLETE::Auto);
+            tube_->globalBrightness = 0.4f;  // the stage logic's tube
+            tube_->AddReference();
+            visuals_ = {tube_};
+        }
+        static constexpr float kHeadings[] = {0.0f, 20.0f, 30.0f, -15.0f, -30.0f, 10.0f};
+        const int i = serial_++ % 6;
+        if (turns_[i] == nullptr) {
+            const engine::Vector3 phr = turning_
+                                            ? engine::Vector3(i % 2 == 0 ? 6.0f : -4.0f, kHeadings[i], 0.0f)
+                                            : engine::Vector3::zero();
+            QORCore::SetSharedRecyclable(turns_[i], TurnSetup::NewTurnSetup(phr, 25.0f));
+        }
+        return BitSetup::NewBitSetup(&owner_, turning_ ? BitType::Turn : BitType::Straight, turns_[i],
+                                     &visuals_);
+    }
+    bool turning_;
+    int serial_ = 0;
+    Owner owner_;
+    TurnSetup* turns_[6] = {};
+    VisualSetup* tube_ = nullptr;
+    BitSetup::VisualList visuals_;
+};
+
+class TunnelFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        render_test::ResetRendering();
+        engine::Time::Reset();
+        engine::Time::UseManualClock(true);
+        engine::Screen::SetSize(kWidth, kHeight);
+        engine::GraphicsSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
+        render_test::RegisterFixtureCurves();
+        render_test::RegisterFixtureFamilies();
+        QORRendering::RenderHooks::Install();
+        RunAllWarmers();
+    }
+    void TearDown() override {
+        render_test::ResetRendering();
+        QORRendering::RenderHooks::Uninstall();
+        engine::GraphicsDevice::Stop();
+        engine::Time::UseManualClock(false);
+        engine::Screen::SetSize(1280, 720);
+    }
+
+    // Flies 1.5 s at 20 m/s, places a grey wall 45 m and a coin 12 m ahead, draws one frame.
+    Image Fly(bool turning) {
+        QORCore::QORThreading2::TaskQueue::PreWarmup();
+        TunnelManager::StopTheTunnelSystem();
+        auto logic = std::make_unique<TubeLogic>(turning);
+        TunnelLogicSystem::Install(logic.get());
+        auto manager = std::make_unique<TunnelManager>();
+        TunnelManager::set_instance(manager.get());
+        manager->Init();
+        CameraController::setSpeedByChangeSpeed(20.0f, 500.0f);
+        QORRendering::RenderManager::SetWorldColor(WorldCreator::WorldColor());
+
+        auto cameraObject = engine::GameObject::Create("view");
+        engine::Camera& camera = cameraObject->AddComponent<engine::Camera>();
+        camera.fieldOfView = 80.0f;
+        camera.nearClipPlane = 0.2f;
+        camera.farClipPlane = 200.0f;
+        camera.backgroundColor = WorldCreator::WorldColor();
+
+        const float tick = 1.0f / 60.0f;
+        ClonedMeshInfo* wall = nullptr;
+        ClonedMeshInfo* coin = nullptr;
+        for (int f = 0; f < 90; ++f) {
+            manager->StepFrame(tick);
+            Lerper* player = WorldCreator::world->PlayerLerper();
+            if (f == 80) {
+                wall = Place("wall_helixor_bars", MeshSettings::emptyDim({10.2f, 10.2f}),
+                             VisualSettings::DefaultWall(QORHelpers::ColorSet::Gray), *player, 45.0f,
+                             {0.0f, 0.0f});
+                coin = Place("coin", MeshSettings::empty(),
+                             VisualSettings::DefaultItem(true, QORHelpers::ColorSet::Yellow, true,
+                                                         QORHelpers::ColorSet::Brown),
+                             *player, 12.0f, {2.5f, -3.5f});
+            }
+            cameraObject->transform().SetPosition(player->Pos());
+            cameraObject->transform().SetRotation(player->Rot());
+            QORRendering::RenderManager::UpdateAllMaterials(tick);
+        }
+        EXPECT_NE(wall, nullptr);
+        EXPECT_NE(coin, nullptr);
+        engine::GraphicsDevice::RenderFrame();
+        std::vector<std::uint8_t> rows;
+        engine::RenderTarget::ReadRGBA(nullptr, 0, 0, kWidth, kHeight, rows);
+        Image image = helixor::testing::FromBottomUpRows(kWidth, kHeight, rows.data());
+        if (wall != nullptr) wall->Recycle();
+        if (coin != nullptr) coin->Recycle();
+        engine::World::Instance().DestroyImmediate(cameraObject.Get());
+        manager.reset();
+        TunnelManager::StopTheTunnelSystem();
+        TunnelLogicSystem::Install(nullptr);
+        CameraController::ResetSpeed();
+        return image;
+    }
+
+    // A copy of the named mesh `ahead` metres in front of the cursor, at cross-section position xy.
+    static ClonedMeshInfo* Place(const char* name, MeshSettings mesh, VisualSettings vis, const Lerper& from,
+                                 float ahead, engine::Vector2 xy) {
+        ClonedMeshInfo* copy = ObjectMeshPool::Instance().GetFromAllMeshes(name, mesh, vis);
+        if (copy == nullptr) return nullptr;
+        Lerper* at = Lerper::NewTempLerper(from);
+        bool lost = false;
+        at->StepInGameArea(ahead, lost);
+        at->evaluateMe();
+        copy->SetLocalPosition(at->Pos() + at->Rot() * engine::Vector3(xy.x, xy.y, 0.0f));
+        copy->SetLocalRotation(at->Rot());
+        copy->SetAmbientUV({xy.x / 10.0f * 0.49f, xy.y / 10.0f * 0.49f, 0.0f, 0.0f});
+        at->Recycle();
+        return copy;
+    }
+
+    // Keeps the warm-up's reports about the absent shape files off the output.
+    helixor::testing::LogCapture quiet;
+};
+
+// Each stretch from a fresh start, twice: the reference, then the same frame byte for byte.
+TEST_F(TunnelFrames, AStraightStretchMatchesItsReferenceAndRepeats) {
+    const Image first = Fly(false);
+    std::string report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(first, "tunnel_straight_540x960", 2, 0.002, &report))
+        << report;
+    TearDown();
+    SetUp();
+    EXPECT_TRUE(first.rgba == Fly(false).rgba);
+}
+
+TEST_F(TunnelFrames, ATurningStretchMatchesItsReferenceAndRepeats) {
+    const Image first = Fly(true);
+    std::string report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(first, "tunnel_turning_540x960", 2, 0.002, &report))
+        << report;
+    TearDown();
+    SetUp();
+    EXPECT_TRUE(first.rgba == Fly(true).rgba);
+}
+
+TEST_F(TunnelFrames, TheLookupTexturesContactSheetMatchesItsReference) {
+    using TT = QORRendering::TextureGenerator::TextureType;
+    constexpr int kCell = 8;  // 6 texels and a gap of 2
+    constexpr int kRow = 66;  // 64 texels and a gap of 2
+    int columns = 0;
+    for (TT t : {TT::Rims, TT::MathColors, TT::Glows, TT::Lightning})
+        columns += QORRendering::TextureGenerator::CurveCount(t) + 1;
+    Image sheet;
+    sheet.width = columns * kCell;
+    sheet.height = 12 * kRow;
+    sheet.rgba.assign(static_cast<std::size_t>(sheet.width * sheet.height * 4), 0);
+    int column = 0;
+    for (TT t : {TT::Rims, TT::MathColors, TT::Glows, TT::Lightning}) {
+        const int count = QORRendering::TextureGenerator::CurveCount(t);
+        const auto& family = QORRendering::TextureGenerator::Family(t);
+        ASSERT_EQ(static_cast<int>(family.size()), count * 12);
+        for (int c = 0; c < 12; ++c) {
+            for (int k = 0; k < count; ++k) {
+                std::vector<engine::Color32> texels;
+                ASSERT_TRUE(family[static_cast<std::size_t>(k + c * count)].tex->ReadBackFromGpu(texels));
+                for (int y = 0; y < 64; ++y) {
+                    for (int x = 0; x < 6; ++x) {
+                        const engine::Color32 p = texels[static_cast<std::size_t>(x + y * 6)];
+                        // Rows from the top of the sheet; v = 1 at the top of each cell. Alpha shown opaque
+                        // so that grey textures (alpha 0) show their greys.
+                        const int sx = (column + k) * kCell + x;
+                        const int sy = c * kRow + (63 - y);
+                        std::uint8_t* out =
+                            &sheet.rgba[static_cast<std::size_t>((sy * sheet.width + sx) * 4)];
+                        out[0] = p.r;
+                        out[1] = p.g;
+                        out[2] = p.b;
+                        out[3] = 255;
+                    }
+                }
+            }
+        }
+        column += count + 1;
+    }
+    std::string report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(sheet, "lookup_textures_contact_sheet", 1, 0.0, &report))
+        << report;
+}
+
+}  // namespace
