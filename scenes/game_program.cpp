@@ -6,6 +6,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
 #include "game/logic/logic.h"
+#include "render/render_hooks.h"
 #include "scenes/play_neighbours.h"
 #include "scenes/startup_scenes.h"
 
@@ -15,6 +16,8 @@ void GameProgram::Install() {
     QORGame::StartupSeams::Install();
     PlayNeighbours::Install();
     engine::GraphicsDevice::InstallInApplication();
+    // The tunnel's rims and uploads, the shapes' renderers and the object mesh pool.
+    QORRendering::RenderHooks::Install();
 }
 
 void GameProgram::Start() {
