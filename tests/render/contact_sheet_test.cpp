@@ -18,6 +18,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "game/camera_controller.h"
 #include "game/world/world_creator.h"
 #include "render/mesh_pool.h"
 #include "render/render_hooks.h"
@@ -39,6 +40,9 @@ constexpr int kColumns = 5;
 constexpr float kFieldOfView = 80.0f;  // the player's camera
 // A wall stands across the whole tube; at this distance its rim (radius about 10.4) fills the tile.
 constexpr float kWallDistance = 13.5f;
+
+constexpr float kTubeRadius = 10.4f;
+constexpr float kRimLight = 0.02f;
 
 struct Entry {
     std::string name;
@@ -85,8 +89,10 @@ protected:
         // No fixture stands in: the warm-up reads the authored curve stores and shape families.
         QORRendering::RenderHooks::Install();
         RunAllWarmers();
+        CameraController::setSpeedByChangeSpeed(20.0f, 500.0f);
     }
     void TearDown() override {
+        CameraController::ResetSpeed();
         render_test::ResetRendering();
         QORRendering::RenderHooks::Uninstall();
         engine::GraphicsDevice::Stop();
@@ -110,6 +116,22 @@ protected:
         return entries;
     }
 
+    // The objects take their ambient light from the rims around the player: a blue and grey ring of the
+    // tube's radius in every sector, taken in whole (one long step at flight speed) before the frame.
+    static void LightFromTheTube() {
+        QORRendering::RenderManager::StartAmbientCalc();
+        constexpr int kSegments = 24;
+        for (int k = 0; k < kSegments; ++k) {
+            const float a0 = 2.0f * 3.14159265f * static_cast<float>(k) / kSegments;
+            const float a1 = 2.0f * 3.14159265f * static_cast<float>(k + 1) / kSegments;
+            QORRendering::RenderManager::AddAmbientRim(
+                QORHelpers::ColorSet::Blue, QORHelpers::ColorSet::Gray,
+                {kTubeRadius * std::sin(a0), kTubeRadius * std::cos(a0)},
+                {kTubeRadius * std::sin(a1), kTubeRadius * std::cos(a1)}, kRimLight, kRimLight);
+        }
+        QORRendering::RenderManager::UpdateAllMaterials(1.0f);
+    }
+
     // One object alone in front of the camera, drawn and read back; false when the pool has no copy.
     bool DrawTile(const Entry& entry, engine::Camera& camera, Image& tile) {
         ClonedMeshInfo* copy =
@@ -127,7 +149,7 @@ protected:
         copy->SetLocalPosition(at);
         copy->SetLocalRotation(engine::Quaternion::identity());
         copy->SetAmbientUV({0.0f, 0.0f, 0.0f, 0.0f});
-        QORRendering::RenderManager::UpdateAllMaterials(1.0f / 60.0f);
+        LightFromTheTube();
         camera.backgroundColor = WorldCreator::WorldColor();
         engine::GraphicsDevice::RenderFrame();
         std::vector<std::uint8_t> rows;
