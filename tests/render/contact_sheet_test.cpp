@@ -5,12 +5,15 @@
 // must report nothing, and every tile must show its object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/startup/game_runtime_setup.h"
+#include "engine/math/mathf.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
@@ -38,10 +41,10 @@ using MeshType = MeshPool_Warmup::MeshType;
 constexpr int kTile = 96;
 constexpr int kColumns = 5;
 constexpr float kFieldOfView = 80.0f;  // the player's camera
-// A wall stands across the whole tube; at this distance its rim (radius about 10.4) fills the tile.
+// A wall stands across the whole tube; at this distance its rim (the tube's radius) fills the tile.
 constexpr float kWallDistance = 13.5f;
-
 constexpr float kTubeRadius = 10.4f;
+// The brightness each reported rim segment lends the ambient light: walls show their faces, not glare.
 constexpr float kRimLight = 0.02f;
 
 struct Entry {
@@ -122,8 +125,8 @@ protected:
         QORRendering::RenderManager::StartAmbientCalc();
         constexpr int kSegments = 24;
         for (int k = 0; k < kSegments; ++k) {
-            const float a0 = 2.0f * 3.14159265f * static_cast<float>(k) / kSegments;
-            const float a1 = 2.0f * 3.14159265f * static_cast<float>(k + 1) / kSegments;
+            const float a0 = 360.0f * engine::Mathf::Deg2Rad * static_cast<float>(k) / kSegments;
+            const float a1 = 360.0f * engine::Mathf::Deg2Rad * static_cast<float>(k + 1) / kSegments;
             QORRendering::RenderManager::AddAmbientRim(
                 QORHelpers::ColorSet::Blue, QORHelpers::ColorSet::Gray,
                 {kTubeRadius * std::sin(a0), kTubeRadius * std::cos(a0)},
@@ -142,7 +145,7 @@ protected:
             // Smaller objects stand closer, their box centred on the axis and filling about 80% of the tile.
             const QORMaths::OOBB_3D_Thin& box = copy->fullMeshOOBB();
             const float half = 0.5f * std::max(box.Width(), box.Height()) / 0.8f;
-            const float distance = half / std::tan(0.5f * kFieldOfView * 3.14159265f / 180.0f);
+            const float distance = half / std::tan(0.5f * kFieldOfView * engine::Mathf::Deg2Rad);
             at = engine::Vector3(-0.5f * (box.Min.x + box.Max.x), -0.5f * (box.Min.y + box.Max.y),
                                  distance - box.Min.z);
         }
