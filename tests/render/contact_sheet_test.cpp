@@ -75,6 +75,35 @@ VisualSettings LookOf(MeshType type, const std::string& name) {
     return VisualSettings::empty();
 }
 
+// The warnings of the mesh, shape, maths and render channels while it lives: the authored data builds
+// and draws without any.
+class Reports {
+public:
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const auto* capture : {&mesh_, &shapes_, &maths_, &render_}) {
+            for (std::string& line : capture->Lines()) {
+                // Explosion templates and baked edge lasers have no maker in this program yet, and the
+                // flare, sky, overlay and UI kinds of the material store no shader: said once each, not
+                // a fault of the shapes. The level objects' own shader must be there.
+                const bool otherShader = line.find("no shader source") != std::string::npos &&
+                                         line.find("level_object") == std::string::npos;
+                if (otherShader || line.find("no explosion hook") != std::string::npos ||
+                    line.find("no laser bake hook") != std::string::npos)
+                    continue;
+                lines.push_back(std::move(line));
+            }
+        }
+        return lines;
+    }
+
+private:
+    helixor::testing::LogCapture mesh_{engine::LogChannel::Mesh, engine::LogLevel::Warning};
+    helixor::testing::LogCapture shapes_{engine::LogChannel::Shapes, engine::LogLevel::Warning};
+    helixor::testing::LogCapture maths_{engine::LogChannel::Maths, engine::LogLevel::Warning};
+    helixor::testing::LogCapture render_{engine::LogChannel::Render, engine::LogLevel::Warning};
+};
+
 class ContactSheet : public ::testing::TestWithParam<engine::GraphicsApi> {
 protected:
     void SetUp() override {
@@ -163,32 +192,11 @@ protected:
         return true;
     }
 
-    // The warnings of the mesh, shape, maths and render channels from the warm-up on: the authored data
-    // builds and draws without a report.
-    std::vector<std::string> Reports() const {
-        std::vector<std::string> lines;
-        for (const auto* capture : {&mesh_, &shapes_, &maths_, &render_}) {
-            for (std::string& line : capture->Lines()) {
-                // Explosion templates and baked edge lasers have no maker in this program yet, and the
-                // flare, sky, overlay and UI kinds of the material store no shader: said once each, not
-                // a fault of the shapes. The level objects' own shader must be there.
-                const bool otherShader = line.find("no shader source") != std::string::npos &&
-                                         line.find("level_object") == std::string::npos;
-                if (otherShader || line.find("no explosion hook") != std::string::npos ||
-                    line.find("no laser bake hook") != std::string::npos)
-                    continue;
-                lines.push_back(std::move(line));
-            }
-        }
-        return lines;
-    }
+    // What the warm-up reports.
+    Reports warmUpReports;
 
 private:
     std::string previousGame_;
-    helixor::testing::LogCapture mesh_{engine::LogChannel::Mesh, engine::LogLevel::Warning};
-    helixor::testing::LogCapture shapes_{engine::LogChannel::Shapes, engine::LogLevel::Warning};
-    helixor::testing::LogCapture maths_{engine::LogChannel::Maths, engine::LogLevel::Warning};
-    helixor::testing::LogCapture render_{engine::LogChannel::Render, engine::LogLevel::Warning};
 };
 
 // Pixels of the tile that differ from its corner (the background) by more than a faint shade.
@@ -210,6 +218,8 @@ int CoveredPixels(const Image& tile) {
 }
 
 TEST_P(ContactSheet, EveryWallItemAndStructureShowsAndTheSheetMatchesItsReference) {
+    for (const std::string& line : warmUpReports.Lines()) ADD_FAILURE() << "the warm-up logged: " << line;
+    const Reports drawing;
     const std::vector<Entry> entries = Entries();
     // Twelve walls, coin and star, six enemies and structures.
     ASSERT_EQ(entries.size(), 20u);
@@ -230,7 +240,10 @@ TEST_P(ContactSheet, EveryWallItemAndStructureShowsAndTheSheetMatchesItsReferenc
     sheet.rgba.assign(static_cast<std::size_t>(sheet.width * sheet.height * 4), 0);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Image tile;
-        ASSERT_TRUE(DrawTile(entries[i], camera, tile)) << entries[i].name;
+        if (!DrawTile(entries[i], camera, tile)) {
+            ADD_FAILURE() << "no copy of " << entries[i].name << " to draw";
+            continue;
+        }
         // A missing, culled or black mesh leaves the tile (nearly) empty.
         EXPECT_GT(CoveredPixels(tile), kTile * kTile / 50) << entries[i].name << " is not drawn";
         const int ox = static_cast<int>(i) % kColumns * kTile;
@@ -247,7 +260,7 @@ TEST_P(ContactSheet, EveryWallItemAndStructureShowsAndTheSheetMatchesItsReferenc
     EXPECT_TRUE(helixor::testing::MatchesReferenceForApi(sheet, "level_objects_contact_sheet", ApiTag(), 2,
                                                          0.002, &report))
         << report;
-    for (const std::string& line : Reports()) ADD_FAILURE() << "logged: " << line;
+    for (const std::string& line : drawing.Lines()) ADD_FAILURE() << "logged while drawing: " << line;
 }
 
 HELIXOR_RENDER_TEST_APIS(ContactSheet);
