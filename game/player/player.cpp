@@ -31,7 +31,7 @@ Player::Player() {
 
 Player::~Player() {
     if (_instance == this) _instance = nullptr;
-    if (&TunnelPlayer::Get() == this) TunnelPlayer::Install(nullptr);
+    TunnelPlayer::Uninstall(this);
 }
 
 void Player::Awake() {
@@ -58,7 +58,7 @@ void Player::Start() {
 
 void Player::OnDestroy() {
     if (_instance == this) _instance = nullptr;
-    if (&TunnelPlayer::Get() == this) TunnelPlayer::Install(nullptr);
+    TunnelPlayer::Uninstall(this);
 }
 
 Player* Player::instance() {

@@ -14,6 +14,10 @@ public:
     // The installed player, or a shared stand-in when none is installed.
     static TunnelPlayer& Get();
     static void Install(TunnelPlayer* player) { _installed = player; }
+    // Takes the player out only when it is the one installed (asking Get() would report the stand-in).
+    static void Uninstall(const TunnelPlayer* player) {
+        if (_installed == player) _installed = nullptr;
+    }
 
     // The rig's current speed in m/s.
     virtual float CurRawSpeed() const;

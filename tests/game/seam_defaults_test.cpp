@@ -121,5 +121,18 @@ TEST_F(SeamDefaults, InstalledPartsSayNothing) {
     EXPECT_EQ(Mentions("TunnelLogicSystem (the logic registry)"), 1);
 }
 
+TEST_F(SeamDefaults, APlayerThatGoesAwayTakesItselfOutWithoutAskingForTheStandIn) {
+    QORCore::ProductRun::Begin();
+    struct Craft : TunnelPlayer {};
+    Craft installed, other;
+    TunnelPlayer::Install(&installed);
+    TunnelPlayer::Uninstall(&other);  // not the installed one: nothing changes
+    EXPECT_EQ(&TunnelPlayer::Get(), &installed);
+    TunnelPlayer::Uninstall(&installed);
+    TunnelPlayer::Uninstall(&installed);  // a destructor after OnDestroy
+    EXPECT_EQ(Mentions("TunnelPlayer (the player craft)"), 0)
+        << "taking a player out is not a use of the stand-in";
+}
+
 }  // namespace
 }  // namespace Helixor
