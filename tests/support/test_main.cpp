@@ -36,7 +36,7 @@ void PinTheEGLDriver() {
 }
 // ctest runs every test case as a process of its own, many at once, and several fixtures keep their
 // files under a fixed name in the temporary folder: each test process gets a temporary folder of its
-// own (children it starts share it), removed when it ends.
+// own (children it starts share it), removed when it ends, with the save folder inside it.
 void UseATemporaryFolderOfOurOwn() {
     if (std::getenv("HELIXOR_TEST_TMPDIR") != nullptr) return;  // a child of a test process
     std::error_code error;
@@ -47,6 +47,9 @@ void UseATemporaryFolderOfOurOwn() {
     if (error) return;
     setenv("TMPDIR", own.c_str(), 1);
     setenv("HELIXOR_TEST_TMPDIR", own.c_str(), 1);
+    // Save files too: a test that starts the save layer without choosing a folder must not write into
+    // the user's own (the system's per-user folder).
+    setenv("HELIXOR_DATA_DIR", (own / "data").c_str(), 0);
     static const pid_t owner = ::getpid();
     std::atexit([] {
         if (::getpid() != owner) return;  // a forked child ending: the folder is still the parent's
