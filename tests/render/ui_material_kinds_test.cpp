@@ -155,6 +155,15 @@ TEST_P(UIMaterialKinds, AnExtruderDrawsOnlyInsideItsRectangleLitFromBottomToTop)
     EXPECT_EQ(PixelAt(26, 26), (std::vector<int>{210, 20, 30, 255}));
     EXPECT_EQ(PixelAt(26, 38), (std::vector<int>{10, 20, 230, 255}));
     EXPECT_EQ(PixelAt(38, 32), (std::vector<int>{10, 20, 30, 255}));
+
+    // A mesh that was not extruded carries the default tangent (an empty rectangle): nothing is clipped.
+    const engine::Vector4 plain(1.0f, 0.0f, 0.0f, -1.0f);
+    const engine::Vector4 plainTangents[] = {plain, plain, plain, plain};
+    mesh.SetTangents(plainTangents);
+    text.SetTexture("_LightingGradient", &Texels(1, 2, {Bytes(0, 100, 0), Bytes(0, 100, 0)}));
+    Frames(1);
+    EXPECT_EQ(PixelAt(26, 32), (std::vector<int>{10, 120, 30, 255}));
+    EXPECT_EQ(PixelAt(38, 32), (std::vector<int>{10, 120, 30, 255}));
 }
 
 HELIXOR_RENDER_TEST_APIS(UIMaterialKinds);
