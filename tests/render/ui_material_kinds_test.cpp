@@ -111,20 +111,25 @@ TEST_P(UIMaterialKinds, DarkenKeepsTheSmallerChannelAndAdditiveAddsAfterIt) {
     GLMaterial& darken = Copy(LumoMaterialType::UI_Shape_Darken);
     GLMaterial& add = Copy(LumoMaterialType::UI_Shape_Add);
     add.SetFloat("_Power", 0.5f);
-    // Darken lies farther, so it is drawn first and the additive draw follows it.
+    // Side by side: whichever is drawn first, the equation changes between the two draws.
     render_test::MakeQuad("darken", render_test::MakeQuadMesh(2.0f, Color32(50, 200, 100, 255)), darken,
                           {-1.5f, 0.0f, 1.0f});
     render_test::MakeQuad("add", render_test::MakeQuadMesh(2.0f, Color32(80, 120, 60, 255)), add,
                           {1.5f, 0.0f, 0.0f});
-    Frames(1);
-    EXPECT_EQ(PixelAt(24, 32), (std::vector<int>{50, 150, 100, 255}));
-    EXPECT_EQ(PixelAt(41, 32), (std::vector<int>{140, 210, 230, 255}));
-    EXPECT_EQ(PixelAt(2, 2), (std::vector<int>{100, 150, 200, 255}));
+    // The first frame links both programs; the second switches the equation between the two draws.
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        Frames(1);
+        EXPECT_EQ(PixelAt(24, 32), (std::vector<int>{50, 150, 100, 255}));
+        EXPECT_EQ(PixelAt(41, 32), (std::vector<int>{140, 210, 230, 255}));
+        EXPECT_EQ(PixelAt(2, 2), (std::vector<int>{100, 150, 200, 255}));
+    }
 
     // At no power a darkening shape leaves the frame as it is.
     darken.SetFloat("_Power", 0.0f);
     Frames(1);
     EXPECT_EQ(PixelAt(24, 32), (std::vector<int>{100, 150, 200, 255}));
+    EXPECT_EQ(PixelAt(41, 32), (std::vector<int>{140, 210, 230, 255}));
 }
 
 TEST_P(UIMaterialKinds, AShapeSamplesItsLookupAtUv0ScaledByPower) {
