@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/logic/logic.h"
 #include "render/render_hooks.h"
+#include "render/ui_material_install.h"
 #include "scenes/play_neighbours.h"
 #include "scenes/startup_scenes.h"
 
@@ -18,6 +19,7 @@ void GameProgram::Install() {
     engine::GraphicsDevice::InstallInApplication();
     // The tunnel's rims and uploads, the shapes' renderers and the object mesh pool.
     QORRendering::RenderHooks::Install();
+    QORRendering::UIMaterialInstall::Install();
 }
 
 void GameProgram::Start() {

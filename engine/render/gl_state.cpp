@@ -46,6 +46,22 @@ GLenum Factor(BlendFactor factor) {
     return GL_ONE;
 }
 
+GLenum Equation(BlendOp op) {
+    switch (op) {
+        case BlendOp::Add:
+            return GL_FUNC_ADD;
+        case BlendOp::Subtract:
+            return GL_FUNC_SUBTRACT;
+        case BlendOp::ReverseSubtract:
+            return GL_FUNC_REVERSE_SUBTRACT;
+        case BlendOp::Min:
+            return GL_MIN;
+        case BlendOp::Max:
+            return GL_MAX;
+    }
+    return GL_FUNC_ADD;
+}
+
 // Depth is reversed (near 1, far 0): "less" in the material's terms is GL's "greater".
 GLenum DepthFunction(CompareFunction compare) {
     switch (compare) {
@@ -77,6 +93,7 @@ void WriteAll(const RenderState& state) {
         glDisable(GL_BLEND);
     }
     glBlendFunc(Factor(state.srcBlend), Factor(state.dstBlend));
+    glBlendEquation(Equation(state.blendOp));
     if (state.cull == CullMode::Off) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -147,6 +164,7 @@ void GLState::Apply(const RenderState& state) {
     }
     if (was.srcBlend != state.srcBlend || was.dstBlend != state.dstBlend)
         glBlendFunc(Factor(state.srcBlend), Factor(state.dstBlend));
+    if (was.blendOp != state.blendOp) glBlendEquation(Equation(state.blendOp));
     if (was.cull != state.cull) {
         if (state.cull == CullMode::Off) {
             glDisable(GL_CULL_FACE);

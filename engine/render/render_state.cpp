@@ -10,6 +10,7 @@ namespace {
 struct StateIds {
     int srcBlend = PropertyNames::ToID("_SrcBlend");
     int dstBlend = PropertyNames::ToID("_DstBlend");
+    int blendOp = PropertyNames::ToID("_BlendOp");
     int cull = PropertyNames::ToID("_Cull");
     int zWrite = PropertyNames::ToID("_ZWrite");
     int zTest = PropertyNames::ToID("_ZTest");
@@ -32,7 +33,8 @@ bool InTable(float value, int last, int& out) {
 
 bool RenderState::IsStateProperty(int id) {
     const StateIds& ids = Ids();
-    return id == ids.srcBlend || id == ids.dstBlend || id == ids.cull || id == ids.zWrite || id == ids.zTest;
+    return id == ids.srcBlend || id == ids.dstBlend || id == ids.blendOp || id == ids.cull ||
+           id == ids.zWrite || id == ids.zTest;
 }
 
 bool RenderState::ApplyProperty(int id, float value) {
@@ -42,6 +44,8 @@ bool RenderState::ApplyProperty(int id, float value) {
         if (InTable(value, 10, number)) srcBlend = static_cast<BlendFactor>(number);
     } else if (id == ids.dstBlend) {
         if (InTable(value, 10, number)) dstBlend = static_cast<BlendFactor>(number);
+    } else if (id == ids.blendOp) {
+        if (InTable(value, 4, number)) blendOp = static_cast<BlendOp>(number);
     } else if (id == ids.cull) {
         if (InTable(value, 2, number)) cull = static_cast<CullMode>(number);
     } else if (id == ids.zWrite) {

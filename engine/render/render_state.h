@@ -1,8 +1,9 @@
 #pragma once
 // The fixed-function state a material draws with: blending, depth test and write, face culling and
 // the render queue. The numbers are the ones the game's materials use as float properties
-// ("_SrcBlend" 5 with "_DstBlend" 10 is alpha blending, "_Cull" 0 is off, "_ZWrite" 0 is off), so one
-// table serves the properties, the shader defaults and the GL calls.
+// ("_SrcBlend" 5 with "_DstBlend" 10 is alpha blending, "_BlendOp" 3 keeps the smaller of source and
+// destination, "_Cull" 0 is off, "_ZWrite" 0 is off), so one table serves the properties, the shader
+// defaults and the GL calls.
 //
 // Depth runs reversed (near 1, far 0, cleared to 0): a compare function is stated as for ordinary
 // depth ("LessEqual" passes what is nearer or as near) and turned into the reversed GL test.
@@ -24,6 +25,9 @@ enum class BlendFactor : std::int32_t {
     SrcAlphaSaturate = 9,
     OneMinusSrcAlpha = 10,
 };
+
+// How the weighted source and destination combine. Min and Max ignore the factors (GL's rule).
+enum class BlendOp : std::int32_t { Add = 0, Subtract = 1, ReverseSubtract = 2, Min = 3, Max = 4 };
 
 enum class CullMode : std::int32_t { Off = 0, Front = 1, Back = 2 };
 
@@ -52,16 +56,19 @@ constexpr int Overlay = 4000;
 struct RenderState {
     BlendFactor srcBlend = BlendFactor::One;
     BlendFactor dstBlend = BlendFactor::Zero;
+    BlendOp blendOp = BlendOp::Add;
     CullMode cull = CullMode::Off;
     bool zWrite = true;
     CompareFunction zTest = CompareFunction::LessEqual;
     int queue = RenderQueue::Geometry;
 
-    bool blends() const { return srcBlend != BlendFactor::One || dstBlend != BlendFactor::Zero; }
+    bool blends() const {
+        return srcBlend != BlendFactor::One || dstBlend != BlendFactor::Zero || blendOp != BlendOp::Add;
+    }
     friend bool operator==(const RenderState&, const RenderState&) = default;
 
-    // A state property's new value ("_SrcBlend", "_DstBlend", "_Cull", "_ZWrite", "_ZTest"); values
-    // outside a table are ignored. True when the name is one of them.
+    // A state property's new value ("_SrcBlend", "_DstBlend", "_BlendOp", "_Cull", "_ZWrite", "_ZTest");
+    // values outside a table are ignored. True when the name is one of them.
     bool ApplyProperty(int propertyId, float value);
     static bool IsStateProperty(int propertyId);
 };

@@ -117,6 +117,17 @@ std::optional<CompareFunction> ParseCompare(std::string_view word) {
     return std::nullopt;
 }
 
+std::optional<BlendOp> ParseBlendOp(std::string_view word) {
+    static const std::pair<std::string_view, BlendOp> names[] = {
+        {"add", BlendOp::Add}, {"sub", BlendOp::Subtract}, {"revsub", BlendOp::ReverseSubtract},
+        {"min", BlendOp::Min}, {"max", BlendOp::Max},
+    };
+    for (const auto& [name, value] : names) {
+        if (word == name) return value;
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<ShaderProgram> BuildVariant(const std::string& source, bool skinned, std::string& error) {
     const GraphicsApi api = GraphicsDevice::api();
     return ShaderProgram::Build(Shader::StagePreamble(api, false, skinned) + source,
@@ -173,6 +184,12 @@ void Shader::ParseDirectives() {
                     state_.srcBlend = static_cast<BlendFactor>(src);
                     state_.dstBlend = static_cast<BlendFactor>(dst);
                 }
+            } else if (what == "blendop") {
+                std::string value;
+                words >> value;
+                const auto op = ParseBlendOp(value);
+                understood = op.has_value();
+                if (op) state_.blendOp = *op;
             } else if (what == "zwrite") {
                 std::string value;
                 words >> value;

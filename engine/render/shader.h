@@ -3,7 +3,7 @@
 // vertex stage under HX_VERTEX, the fragment stage under HX_FRAGMENT), which may include the shared
 // "include/common.glsl". The version header ("330 core", or "300 es" with default precisions) is put
 // in front at load, so one source serves both APIs. Lines of the form
-//     #pragma helixor queue 3000 | blend 5 10 | zwrite off | cull back | ztest always
+//     #pragma helixor queue 3000 | blend 5 10 | blendop min | zwrite off | cull back | ztest always
 //     #pragma helixor default _Color 1 1 1 1
 // give the kind's render state and property defaults (GLSL compilers ignore them anyway).
 //

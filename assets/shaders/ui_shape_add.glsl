@@ -1,0 +1,9 @@
+// Shapes added over what is behind them.
+#pragma helixor queue 3000
+#pragma helixor zwrite off
+#pragma helixor ztest always
+#pragma helixor cull off
+#pragma helixor blend 1 1
+#pragma helixor default _Power 1
+#pragma helixor default _MainTex white
+#include "include/ui_shape.glsl"

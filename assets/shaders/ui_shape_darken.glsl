@@ -1,0 +1,11 @@
+// Shapes that keep the darker of their colour and what is behind, channel by channel.
+#pragma helixor queue 3000
+#pragma helixor zwrite off
+#pragma helixor ztest always
+#pragma helixor cull off
+#pragma helixor blend 1 1
+#pragma helixor blendop min
+#pragma helixor default _Power 1
+#pragma helixor default _MainTex white
+#define HX_UI_TOWARDS_WHITE
+#include "include/ui_shape.glsl"

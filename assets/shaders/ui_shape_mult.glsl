@@ -1,0 +1,10 @@
+// Shapes multiplying what is behind them.
+#pragma helixor queue 3000
+#pragma helixor zwrite off
+#pragma helixor ztest always
+#pragma helixor cull off
+#pragma helixor blend 2 0
+#pragma helixor default _Power 1
+#pragma helixor default _MainTex white
+#define HX_UI_TOWARDS_WHITE
+#include "include/ui_shape.glsl"

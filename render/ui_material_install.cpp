@@ -1,0 +1,54 @@
+#include "render/ui_material_install.h"
+
+#include <string>
+
+#include "engine/scene/log.h"
+#include "render/curve_stores.h"
+#include "render/lumo_material.h"
+#include "render/lumo_material_setups.h"
+#include "render/texture_generator.h"
+#include "uikit/effects/ui_materials.h"
+
+namespace QORRendering {
+namespace {
+
+// The toolkit numbers its kinds as the store does.
+engine::Material* MaterialOfKind(QORUI::LumoMaterialType kind) {
+    LumoMaterial* material = LumoMaterialSetups::GetMaterialRef(static_cast<LumoMaterialType>(kind));
+    return material != nullptr ? material->material0() : nullptr;
+}
+
+engine::Texture* LookupTexture(QORHelpers::ColorSet color, QORUI::LookupFamily family) {
+    TextureGenerator::QorTexture found;
+    switch (family) {
+        case QORUI::LookupFamily::GlowSmooth:
+            found = TextureGenerator::GetTextureByColor4Type(color, CurveGlowStore::CurveType::Smooth);
+            break;
+        case QORUI::LookupFamily::MathsGamma:
+            found = TextureGenerator::GetTextureByColor4Type(color, CurveMathStore::CurveType::Gamma);
+            break;
+        case QORUI::LookupFamily::MathsLinear:
+            found = TextureGenerator::GetTextureByColor4Type(color, CurveMathStore::CurveType::Linear);
+            break;
+    }
+    return found.texture.Get();
+}
+
+engine::Texture* ShapeLighting(QORHelpers::ColorSet color, int curve) {
+    if (curve < 0 || curve >= static_cast<int>(LightningCurveType::Last)) {
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "UI shape lighting: no lightning curve " + std::to_string(curve));
+        return nullptr;
+    }
+    return TextureGenerator::GetTextureByColor4Type(color, static_cast<LightningCurveType>(curve))
+        .texture.Get();
+}
+
+}  // namespace
+
+void UIMaterialInstall::Install() {
+    QORUI::UIMaterials::Install(MaterialOfKind, LookupTexture);
+    QORUI::UIMaterials::InstallShapeLighting(ShapeLighting);
+}
+
+}  // namespace QORRendering
