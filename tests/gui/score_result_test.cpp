@@ -13,6 +13,7 @@
 #include "app/services/social_api.h"
 #include "app/startup/game_runtime_setup.h"
 #include "engine/platform/games_service.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "game/player/player_neighbours.h"
@@ -300,6 +301,22 @@ TEST_F(ScoreResult, ExitThenDeathKeepsTheExit) {
     EXPECT_EQ(player.ForcedADCounter(), 1);
     EXPECT_FALSE(GUI_Score::IsNextButtonShown());
     EXPECT_EQ(GUI_Score::ResultLabelText(), std::string());
+}
+
+TEST_F(ScoreResult, HidingTheScreenForgetsTheResultAndTheRunsScores) {
+    engine::Handle<engine::GameObject> object = engine::GameObject::Create("score");
+    GUI_Score& screen = object->AddComponent<GUI_Score>();
+    PlayEndless(300);
+    gm->SummedScores.coinsCollected = 12;
+    GUI_Score::SetCurrentLevelResult(LR::Exit);
+    screen.HidePanel();
+    EXPECT_EQ(GUI_Score::lastGameResult, LR::None);
+    EXPECT_FALSE(GUI_Score::bonusVideoAvailableForThisScore);
+    EXPECT_EQ(GUI_Score::lastResultGainedCoins, 0);
+    EXPECT_EQ(gm->SummedScores.coinsCollected, 0);
+    EXPECT_EQ(gm->SummedScores.CalcFinalTotalScore(), 0);
+    GUI_Score::SetCurrentLevelResult(LR::Died);  // the next run's result is taken
+    EXPECT_EQ(GUI_Score::lastGameResult, LR::Died);
 }
 
 TEST_F(ScoreResult, WithoutAPlayerRecordNothingIsRecorded) {
