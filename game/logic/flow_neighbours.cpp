@@ -5,6 +5,7 @@
 #include "gui/input/lumo_touch_module.h"
 #include "gui/panels/gui_blackout.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/gui_score.h"
 #include "objects/level_object_requests.h"
 
 namespace Helixor {
@@ -30,6 +31,10 @@ void FlowNeighbours::ShowPanel(const std::string& name) {
         return;
     }
     PanelManager::ShowView_Stacked(name, PanelManager::TransitionType::Continuing);
+}
+
+void FlowNeighbours::SetCurrentLevelResult(LevelResult result) {
+    GUI_Score::SetCurrentLevelResult(GUI_Score::FromFlow(result));
 }
 
 void FlowNeighbours::SetGameInputActive(bool active) {

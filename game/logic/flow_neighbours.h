@@ -144,11 +144,10 @@ public:
     }
     virtual void CreateSkybox() { QORCore::DefaultReached<"FlowNeighbours::CreateSkybox">(); }
 
-    // The score screen records the run's result (once per run).
+    // The score screen records the run's result (once per run). Left alone, it is written into the
+    // player record by the score screen's bookkeeping (gui/screens/gui_score.h).
     enum class LevelResult : int { Died = 0, Exit = 1, FinishedAlive = 2 };
-    virtual void SetCurrentLevelResult(LevelResult /*result*/) {
-        QORCore::DefaultReached<"FlowNeighbours::SetCurrentLevelResult">();
-    }
+    virtual void SetCurrentLevelResult(LevelResult result);
     // --- forced adverts: the black-out, the advertising service and the promotion screen ---
     virtual bool IsBlackoutShowing();
     // Fades to black, calls `onBlack` once fully black, and closes itself after that call. Without a
