@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
-    setenv("LP_NUM_THREADS", "2", 0);
+    // The software GPU rasterises on the calling thread: with worker threads alive at exit,
+    // LeakSanitizer's stop-the-world tracer crashed now and then ("Tracer caught signal 11").
+    setenv("LP_NUM_THREADS", "0", 0);
     setenv("HELIXOR_SOURCE_DIR", HELIXOR_SOURCE_DIR, 0);
     PinTheEGLDriver();
     UseATemporaryFolderOfOurOwn();
