@@ -5,7 +5,11 @@
 
 #include "tests/uikit/shape_graphic_support.h"
 #include "tests/uikit/uikit_fixture.h"
+#include "uikit/effects/ui_materials.h"
 #include "uikit/setups/ui_shape_effect.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -219,6 +223,39 @@ TEST_F(UIShapeSolidTest, TheShapeEffectChoosesTheMaterialOfItsBlendingOnceAndKee
         fresh.GetLumoMaterial();
         EXPECT_EQ(fresh.usedLumoMaterial, c.kind);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each blending mode takes its own material kind from the UI materials' registry, once.
+TEST_F(UIShapeSolidTest, EachBlendingModeAsksTheRegistryForItsOwnMaterialKind) {
+    using Helixor::BlendingMode;
+    using QORUI::LumoMaterialType;
+    const std::pair<BlendingMode, LumoMaterialType> cases[] = {
+        {BlendingMode::Additive, LumoMaterialType::UI_Shape_Add},
+        {BlendingMode::Multiplicative, LumoMaterialType::UI_Shape_Mult},
+        {BlendingMode::Solid, LumoMaterialType::UI_Shape_Solid},
+        {BlendingMode::Darken, LumoMaterialType::UI_Shape_Darken},
+    };
+    for (const auto& [mode, kind] : cases) {
+        std::vector<LumoMaterialType> asked;
+        QORUI::UIMaterials::Install(
+            [&asked](LumoMaterialType k) {
+                asked.push_back(k);
+                return static_cast<engine::Material*>(nullptr);
+            },
+            nullptr);
+        ShapeUnderTest& shape = MakeShape("square", {100, 100});
+        auto& effect = shape.gameObject().AddComponent<Helixor::UIShapeEffect>();
+        effect.uiShape = &shape;
+        effect.blendingMode = mode;
+        effect.createMaterials();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], kind) << static_cast<int>(mode);
+    }
+    QORUI::UIMaterials::ResetForTests();
 }
 
 }  // namespace
