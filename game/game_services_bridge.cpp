@@ -7,6 +7,7 @@
 #include "game/player/player.h"
 #include "gui/audio/audio_manager.h"
 #include "maths/geometry/lines_and_boxes.h"
+#include "objects/enemy_setups.h"
 #include "objects/level_object.h"
 
 namespace Helixor {
@@ -41,6 +42,9 @@ void GameServicesBridge::GiveScore_CollectedStar(LevelObject* obj) {
     if (obj != nullptr) manager_.GiveScore_CollectedStar(obj->customValue_StarIndex);
 }
 // The objects' sounds go straight to the audio manager: the game manager plays only its own.
+void GameServicesBridge::Add2ScoreStats(EncounterType, const std::string& refName) {
+    if (!refName.empty()) EnemySetups::GetEnemy(refName);
+}
 void GameServicesBridge::PlaySound(std::uint16_t id) { QORAudio::AudioManager::PlaySound(id); }
 float GameServicesBridge::CurRawSpeed() { return craft_.CurRawSpeed(); }
 engine::Vector3 GameServicesBridge::PreviousTickVelocity4Aiming() {

@@ -29,6 +29,10 @@ public:
     void PlayerDamage(DamageType type, int amount) override;
     void GiveScore_CollectedCoin(LevelObject* obj) override;
     void GiveScore_CollectedStar(LevelObject* obj) override;
+    // Every collision reports here; the game gives nothing for a collision as such.
+    void GiveScore_CollidedWithPlayer(LevelObject*) override {}
+    // The kind is looked up (as the game's statistics would); nothing is recorded.
+    void Add2ScoreStats(EncounterType type, const std::string& refName) override;
     void PlaySound(std::uint16_t id) override;
     float CurRawSpeed() override;
     // The craft's movement since its last stored pose.

@@ -6,8 +6,10 @@
 #include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
 #include "game/logic/logic.h"
+#include "gui/audio/audio_setup.h"
 #include "render/render_hooks.h"
 #include "render/ui_material_install.h"
+#include "scenes/intro_neighbours.h"
 #include "scenes/play_neighbours.h"
 #include "scenes/startup_scenes.h"
 
@@ -20,6 +22,8 @@ void GameProgram::Install() {
     // The tunnel's rims and uploads, the shapes' renderers and the object mesh pool.
     QORRendering::RenderHooks::Install();
     QORRendering::UIMaterialInstall::Install();
+    QORAudio::AudioSetup::Install();
+    IntroNeighbours::Install();
 }
 
 void GameProgram::Start() {

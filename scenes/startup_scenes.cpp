@@ -21,6 +21,7 @@
 #include "game/game_manager_behavior.h"
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
+#include "gui/audio/audio_manager.h"
 #include "render/warmers.h"
 #include "scenes/panels_stand_in.h"
 
@@ -54,8 +55,9 @@ void RegisterTemplates() {
     engine::Resources::RegisterTemplate("Prefabs/Common/GlobalClearCamera", [](engine::GameObject& root) {
         root.AddComponent<engine::Camera>().SetEnabled(false);
     });
-    // The sound manager and the other common managers join this template when they exist.
-    engine::Resources::RegisterTemplate("Prefabs/CommonManagers", [](engine::GameObject&) {});
+    // The managers that outlive every scene change: the sound manager with its music source.
+    engine::Resources::RegisterTemplate(
+        "Prefabs/CommonManagers", [](engine::GameObject& root) { QORAudio::AudioManager::AddTo(root); });
     // Labels to measure come with the UI toolkit's text component.
     engine::Resources::RegisterTemplate("Prefabs/Canvas_FontWarmup", [](engine::GameObject& root) {
         root.AddComponent<QORCore::Localization::FontWarmer>();

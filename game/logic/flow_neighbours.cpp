@@ -1,7 +1,10 @@
 #include "game/logic/flow_neighbours.h"
 
 #include "app/services/ads_manager.h"
+#include "app/startup/logo_controller.h"
+#include "app/startup/star_extruder.h"
 #include "game/logic/logic.h"
+#include "gui/audio/audio_manager.h"
 #include "gui/input/lumo_touch_module.h"
 #include "gui/panels/gui_blackout.h"
 #include "gui/panels/panel_manager.h"
@@ -22,6 +25,24 @@ const std::vector<std::string>& FlowNeighbours::PromotedGameNames() {
 
 bool FlowNeighbours::CreateRootItem(const LevelObjectRequest& request) {
     return LevelObjectRequests::Create(request) != nullptr;
+}
+
+void FlowNeighbours::PlaySound(int soundId) {
+    // Ids come from the sound store's table; anything outside it plays nothing.
+    if (soundId < 0 || soundId > 0xFFFF) return;
+    QORAudio::AudioManager::PlaySound(static_cast<std::uint16_t>(soundId));
+}
+
+bool FlowNeighbours::LogoAndStarFieldFinished() {
+    return QORCode::QORCompanyLogo::LogoController::HasFinished &&
+           QORCode::QORCompanyLogo::StarExtruder::HasFinished;
+}
+
+void FlowNeighbours::StartLogoAndStarFieldFadeOut() {
+    // Each acts once; a second call marks its part finished (the fade itself goes on).
+    QORCode::QORCompanyLogo::LogoController::HideLogo();
+    QORCode::QORCompanyLogo::LogoController::DoFadeOutNow();
+    QORCode::QORCompanyLogo::StarExtruder::DoAnimateOutNow();
 }
 
 void FlowNeighbours::ShowPanel(const std::string& name) {

@@ -129,19 +129,16 @@ public:
     }
 
     // --- sound, screens and intro ---
-    virtual void PlaySound(int /*soundId*/) { QORCore::DefaultReached<"FlowNeighbours::PlaySound">(); }
-    // Left alone, the screens' hooks ask the panel manager, the touch module's game gate and the
-    // black-out; without any registered panel (no screens loaded) ShowPanel is a default.
+    // Left alone, the sound reaches the audio manager; the screens' hooks ask the panel manager, the
+    // touch module's game gate and the black-out; without any registered panel (no screens loaded)
+    // ShowPanel is a default.
+    virtual void PlaySound(int soundId);
     virtual void ShowPanel(const std::string& name);
     virtual void SetGameInputActive(bool active);
-    // The intro hands over once both report finished; a missing logo or star field is finished.
-    virtual bool LogoAndStarFieldFinished() {
-        QORCore::DefaultReached<"FlowNeighbours::LogoAndStarFieldFinished">();
-        return true;
-    }
-    virtual void StartLogoAndStarFieldFadeOut() {
-        QORCore::DefaultReached<"FlowNeighbours::StartLogoAndStarFieldFadeOut">();
-    }
+    // The intro hands over once the company logo and the star field both report finished; left alone
+    // they are asked themselves (a missing logo or star field finishes at its first fade-out call).
+    virtual bool LogoAndStarFieldFinished();
+    virtual void StartLogoAndStarFieldFadeOut();
     virtual void CreateSkybox() { QORCore::DefaultReached<"FlowNeighbours::CreateSkybox">(); }
 
     // The score screen records the run's result (once per run). Left alone, it is written into the

@@ -39,8 +39,18 @@ engine::AudioListener* AudioManager::audioListener() {
     return engine::AudioListener::current();
 }
 
+std::shared_ptr<engine::Component> AudioManager::Clone() const {
+    auto copy = std::make_shared<AudioManager>(*this);
+    copy->musicSource.Reset();
+    return copy;
+}
+
 void AudioManager::Awake() {
     _instance = engine::HandleOf(this);
+    if (!musicSource) {
+        if (AudioSource* beside = gameObject().GetComponent<AudioSource>())
+            musicSource = engine::HandleOf(beside);
+    }
     playedThisFrame.clear();
     playedThisFrame.reserve(40);
     _musicSource = musicSource;

@@ -130,6 +130,8 @@ public:
     // Forgets every static: registry, pool, music and the instance (tests).
     static void ResetForTests();
 
+    // A copy (a template's instance) plays through the source beside it, not the original's.
+    std::shared_ptr<engine::Component> Clone() const override;
     void Awake() override;
     void Start() override;
     void OnLastUpdate() override;

@@ -81,9 +81,10 @@ TEST_F(SeamDefaults, InTheProgramsOwnRunEachReachedDefaultReportsOnceByName) {
         {"TunnelNeighbours::SkyboxDistance", 1},
         {"TunnelPlayer (the player craft)", 1},
         {"FlowNeighbours::ShowPanel", 1},
-        {"FlowNeighbours::LogoAndStarFieldFinished", 1},
         // real answers by design (the rim groups and uploads are the renderer's)
         {"TunnelNeighbours::DoUploadsNow", 0},
+        // the intro asks the logo and the star field themselves (neither is loaded here: both finish)
+        {"FlowNeighbours::LogoAndStarFieldFinished", 0},
         {"TunnelNeighbours::GetRimGroup", 0},
         {"TunnelNeighbours::ReAlignLevelObjects", 0},
         {"TunnelNeighbours::ReAlignProjectiles", 0},

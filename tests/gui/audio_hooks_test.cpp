@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/lumo_behavior.h"
+#include "core/qor_engine.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
 #include "gui/audio/audio_setup.h"
 #include "gui/audio/update_audio_listener.h"
@@ -40,6 +42,20 @@ TEST_F(AudioHooks, AManagerPlacedInTheSceneIsFoundAndKept) {
     object->SetActive(true);
     EXPECT_EQ(AudioManager::instance(), &placed);
     EXPECT_TRUE(AudioManager::IsInitialized());
+}
+
+TEST_F(AudioHooks, AManagerMadeFromATemplatePlaysMusicThroughItsOwnSource) {
+    engine::Resources::RegisterTemplate("Prefabs/CommonManagers_Test",
+                                        [](engine::GameObject& root) { AudioManager::AddTo(root); });
+    engine::Handle<engine::GameObject> managers = QORCore::QOREngine::Inst("Prefabs/CommonManagers_Test");
+    ASSERT_TRUE(managers);
+    Frames(1);
+    AudioManager* manager = AudioManager::instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(&manager->gameObject(), managers.Get());
+    ASSERT_NE(AudioManager::music(), nullptr);
+    EXPECT_EQ(&AudioManager::music()->gameObject(), managers.Get());
+    EXPECT_TRUE(AudioManager::music()->loop());
 }
 
 TEST_F(AudioHooks, TheListenerIsMadeOnceFromItsTemplateAndKept) {
