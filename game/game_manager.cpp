@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/persistent/config_persistent.h"
+#include "app/persistent/player_manager.h"
 #include "app/startup/game_runtime_setup.h"
 #include "engine/scene/log.h"
 #include "game/level/level_setups.h"
@@ -154,11 +156,17 @@ void GameManager::setupNewGame2AllPanelsControls(const std::string& refName, int
     ForceResetAllStatsAfterGame();
     player_.InitNewGameControls();
     ++gamesStartedOnThisSession;
+    DoPersistentSaveNOW();
     ForcedAD_AlreadyTriedDuringThisGameStart = false;
     outer_->ShowPanel("empty");
     TunnelManager::SetNewGameSpeed_CancelRush(20.0f, SP::StartNewGame);
     Logic::SetNextStartingLevelSettings(level->myLevelRefName, level, stage, static_cast<float>(customValue));
     TryDoLogicChange(level->myLevelRefName, true);
+}
+
+void GameManager::DoPersistentSaveNOW() {
+    QORPersistent::ConfigPersistent::DoSaveNOWIfNeeded();
+    QORPersistent::PlayerManager::TrySaveNow();
 }
 
 void GameManager::InitNewGame() {

@@ -63,6 +63,9 @@ public:
     // No panel switch is running.
     bool CanStartNewGame() const;
     void InitNewGame();
+    // Saves the settings record when it changed, then the player records that changed (a run's start,
+    // and the screens at their natural stops: the score shown, a black-out, a popup closed).
+    static void DoPersistentSaveNOW();
     bool CanPlaySameAgain() const;
     void PlaySameAgain();
     bool CanPlayNextStage() const;

@@ -2,8 +2,11 @@
 // coin scores by level kind, the forced-advert frequency and gate, and the first-run shields.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "app/persistent/player_manager.h"
+#include "engine/platform/application.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
@@ -299,6 +302,33 @@ TEST_F(Runs, NewRecordGetsThreeShieldsAndAnOldOneKeepsItsCount) {
     gm().StartUp();
     EXPECT_EQ(record.Games().Helixor().ShieldStorage(), 3);
     EXPECT_FALSE(PlayerData_Games::NewGameWasInitialized);
+}
+
+TEST_F(Runs, ARunsStartSavesThePlayersRecordWithItsNewGameCount) {
+    using QORPersistent::PlayerManager;
+    const std::string previousPath = engine::Application::persistentDataPath();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "helixor_run_start_save_test";
+    std::filesystem::remove_all(folder);
+    engine::Application::SetPersistentDataPath(folder.string());
+    PlayerManager::ResetForTests();
+    PlayerManager::Init();
+    ASSERT_NE(PlayerManager::Default(), nullptr);
+    gm().defaultPlayer = PlayerManager::Default();
+    StartTunnel();
+    for (int f = 0; f < 1200 && Logic::CurrentName() != "mainmenu"; ++f) GameFrame();
+    gm().InitNewGame();
+    EXPECT_EQ(Logic::CurrentName(), "level_rush");
+
+    // What a fresh start reads back is the run's start, saved without a focus loss or a quit.
+    gm().defaultPlayer = &record;
+    PlayerManager::ResetForTests();
+    PlayerManager::Init();
+    ASSERT_NE(PlayerManager::Default(), nullptr);
+    EXPECT_EQ(PlayerManager::Default()->Games().Helixor().GamesStartedCount(), 1);
+    PlayerManager::ResetForTests();
+    engine::Application::SetPersistentDataPath(previousPath);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Runs, WithoutAPlayerTheRunStillStarts) {
