@@ -7,11 +7,13 @@
 #include "engine/scene/scene_manager.h"
 #include "game/logic/logic.h"
 #include "gui/audio/audio_setup.h"
+#include "gui/panels/panel_manager.h"
 #include "render/render_hooks.h"
 #include "render/ui_material_install.h"
 #include "scenes/intro_neighbours.h"
 #include "scenes/play_neighbours.h"
 #include "scenes/startup_scenes.h"
+#include "uikit/viewports/viewport_manager.h"
 
 namespace helixor_scenes {
 
@@ -24,6 +26,8 @@ void GameProgram::Install() {
     QORRendering::UIMaterialInstall::Install();
     QORAudio::AudioSetup::Install();
     IntroNeighbours::Install();
+    // The viewport record is written at the first panel change after it changed.
+    QORCore::Panels::PanelManager::AddListener_PanelChange(&QORUI::ViewportManager::OnPanelChangeCompleted);
 }
 
 void GameProgram::Start() {
