@@ -215,13 +215,10 @@ void BuildStarsPage(GUI_Score& screen, PageLayoutBase& page) {
     }
     screen.animShieldsBonus = &Badge("ShieldsBonus", at, page, {0.0f, 90.0f}, {240.0f, 80.0f}, "+0", 56,
                                      kAccent, kWhite, true, &screen.labelShieldsBonus);
-    auto& flashShields =
-        screen.animShieldsBonus->gameObject().AddComponent<QORUI::Components::UIFlashZoomer>();
-    flashShields.myTform =
-        &static_cast<engine::RectTransform&>(screen.animShieldsBonus->gameObject().transform());
-    flashShields.myAnimator = screen.animShieldsBonus;
-    flashShields.repeatDelay = 0.0f;
-    flashShields.scaleMaxSize = 1.2f;
+    engine::Image& shieldsFlash = Plate("ShieldsFlash", at, {0.0f, 90.0f}, {240.0f, 80.0f}, kAccent);
+    auto& flashShields = shieldsFlash.gameObject().AddComponent<QORUI::Components::UIFlashZoomer>();
+    flashShields.myTform = &shieldsFlash.rectTransform();
+    flashShields.myAnimator = &Fader(shieldsFlash.gameObject(), page, {&shieldsFlash}, true);
     screen.flashShields = &flashShields;
     Badge("StarsResult", at, page, {0.0f, -10.0f}, {480.0f, 90.0f}, "", 64, kPlate, kWhite, false,
           &screen.labelStars_Result);
