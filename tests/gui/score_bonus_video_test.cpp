@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScoreVideoOffer,
                                            OfferCase{"NoVideoReady", true, 50, 0, false, false},
                                            OfferCase{"StageWithoutNewStars", false, 0, 0, true, false},
                                            OfferCase{"StageWithANewStar", false, 0, 0b010, true, true}),
-                         [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OfferCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace gui_test
