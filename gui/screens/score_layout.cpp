@@ -69,6 +69,7 @@ const engine::Color kButton(0.16f, 0.36f, 0.62f, 1.0f);
 const engine::Color kAccent(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color kSoft(0.7f, 0.78f, 0.9f, 1.0f);
+const engine::Color kSlot(0.2f, 0.24f, 0.34f, 1.0f);
 
 engine::RectTransform& Node(const std::string& name, engine::Transform& parent, Vector2 at = {},
                             Vector2 size = {100.0f, 100.0f}) {
@@ -188,7 +189,8 @@ void BuildRushPage(GUI_Score& screen, PageLayoutBase& page) {
     auto& blinker = screen.animRush_Record->gameObject().AddComponent<QORUI::Components::UIBlinker>();
     blinker.myAnimator = screen.animRush_Record;
     screen.blinkerRecord = &blinker;
-    Badge("HiScore", at, page, {0.0f, 80.0f}, {480.0f, 64.0f}, "0", 48, kPlate, kSoft, false,
+    Badge("Caption_HiScore", at, page, {-110.0f, 80.0f}, {160.0f, 64.0f}, "BEST", 36, kPlate, kSoft, false);
+    Badge("HiScore", at, page, {70.0f, 80.0f}, {200.0f, 64.0f}, "0", 48, kPlate, kSoft, false,
           &screen.labelHiScore);
     screen.coind3d = &Object3D("Coin3D", at, {-120.0f, -10.0f}, 90.0f);
     Badge("Coins", at, page, {60.0f, -10.0f}, {240.0f, 80.0f}, "0", 60, kPlate, kAccent, false,
@@ -203,7 +205,7 @@ void BuildStarsPage(GUI_Score& screen, PageLayoutBase& page) {
           &screen.labelLevelName);
     for (int i = 0; i < 3; ++i) {
         const Vector2 where(-150.0f + 150.0f * static_cast<float>(i), 220.0f);
-        engine::Image& slot = Plate("StarSlot" + std::to_string(i), at, where, {120.0f, 120.0f}, kPlate);
+        engine::Image& slot = Plate("StarSlot" + std::to_string(i), at, where, {120.0f, 120.0f}, kSlot);
         Fader(slot.gameObject(), page, {&slot}, false);
         QORUI::Components::UI_3DObject& star = Object3D("Star3D" + std::to_string(i), at, where, 120.0f);
         screen.stars3d.push_back(&star);
