@@ -44,11 +44,17 @@ TEST_P(ScoreView, ShowsThePageAndWidgetsOfTheResult) {
     EXPECT_TRUE(screen->mainFlipper->GetShownPage()->IsVisible());
     // The record marker blinks: its blinker runs it.
     EXPECT_EQ(screen->blinkerRecord->currentMode != QORUI::Components::UIBlinker::BounceMode::None, c.record);
-    if (!c.record) EXPECT_FALSE(Shown(screen->animRush_Record));
+    if (!c.record) {
+        EXPECT_FALSE(Shown(screen->animRush_Record));
+    }
     EXPECT_EQ(Shown(screen->animNextButton), c.next);
     EXPECT_EQ(Shown(screen->animShieldsBonus), c.shields);
-    if (c.shields) EXPECT_EQ(TextOf(screen->labelShieldsBonus), c.shieldsText);
-    if (!c.endless) EXPECT_EQ(TextOf(screen->labelStars_Result), c.resultText);
+    if (c.shields) {
+        EXPECT_EQ(TextOf(screen->labelShieldsBonus), c.shieldsText);
+    }
+    if (!c.endless) {
+        EXPECT_EQ(TextOf(screen->labelStars_Result), c.resultText);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, ScoreView,
