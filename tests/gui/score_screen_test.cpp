@@ -185,6 +185,7 @@ TEST_F(ScoreScreenTest, TheResultIsSavedOnceItsPageHasFullyFadedIn) {
     QORCore::Panels::PanelManager::ShowView_Stacked(
         "score", QORCore::Panels::PanelManager::TransitionType::Continuing);
     ASSERT_TRUE(FramesUntil([this] { return screen->IsVisible(); }));
+    Frames(2);
     EXPECT_FALSE(screen->checkedAlreadyOnceAfterPanelFullyVisible);  // still sliding in
     EXPECT_FALSE(screen->pageVisibilityTester->IsAnimFullyVisible());
     ASSERT_TRUE(FramesUntil([this] { return screen->pageVisibilityTester->IsAnimFullyVisible(); }));
