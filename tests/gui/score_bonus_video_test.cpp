@@ -1,6 +1,7 @@
 // The score screen's rewarded bonus video on the local advert service, behind the black-out: offered
 // only for a reward worth doubling, watched to the end it gives the reward a second time, once per
-// result; a skipped video gives nothing and the offer stays.
+// result; a skipped video gives nothing and the offer stays. A retry waits for a forced advert that is
+// due and starts after it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -95,6 +96,19 @@ TEST_F(ScoreBonusVideo, ASkippedVideoGivesNothingAndTheOfferStays) {
     EXPECT_EQ(record().ShieldStorage(), 1);
     EXPECT_TRUE(GUI_Score::bonusVideoAvailableForThisScore);
     EXPECT_TRUE(FramesUntil([this] { return Offered(); }, 120));
+}
+
+TEST_F(ScoreBonusVideo, RetryWaitsForADueForcedAdvertAndStartsAfterIt) {
+    PlayStage(1, 1, {}, 0);
+    player.ForcedADCounter(4);  // the result adds one: due at every third result
+    ShowResult(LR::Died);
+    screen->OnClickedRetryAlways();
+    EXPECT_TRUE(GUI_BlackOut::IsBlackout());
+    EXPECT_EQ(record().GamesStartedCount(), 0);
+    ASSERT_TRUE(FramesUntil([this] { return record().GamesStartedCount() == 1; }, 600));
+    EXPECT_EQ(ads.showsStarted(), 1);
+    EXPECT_EQ(player.ForcedADCounter(), 0);
+    EXPECT_EQ(gm->lastGameStartingSettings.usedStage, 1);
 }
 
 struct OfferCase {
