@@ -6,17 +6,41 @@
 // and the achievements through SocialAPI. The screen then shows that result; hiding it forgets the
 // result and clears the run's score break-down.
 //
+// The screen has two pages: the endless level's score page (score, hi-score, record marker, coins) and
+// a stage's stars page (stage name, stars, bonus shields, result label). Once its page has fully faded
+// in it has the records saved (once per showing). A rewarded video, watched to the end behind the
+// black-out, gives the run's reward a second time (once per result). Its buttons retry, start the next
+// stage after a cleared frontier stage, open the stage map or return to the main menu. Every widget
+// reference may be empty: what is missing is skipped.
+//
 // The game manager is the installed FlowNeighbours; without one (or without a default player) the
 // result is logged once and dropped. Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/logic/flow_neighbours.h"
 #include "gui/panels/gui_base.h"
 
+namespace QORUI {
+class Text;
+class UITextMeshExtruder;
+namespace Components {
+class UIBlinker;
+class UIFadeAnimator;
+class UIFlashZoomer;
+class UI_3DObject;
+}  // namespace Components
+}  // namespace QORUI
+
+namespace engine {
+class GameObject;
+}
+
 namespace Helixor {
 
 class GameManager;
+class PageLayoutBase;
 
 class GUI_Score : public GUI_Base {
 public:
@@ -64,11 +88,70 @@ public:
     // Forgets the result and its gains (the screen hides; tests).
     static void ResetResult();
 
+    // The scene's score screen (the newest created), or null.
+    static GUI_Score* instance() { return _instance; }
+    // Opens the stage map (the main menu's map opener): installed once at start-up. Without it the Map
+    // button logs once and does nothing.
+    static inline void (*openMap)() = nullptr;
+
+    // --- widgets (set by the layout builder; empty ones are skipped) ---
+    PageLayoutBase* pageVisibilityTester = nullptr;
+    QORUI::Components::UIFadeAnimator* animRush_Record = nullptr;
+    QORUI::Components::UIBlinker* blinkerRecord = nullptr;
+    QORUI::Text* labelFinalScore = nullptr;
+    QORUI::Text* labelHiScore = nullptr;
+    QORUI::Components::UI_3DObject* coind3d = nullptr;
+    QORUI::Text* labelCoins = nullptr;
+    QORUI::Text* labelStars_Result = nullptr;
+    QORUI::UITextMeshExtruder* extruderStars_Result = nullptr;
+    QORUI::Components::UIFadeAnimator* animShieldsBonus = nullptr;
+    QORUI::Text* labelShieldsBonus = nullptr;
+    QORUI::Components::UIFlashZoomer* flashShields = nullptr;
+    QORUI::Text* labelLevelName = nullptr;
+    std::vector<QORUI::Components::UI_3DObject*> stars3d;
+    std::vector<QORUI::Components::UIFlashZoomer*> starFlashers;  // one per star, same order
+    QORUI::Components::UIFadeAnimator* animNextButton = nullptr;
+    QORUI::Components::UIFadeAnimator* buttonWatchAd = nullptr;
+    QORUI::Text* buttonAdLabel = nullptr;
+    QORUI::Components::UIFadeAnimator* animLeaderboardRush = nullptr;
+    engine::GameObject* debugKillRootForDebugButtons = nullptr;
+    float starInitialDelay = 0.6f;
+    float starSequentialDelay = 0.7f;
+    bool checkedAlreadyOnceAfterPanelFullyVisible = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RestoreVisibility() override;
     void HidePanel() override;
+    void OnUpdateTick(float guiTick) override;
+
+    // --- buttons ---
+    void OnClickedRetryAlways();
+    void OnClickedCommonNext();
+    void OnClickedScoreMap();
+    void OnClickedExit();
+    void OnClickAd();
+
+    // The delay before star i of `count` shows (the fraction is 0 with fewer than two stars).
+    float StarDelay(int i, int count) const;
 
 private:
     static GameManager* game();
     static void resetPerResultValues();
+    static void onReachedBlack();
+    static void onAdsFinished(bool rewarded);
+    static bool playedLevelIsEndless();
+
+    void becameVisibleSetup4GameResult();
+    void setNextButtonMode(NextButtonMode mode);
+    void updateShieldsReceived();
+    void onScorePanelFullyVisible();
+    void checkVideoAd();
+    void resetAllValuesOnPanelHide();
+    void showCoins();
+    void retry();
+
+    static inline GUI_Score* _instance = nullptr;
 };
 
 }  // namespace Helixor
