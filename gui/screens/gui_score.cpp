@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/persistent/config_persistent.h"
 #include "app/persistent/player_base.h"
-#include "app/persistent/player_manager.h"
 #include "app/services/ads_manager.h"
 #include "app/services/game_ids_game_center.h"
 #include "app/services/social_api.h"
@@ -387,8 +385,7 @@ void GUI_Score::onScorePanelFullyVisible() {
     if (tester == nullptr || !tester->IsAnimFullyVisible()) return;
     checkedAlreadyOnceAfterPanelFullyVisible = true;
     // The result is saved once per showing: settings first, then the players that changed.
-    QORPersistent::ConfigPersistent::DoSaveNOWIfNeeded();
-    QORPersistent::PlayerManager::TrySaveNow();
+    GameManager::DoPersistentSaveNOW();
     checkVideoAd();
 }
 
