@@ -129,20 +129,32 @@ void GUI_MainMenu::onCoinsChangedCallback() {
     OnItemVis(animCoinShop, GUI_ShopCoins::HasEnoughCoins2BuyAnything());
 }
 
+GUI_MainMenu::DailyBonusOffer GUI_MainMenu::DailyBonusFor(const DateStamp& lastAccepted,
+                                                          const DateStamp& now) {
+    if (lastAccepted.year == 0) return DailyBonusOffer::FirstDay;
+    if (!now.IsNewerDateThan(lastAccepted)) return DailyBonusOffer::NotYet;
+    DateStamp dayAfter = lastAccepted;
+    dayAfter.AddTime(24, 0);
+    return dayAfter.IsSameDate(now) ? DailyBonusOffer::ConsecutiveDay : DailyBonusOffer::LaterDay;
+}
+
 void GUI_MainMenu::checkDailyBonus(const DateStamp& now) {
     PlayerBase* record = player();
     if (record == nullptr) return;
-    const DateStamp last = record->DailyStartBonusLastAcceptedDate();
-    if (last.year == 0) {
-        // The first day never offers a bonus.
-        record->DailyStartBonusLastAcceptedDate(now);
-        record->DailyConsecutiveCount(0);
-        return;
+    switch (DailyBonusFor(record->DailyStartBonusLastAcceptedDate(), now)) {
+        case DailyBonusOffer::FirstDay:
+            record->DailyStartBonusLastAcceptedDate(now);
+            record->DailyConsecutiveCount(0);
+            break;
+        case DailyBonusOffer::NotYet:
+            break;
+        case DailyBonusOffer::ConsecutiveDay:
+            GUI_Overlay::ShowDailyBonus(true);
+            break;
+        case DailyBonusOffer::LaterDay:
+            GUI_Overlay::ShowDailyBonus(false);
+            break;
     }
-    if (!now.IsNewerDateThan(last)) return;
-    DateStamp dayAfter = last;
-    dayAfter.AddTime(24, 0);
-    GUI_Overlay::ShowDailyBonus(dayAfter.IsSameDate(now));
 }
 
 void GUI_MainMenu::delayedCallbackAllMenuUIInit() {

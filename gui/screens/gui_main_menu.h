@@ -99,6 +99,11 @@ public:
     void configMakeVisible(bool vis);
     void configUpdateMuteIcons();
     void onCoinsChangedCallback();
+    // What the daily bonus offers, by the UTC calendar dates of the last accepted bonus and now: never
+    // on the first day (no date stored yet), then once a later date has come, the day after or later.
+    enum class DailyBonusOffer { FirstDay, NotYet, ConsecutiveDay, LaterDay };
+    static DailyBonusOffer DailyBonusFor(const QORPersistent::DateStamp& lastAccepted,
+                                         const QORPersistent::DateStamp& now);
     void checkDailyBonus(const QORPersistent::DateStamp& now);
     void delayedCallbackAllMenuUIInit();
     void checkForAppRater();
