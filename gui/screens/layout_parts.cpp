@@ -12,6 +12,7 @@
 #include "gui/panels/page_layout_base.h"
 #include "gui/panels/page_links.h"
 #include "uikit/animators/ui_fade_animator.h"
+#include "uikit/clicks/ui_eat_click.h"
 #include "uikit/controls/ui_control_button.h"
 #include "uikit/layout/gui_camera_installers.h"
 #include "uikit/setups/ui_shape_effect.h"
@@ -167,19 +168,17 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
     button.animator = &AddAnimator(page, rect.gameObject(), look.scriptControlled);
     button.pageAnimator = rect.gameObject().GetComponent<FadeAnimatorPageLink>();
 
-    // The frame is the button's touch area; it takes taps only while the button is shown.
-    auto& frame = rect.gameObject().AddComponent<UIShapeSolid>();
-    frame.refNameGUI = look.frame;
-    frame.guiColor = look.color;
+    // A touch area that draws nothing (the shapes take no rays); it takes taps only while the button
+    // is shown. The frame lies under the label.
+    auto& area = rect.gameObject().AddComponent<QORUI::UIRaycastArea>();
+    button.animator->myRaycastCatcher = &area;
+    button.animator->clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
+    area.SetRaycastTarget(false);
+    UIShapeSolid& frame =
+        AddShape(*button.animator, "Frame", rect, look.frame, {0.0f, 0.0f}, size, look.color);
     frame.fitMode = UIShapeSolid::FitMode::SlicedFitCorners;
     frame.slicingValueMode = UIShapeSolid::SlicingValueMode::HeightRelative;
     frame.slicingValue = 0.35f;
-    auto& frameEffect = rect.gameObject().AddComponent<UIShapeEffect>();
-    frameEffect.uiShape = &frame;
-    button.animator->uiEffects.push_back(&frameEffect);
-    button.animator->myRaycastCatcher = &frame;
-    button.animator->clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
-    frame.SetRaycastTarget(false);
 
     float labelLeft = 0.0f;
     if (!look.icon.empty()) {

@@ -61,6 +61,9 @@ protected:
     }
     void TearDown() override {
         Helixor::FlowNeighbours::Install(nullptr);
+        // A run the menu started made the level's logic: it goes with the test.
+        Helixor::TunnelManager::StopTheTunnelSystem();
+        Helixor::Logic::Shutdown();
         game.reset();
         rig.reset();
         Helixor::PlayerNeighbours::Install(nullptr);
@@ -75,8 +78,7 @@ protected:
         engine::Application::SetPersistentDataPath(previousDataPath_);
     }
 
-    // Every screen of the main panels scene that this menu uses, the main menu last; then the menu
-    // is shown as the scene's first panel.
+    // Every screen of the main panels scene that this menu uses, the main menu last, one frame on.
     void BuildScreens() {
         screens_ = engine::GameObject::Create("Screens");
         engine::Transform& parent = screens_->transform();
@@ -90,6 +92,7 @@ protected:
         menuRoot = &Helixor::BuildMainMenuScreen(parent);
         menu = Helixor::GUI_MainMenu::instance();
         ASSERT_NE(menu, nullptr);
+        Frames(1);  // the parts start (fade animators start hidden) before anything is shown
     }
     void ShowMenu() {
         PanelManager::ShowView_Force(PanelManager::common_MainMenu);
