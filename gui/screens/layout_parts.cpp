@@ -1,5 +1,7 @@
 #include "gui/screens/layout_parts.h"
 
+#include "helpers/engine/engine_material_recycler.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -40,9 +42,52 @@ void TextPowerLink::updateShaderValues() {
 
 bool TextPowerLink::IsEffectActive() const { return gameObject().activeInHierarchy(); }
 
+void ShapePowerLink::SetCurVisualPower(float value) {
+    const float clamped = std::clamp(value, 0.0f, 1.0f);
+    if (clamped == power_ && applied_) return;
+    power_ = clamped;
+    updateShaderValues();
+}
+
+void ShapePowerLink::SetCurVisualPowerOffset(float value) {
+    if (value == offset_ && applied_) return;
+    offset_ = value;
+    updateShaderValues();
+}
+
+void ShapePowerLink::updateShaderValues() {
+    ensureOwnMaterial();
+    if (shape != nullptr && own_ != nullptr) shape->SetBrightness((power_ + offset_) * powerScale);
+    applied_ = true;
+}
+
+void ShapePowerLink::ensureOwnMaterial() {
+    if (own_ != nullptr || shape == nullptr || effect == nullptr) return;
+    effect->createMaterials();
+    const engine::Material* shared = shape->material();
+    if (shared == nullptr) return;
+    own_ = QORHelpers::EngineMaterialRecycler::getUniqueEngineMaterial(shared);
+    if (own_ != nullptr) shape->SetMaterial(own_);
+}
+
+void ShapePowerLink::forceFreeMaterials() {
+    if (own_ != nullptr) {
+        if (shape != nullptr) shape->SetMaterial(nullptr);
+        QORHelpers::EngineMaterialRecycler::freeUniqueEngineMaterial(own_);
+        own_ = nullptr;
+    }
+    if (effect != nullptr) effect->forceFreeMaterials();
+    applied_ = false;
+}
+
+bool ShapePowerLink::IsEffectActive() const { return gameObject().activeInHierarchy(); }
+
 namespace ScreenParts {
 
 namespace {
+
+// A button's plate at this share of its shape's full light: the white label reads on it.
+constexpr float kPlatePower = 0.28f;
 
 int UiLayer() { return engine::Layers::NameToLayer("UI"); }
 
@@ -146,7 +191,10 @@ UIShapeSolid& AddShape(UIFadeAnimator& animator, const std::string& name, engine
     solid.SetRaycastTarget(false);
     auto& effect = rect.gameObject().AddComponent<UIShapeEffect>();
     effect.uiShape = &solid;
-    animator.uiEffects.push_back(&effect);
+    auto& link = rect.gameObject().AddComponent<ShapePowerLink>();
+    link.effect = &effect;
+    link.shape = &solid;
+    animator.uiEffects.push_back(&link);
     return solid;
 }
 
@@ -169,30 +217,30 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
     button.pageAnimator = rect.gameObject().GetComponent<FadeAnimatorPageLink>();
 
     // A touch area that draws nothing (the shapes take no rays); it takes taps only while the button
-    // is shown. The frame lies under the label.
+    // is shown.
     auto& area = rect.gameObject().AddComponent<QORUI::UIRaycastArea>();
     button.animator->myRaycastCatcher = &area;
     button.animator->clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
     area.SetRaycastTarget(false);
+    // The plate under the label: the frame's shape, dimmed so the label reads on it.
     UIShapeSolid& frame =
         AddShape(*button.animator, "Frame", rect, look.frame, {0.0f, 0.0f}, size, look.color);
     frame.fitMode = UIShapeSolid::FitMode::SlicedFitCorners;
-    frame.slicingValueMode = UIShapeSolid::SlicingValueMode::HeightRelative;
-    frame.slicingValue = 0.35f;
+    frame.gameObject().GetComponent<ShapePowerLink>()->powerScale = kPlatePower;
 
-    float labelLeft = 0.0f;
+    // The icon at the left, the label in the room right of it (or the icon alone in the middle).
+    float labelLeft = -size.x * 0.5f + 8.0f;
+    const float labelRight = size.x * 0.5f - 8.0f;
     if (!look.icon.empty()) {
-        const float iconSize = std::min(size.x, size.y) * 0.62f;
-        const bool iconOnly = label.empty();
-        const engine::Vector2 at =
-            iconOnly ? engine::Vector2{0.0f, 0.0f} : engine::Vector2{-size.x * 0.5f + size.y * 0.5f, 0.0f};
-        AddShape(*button.animator, "Icon", rect, look.icon, at, {iconSize, iconSize}, look.color);
-        labelLeft = iconOnly ? 0.0f : size.y * 0.5f;
+        const float iconSize = std::min(size.x, size.y) * 0.5f;
+        const float iconX = label.empty() ? 0.0f : -size.x * 0.5f + size.y * 0.45f;
+        AddShape(*button.animator, "Icon", rect, look.icon, {iconX, 0.0f}, {iconSize, iconSize}, look.color);
+        labelLeft = iconX + iconSize * 0.5f + 6.0f;
     }
     if (!label.empty()) {
         const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
-        button.label = &MakeLabel("Label", rect, label, {labelLeft * 0.5f, 0.0f},
-                                  {size.x - labelLeft - 16.0f, size.y}, {look.labelSize, white, kCentre});
+        button.label = &MakeLabel("Label", rect, label, {(labelLeft + labelRight) * 0.5f, 0.0f},
+                                  {labelRight - labelLeft, size.y}, {look.labelSize, white, kCentre});
         FadeLabel(*button.animator, *button.label, white);
     }
 
