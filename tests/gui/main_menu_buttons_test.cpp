@@ -216,10 +216,12 @@ TEST_F(MainMenuButtonsTest, ALinkOpensBehindTheBlackOutAndNotWhileASwitchIsPendi
 
     Press("Twitter");
     EXPECT_TRUE(GUI_BlackOut::IsBlackout());
+    Press("Website");  // while the black-out runs: the link armed first stays the one opened
     EXPECT_TRUE(engine::UrlOpener::Recorded().empty()) << "opened only once the screen is black";
     ASSERT_TRUE(FramesUntil([] { return !engine::UrlOpener::Recorded().empty(); }));
-    EXPECT_EQ(engine::UrlOpener::Recorded().front(), QORCore::QORURL::Open::_Twitter_URL);
     ASSERT_TRUE(FramesUntil([] { return !GUI_BlackOut::IsBlackout(); }, 300));
+    ASSERT_EQ(engine::UrlOpener::Recorded().size(), 1u);
+    EXPECT_EQ(engine::UrlOpener::Recorded().front(), QORCore::QORURL::Open::_Twitter_URL);
     engine::UrlOpener::StopRecording();
 }
 
