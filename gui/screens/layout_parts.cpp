@@ -1,0 +1,271 @@
+#include "gui/screens/layout_parts.h"
+
+#include "helpers/engine/engine_material_recycler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "gui/panels/gui_base.h"
+#include "gui/panels/page_layout_base.h"
+#include "gui/panels/page_links.h"
+#include "uikit/animators/ui_fade_animator.h"
+#include "uikit/clicks/ui_eat_click.h"
+#include "uikit/controls/ui_control_button.h"
+#include "uikit/layout/gui_camera_installers.h"
+#include "uikit/setups/ui_shape_effect.h"
+#include "uikit/shapes/ui_shape_solid.h"
+
+namespace Helixor {
+
+using QORUI::Components::UIControlButton;
+using QORUI::Components::UIFadeAnimator;
+using QORUI::Components::UIShapeSolid;
+
+void TextPowerLink::SetCurVisualPower(float value) {
+    const float clamped = std::clamp(value, 0.0f, 1.0f);
+    if (clamped == power_) return;
+    power_ = clamped;
+    updateShaderValues();
+}
+
+void TextPowerLink::updateShaderValues() {
+    if (label == nullptr) return;
+    engine::Color color = shownColor;
+    color.a = shownColor.a * std::clamp(power_ + offset_, 0.0f, 1.0f);
+    label->SetColor(color);
+}
+
+bool TextPowerLink::IsEffectActive() const { return gameObject().activeInHierarchy(); }
+
+void ShapePowerLink::SetCurVisualPower(float value) {
+    const float clamped = std::clamp(value, 0.0f, 1.0f);
+    if (clamped == power_ && applied_) return;
+    power_ = clamped;
+    updateShaderValues();
+}
+
+void ShapePowerLink::SetCurVisualPowerOffset(float value) {
+    if (value == offset_ && applied_) return;
+    offset_ = value;
+    updateShaderValues();
+}
+
+void ShapePowerLink::updateShaderValues() {
+    ensureOwnMaterial();
+    if (shape != nullptr && own_ != nullptr) shape->SetBrightness((power_ + offset_) * powerScale);
+    applied_ = true;
+}
+
+void ShapePowerLink::ensureOwnMaterial() {
+    if (own_ != nullptr || shape == nullptr || effect == nullptr) return;
+    effect->createMaterials();
+    const engine::Material* shared = shape->material();
+    if (shared == nullptr) return;
+    own_ = QORHelpers::EngineMaterialRecycler::getUniqueEngineMaterial(shared);
+    if (own_ != nullptr) shape->SetMaterial(own_);
+}
+
+void ShapePowerLink::forceFreeMaterials() {
+    if (own_ != nullptr) {
+        if (shape != nullptr) shape->SetMaterial(nullptr);
+        QORHelpers::EngineMaterialRecycler::freeUniqueEngineMaterial(own_);
+        own_ = nullptr;
+    }
+    if (effect != nullptr) effect->forceFreeMaterials();
+    applied_ = false;
+}
+
+bool ShapePowerLink::IsEffectActive() const { return gameObject().activeInHierarchy(); }
+
+namespace ScreenParts {
+
+namespace {
+
+// A button's plate at this share of its shape's full light: the white label reads on it.
+constexpr float kPlatePower = 0.28f;
+
+int UiLayer() { return engine::Layers::NameToLayer("UI"); }
+
+UIFadeAnimator& AddAnimator(PageLayoutBase& page, engine::GameObject& object, bool scriptControlled) {
+    auto& animator = object.AddComponent<UIFadeAnimator>();
+    if (scriptControlled) animator.autoShowMode = UIFadeAnimator::AutoShowMode::ScriptControlled;
+    PageLinks::AddAnimator(page, animator);
+    return animator;
+}
+
+void FadeLabel(UIFadeAnimator& animator, QORUI::Text& label, engine::Color color) {
+    auto& link = label.gameObject().AddComponent<TextPowerLink>();
+    link.label = &label;
+    link.shownColor = color;
+    link.updateShaderValues();
+    animator.uiEffects.push_back(&link);
+}
+
+void CollectLabels(const engine::Transform& at, std::vector<const QORUI::Text*>& out) {
+    if (const auto* label = at.gameObject().GetComponent<QORUI::Text>()) out.push_back(label);
+    for (int i = 0; i < at.childCount(); ++i) CollectLabels(*at.GetChild(i), out);
+}
+
+}  // namespace
+
+engine::RectTransform& Element(const std::string& name, engine::Transform& parent, engine::Vector2 position,
+                               engine::Vector2 size, engine::Vector2 anchor) {
+    auto object = engine::GameObject::CreateWith<engine::RectTransform>(name);
+    object->layer = UiLayer();
+    auto& rect = static_cast<engine::RectTransform&>(object->transform());
+    rect.SetParent(&parent, false);
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::RectTransform& FullElement(const std::string& name, engine::Transform& parent) {
+    engine::RectTransform& rect = Element(name, parent, {0.0f, 0.0f}, {0.0f, 0.0f});
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return rect;
+}
+
+engine::Canvas& MakeScreenCanvas(const std::string& name, engine::Transform& parent, int sortOrder) {
+    engine::RectTransform& rect = Element(name, parent, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::GameObject& object = rect.gameObject();
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas.sortingOrder = sortOrder;
+    object.AddComponent<engine::GraphicRaycaster>();
+    object.AddComponent<QORUI::InitCanvasCamera>();
+    return canvas;
+}
+
+void AttachCanvas(GUI_Base& screen, engine::Canvas& canvas) {
+    screen.myCanvas = engine::HandleOf(canvas);
+    if (auto* raycaster = canvas.gameObject().GetComponent<engine::GraphicRaycaster>())
+        screen.myGraphicRaycaster = engine::HandleOf(*raycaster);
+}
+
+PageLayoutBase& MakeRootPage(engine::Canvas& canvas, GUI_Base& screen) {
+    engine::RectTransform& rect = FullElement("Page_Main", canvas.transform());
+    auto& page = rect.gameObject().AddComponent<PageLayoutBase>();
+    page.myPanel = &screen;
+    screen.mainFlipper = &page;
+    return page;
+}
+
+QORUI::Text& MakeLabel(const std::string& name, engine::Transform& parent, const std::string& text,
+                       engine::Vector2 position, engine::Vector2 size, LabelStyle style) {
+    engine::RectTransform& rect = Element(name, parent, position, size, style.anchor);
+    auto& label = rect.gameObject().AddComponent<QORUI::Text>();
+    label.SetFontSizeCode(style.size);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetColor(style.color);
+    label.SetRaycastTarget(false);
+    label.SetText(text);
+    return label;
+}
+
+UIFadeAnimator& MakePageLabel(PageLayoutBase& page, const std::string& name, engine::Transform& parent,
+                              const std::string& text, engine::Vector2 position, engine::Vector2 size,
+                              LabelStyle style) {
+    QORUI::Text& label = MakeLabel(name, parent, text, position, size, style);
+    UIFadeAnimator& animator = AddAnimator(page, label.gameObject(), false);
+    FadeLabel(animator, label, style.color);
+    return animator;
+}
+
+UIShapeSolid& AddShape(UIFadeAnimator& animator, const std::string& name, engine::Transform& parent,
+                       const std::string& shape, engine::Vector2 position, engine::Vector2 size,
+                       QORHelpers::ColorSet color) {
+    engine::RectTransform& rect = Element(name, parent, position, size);
+    auto& solid = rect.gameObject().AddComponent<UIShapeSolid>();
+    solid.refNameGUI = shape;
+    solid.guiColor = color;
+    solid.fitMode = UIShapeSolid::FitMode::FitAreaKeepAspect;
+    solid.SetRaycastTarget(false);
+    auto& effect = rect.gameObject().AddComponent<UIShapeEffect>();
+    effect.uiShape = &solid;
+    auto& link = rect.gameObject().AddComponent<ShapePowerLink>();
+    link.effect = &effect;
+    link.shape = &solid;
+    animator.uiEffects.push_back(&link);
+    return solid;
+}
+
+PageAnimator& MakeMarker(PageLayoutBase& page, engine::Transform& parent, const std::string& name,
+                         const std::string& shape, engine::Vector2 position, engine::Vector2 size,
+                         QORHelpers::ColorSet color) {
+    engine::RectTransform& rect = Element(name, parent, position, size);
+    UIFadeAnimator& animator = AddAnimator(page, rect.gameObject(), true);
+    AddShape(animator, "Shape", rect, shape, {0.0f, 0.0f}, size, color);
+    return *rect.gameObject().GetComponent<FadeAnimatorPageLink>();
+}
+
+Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::string& handlerName,
+                  const std::string& label, engine::Vector2 position, engine::Vector2 size,
+                  std::function<void()> onClick, const ButtonLook& look) {
+    engine::RectTransform& rect = Element("Button_" + handlerName, parent, position, size, look.anchor);
+    Button button;
+    button.object = &rect.gameObject();
+    button.animator = &AddAnimator(page, rect.gameObject(), look.scriptControlled);
+    button.pageAnimator = rect.gameObject().GetComponent<FadeAnimatorPageLink>();
+
+    // A touch area that draws nothing (the shapes take no rays); it takes taps only while the button
+    // is shown.
+    auto& area = rect.gameObject().AddComponent<QORUI::UIRaycastArea>();
+    button.animator->myRaycastCatcher = &area;
+    button.animator->clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
+    area.SetRaycastTarget(false);
+    // The plate under the label: the frame's shape, dimmed so the label reads on it.
+    UIShapeSolid& frame =
+        AddShape(*button.animator, "Frame", rect, look.frame, {0.0f, 0.0f}, size, look.color);
+    frame.fitMode = UIShapeSolid::FitMode::SlicedFitCorners;
+    frame.gameObject().GetComponent<ShapePowerLink>()->powerScale = kPlatePower;
+
+    // The icon at the left, the label in the room right of it (or the icon alone in the middle).
+    float labelLeft = -size.x * 0.5f + 8.0f;
+    const float labelRight = size.x * 0.5f - 8.0f;
+    if (!look.icon.empty()) {
+        const float iconSize = std::min(size.x, size.y) * 0.5f;
+        const float iconX = label.empty() ? 0.0f : -size.x * 0.5f + size.y * 0.45f;
+        AddShape(*button.animator, "Icon", rect, look.icon, {iconX, 0.0f}, {iconSize, iconSize}, look.color);
+        labelLeft = iconX + iconSize * 0.5f + 6.0f;
+    }
+    if (!label.empty()) {
+        const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+        button.label = &MakeLabel("Label", rect, label, {(labelLeft + labelRight) * 0.5f, 0.0f},
+                                  {labelRight - labelLeft, size.y}, {look.labelSize, white, kCentre});
+        FadeLabel(*button.animator, *button.label, white);
+    }
+
+    auto& control = rect.gameObject().AddComponent<UIControlButton>();
+    control.onAction.AddListener([call = std::move(onClick)](int) {
+        if (call) call();
+    });
+    PageLinks::AddControl(page, control);
+    button.control = &control;
+    return button;
+}
+
+std::vector<const QORUI::Text*> LabelsUnder(const engine::GameObject& root) {
+    std::vector<const QORUI::Text*> labels;
+    CollectLabels(root.transform(), labels);
+    return labels;
+}
+
+engine::GameObject* FindUnder(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (int i = 0; i < root.transform().childCount(); ++i)
+        if (engine::GameObject* found = FindUnder(root.transform().GetChild(i)->gameObject(), name))
+            return found;
+    return nullptr;
+}
+
+}  // namespace ScreenParts
+}  // namespace Helixor

@@ -1,0 +1,177 @@
+#pragma once
+// The pieces every code-built screen is made of, so the screens read alike: a screen-space canvas on
+// the shared GUI camera with its raycaster, the root page the screen's code shows and hides, labels in
+// the game font whose alpha follows a fade animator, and buttons (a GUI shape in a frame, a label, a
+// fade animator and the toolkit's press button) named "Button_" + their handler. Units are GUI units:
+// the canvas is 1080 high and as wide as the screen's aspect makes it. Main thread only.
+#include <functional>
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/scene/component.h"
+#include "helpers/engine/color_set.h"
+#include "uikit/animators/ui_effect_power.h"
+#include "uikit/text/text.h"
+
+namespace engine {
+class Canvas;
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+namespace QORUI::Components {
+class UIControlButton;
+class UIFadeAnimator;
+class UIShapeSolid;
+}  // namespace QORUI::Components
+
+namespace engine {
+class Material;
+}
+
+namespace Helixor {
+
+class UIShapeEffect;
+
+class GUI_Base;
+class PageAnimator;
+class PageLayoutBase;
+
+// The canvases' sort orders: a higher one draws later and is hit first.
+inline constexpr int kUnderlaySortOrder = 10;
+inline constexpr int kScreenSortOrder = 20;
+inline constexpr int kPopupOverlaySortOrder = 25;
+inline constexpr int kHudSortOrder = 30;
+inline constexpr int kBlackOutSortOrder = 50;
+
+// A label's alpha as a fade animator's effect: the label shows and hides with its button.
+class TextPowerLink : public engine::Component, public QORUI::Components::IUIEffectPower {
+public:
+    QORUI::Text* label = nullptr;
+    engine::Color shownColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+    float CurVisualPower() const override { return power_; }
+    void SetCurVisualPower(float value) override;
+    void StoreVisualPower(float value) override { power_ = value; }
+    float CurVisualPowerOffset() const override { return offset_; }
+    void SetCurVisualPowerOffset(float value) override { offset_ = value; }
+    void createMaterials() override {}
+    void updateShaderValues() override;
+    void OnPowerChange() override {}
+    void forceFreeMaterials() override {}
+    bool IsEffectActive() const override;
+
+private:
+    float power_ = 0.0f;
+    float offset_ = 0.0f;
+};
+
+// A shape's power as a fade animator's effect. The shape effect chooses the registry material of its
+// blending; this link gives the shape a copy of it of its own, so each shape's "_Power" is its own
+// (the registry's material is shared by every shape of that blending: a power written there would
+// light them all alike). A shape never shown draws dark.
+class ShapePowerLink : public engine::Component, public QORUI::Components::IUIEffectPower {
+public:
+    UIShapeEffect* effect = nullptr;
+    QORUI::Components::UIShapeSolid* shape = nullptr;
+    // The shape's "_Power" at full visual power (a plate behind a label is dimmer than an icon).
+    float powerScale = 1.0f;
+
+    float CurVisualPower() const override { return power_; }
+    void SetCurVisualPower(float value) override;
+    void StoreVisualPower(float value) override { power_ = value; }
+    float CurVisualPowerOffset() const override { return offset_; }
+    void SetCurVisualPowerOffset(float value) override;
+    void createMaterials() override { ensureOwnMaterial(); }
+    void updateShaderValues() override;
+    void OnPowerChange() override {}
+    void forceFreeMaterials() override;
+    bool IsEffectActive() const override;
+
+    void Start() override { updateShaderValues(); }
+    void OnDestroy() override { forceFreeMaterials(); }
+
+private:
+    void ensureOwnMaterial();
+    float power_ = 0.0f;
+    float offset_ = 0.0f;
+    bool applied_ = false;
+    engine::Material* own_ = nullptr;
+};
+
+namespace ScreenParts {
+
+// Points of the parent rectangle (0..1 from its bottom-left) an element is anchored at.
+inline const engine::Vector2 kCentre{0.5f, 0.5f};
+inline const engine::Vector2 kTop{0.5f, 1.0f};
+inline const engine::Vector2 kBottom{0.5f, 0.0f};
+inline const engine::Vector2 kTopLeft{0.0f, 1.0f};
+inline const engine::Vector2 kTopRight{1.0f, 1.0f};
+
+// A UI object on the "UI" layer under parent, anchored at one point, at `position` from it.
+engine::RectTransform& Element(const std::string& name, engine::Transform& parent, engine::Vector2 position,
+                               engine::Vector2 size, engine::Vector2 anchor = kCentre);
+// Stretched over the whole parent.
+engine::RectTransform& FullElement(const std::string& name, engine::Transform& parent);
+
+// The screen's root object: its own screen-space canvas with that sort order, a graphic raycaster, and
+// the start-up step that puts it on the shared GUI camera.
+engine::Canvas& MakeScreenCanvas(const std::string& name, engine::Transform& parent, int sortOrder);
+// The screen's root page over the whole canvas; it becomes the screen's mainFlipper.
+PageLayoutBase& MakeRootPage(engine::Canvas& canvas, GUI_Base& screen);
+// Canvas and raycaster handed to the screen.
+void AttachCanvas(GUI_Base& screen, engine::Canvas& canvas);
+
+struct LabelStyle {
+    QORUI::FontSizeCode size = QORUI::FontSizeCode::Big;
+    engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Vector2 anchor = kCentre;
+};
+// A centred label in the game font.
+QORUI::Text& MakeLabel(const std::string& name, engine::Transform& parent, const std::string& text,
+                       engine::Vector2 position, engine::Vector2 size, LabelStyle style = {});
+// A label that fades with `page`: its own animator, shown with the page.
+QORUI::Components::UIFadeAnimator& MakePageLabel(PageLayoutBase& page, const std::string& name,
+                                                 engine::Transform& parent, const std::string& text,
+                                                 engine::Vector2 position, engine::Vector2 size,
+                                                 LabelStyle style = {});
+
+struct ButtonLook {
+    std::string frame = "frame_round";  // the GUI shape behind the label
+    std::string icon;                   // a GUI shape left of the label, or none
+    QORHelpers::ColorSet color = QORHelpers::ColorSet::Aqua;
+    QORUI::FontSizeCode labelSize = QORUI::FontSizeCode::Medium;
+    engine::Vector2 anchor = kCentre;
+    // Shown and hidden by the screen's code only (not with its page).
+    bool scriptControlled = false;
+};
+struct Button {
+    engine::GameObject* object = nullptr;
+    QORUI::Components::UIFadeAnimator* animator = nullptr;
+    PageAnimator* pageAnimator = nullptr;  // the animator as its page sees it
+    QORUI::Components::UIControlButton* control = nullptr;
+    QORUI::Text* label = nullptr;
+};
+// "Button_" + handlerName under parent, ticked, shown and hidden by `page`; a press calls onClick.
+Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::string& handlerName,
+                  const std::string& label, engine::Vector2 position, engine::Vector2 size,
+                  std::function<void()> onClick, const ButtonLook& look = {});
+// A marker over a button (a mute cross, a badge): its own animator under the page, shown by code.
+PageAnimator& MakeMarker(PageLayoutBase& page, engine::Transform& parent, const std::string& name,
+                         const std::string& shape, engine::Vector2 position, engine::Vector2 size,
+                         QORHelpers::ColorSet color);
+// A GUI shape with its effect, faded by `animator`.
+QORUI::Components::UIShapeSolid& AddShape(QORUI::Components::UIFadeAnimator& animator,
+                                          const std::string& name, engine::Transform& parent,
+                                          const std::string& shape, engine::Vector2 position,
+                                          engine::Vector2 size, QORHelpers::ColorSet color);
+
+// Every label under an object, in hierarchy order (the screens' tests read what a screen shows).
+std::vector<const QORUI::Text*> LabelsUnder(const engine::GameObject& root);
+// The object of that name under root (itself included), or none.
+engine::GameObject* FindUnder(engine::GameObject& root, const std::string& name);
+
+}  // namespace ScreenParts
+}  // namespace Helixor

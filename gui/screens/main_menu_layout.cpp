@@ -1,0 +1,162 @@
+#include "gui/screens/main_menu_layout.h"
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "gui/panels/page_layout_base.h"
+#include "gui/panels/panel.h"
+#include "gui/panels/panel_manager.h"
+#include "gui/screens/gui_main_menu.h"
+#include "gui/screens/layout_parts.h"
+
+namespace Helixor {
+
+using QORHelpers::ColorSet;
+using QORUI::FontSizeCode;
+using namespace ScreenParts;
+
+namespace {
+
+// The column every portrait phone shows, down to 9:20: 480 units wide around the middle.
+constexpr float kColumn = 480.0f;
+constexpr float kHalfGap = 120.0f;  // centre of a button of the two-wide rows
+constexpr engine::Vector2 kRowButton{220.0f, 95.0f};
+
+ButtonLook Look(const char* icon, ColorSet color, FontSizeCode size = FontSizeCode::Medium) {
+    ButtonLook look;
+    look.icon = icon;
+    look.color = color;
+    look.labelSize = size;
+    return look;
+}
+
+void BuildStarts(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& area) {
+    MakeButton(
+        page, area, "StartGame_Rush", "RUSH", {0.0f, 150.0f}, {460.0f, 150.0f},
+        [&menu] { menu.OnClickStartGame_Rush(); }, Look("icon_rush", ColorSet::Yellow, FontSizeCode::Large));
+    MakeButton(
+        page, area, "StartGame_Stages", "STAGES", {0.0f, 0.0f}, {460.0f, 125.0f},
+        [&menu] { menu.OnClickStartGame_Stages(); }, Look("icon_play", ColorSet::Lime, FontSizeCode::Big));
+}
+
+void BuildRows(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& area) {
+    MakeButton(
+        page, area, "Map", "MAP", {-kHalfGap, -125.0f}, kRowButton, [&menu] { menu.OnClickMap(); },
+        Look("icon_map", ColorSet::Aqua));
+    ButtonLook shop = Look("icon_coin", ColorSet::Yellow);
+    shop.scriptControlled = true;  // shown while the player can afford an offer
+    menu.animCoinShop = MakeButton(
+                            page, area, "Coin2ShieldsShop", "SHOP", {kHalfGap, -125.0f}, kRowButton,
+                            [&menu] { menu.OnClickCoin2ShieldsShop(); }, shop)
+                            .pageAnimator;
+    menu.animADGiftButton = MakeButton(
+                                page, area, "GiftCredits", "GIFT", {-kHalfGap, -230.0f}, kRowButton,
+                                [&menu] { menu.OnClickGiftCredits(); }, Look("icon_gift", ColorSet::Pink))
+                                .pageAnimator;
+    MakeButton(
+        page, area, "OtherGames", "GAMES", {kHalfGap, -230.0f}, kRowButton,
+        [&menu] { menu.OnClickOtherGames(); }, Look("icon_grid", ColorSet::Purple));
+    MakeButton(
+        page, area, "Achievements", "AWARDS", {-kHalfGap, -335.0f}, kRowButton,
+        [&menu] { menu.OnClickAchievements(); }, Look("icon_trophy", ColorSet::Blue));
+    MakeButton(
+        page, area, "Leaderboard", "SCORES", {kHalfGap, -335.0f}, kRowButton,
+        [&menu] { menu.OnClickLeaderboard(); }, Look("icon_leaderboard", ColorSet::Blue));
+}
+
+// At the top left: the settings button, and the row of toggles it brings out under it.
+void BuildSettings(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& area) {
+    ButtonLook gear = Look("icon_settings", ColorSet::Gray);
+    gear.anchor = kTopLeft;
+    MakeButton(
+        page, area, "Config", "", {45.0f, -55.0f}, {84.0f, 84.0f}, [&menu] { menu.OnClickConfig(); }, gear);
+
+    ButtonLook toggle = Look("", ColorSet::Gray, FontSizeCode::Small);
+    toggle.anchor = kTopLeft;
+    toggle.scriptControlled = true;
+    const engine::Vector2 size{108.0f, 76.0f};
+    Button music = MakeButton(
+        page, area, "Config_Music", "MUSIC", {60.0f, -145.0f}, size, [&menu] { menu.OnClickConfig_Music(); },
+        toggle);
+    Button fx = MakeButton(
+        page, area, "Config_FX", "SOUND", {175.0f, -145.0f}, size, [&menu] { menu.OnClickConfig_FX(); },
+        toggle);
+    Button more = MakeButton(
+        page, area, "Config_More", "MORE", {290.0f, -145.0f}, size, [&menu] { menu.OnClickConfig_More(); },
+        toggle);
+    menu.animMusic = music.pageAnimator;
+    menu.animFX = fx.pageAnimator;
+    menu.animMore = more.pageAnimator;
+    // The muted markers: a red cross at the toggle's corner.
+    menu.animMusicMute =
+        &MakeMarker(page, music.object->transform(), "MusicMute", "icon_close",
+                    {size.x * 0.5f - 12.0f, size.y * 0.5f - 12.0f}, {34.0f, 34.0f}, ColorSet::Red);
+    menu.animFXMute =
+        &MakeMarker(page, fx.object->transform(), "FXMute", "icon_close",
+                    {size.x * 0.5f - 12.0f, size.y * 0.5f - 12.0f}, {34.0f, 34.0f}, ColorSet::Red);
+}
+
+// Along the bottom: the maker's pages. The four that the games started unlock stay hidden until then.
+void BuildSocial(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& area) {
+    struct Link {
+        const char* handler;
+        const char* label;
+        void (GUI_MainMenu::*click)();
+        PageAnimator* GUI_MainMenu::*animator;
+        bool unlocked;  // hidden until the games started show it
+    };
+    const Link links[] = {
+        {"Twitter", "TW", &GUI_MainMenu::OnClickTwitter, &GUI_MainMenu::socialTwitter, true},
+        {"Facebook", "FB", &GUI_MainMenu::OnClickFacebook, &GUI_MainMenu::socialFacebook, true},
+        {"Instagram", "IG", &GUI_MainMenu::OnClickInstagram, &GUI_MainMenu::socialInstagram, true},
+        {"Youtube", "YT", &GUI_MainMenu::OnClickYoutube, &GUI_MainMenu::socialYoutube, true},
+        {"Tumblr", "TU", &GUI_MainMenu::OnClickTumblr, &GUI_MainMenu::socialTumblr, false},
+        {"Website", "WEB", &GUI_MainMenu::OnClickWebsite, &GUI_MainMenu::socialWebsite, false},
+    };
+    constexpr float kStep = 80.0f;
+    float x = -2.5f * kStep;
+    for (const Link& link : links) {
+        ButtonLook look = Look("", ColorSet::Metallic, FontSizeCode::Small);
+        look.scriptControlled = link.unlocked;
+        auto click = link.click;
+        menu.*link.animator = MakeButton(
+                                  page, area, link.handler, link.label, {x, -460.0f}, {72.0f, 72.0f},
+                                  [&menu, click] { (menu.*click)(); }, look)
+                                  .pageAnimator;
+        x += kStep;
+    }
+}
+
+}  // namespace
+
+engine::GameObject& BuildMainMenuScreen(engine::Transform& parent) {
+    engine::Canvas& canvas = MakeScreenCanvas("Screen_MainMenu", parent, kScreenSortOrder);
+    engine::GameObject& root = canvas.gameObject();
+    root.SetActive(false);
+    auto& menu = root.AddComponent<GUI_MainMenu>();
+    AttachCanvas(menu, canvas);
+    PageLayoutBase& page = MakeRootPage(canvas, menu);
+    // Everything in one column in the middle, so a landscape window shows the phone's layout.
+    engine::Transform& area = Element("Column", page.transform(), {0.0f, 0.0f}, {kColumn, 1080.0f});
+
+    MakePageLabel(page, "Title", area, "HELIXOR", {0.0f, -250.0f}, {kColumn, 110.0f},
+                  {FontSizeCode::Large, {0.55f, 0.95f, 1.0f, 1.0f}, kTop});
+    BuildStarts(menu, page, area);
+    BuildRows(menu, page, area);
+    BuildSocial(menu, page, area);
+    BuildSettings(menu, page, area);  // last: the toggles draw over what they cover
+
+    menu.InitialForceEnable();
+    auto panelObject = engine::GameObject::Create("Panel_MainMenu");
+    panelObject->SetActive(false);
+    panelObject->transform().SetParent(&root.transform(), false);
+    auto& panel = panelObject->AddComponent<Panel_MainMenu>();
+    panel.guiMenu = &menu;
+    panel.panelName = QORCore::Panels::PanelManager::common_MainMenu;
+    panel.rootForMenus = &parent;
+    panelObject->SetActive(true);
+    return root;
+}
+
+}  // namespace Helixor

@@ -1,0 +1,173 @@
+// Every screen the menu builders make builds headless: each registers its panel (the placeholders and
+// the menu), sits on its canvas's sort order, shows its texts in the game font, binds a handler to each
+// of its buttons, and the main menu's buttons lie inside the screen, apart, both on a narrow portrait
+// phone and in a landscape desktop window.
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "main_menu_fixture.h"
+#include "tests/engine/ui_test_scene.h"
+
+namespace gui_test {
+namespace {
+
+using Helixor::ScreenParts::LabelsUnder;
+
+class MainMenuScreensTest : public MainMenuTest {
+protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        savedWidth_ = engine::Screen::width();
+        savedHeight_ = engine::Screen::height();
+    }
+    void TearDown() override {
+        QORPersistent::GameRuntimeSetup::guiCamera(nullptr);
+        MainMenuTest::TearDown();
+        engine::Screen::SetSize(savedWidth_, savedHeight_);
+    }
+    std::vector<std::string> TextsOf(const std::string& screen) {
+        std::vector<std::string> texts;
+        engine::GameObject* root = Find(screen);
+        EXPECT_NE(root, nullptr) << screen;
+        if (root == nullptr) return texts;
+        for (const QORUI::Text* label : LabelsUnder(*root)) {
+            EXPECT_EQ(label->font(), engine::Text::defaultFont.Get()) << label->gameObject().name();
+            texts.emplace_back(label->text());
+        }
+        return texts;
+    }
+    // The pixel rectangle (min x, min y, max x, max y) of an element on the GUI camera.
+    std::array<float, 4> PixelsOf(engine::GameObject& object) const {
+        std::array<engine::Vector3, 4> corners;
+        static_cast<engine::RectTransform&>(object.transform()).GetWorldCorners(corners);
+        const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(camera_, corners[0]);
+        const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(camera_, corners[2]);
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    void UseScreen(int width, int height) {
+        engine::Screen::SetSize(width, height);
+        camera_ = &ui_test::MakeGuiCamera();
+        QORPersistent::GameRuntimeSetup::guiCamera(camera_);
+    }
+    std::vector<engine::GameObject*> ButtonsOf(const std::string& screen) {
+        std::vector<engine::GameObject*> buttons;
+        collectButtons(Find(screen), buttons);
+        return buttons;
+    }
+
+private:
+    static void collectButtons(engine::GameObject* at, std::vector<engine::GameObject*>& out) {
+        if (at == nullptr) return;
+        if (at->name().rfind("Button_", 0) == 0) out.push_back(at);
+        for (int i = 0; i < at->transform().childCount(); ++i)
+            collectButtons(&at->transform().GetChild(i)->gameObject(), out);
+    }
+    engine::Camera* camera_ = nullptr;
+    int savedWidth_ = 0;
+    int savedHeight_ = 0;
+};
+
+TEST_F(MainMenuScreensTest, EveryScreenBuildsHeadlessWithItsPanelSortOrderAndTexts) {
+    BuildScreens();
+    for (const std::string& panel :
+         {PanelManager::common_MainMenu, PanelManager::common_StageSelector, PanelManager::common_Config,
+          PanelManager::common_CoinsShop, PanelManager::common_AdsPlayer})
+        EXPECT_TRUE(PanelManager::IsPanelExists(panel)) << panel;
+
+    struct Screen {
+        const char* object;
+        int sortOrder;
+        std::vector<std::string> texts;
+    };
+    const Screen screens[] = {
+        {"Screen_Underlay", 10, {""}},
+        {"Screen_PopupOverlay", 25, {}},
+        {"Screen_BlackOut", 50, {}},
+        {"Screen_stageselection", 20, {"STAGES", "BACK"}},
+        {"Screen_config", 20, {"SETTINGS", "BACK"}},
+        {"Screen_shopcoins", 20, {"SHOP", "BACK"}},
+        {"Screen_adsplayer", 20, {"VIDEO", "BACK"}},
+        {"Screen_MainMenu",
+         20,
+         {"HELIXOR", "RUSH", "STAGES", "MAP", "SHOP", "GIFT", "GAMES", "AWARDS", "SCORES", "TW", "FB", "IG",
+          "YT", "TU", "WEB", "MUSIC", "SOUND", "MORE"}},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.object);
+        engine::GameObject* root = Find(screen.object);
+        ASSERT_NE(root, nullptr);
+        auto* canvas = root->GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->sortingOrder, screen.sortOrder);
+        EXPECT_EQ(TextsOf(screen.object), screen.texts);
+        for (engine::GameObject* button : ButtonsOf(screen.object)) {
+            auto* control = button->GetComponent<QORUI::Components::UIControlButton>();
+            ASSERT_NE(control, nullptr) << button->name();
+            EXPECT_FALSE(control->onAction.empty()) << button->name();
+        }
+    }
+    EXPECT_EQ(Mentions("no font"), 0);
+}
+
+TEST_F(MainMenuScreensTest, TheMenuHasAButtonForEachOfItsHandlers) {
+    BuildScreens();
+    std::set<std::string> names;
+    for (engine::GameObject* button : ButtonsOf("Screen_MainMenu")) names.insert(button->name());
+    const std::set<std::string> expected = {
+        "Button_StartGame_Rush", "Button_StartGame_Stages", "Button_Map",          "Button_Coin2ShieldsShop",
+        "Button_GiftCredits",    "Button_OtherGames",       "Button_Achievements", "Button_Leaderboard",
+        "Button_Config",         "Button_Config_Music",     "Button_Config_FX",    "Button_Config_More",
+        "Button_Twitter",        "Button_Facebook",         "Button_Instagram",    "Button_Youtube",
+        "Button_Tumblr",         "Button_Website"};
+    EXPECT_EQ(names, expected);
+}
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+class MainMenuOnScreenTest : public MainMenuScreensTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(MainMenuOnScreenTest, TheMenuButtonsLieOnTheScreenAndApart) {
+    const ScreenSize size = GetParam();
+    UseScreen(size.width, size.height);
+    BuildScreens();
+    ShowMenu();
+    Frames(1);  // the shown canvas is placed on the GUI camera
+    std::vector<std::array<float, 4>> rects;
+    for (engine::GameObject* button : ButtonsOf("Screen_MainMenu")) {
+        const std::array<float, 4> r = PixelsOf(*button);
+        EXPECT_GE(r[0], -0.5f) << button->name();
+        EXPECT_GE(r[1], -0.5f) << button->name();
+        EXPECT_LE(r[2], size.width + 0.5f) << button->name();
+        EXPECT_LE(r[3], size.height + 0.5f) << button->name();
+        for (const auto& other : rects) {
+            const bool apart = r[2] <= other[0] + 0.5f || other[2] <= r[0] + 0.5f ||
+                               r[3] <= other[1] + 0.5f || other[3] <= r[1] + 0.5f;
+            EXPECT_TRUE(apart) << button->name() << " overlaps another button";
+        }
+        rects.push_back(r);
+    }
+    EXPECT_EQ(rects.size(), 18u);
+}
+
+// A 9:20 phone, a 9:16 phone and a 16:9 desktop window.
+INSTANTIATE_TEST_SUITE_P(Sizes, MainMenuOnScreenTest,
+                         ::testing::Values(ScreenSize{486, 1080}, ScreenSize{540, 960},
+                                           ScreenSize{1280, 720}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace gui_test
