@@ -135,14 +135,15 @@ public:
         return label;
     }
 
-    // A fade animator ticked by the page; a scripted one is shown only by the screen's code.
+    // A fade animator ticked by the page (unless `paged` is false); a scripted one is shown only by the
+    // screen's code.
     UIFadeAnimator& Fader(engine::GameObject& object, std::initializer_list<IUIEffectPower*> effects,
-                          bool scripted) const {
+                          bool scripted, bool paged = true) const {
         auto& fader = object.AddComponent<UIFadeAnimator>();
         fader.autoShowMode = scripted ? UIFadeAnimator::AutoShowMode::ScriptControlled
                                       : UIFadeAnimator::AutoShowMode::AutoShowWithPanel;
         fader.uiEffects.assign(effects.begin(), effects.end());
-        PageLinks::AddAnimator(*page, fader);
+        if (paged) PageLinks::AddAnimator(*page, fader);
         return fader;
     }
 
@@ -196,17 +197,19 @@ public:
         return rect;
     }
 
-    // A gain mover: the gain label at `gainAt`, its one flyer, and the target it flies to.
+    // A gain mover: the gain label at `gainAt`, its one flyer, and the target it flies to. The mover
+    // shows and hides its labels at once (never fading), and a reset shows its flyers (empty and dark),
+    // so they stay out of the page: the hidden screen's canvas goes off without waiting for them.
     UILabelMover& Mover(const std::string& name, engine::Transform& parent, Vector2 gainAt,
                         Vector2 targetAt) {
         RectTransform& rect = Stretch(name, parent);
         RectTransform& target = Rect("Target", rect, kTop, targetAt, Vector2(10.0f, 10.0f));
         RectTransform& gain = Rect("Gain", rect, kTop, gainAt, Vector2(420.0f, 80.0f));
         Label gainLabel = Text(gain, 56, ColorSet::Green);
-        Fader(gain.gameObject(), {gainLabel.power}, true);
+        Fader(gain.gameObject(), {gainLabel.power}, true, false);
         RectTransform& flyer = Rect("Flyer", rect, kTop, gainAt, Vector2(420.0f, 80.0f));
         Label flyerLabel = Text(flyer, 56, ColorSet::Green);
-        Fader(flyer.gameObject(), {flyerLabel.power}, true);
+        Fader(flyer.gameObject(), {flyerLabel.power}, true, false);
         auto& mover = rect.gameObject().AddComponent<UILabelMover>();
         mover.tformMoveToLocation = &target;
         mover.tformNew = &gain;
