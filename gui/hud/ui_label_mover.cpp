@@ -26,6 +26,18 @@ void Write(UITextMeshExtruder* label, std::string_view text) {
     if (label != nullptr && label->myLabel) ExtensionsText::Text(*label->myLabel, text);
 }
 
+// The label's brightness in `color`; its lighting is set again only when the colour changes (the
+// flash and the flight rewrite the brightness every frame, in one colour).
+void Brighten(UITextMeshExtruder& label, float brightness, QORHelpers::ColorSet color) {
+    if (label.textColor != color) {
+        label.ForceColorAndBrightness(brightness, color);
+        return;
+    }
+    label.MaxShownBrightness = brightness;
+    label.SetCurVisualPower(brightness);
+    label.createMaterials();
+}
+
 }  // namespace
 
 void UILabelMover::initRefs() {
@@ -80,7 +92,7 @@ void UILabelMover::UpdateFlyers(bool /*panelVisible*/, bool /*endlessLevel*/, fl
         if (labelNew != nullptr) {
             const float brightness =
                 newValueNormalBrightness + (newValueFlashBrightness - newValueNormalBrightness) * flashTimer;
-            labelNew->ForceColorAndBrightness(brightness, flyerColor);
+            Brighten(*labelNew, brightness, flyerColor);
         }
     }
     if (timerCollected <= 0.0f) {
@@ -109,7 +121,7 @@ void UILabelMover::advanceFlight(float tick) {
     if (i < rootFlyers.size() && rootFlyers[i] != nullptr)
         rootFlyers[i]->SetAnchoredPosition(fromAnchor + (toAnchor - fromAnchor) * p);
     if (UITextMeshExtruder* label = flyerLabel())
-        label->ForceColorAndBrightness(newValueNormalBrightness * (1.0f - p), flyerColor);
+        Brighten(*label, newValueNormalBrightness * (1.0f - p), flyerColor);
     if (timerFlyerTick <= 0.0f) flyerActive = false;
 }
 

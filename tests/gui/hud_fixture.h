@@ -57,6 +57,7 @@ protected:
         record().TutorialMovementSwipeCount(10);
         camera = &ui_test::MakeGuiCamera();
         QORPersistent::GameRuntimeSetup::guiCamera(camera);
+        BeforeBuild();
         panelsObject_ = engine::GameObject::Create("Panels");
         root = &Helixor::BuildGameHUDScreen(panelsObject_->transform());
         hud = root->GetComponent<Helixor::GUI_GameHUD>();
@@ -74,6 +75,9 @@ protected:
         PanelTest::TearDown();
         Helixor::GUI_GameHUD::ResetForTests();
     }
+
+    // What a fixture puts in place before the HUD is built (shapes, font).
+    virtual void BeforeBuild() {}
 
     Player_Helixor& record() { return player.Games().Helixor(); }
     Helixor::Player& craft() { return *rig->player; }
