@@ -58,8 +58,10 @@ const Vector2 kBottomRight(1.0f, 0.0f);
 // Button and slider placement (GUI units from their corner).
 constexpr float kButtonSize = 170.0f;
 constexpr float kButtonInset = 150.0f;
-constexpr float kSliderOffset = 108.0f;
-const Vector2 kSliderSize(30.0f, 170.0f);
+// The two timer sliders of a button: rows over it, left and right of its centre, filling outwards.
+constexpr float kSliderOffset = 46.0f;
+constexpr float kSliderHeight = 108.0f;
+const Vector2 kSliderSize(84.0f, 34.0f);
 constexpr int kSliderSlots = 5;
 
 struct Label {
@@ -107,6 +109,10 @@ public:
         solid.SetRaycastTarget(false);
         auto& effect = rect.gameObject().AddComponent<UIShapeEffect>();
         effect.uiShape = &solid;
+        // The shape draws with its blending's UI material from the start, and as dark as its effect's
+        // power (0) until its animator brightens it.
+        effect.createMaterials();
+        effect.updateShaderValues();
         return effect;
     }
 
@@ -130,6 +136,7 @@ public:
         label.extruder->myLabel = engine::HandleOf(label.text);
         label.extruder->textColor = color;
         label.extruder->overrideWantedFontSize = pixelSize;
+        label.text->SetFontSize(pixelSize);
         label.power = &rect.gameObject().AddComponent<EffectPowerLink>();
         label.power->effect = label.extruder;
         return label;
@@ -166,7 +173,7 @@ public:
         if (withCount) {
             RectTransform& countRect =
                 Rect("Count", rect, kCentre, Vector2(0.0f, -42.0f), Vector2(140.0f, 50.0f));
-            *count = Text(countRect, 40, ColorSet::Metallic);
+            *count = Text(countRect, 52, ColorSet::Metallic);
             fader = &Fader(rect.gameObject(), {&ring, &iconShape, count->power}, scripted);
         } else {
             fader = &Fader(rect.gameObject(), parts, scripted);
@@ -179,19 +186,19 @@ public:
         return rect;
     }
 
-    // A column of timer slots filling upwards.
+    // A row of timer slots filling towards `fill`.
     RectTransform& Slider(const std::string& name, engine::Transform& parent, Vector2 anchor,
-                          Vector2 position) {
+                          Vector2 position, UIControlSlider::FillDirection fill) {
         RectTransform& rect = Rect(name, parent, anchor, position, kSliderSize);
         std::vector<UIFadeAnimator*> slots;
         for (int i = 0; i < kSliderSlots; ++i) {
             RectTransform& slotRect =
-                Rect("Slot_" + std::to_string(i), rect, kCentre, Vector2(), Vector2(kSliderSize.x, 30.0f));
+                Rect("Slot_" + std::to_string(i), rect, kCentre, Vector2(), Vector2(16.0f, kSliderSize.y));
             UIShapeEffect& shape = Shape(slotRect, "slider_slot", ColorSet::Green);
             slots.push_back(&Fader(slotRect.gameObject(), {&shape}, true));
         }
         auto& slider = rect.gameObject().AddComponent<UIControlSlider>();
-        slider.fillDirection = UIControlSlider::FillDirection::Down_To_Top;
+        slider.fillDirection = fill;
         slider.sliderImages = slots;
         PageLinks::AddControl(*page, slider);
         return rect;
@@ -282,7 +289,8 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
 
     // The tunnel meter (stage levels): its frame and the red position marker.
     {
-        RectTransform& meter = b.Rect("Meter", pageRect, kTop, Vector2(0.0f, -70.0f), Vector2(480.0f, 40.0f));
+        RectTransform& meter =
+            b.Rect("Meter", pageRect, kTop, Vector2(-70.0f, -80.0f), Vector2(360.0f, 40.0f));
         const auto line = [&b](RectTransform& rect, UIShapeSolid::ShapeLineMode mode, ColorSet color) {
             UIShapeEffect& effect = b.Shape(rect, "meter_bar", color);
             UIShapeSolid& shape = *effect.uiShape;
@@ -306,10 +314,10 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     // The stage's three stars: an empty outline per slot, the star mesh over it once collected.
     {
         RectTransform& stars =
-            b.Rect("Stars", pageRect, kTop, Vector2(0.0f, -165.0f), Vector2(380.0f, 120.0f));
+            b.Rect("Stars", pageRect, kTop, Vector2(-70.0f, -190.0f), Vector2(340.0f, 120.0f));
         for (int i = 0; i < 3; ++i) {
             const auto slot = static_cast<std::size_t>(i);
-            const Vector2 at(-125.0f + 125.0f * static_cast<float>(i), 0.0f);
+            const Vector2 at(-110.0f + 110.0f * static_cast<float>(i), 0.0f);
             RectTransform& empty =
                 b.Rect("Star_" + std::to_string(i), stars, kCentre, at, Vector2(100.0f, 100.0f));
             UIShapeEffect& outline = b.Outline(empty, "icon_star", ColorSet::Metallic, 3.0f);
@@ -332,14 +340,16 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
 
     // The action buttons and their timer sliders; both shield buttons share one place and one pair of
     // sliders (only one of them shows in a level).
+    using Fill = UIControlSlider::FillDirection;
+    const float sliderY = kButtonInset + kSliderHeight;
     hud.rootSliderRushs = {&b.Slider("Slider_Rush_0", pageRect, kBottomLeft,
-                                     Vector2(kButtonInset - kSliderOffset, kButtonInset)),
+                                     Vector2(kButtonInset - kSliderOffset, sliderY), Fill::Right_To_Left),
                            &b.Slider("Slider_Rush_1", pageRect, kBottomLeft,
-                                     Vector2(kButtonInset + kSliderOffset, kButtonInset))};
+                                     Vector2(kButtonInset + kSliderOffset, sliderY), Fill::Left_To_Right)};
     hud.rootSliderShields = {&b.Slider("Slider_Shield_0", pageRect, kBottomRight,
-                                       Vector2(-kButtonInset - kSliderOffset, kButtonInset)),
+                                       Vector2(-kButtonInset - kSliderOffset, sliderY), Fill::Right_To_Left),
                              &b.Slider("Slider_Shield_1", pageRect, kBottomRight,
-                                       Vector2(-kButtonInset + kSliderOffset, kButtonInset))};
+                                       Vector2(-kButtonInset + kSliderOffset, sliderY), Fill::Left_To_Right)};
     GUI_GameHUD* screen = &hud;
     hud.rootButtonRush = &b.Button("Button_Rush", pageRect, kBottomLeft, Vector2(kButtonInset, kButtonInset),
                                    "icon_rush", true, [screen] { screen->OnClickRush(); });
