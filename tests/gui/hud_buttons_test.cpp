@@ -18,7 +18,9 @@ ColorSet ColourOf(const Helixor::GUI_GameHUD::ShapeEffects& effects) {
     ColorSet colour = ColorSet::Last;
     for (const auto& effect : effects) {
         const ColorSet c = effect->uiShape->guiColor;
-        if (colour != ColorSet::Last) EXPECT_EQ(c, colour) << "every shape of a button has its colour";
+        if (colour != ColorSet::Last) {
+            EXPECT_EQ(c, colour) << "every shape of a button has its colour";
+        }
         colour = c;
     }
     return colour;
