@@ -5,6 +5,7 @@
 #include "app/startup/star_extruder.h"
 #include "game/logic/logic.h"
 #include "gui/audio/audio_manager.h"
+#include "gui/hud/gui_game_hud.h"
 #include "gui/input/lumo_touch_module.h"
 #include "gui/panels/gui_blackout.h"
 #include "gui/panels/panel_manager.h"
@@ -52,6 +53,41 @@ void FlowNeighbours::ShowPanel(const std::string& name) {
         return;
     }
     PanelManager::ShowView_Stacked(name, PanelManager::TransitionType::Continuing);
+}
+
+void FlowNeighbours::HudScoreValueChanged(int score) {
+    if (GUI_GameHUD* hud = GUI_GameHUD::current())
+        hud->CurrentVisualScore(score);
+    else
+        QORCore::DefaultReached<"FlowNeighbours::HudScoreValueChanged">();
+}
+
+void FlowNeighbours::HudScoreFlyer(int value) {
+    if (GUI_GameHUD* hud = GUI_GameHUD::current())
+        hud->AddScoreGain(value);
+    else
+        QORCore::DefaultReached<"FlowNeighbours::HudScoreFlyer">();
+}
+
+void FlowNeighbours::HudStarsChanged() {
+    if (GUI_GameHUD* hud = GUI_GameHUD::current())
+        hud->UpdateStarsVisible();
+    else
+        QORCore::DefaultReached<"FlowNeighbours::HudStarsChanged">();
+}
+
+void FlowNeighbours::HudTunnelMeteringMode(float final, bool endless) {
+    if (GUI_GameHUD* hud = GUI_GameHUD::current())
+        hud->SetTunnelMeteringMode(0.0, final, endless);
+    else
+        QORCore::DefaultReached<"FlowNeighbours::HudTunnelMeteringMode">();
+}
+
+void FlowNeighbours::HudTunnelMeter(double meters) {
+    if (GUI_GameHUD* hud = GUI_GameHUD::current())
+        hud->TunnelMeterGizmo(meters);
+    else
+        QORCore::DefaultReached<"FlowNeighbours::HudTunnelMeter">();
 }
 
 void FlowNeighbours::SetCurrentLevelResult(LevelResult result) {

@@ -114,19 +114,14 @@ public:
     }
 
     // --- the HUD's score, stars and distance ---
-    virtual void HudScoreValueChanged(int /*score*/) {
-        QORCore::DefaultReached<"FlowNeighbours::HudScoreValueChanged">();
-    }
+    // Left alone, these reach the in-play HUD (gui/hud/gui_game_hud.h) once it exists.
+    virtual void HudScoreValueChanged(int score);
     // The score flyer's +value (a rush coin).
-    virtual void HudScoreFlyer(int /*value*/) { QORCore::DefaultReached<"FlowNeighbours::HudScoreFlyer">(); }
-    virtual void HudStarsChanged() { QORCore::DefaultReached<"FlowNeighbours::HudStarsChanged">(); }
+    virtual void HudScoreFlyer(int value);
+    virtual void HudStarsChanged();
     // The distance display runs from 0 to `final` metres, or without end.
-    virtual void HudTunnelMeteringMode(float /*final*/, bool /*endless*/) {
-        QORCore::DefaultReached<"FlowNeighbours::HudTunnelMeteringMode">();
-    }
-    virtual void HudTunnelMeter(double /*meters*/) {
-        QORCore::DefaultReached<"FlowNeighbours::HudTunnelMeter">();
-    }
+    virtual void HudTunnelMeteringMode(float final, bool endless);
+    virtual void HudTunnelMeter(double meters);
 
     // --- sound, screens and intro ---
     // Left alone, the sound reaches the audio manager; the screens' hooks ask the panel manager, the

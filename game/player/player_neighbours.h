@@ -34,15 +34,12 @@ public:
     virtual void UpdateCrosshair(engine::Vector2 /*uv*/, float /*depth*/) {
         QORCore::DefaultReached<"PlayerNeighbours::UpdateCrosshair">();
     }
-    // The rush and shield buttons re-read what is possible now.
-    virtual void UpdateActionButtons() { QORCore::DefaultReached<"PlayerNeighbours::UpdateActionButtons">(); }
+    // The rush and shield buttons re-read what is possible now. Left alone, these three reach the
+    // in-play HUD (gui/hud/gui_game_hud.h) once it exists.
+    virtual void UpdateActionButtons();
     // The remaining share (1 full .. 0 over) of the running rush and shield.
-    virtual void UpdateRushTimer(float /*lerp01*/) {
-        QORCore::DefaultReached<"PlayerNeighbours::UpdateRushTimer">();
-    }
-    virtual void UpdateShieldTimer(float /*lerp01*/) {
-        QORCore::DefaultReached<"PlayerNeighbours::UpdateShieldTimer">();
-    }
+    virtual void UpdateRushTimer(float lerp01);
+    virtual void UpdateShieldTimer(float lerp01);
     // The HUD's stand-in level object for the player; created once when the craft starts.
     virtual void CreatePlayerHudObject() {
         QORCore::DefaultReached<"PlayerNeighbours::CreatePlayerHudObject">();

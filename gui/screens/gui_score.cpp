@@ -20,6 +20,7 @@
 #include "gui/panels/gui_blackout.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/gui_main_menu.h"
 #include "uikit/animators/ui_blinker.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/animators/ui_flash_zoomer.h"
@@ -459,13 +460,7 @@ void GUI_Score::OnClickedCommonNext() {
     }
 }
 
-void GUI_Score::OnClickedScoreMap() {
-    if (openMap == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Ui, "GUI_Score: no stage map opener installed");
-        return;
-    }
-    openMap();
-}
+void GUI_Score::OnClickedScoreMap() { GUI_MainMenu::openMap(); }
 
 void GUI_Score::OnClickedExit() {
     using QORCore::Panels::PanelManager;

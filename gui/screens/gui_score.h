@@ -90,9 +90,6 @@ public:
 
     // The scene's score screen (the newest created), or null.
     static GUI_Score* instance() { return _instance; }
-    // Opens the stage map (the main menu's map opener): installed once at start-up. Without it the Map
-    // button logs once and does nothing.
-    static inline void (*openMap)() = nullptr;
 
     // --- widgets (set by the layout builder; empty ones are skipped) ---
     PageLayoutBase* pageVisibilityTester = nullptr;

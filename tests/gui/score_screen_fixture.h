@@ -56,7 +56,6 @@ protected:
     }
     void TearDown() override {
         Helixor::GUI_Score::ResetResult();
-        Helixor::GUI_Score::openMap = nullptr;
         QORCore::QORSocial::SocialAPI::ResetForTests();
         Helixor::FlowNeighbours::Install(nullptr);
         engine::World::Instance().Reset();

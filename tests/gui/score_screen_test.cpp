@@ -233,14 +233,12 @@ TEST_F(ScoreScreenTest, ExitShowsTheMainMenuAndChangesToItsLogic) {
     EXPECT_EQ(GUI_Score::lastGameResult, LR::None);
 }
 
-TEST_F(ScoreScreenTest, MapCallsTheInstalledMapOpenerOnly) {
-    static int opened = 0;
-    opened = 0;
-    screen->OnClickedScoreMap();  // none installed: one log line
-    EXPECT_EQ(Mentions("no stage map opener"), 1);
-    GUI_Score::openMap = [] { ++opened; };
+TEST_F(ScoreScreenTest, MapOpensTheStageSelection) {
+    screen->OnClickedScoreMap();  // no stage selection registered: nothing to switch to
+    EXPECT_FALSE(PanelManager::IsTransitioning());
+    Record(PanelManager::common_StageSelector);
     screen->OnClickedScoreMap();
-    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(FramesUntil([] { return PanelManager::IsShowingPanel(PanelManager::common_StageSelector); }));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/mesh_backend.h"
 #include "engine/scene/game_object.h"
+#include "helpers/engine/engine_material_recycler.h"
 #include "uikit/effects/ui_materials.h"
 #include "uikit/shapes/ui_shape_solid.h"
 
@@ -31,8 +33,19 @@ void UIShapeEffect::GetLumoMaterial() {
 void UIShapeEffect::createMaterials() {
     GetLumoMaterial();
     if (uiShape == nullptr || usedLumoMaterial == UIShapeMaterialKind::None) return;
-    const auto kind = static_cast<QORUI::LumoMaterialType>(usedLumoMaterial);
-    if (engine::Material* material = QORUI::UIMaterials::GetMaterialRef(kind)) uiShape->SetMaterial(material);
+    engine::Material* material = own_.Get();
+    if (material == nullptr) {
+        const auto kind = static_cast<QORUI::LumoMaterialType>(usedLumoMaterial);
+        engine::Material* registered = QORUI::UIMaterials::GetMaterialRef(kind);
+        if (registered == nullptr) return;
+        engine::Material* copy = engine::MeshBackend::Current() != nullptr
+                                     ? QORHelpers::EngineMaterialRecycler::getUniqueEngineMaterial(registered)
+                                     : nullptr;
+        ownIsCopy_ = copy != nullptr;
+        material = ownIsCopy_ ? copy : registered;
+        own_ = engine::HandleOf(material);
+    }
+    if (uiShape->material() != material) uiShape->SetMaterial(material);
 }
 
 void UIShapeEffect::SetCurVisualPower(float value) {
@@ -43,13 +56,25 @@ void UIShapeEffect::SetCurVisualPower(float value) {
 }
 
 void UIShapeEffect::updateShaderValues() {
+    // A shape whose materials were released (a fader's start) takes them again once it lights up.
+    if (power_ + offset_ > 0.0f) createMaterials();
     if (uiShape != nullptr) uiShape->SetBrightness(power_ + offset_);
+}
+
+void UIShapeEffect::releaseOwnMaterial() {
+    if (engine::Material* copy = own_.Get(); copy != nullptr && ownIsCopy_)
+        QORHelpers::EngineMaterialRecycler::freeUniqueEngineMaterial(copy);
+    own_ = engine::Handle<engine::Material>();
+    ownIsCopy_ = false;
 }
 
 void UIShapeEffect::forceFreeMaterials() {
     usedLumoMaterial = UIShapeMaterialKind::None;
     if (uiShape != nullptr) uiShape->SetMaterial(nullptr);
+    releaseOwnMaterial();
 }
+
+void UIShapeEffect::OnDestroy() { releaseOwnMaterial(); }
 
 bool UIShapeEffect::IsEffectActive() const { return gameObject().activeInHierarchy(); }
 

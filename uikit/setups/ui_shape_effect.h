@@ -39,8 +39,20 @@ public:
     // The kind chosen by the first GetLumoMaterial.
     UIShapeMaterialKind usedLumoMaterial = UIShapeMaterialKind::None;
 
+    UIShapeEffect() = default;
+    // A copy makes its own material copy when it first needs one.
+    UIShapeEffect(const UIShapeEffect& other)
+        : engine::BaseMeshEffect(other),
+          blendingMode(other.blendingMode),
+          uiShape(other.uiShape),
+          usedLumoMaterial(other.usedLumoMaterial),
+          power_(other.power_),
+          offset_(other.offset_) {}
     std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
     void ModifyMesh(engine::VertexHelper& vh) override;
+    // The shape draws with this effect's own copy of its blending's registered material (taken from the
+    // material recycler once), so its brightness ("_Power") is its own; without a backend that can copy
+    // materials (no mesh backend) the shape draws with the registered material itself.
     void createMaterials() override;
     void GetLumoMaterial();
     void ForceChangeColor(QORHelpers::ColorSet color);
@@ -54,10 +66,16 @@ public:
     void OnPowerChange() override {}
     void forceFreeMaterials() override;
     bool IsEffectActive() const override;
+    void OnDestroy() override;
 
 private:
     float power_ = 0.0f;
     float offset_ = 0.0f;
+    void releaseOwnMaterial();
+    // The material the shape draws with: this effect's copy, or the registered one when no copy
+    // could be made.
+    engine::Handle<engine::Material> own_;
+    bool ownIsCopy_ = false;
 };
 
 }  // namespace Helixor

@@ -1,0 +1,31 @@
+#pragma once
+// EffectPowerLink: puts a UI mesh effect that is not a shape effect (an extruded label) behind the
+// interface a fade animator drives, so the HUD's labels fade, pulse and dim with the animator of the
+// element they belong to. It sits on the effect's object and lives as long as it. Main thread only.
+#include "engine/scene/component.h"
+#include "uikit/animators/ui_effect_power.h"
+
+namespace QORUI {
+class UIEffectBase;
+}
+
+namespace Helixor {
+
+class EffectPowerLink : public engine::Component, public QORUI::Components::IUIEffectPower {
+public:
+    QORUI::UIEffectBase* effect = nullptr;
+
+    float CurVisualPower() const override;
+    void SetCurVisualPower(float value) override;
+    void StoreVisualPower(float value) override;
+    float CurVisualPowerOffset() const override;
+    void SetCurVisualPowerOffset(float value) override;
+    void createMaterials() override;
+    void updateShaderValues() override;
+    void OnPowerChange() override;
+    void forceFreeMaterials() override;
+    bool IsEffectActive() const override;
+    void OnDestroy() override { effect = nullptr; }
+};
+
+}  // namespace Helixor

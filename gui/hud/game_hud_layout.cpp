@@ -1,0 +1,390 @@
+#include "gui/hud/game_hud_layout.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "gui/hud/effect_power_link.h"
+#include "gui/hud/gui_game_hud.h"
+#include "gui/hud/ui_label_mover.h"
+#include "gui/input/ui_touch_helixor.h"
+#include "gui/panels/page_layout_base.h"
+#include "gui/panels/page_links.h"
+#include "gui/panels/panel.h"
+#include "gui/panels/panel_manager.h"
+#include "uikit/animators/ui_fade_animator.h"
+#include "uikit/controls/ui_control_button.h"
+#include "uikit/controls/ui_control_slider.h"
+#include "uikit/layout/gui_camera_installers.h"
+#include "uikit/objects3d/ui_3d_object.h"
+#include "uikit/setups/ui_shape_effect.h"
+#include "uikit/shapes/ui_shape_solid.h"
+#include "uikit/text/extensions_text.h"
+#include "uikit/text/text.h"
+#include "uikit/text/ui_text_mesh_extruder.h"
+
+namespace Helixor {
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using QORCore::Panels::PanelConfig;
+using QORHelpers::ColorSet;
+using QORUI::Components::IUIEffectPower;
+using QORUI::Components::UI_3DObject;
+using QORUI::Components::UIControlButton;
+using QORUI::Components::UIControlSlider;
+using QORUI::Components::UIFadeAnimator;
+using QORUI::Components::UIShapeSolid;
+
+constexpr int kSortingOrder = 30;
+// Blocking and lit as every screen, switched at once, and the game clock keeps running under it.
+constexpr PanelConfig kPanelFlags =
+    PanelConfig::Blocking | PanelConfig::KeepLit | PanelConfig::NoGamePause | PanelConfig::InstantFade;
+
+const Vector2 kTop(0.5f, 1.0f);
+const Vector2 kCentre(0.5f, 0.5f);
+const Vector2 kTopRight(1.0f, 1.0f);
+const Vector2 kBottomLeft(0.0f, 0.0f);
+const Vector2 kBottomRight(1.0f, 0.0f);
+
+// Button and slider placement (GUI units from their corner).
+constexpr float kButtonSize = 170.0f;
+constexpr float kButtonInset = 150.0f;
+// The two timer sliders of a button: rows over it, left and right of its centre, filling outwards.
+constexpr float kSliderOffset = 46.0f;
+constexpr float kSliderHeight = 108.0f;
+const Vector2 kSliderSize(84.0f, 34.0f);
+constexpr int kSliderSlots = 5;
+
+struct Label {
+    QORUI::Text* text = nullptr;
+    QORUI::UITextMeshExtruder* extruder = nullptr;
+    EffectPowerLink* power = nullptr;
+};
+
+// Makes the objects of one HUD; every part is parented before its components are added, so nothing
+// wakes before the whole screen is wired and the root is activated.
+class HudBuilder {
+public:
+    HudBuilder() : uiLayer_(engine::Layers::NameToLayer("UI")) {}
+
+    PageLayoutBase* page = nullptr;
+
+    RectTransform& Rect(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 position,
+                        Vector2 size) const {
+        engine::Handle<engine::GameObject> object = engine::GameObject::CreateWith<RectTransform>(name);
+        object->layer = uiLayer_;
+        auto& rect = static_cast<RectTransform&>(object->transform());
+        rect.SetParent(&parent, false);
+        rect.SetAnchorMin(anchor);
+        rect.SetAnchorMax(anchor);
+        rect.SetPivot(kCentre);
+        rect.SetAnchoredPosition(position);
+        rect.SetSizeDelta(size);
+        return rect;
+    }
+
+    RectTransform& Stretch(const std::string& name, engine::Transform& parent) const {
+        RectTransform& rect = Rect(name, parent, kCentre, Vector2(), Vector2());
+        rect.SetAnchorMin(Vector2(0.0f, 0.0f));
+        rect.SetAnchorMax(Vector2(1.0f, 1.0f));
+        rect.SetSizeDelta(Vector2());
+        rect.SetAnchoredPosition(Vector2());
+        return rect;
+    }
+
+    UIShapeEffect& Shape(RectTransform& rect, const char* shape, ColorSet color) const {
+        auto& solid = rect.gameObject().AddComponent<UIShapeSolid>();
+        solid.refNameGUI = shape;
+        solid.guiColor = color;
+        solid.fitMode = UIShapeSolid::FitMode::FitAreaKeepAspect;
+        solid.SetRaycastTarget(false);
+        auto& effect = rect.gameObject().AddComponent<UIShapeEffect>();
+        effect.uiShape = &solid;
+        // The shape draws with its blending's UI material from the start, and as dark as its effect's
+        // power (0) until its animator brightens it.
+        effect.createMaterials();
+        effect.updateShaderValues();
+        return effect;
+    }
+
+    // The shape drawn as its outline only.
+    UIShapeEffect& Outline(RectTransform& rect, const char* shape, ColorSet color, float width) const {
+        UIShapeEffect& effect = Shape(rect, shape, color);
+        effect.uiShape->shapeMode = UIShapeSolid::ShapeSolidMode::None;
+        effect.uiShape->lineMode = UIShapeSolid::ShapeLineMode::LineLoops;
+        effect.uiShape->lineWidthMode = UIShapeSolid::LineWidthMode::InGUICoords1080;
+        effect.uiShape->lineWidth = width;
+        effect.uiShape->lineAntialiasWidth = 2.0f;
+        return effect;
+    }
+
+    Label Text(RectTransform& rect, int pixelSize, ColorSet color) const {
+        Label label;
+        label.text = &rect.gameObject().AddComponent<QORUI::Text>();
+        label.text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        label.text->SetRaycastTarget(false);
+        label.extruder = &rect.gameObject().AddComponent<QORUI::UITextMeshExtruder>();
+        label.extruder->myLabel = engine::HandleOf(label.text);
+        label.extruder->textColor = color;
+        label.extruder->overrideWantedFontSize = pixelSize;
+        label.text->SetFontSize(pixelSize);
+        label.power = &rect.gameObject().AddComponent<EffectPowerLink>();
+        label.power->effect = label.extruder;
+        return label;
+    }
+
+    // A fade animator ticked by the page (unless `paged` is false); a scripted one is shown only by the
+    // screen's code.
+    UIFadeAnimator& Fader(engine::GameObject& object, std::initializer_list<IUIEffectPower*> effects,
+                          bool scripted, bool paged = true) const {
+        auto& fader = object.AddComponent<UIFadeAnimator>();
+        fader.autoShowMode = scripted ? UIFadeAnimator::AutoShowMode::ScriptControlled
+                                      : UIFadeAnimator::AutoShowMode::AutoShowWithPanel;
+        fader.uiEffects.assign(effects.begin(), effects.end());
+        if (paged) PageLinks::AddAnimator(*page, fader);
+        return fader;
+    }
+
+    // A round button: a ring and an icon over an invisible catcher that takes the taps while the
+    // button is shown. `count` gives it a number label under the icon.
+    RectTransform& Button(const std::string& name, engine::Transform& parent, Vector2 anchor,
+                          Vector2 position, const char* icon, bool scripted, std::function<void()> onClick,
+                          Label* count = nullptr) {
+        RectTransform& rect = Rect(name, parent, anchor, position, Vector2(kButtonSize, kButtonSize));
+        auto& catcher = rect.gameObject().AddComponent<engine::Image>();
+        catcher.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        RectTransform& ringRect = Stretch("Ring", rect);
+        UIShapeEffect& ring = Outline(ringRect, "frame_circle", ColorSet::Green, 5.0f);
+        const bool withCount = count != nullptr;
+        RectTransform& iconRect = Rect("Icon", rect, kCentre, Vector2(0.0f, withCount ? 22.0f : 0.0f),
+                                       Vector2(withCount ? 70.0f : 80.0f, withCount ? 70.0f : 80.0f));
+        UIShapeEffect& iconShape = Shape(iconRect, icon, ColorSet::Green);
+        std::initializer_list<IUIEffectPower*> parts{&ring, &iconShape};
+        UIFadeAnimator* fader = nullptr;
+        if (withCount) {
+            RectTransform& countRect =
+                Rect("Count", rect, kCentre, Vector2(0.0f, -42.0f), Vector2(140.0f, 50.0f));
+            *count = Text(countRect, 52, ColorSet::Metallic);
+            fader = &Fader(rect.gameObject(), {&ring, &iconShape, count->power}, scripted);
+        } else {
+            fader = &Fader(rect.gameObject(), parts, scripted);
+        }
+        fader->myRaycastCatcher = &catcher;
+        fader->clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
+        auto& button = rect.gameObject().AddComponent<UIControlButton>();
+        button.onAction.AddListener([onClick = std::move(onClick)](int) { onClick(); });
+        PageLinks::AddControl(*page, button);
+        return rect;
+    }
+
+    // A row of timer slots filling towards `fill`.
+    RectTransform& Slider(const std::string& name, engine::Transform& parent, Vector2 anchor,
+                          Vector2 position, UIControlSlider::FillDirection fill) {
+        RectTransform& rect = Rect(name, parent, anchor, position, kSliderSize);
+        std::vector<UIFadeAnimator*> slots;
+        for (int i = 0; i < kSliderSlots; ++i) {
+            RectTransform& slotRect =
+                Rect("Slot_" + std::to_string(i), rect, kCentre, Vector2(), Vector2(16.0f, kSliderSize.y));
+            UIShapeEffect& shape = Shape(slotRect, "slider_slot", ColorSet::Green);
+            slots.push_back(&Fader(slotRect.gameObject(), {&shape}, true));
+        }
+        auto& slider = rect.gameObject().AddComponent<UIControlSlider>();
+        slider.fillDirection = fill;
+        slider.sliderImages = slots;
+        PageLinks::AddControl(*page, slider);
+        return rect;
+    }
+
+    // A gain mover: the gain label at `gainAt`, its one flyer, and the target it flies to. The mover
+    // shows and hides its labels at once (never fading), and a reset shows its flyers (empty and dark),
+    // so they stay out of the page: the hidden screen's canvas goes off without waiting for them.
+    UILabelMover& Mover(const std::string& name, engine::Transform& parent, Vector2 gainAt,
+                        Vector2 targetAt) {
+        RectTransform& rect = Stretch(name, parent);
+        RectTransform& target = Rect("Target", rect, kTop, targetAt, Vector2(10.0f, 10.0f));
+        RectTransform& gain = Rect("Gain", rect, kTop, gainAt, Vector2(420.0f, 80.0f));
+        Label gainLabel = Text(gain, 56, ColorSet::Green);
+        Fader(gain.gameObject(), {gainLabel.power}, true, false);
+        RectTransform& flyer = Rect("Flyer", rect, kTop, gainAt, Vector2(420.0f, 80.0f));
+        Label flyerLabel = Text(flyer, 56, ColorSet::Green);
+        Fader(flyer.gameObject(), {flyerLabel.power}, true, false);
+        auto& mover = rect.gameObject().AddComponent<UILabelMover>();
+        mover.tformMoveToLocation = &target;
+        mover.tformNew = &gain;
+        mover.rootFlyers = {&flyer};
+        return mover;
+    }
+
+private:
+    int uiLayer_;
+};
+
+}  // namespace
+
+engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
+    HudBuilder b;
+    engine::Handle<engine::GameObject> rootObject = engine::GameObject::CreateWith<RectTransform>("GameHUD");
+    engine::GameObject& root = *rootObject;
+    root.SetActive(false);
+    root.layer = engine::Layers::NameToLayer("UI");
+    root.transform().SetParent(&parent, false);
+
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas.sortingOrder = kSortingOrder;
+    auto& raycaster = root.AddComponent<engine::GraphicRaycaster>();
+    root.AddComponent<QORUI::InitCanvasCamera>();
+    auto& hud = root.AddComponent<GUI_GameHUD>();
+    hud.myCanvas = engine::HandleOf(&canvas);
+    hud.myGraphicRaycaster = engine::HandleOf(&raycaster);
+
+    RectTransform& pageRect = b.Stretch("Page_Main", root.transform());
+    PageLayoutBase& page = pageRect.gameObject().AddComponent<PageLayoutBase>();
+    page.pageVisibilityMode = PageLayoutBase::PageShowMode::ShowAll;
+    page.myPanel = &hud;
+    hud.mainFlipper = &page;
+    b.page = &page;
+
+    // The steering area first: everything after it draws over it and takes its taps first.
+    {
+        RectTransform& area = b.Stretch("TouchArea", pageRect);
+        area.gameObject().layer = engine::Layers::NameToLayer("MI_Multitouch_0_Render");
+        auto& catcher = area.gameObject().AddComponent<engine::Image>();
+        catcher.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        UIFadeAnimator& fader = b.Fader(area.gameObject(), {}, false);
+        fader.myRaycastCatcher = &catcher;
+        fader.clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
+        area.gameObject().AddComponent<UITouchHelixor>();
+        hud.fullScreenControlClicker = &fader;
+    }
+
+    // The score area (endless level).
+    {
+        RectTransform& area =
+            b.Rect("ScoreArea", pageRect, kTop, Vector2(0.0f, -150.0f), Vector2(560.0f, 200.0f));
+        RectTransform& title =
+            b.Rect("ScoreTitle", area, kCentre, Vector2(0.0f, 62.0f), Vector2(400.0f, 50.0f));
+        Label titleLabel = b.Text(title, 34, ColorSet::Metallic);
+        QORUI::ExtensionsText::Text(*titleLabel.text, "SCORE");
+        RectTransform& value =
+            b.Rect("ScoreValue", area, kCentre, Vector2(0.0f, -12.0f), Vector2(560.0f, 110.0f));
+        Label valueLabel = b.Text(value, 84, ColorSet::Yellow);
+        hud.animScoreArea = &b.Fader(area.gameObject(), {titleLabel.power, valueLabel.power}, true);
+        hud.tformScoreTitle = &title;
+        hud.tformBaseValue = &value;
+    }
+    // Both gains fly into the total score.
+    const Vector2 scoreAt(0.0f, -162.0f);
+    hud.moverScores = &b.Mover("Mover_Coins", pageRect, Vector2(0.0f, -300.0f), scoreAt);
+    hud.moverRush = &b.Mover("Mover_Rush", pageRect, Vector2(0.0f, -380.0f), scoreAt);
+
+    // The tunnel meter (stage levels): its frame and the red position marker.
+    {
+        RectTransform& meter =
+            b.Rect("Meter", pageRect, kTop, Vector2(-70.0f, -80.0f), Vector2(360.0f, 40.0f));
+        const auto line = [&b](RectTransform& rect, UIShapeSolid::ShapeLineMode mode, ColorSet color) {
+            UIShapeEffect& effect = b.Shape(rect, "meter_bar", color);
+            UIShapeSolid& shape = *effect.uiShape;
+            shape.fitMode = UIShapeSolid::FitMode::FitArea;
+            shape.shapeMode = UIShapeSolid::ShapeSolidMode::None;
+            shape.lineMode = mode;
+            shape.lineWidthMode = UIShapeSolid::LineWidthMode::InGUICoords1080;
+            shape.lineWidth = 3.0f;
+            shape.lineAntialiasWidth = 2.0f;
+            return &effect;
+        };
+        UIShapeEffect* frame = line(b.Stretch("MeterFrame", meter),
+                                    UIShapeSolid::ShapeLineMode::HelixorTunnelAnim, ColorSet::Aqua);
+        UIShapeEffect* marker = line(b.Stretch("MeterMarker", meter),
+                                     UIShapeSolid::ShapeLineMode::HelixorTunnelRed, ColorSet::Red);
+        hud.meterShapeEffect = frame->uiShape;
+        hud.meterRedLocatorEffect = marker->uiShape;
+        hud.meterShapeAnimator = &b.Fader(meter.gameObject(), {frame, marker}, true);
+    }
+
+    // The stage's three stars: an empty outline per slot, the star mesh over it once collected.
+    {
+        RectTransform& stars =
+            b.Rect("Stars", pageRect, kTop, Vector2(-70.0f, -190.0f), Vector2(340.0f, 120.0f));
+        for (int i = 0; i < 3; ++i) {
+            const auto slot = static_cast<std::size_t>(i);
+            const Vector2 at(-110.0f + 110.0f * static_cast<float>(i), 0.0f);
+            RectTransform& empty =
+                b.Rect("Star_" + std::to_string(i), stars, kCentre, at, Vector2(100.0f, 100.0f));
+            UIShapeEffect& outline = b.Outline(empty, "icon_star", ColorSet::Metallic, 3.0f);
+            hud.animStars[slot] = &b.Fader(empty.gameObject(), {&outline}, true);
+            RectTransform& mesh =
+                b.Rect("Star3D_" + std::to_string(i), stars, kCentre, at, Vector2(100.0f, 100.0f));
+            engine::Handle<engine::GameObject> orientation = engine::GameObject::Create("Orientation");
+            orientation->layer = mesh.gameObject().layer;
+            orientation->transform().SetParent(&mesh, false);
+            engine::Handle<engine::GameObject> pivot = engine::GameObject::Create("Pivot");
+            pivot->layer = mesh.gameObject().layer;
+            pivot->transform().SetParent(&orientation->transform(), false);
+            auto& star = mesh.gameObject().AddComponent<UI_3DObject>();
+            star.location3D = &mesh;
+            star.orientation3D = &orientation->transform();
+            star.pivot3D = &pivot->transform();
+            hud.stars3d[slot] = &star;
+        }
+    }
+
+    // The action buttons and their timer sliders; both shield buttons share one place and one pair of
+    // sliders (only one of them shows in a level).
+    using Fill = UIControlSlider::FillDirection;
+    const float sliderY = kButtonInset + kSliderHeight;
+    hud.rootSliderRushs = {&b.Slider("Slider_Rush_0", pageRect, kBottomLeft,
+                                     Vector2(kButtonInset - kSliderOffset, sliderY), Fill::Right_To_Left),
+                           &b.Slider("Slider_Rush_1", pageRect, kBottomLeft,
+                                     Vector2(kButtonInset + kSliderOffset, sliderY), Fill::Left_To_Right)};
+    hud.rootSliderShields = {&b.Slider("Slider_Shield_0", pageRect, kBottomRight,
+                                       Vector2(-kButtonInset - kSliderOffset, sliderY), Fill::Right_To_Left),
+                             &b.Slider("Slider_Shield_1", pageRect, kBottomRight,
+                                       Vector2(-kButtonInset + kSliderOffset, sliderY), Fill::Left_To_Right)};
+    GUI_GameHUD* screen = &hud;
+    hud.rootButtonRush = &b.Button("Button_Rush", pageRect, kBottomLeft, Vector2(kButtonInset, kButtonInset),
+                                   "icon_rush", true, [screen] { screen->OnClickRush(); });
+    Label shieldCount;
+    hud.rootButtonShield_Rush = &b.Button(
+        "Button_Shield_Rush", pageRect, kBottomRight, Vector2(-kButtonInset, kButtonInset), "icon_shield",
+        true, [screen] { screen->OnClickShield_Rush(); }, &shieldCount);
+    hud.rootButtonShield_Stars = &b.Button(
+        "Button_Shield_Stars", pageRect, kBottomRight, Vector2(-kButtonInset, kButtonInset), "icon_shield",
+        true, [screen] { screen->OnClickShield_Stars(); }, &shieldCount);
+    b.Button("Button_ExitGame", pageRect, kTopRight, Vector2(-80.0f, -80.0f), "icon_close", false,
+             [screen] { screen->OnClickExitGame(); });
+
+    // The steering hints: tap (0) and swipe (1).
+    for (const char* hint : {"hint_tap", "hint_swipe"}) {
+        RectTransform& rect = b.Rect(std::string("Hint_") + (hint[5] == 't' ? "Tap" : "Swipe"), pageRect,
+                                     kCentre, Vector2(0.0f, -170.0f), Vector2(320.0f, 320.0f));
+        UIShapeEffect& shape = b.Shape(rect, hint, ColorSet::Aqua);
+        b.Fader(rect.gameObject(), {&shape}, true);
+        hud.rootTutorialControls.push_back(&rect);
+    }
+
+    // The panel registers once it wakes; the screen then starts hidden.
+    engine::Handle<engine::GameObject> panelObject = engine::GameObject::Create("Panel_gamehud");
+    panelObject->SetActive(false);
+    panelObject->transform().SetParent(&root.transform(), false);
+    auto& panel = panelObject->AddComponent<QORCore::Panels::Panel_Generic>();
+    panel.guiMenu = &hud;
+    panel.panelName = QORCore::Panels::PanelManager::common_GameHUD;
+    panel.flags = kPanelFlags;
+
+    root.SetActive(true);
+    panelObject->SetActive(true);
+    hud.InitialForceEnable();
+    return root;
+}
+
+}  // namespace Helixor

@@ -1,0 +1,58 @@
+#include "scenes/main_panels.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
+#include "gui/hud/game_hud_layout.h"
+#include "gui/panels/panel.h"
+#include "gui/panels/panel_manager.h"
+#include "gui/screens/blackout_layout.h"
+#include "gui/screens/main_menu_layout.h"
+#include "gui/screens/placeholder_panels.h"
+#include "gui/screens/score_layout.h"
+#include "uikit/layout/gui_camera_installers.h"
+#include "uikit/setups/gui_setups.h"
+
+namespace helixor_scenes {
+
+engine::GameObject& MainPanels::BuildGuiCamera() {
+    engine::Handle<engine::GameObject> object = engine::GameObject::Create("GUICamera");
+    object->SetActive(false);
+    engine::Camera& camera = object->AddComponent<engine::Camera>();
+    camera.nearClipPlane = 1.0f;
+    camera.farClipPlane = 1000.0f;
+    camera.depth = 10.0f;
+    camera.clearFlags = engine::CameraClearFlags::Depth;
+    camera.cullingMask = 1 << engine::Layers::NameToLayer("UI");
+    object->AddComponent<QORUI::SetAsGUICamera>();
+    object->SetActive(true);
+    return *object;
+}
+
+engine::GameObject& MainPanels::BuildScreens() {
+    // The screens' shapes come from the GUI shape store; building it here keeps the menu's first
+    // frame from paying for it.
+    Helixor::GUISetups::Warmup();
+    engine::Handle<engine::GameObject> root = engine::GameObject::Create("Panels");
+    engine::Transform& parent = root->transform();
+    Helixor::BuildUnderlayScreen(parent);
+    Helixor::BuildScoreScreen(parent);
+    Helixor::BuildGameHUDScreen(parent);
+    Helixor::BuildStageSelectionScreen(parent);
+    Helixor::BuildConfigScreen(parent);
+    Helixor::BuildShopCoinsScreen(parent);
+    Helixor::BuildAdsPlayerScreen(parent);
+    Helixor::BuildPopupOverlayScreen(parent);
+    Helixor::BuildBlackOutScreen(parent);
+    engine::Handle<engine::GameObject> empty = engine::GameObject::Create("Panel_Empty");
+    empty->transform().SetParent(&parent, false);
+    empty->SetActive(false);
+    empty->AddComponent<QORCore::Panels::Panel_Empty>().panelName =
+        QORCore::Panels::PanelManager::common_Empty;
+    empty->SetActive(true);
+    Helixor::BuildMainMenuScreen(parent);
+    return *root;
+}
+
+}  // namespace helixor_scenes

@@ -1,0 +1,182 @@
+// The HUD drawn offscreen with the game's own UI materials, shapes and font, compared with two reviewed
+// images: the endless level (score "12.345", the shield count, a running rush's timer sliders) and a
+// stage level (the meter halfway, one star collected). Portrait 270 x 480, fixed 1/60 s step.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/persistent/player_base.h"
+#include "app/persistent/player_helixor.h"
+#include "app/startup/game_runtime_setup.h"
+#include "core/execution_manager.h"
+#include "core/execution_order_pre.h"
+#include "core/game_hooks.h"
+#include "core/tick.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text/text.h"
+#include "game/game_manager.h"
+#include "gui/hud/game_hud_layout.h"
+#include "gui/hud/gui_game_hud.h"
+#include "gui/input/lumo_touch_module.h"
+#include "gui/panels/panel_manager.h"
+#include "helpers/engine/engine_material_recycler.h"
+#include "panel_fixture.h"
+#include "render/lumo_material_setups.h"
+#include "render/render_hooks.h"
+#include "render/texture_generator.h"
+#include "render/ui_material_install.h"
+#include "render/warmers.h"
+#include "tests/engine/ui_test_scene.h"
+#include "tests/game/player_test_support.h"
+#include "tests/support/render_fixture.h"
+#include "uikit/effects/ui_materials.h"
+#include "uikit/setups/gui_setups.h"
+#include "uikit/shapes/ui_shape_solid.h"
+#include "uikit/text/text.h"
+
+namespace {
+
+using helixor::testing::RenderTest;
+using QORCore::Panels::PanelManager;
+using QORPersistent::GameRuntimeSetup;
+using QORPersistent::PlayerDataPersistent::Player_Helixor;
+using QORPersistent::PlayerDataPersistent::PlayerBase;
+
+constexpr int kW = 270;
+constexpr int kH = 480;
+
+class Record : public Helixor::PlayerNeighbours {
+public:
+    explicit Record(PlayerBase& p) : player(p) {}
+    Player_Helixor* GameRecord() override { return &player.Games().Helixor(); }
+    PlayerBase& player;
+};
+
+class HudRender : public RenderTest {
+protected:
+    void SetUp() override {
+        ResetStatics();
+        RenderTest::SetUp();
+        if (!started) return;
+        savedGameInitialized_ = QORCore::GameHooks::IsGameInitialized;
+        QORCore::GameHooks::IsGameInitialized = [] { return true; };
+        GameRuntimeSetup::IsGameInitialized(true);
+        previousGame_ = GameRuntimeSetup::currentGameName();
+        GameRuntimeSetup::currentGameName("Helixor");
+        // The game's warm-up: curve stores, lookup textures, the material store, the meshes; then the UI's
+        // materials, the GUI shapes and the game font.
+        QORRendering::RenderHooks::Install();
+        Helixor::RunAllWarmers();
+        QORRendering::UIMaterialInstall::Install();
+        Helixor::GUISetups::Warmup();
+        GameRuntimeSetup::defaultFont("Fonts/Comfortaa-Bold.ttf");
+
+        Helixor::PlayerNeighbours::Install(&record_);
+        rig = std::make_unique<Helixor::player_test::Rig>();
+        gm = std::make_unique<Helixor::GameManager>(*rig->player, nullptr);
+        gm->defaultPlayer = &player;
+        Helixor::FlowNeighbours::Install(gm.get());
+        record().TutorialsMovementClickCount(10);
+        record().TutorialMovementSwipeCount(10);
+        record().ShieldStorage(7);
+
+        driverObject_ = engine::GameObject::Create("PanelDriver");
+        driverObject_->AddComponent<gui_test::PanelDriver>();
+        target = engine::RenderTexture::Create(kW, kH, 24).Get();
+        engine::Camera& camera = ui_test::MakeGuiCamera();
+        camera.SetTargetTexture(target);
+        GameRuntimeSetup::guiCamera(&camera);
+        panelsObject_ = engine::GameObject::Create("Panels");
+        hud = Helixor::BuildGameHUDScreen(panelsObject_->transform()).GetComponent<Helixor::GUI_GameHUD>();
+        Frames(2);
+    }
+    void TearDown() override {
+        if (started) {
+            Helixor::FlowNeighbours::Install(nullptr);
+            gm.reset();
+            rig.reset();
+            Helixor::PlayerNeighbours::Install(nullptr);
+            GameRuntimeSetup::guiCamera(nullptr);
+            GameRuntimeSetup::currentGameName(previousGame_);
+            GameRuntimeSetup::IsGameInitialized(false);
+            QORCore::GameHooks::IsGameInitialized = savedGameInitialized_;
+            engine::Text::defaultFont = engine::Handle<engine::Font>();
+        }
+        RenderTest::TearDown();
+        QORRendering::RenderHooks::Uninstall();
+        ResetStatics();
+    }
+    static void ResetStatics() {
+        PanelManager::ResetForTests();
+        Helixor::GUI_Base::ResetForTests();
+        Helixor::GUI_GameHUD::ResetForTests();
+        QORCore::QORInput::LumoTouchModule::ResetForTests();
+        QORCore::QORThreading2::ExecutionManager::Reset();
+        QORCore::QORThreading2::ExecutionOrderPre::Reset();
+        QORCore::Tick::Reset();
+        QORCore::Tick::RemPauseMode(QORCore::Tick::GamePaused);
+        QORUI::UIMaterials::ResetForTests();
+        QORUI::Components::UIShapeSolid::ResetMeterStatics();
+        Helixor::GUISetups::ResetStore();
+        QORRendering::LumoMaterialSetups::ResetForTests();
+        QORRendering::TextureGenerator::ResetForTests();
+        QORHelpers::EngineMaterialRecycler::ResetForTests();
+    }
+
+    Player_Helixor& record() { return player.Games().Helixor(); }
+    void ShowFor(const std::string& level) {
+        record().LastPlayedLevelRefName(level);
+        PanelManager::ShowView_Stacked("gamehud", PanelManager::TransitionType::Continuing);
+        Frames(1);
+    }
+
+    PlayerBase player;
+    std::unique_ptr<Helixor::player_test::Rig> rig;
+    std::unique_ptr<Helixor::GameManager> gm;
+    Helixor::GUI_GameHUD* hud = nullptr;
+    engine::RenderTexture* target = nullptr;
+
+private:
+    Record record_{player};
+    engine::Handle<engine::GameObject> driverObject_;
+    engine::Handle<engine::GameObject> panelsObject_;
+    std::function<bool()> savedGameInitialized_;
+    std::string previousGame_;
+};
+
+TEST_P(HudRender, TheEndlessLevelShowsTheScoreTheShieldsAndARunningRush) {
+    if (!started) GTEST_SKIP() << "no graphics device";
+    ASSERT_NE(hud, nullptr);
+    ShowFor("level_rush");
+    gm->GiveScore_AsExtraBonus(12345);
+    rig->player->TryRushing();
+    hud->UpdateRushTimer(0.6f);
+    hud->UpdateShieldTimer(0.0f);
+    Frames(40);
+    std::string report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(Read(*target), "hud_endless", 16, 0.01, &report))
+        << report;
+}
+
+TEST_P(HudRender, AStageLevelShowsTheMeterHalfwayAndOneStar) {
+    if (!started) GTEST_SKIP() << "no graphics device";
+    ASSERT_NE(hud, nullptr);
+    ShowFor("level_stage");
+    Helixor::FlowNeighbours& flow = Helixor::FlowNeighbours::Get();
+    flow.HudTunnelMeteringMode(1000.0f, false);
+    for (int m = 0; m <= 500; m += 50) {
+        flow.HudTunnelMeter(static_cast<double>(m));
+        Frames(1);
+    }
+    gm->GiveScore_CollectedStar(0);
+    Frames(40);
+    std::string report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(Read(*target), "hud_stage", 16, 0.01, &report)) << report;
+}
+
+HELIXOR_RENDER_TEST_APIS(HudRender);
+
+}  // namespace
