@@ -12,6 +12,7 @@
 #include "game/tunnel_manager.h"
 #include "game/world/world_creator.h"
 #include "gui/audio/audio_manager.h"
+#include "gui/hud/gui_game_hud.h"
 #include "gui/panels/panel_manager.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
@@ -153,6 +154,7 @@ void GameManager::setupNewGame2AllPanelsControls(const std::string& refName, int
     outer_->PlaySound(0);
     QORAudio::AudioManager::Helixor_RemoveMusic();
     visualScore = 0;
+    if (GUI_GameHUD* hud = GUI_GameHUD::current()) hud->ResetJustBeforeGameStarts_ThePanelIsNOTVisibleYet();
     ForceResetAllStatsAfterGame();
     player_.InitNewGameControls();
     ++gamesStartedOnThisSession;

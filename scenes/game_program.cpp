@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/logic/logic.h"
 #include "gui/audio/audio_setup.h"
+#include "gui/input/input_setup.h"
 #include "gui/panels/panel_manager.h"
 #include "render/render_hooks.h"
 #include "render/ui_material_install.h"
@@ -25,6 +26,8 @@ void GameProgram::Install() {
     QORRendering::RenderHooks::Install();
     QORRendering::UIMaterialInstall::Install();
     QORAudio::AudioSetup::Install();
+    // The touch module in the event system: the screens' buttons and the HUD's steering area.
+    QORCore::QORInput::InputSetup::Install();
     IntroNeighbours::Install();
     // The viewport record is written at the first panel change after it changed.
     QORCore::Panels::PanelManager::AddListener_PanelChange(&QORUI::ViewportManager::OnPanelChangeCompleted);

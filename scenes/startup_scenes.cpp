@@ -5,7 +5,6 @@
 #include "app/startup/font_warmer.h"
 #include "app/startup/framework_warmers.h"
 #include "app/startup/game_setup_and_start.h"
-#include "app/startup/game_starter.h"
 #include "app/startup/game_static_settings.h"
 #include "app/startup/game_title_start.h"
 #include "app/startup/loaders.h"
@@ -22,8 +21,9 @@
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
 #include "gui/audio/audio_manager.h"
+#include "gui/screens/game_starter_helixor.h"
 #include "render/warmers.h"
-#include "scenes/panels_stand_in.h"
+#include "scenes/main_panels.h"
 
 namespace helixor_scenes {
 
@@ -66,7 +66,8 @@ void RegisterTemplates() {
     engine::Resources::RegisterTemplate(kCameraRigTemplate, [](engine::GameObject& root) {
         root.AddComponent<Helixor::CameraController>();
         root.AddComponent<Helixor::Player>();
-        Child(root, "ViewCamera")->AddComponent<engine::Camera>();
+        // The camera two levels down: the game's starter places the camera's carrier, the rig's root.
+        Child(*Child(root, "CameraPivot"), "ViewCamera")->AddComponent<engine::Camera>();
     });
 }
 
@@ -114,14 +115,17 @@ void RegisterScenes() {
         settings->AddComponent<QORGame::GameSetupAndStart>();
     });
     engine::SceneManager::Register("Main_Panels_helixor", [](engine::Scene&) {
-        QORGame::GameStarter& starter =
-            engine::GameObject::Create("GameStarter")->AddComponent<QORGame::GameStarter>();
-        starter.templateCameraRoot = kCameraRigTemplate;
+        MainPanels::BuildGuiCamera();
+        // Set up before it wakes: the starter builds the viewports and camera rigs at its creation.
+        engine::Handle<engine::GameObject> starter = engine::GameObject::Create("GameStarter");
+        starter->SetActive(false);
+        starter->AddComponent<Helixor::GameStarter_Helixor>().templateCameraRoot = kCameraRigTemplate;
+        starter->SetActive(true);
         engine::GameObject::Create("GameTitleStart")->AddComponent<QORGame::GameTitleStart>();
         engine::Handle<engine::GameObject> game = engine::GameObject::Create("GameManager");
         game->AddComponent<Helixor::TunnelManager>();
         game->AddComponent<Helixor::GameManagerBehavior>();
-        engine::GameObject::Create("PanelsStandIn")->AddComponent<PanelsStandIn>();
+        MainPanels::BuildScreens();
     });
 }
 

@@ -1,7 +1,7 @@
-// The program's scenes played as a person would until the real menus land: the camera rig carries its
-// camera, which is the game and main camera and takes the craft's view; a tap in the menu (or a
-// driver's request) starts "rush", fingers held on either half steer that way, and a finished run goes
-// back to the menu logic after the score time.
+// The program's scenes played as a person would: the camera rig carries its camera, which is the game
+// and main camera and takes the craft's view; the main menu's buttons start their levels; fingers on
+// the HUD's steering area (or the arrow keys) roll the craft; a run's end shows the score screen, whose
+// Retry starts the level again and whose Exit goes back to the menu; the records outlive a restart.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,17 +20,22 @@
 #include "game/logic/logic.h"
 #include "game/player/player.h"
 #include "gui/input/android_native_input.h"
+#include "gui/input/input_setup.h"
 #include "gui/input/inputs.h"
+#include "gui/input/lumo_touch_module.h"
+#include "gui/panels/gui_base.h"
+#include "gui/panels/panel_manager.h"
 #include "maths/geometry/view_services.h"
-#include "scenes/panels_stand_in.h"
 #include "scenes/play_neighbours.h"
 #include "tests/app/startup_chain_fixture.h"
+#include "tools/demo/screen_taps.h"
 
 namespace helixor::testing {
 namespace {
 
 using Helixor::Logic;
-using helixor_scenes::PanelsStandIn;
+using helixor_demo::ScreenTaps;
+using QORCore::Panels::PanelManager;
 
 class FirstPlayable : public StartupChainFixture {
 protected:
@@ -40,7 +45,7 @@ protected:
         QORCore::QORInput::Inputs::Reset();
         engine::Input::Reset();
         engine::DesktopTouchRing::Reset();
-        PanelsStandIn::ResetForTests();
+        QORCore::QORInput::InputSetup::Install();
         helixor_scenes::PlayNeighbours::Install();
     }
     void TearDown() override {
@@ -49,8 +54,11 @@ protected:
         QORCore::QORInput::Inputs::Reset();
         engine::Input::Reset();
         engine::DesktopTouchRing::Reset();
-        PanelsStandIn::ResetForTests();
+        QORCore::QORInput::InputSetup::Uninstall();
         StartupChainFixture::TearDown();
+        PanelManager::ResetForTests();
+        Helixor::GUI_Base::ResetForTests();
+        QORCore::QORInput::LumoTouchModule::ResetForTests();
     }
     // Frames with the shell's input phase, as the program runs it: the scripted events were handed to
     // the input and the touch ring when made; the frame builds its touch list and steps the ring.
@@ -82,6 +90,27 @@ protected:
         return {xShare * static_cast<float>(engine::Screen::width()),
                 0.5f * static_cast<float>(engine::Screen::height())};
     }
+    // Until the panel is shown and the button is on screen (its animator has faded it in).
+    bool UntilButtonShows(const std::string& panel, const char* button, int maxFrames = 600) {
+        for (int f = 0; f < maxFrames; ++f) {
+            if (PanelManager::IsShowingPanel(panel) && !PanelManager::IsTransitioning() &&
+                ScreenTaps::IsOnScreen(button))
+                return true;
+            InputFrames(1);
+        }
+        return false;
+    }
+    // A finger on the button's centre for two frames, then lifted.
+    void Tap(const char* button) {
+        ASSERT_TRUE(ScreenTaps::Press(button, 1)) << button;
+        InputFrames(2);
+        ScreenTaps::Release(1);
+        InputFrames(1);
+    }
+    void StartFromMenu(const char* button) {
+        ASSERT_TRUE(UntilButtonShows(PanelManager::common_MainMenu, button));
+        Tap(button);
+    }
 };
 
 TEST_F(FirstPlayable, TheRigCarriesTheMainCameraWhichIsTheGameCameraWithTheCraftsView) {
@@ -99,36 +128,26 @@ TEST_F(FirstPlayable, TheRigCarriesTheMainCameraWhichIsTheGameCameraWithTheCraft
     EXPECT_FLOAT_EQ(main->farClipPlane, craft().cameraFarPlane);
 }
 
-TEST_F(FirstPlayable, ATapInTheMenuStartsRush) {
-    ToMenu();
-    engine::ScriptedInput::FingerDown(1, At(0.5f));
-    InputFrames(2);
-    engine::ScriptedInput::FingerUp(1, At(0.5f));
-    InputFrames(1);
-    EXPECT_EQ(Logic::CurrentName(), "level_rush");
-    EXPECT_TRUE(FlyUntilAlive());
-}
-
-TEST_F(FirstPlayable, ARequestStartsTheModesLevelAndAnUnknownModeIsRefused) {
+TEST_F(FirstPlayable, TheMenusStartButtonsStartTheirLevels) {
     const struct {
-        const char* mode;
+        const char* button;
         const char* level;
-    } cases[] = {{"rush", "level_rush"}, {"stages", "level_stage"}};
+    } cases[] = {{"Button_StartGame_Rush", "level_rush"}, {"Button_StartGame_Stages", "level_stage"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.button);
         ToMenu();
-        EXPECT_FALSE(PanelsStandIn::RequestStart("shop"));
-        ASSERT_TRUE(PanelsStandIn::RequestStart(c.mode));
-        InputFrames(1);
+        StartFromMenu(c.button);
         EXPECT_EQ(Logic::CurrentName(), c.level);
         EXPECT_TRUE(FlyUntilAlive());
+        EXPECT_TRUE(PanelManager::IsShowingPanel(PanelManager::common_GameHUD) ||
+                    PanelManager::IsTransitioning());
         Restart();
     }
 }
 
-TEST_F(FirstPlayable, AFingerHeldOnEitherHalfRollsThatWayAndLiftingStops) {
+TEST_F(FirstPlayable, AFingerHeldOnEitherSideOfTheSteeringAreaRollsThatWayAndLiftingStops) {
     ToMenu();
-    ASSERT_TRUE(PanelsStandIn::RequestStart("rush"));
+    StartFromMenu("Button_StartGame_Rush");
     ASSERT_TRUE(FlyUntilAlive());
     const struct {
         float x;
@@ -148,13 +167,9 @@ TEST_F(FirstPlayable, AFingerHeldOnEitherHalfRollsThatWayAndLiftingStops) {
     }
 }
 
-TEST_F(FirstPlayable, AnArrowKeyStartsRushInTheMenuAndTheArrowKeysSteerInARun) {
+TEST_F(FirstPlayable, TheArrowKeysSteerInARun) {
     ToMenu();
-    engine::ScriptedInput::Key(engine::ScriptedKey::LeftArrow, true);
-    InputFrames(2);
-    engine::ScriptedInput::Key(engine::ScriptedKey::LeftArrow, false);
-    InputFrames(2);
-    EXPECT_EQ(Logic::CurrentName(), "level_rush");
+    StartFromMenu("Button_StartGame_Rush");
     ASSERT_TRUE(FlyUntilAlive());
     const struct {
         engine::ScriptedKey key;
@@ -170,40 +185,45 @@ TEST_F(FirstPlayable, AnArrowKeyStartsRushInTheMenuAndTheArrowKeysSteerInARun) {
     }
 }
 
-TEST_F(FirstPlayable, TheLatestFingerPressedSteers) {
+TEST_F(FirstPlayable, AnEndedRunShowsTheScoreScreenWhoseRetryPlaysAgainAndWhoseExitGoesToTheMenu) {
     ToMenu();
-    ASSERT_TRUE(PanelsStandIn::RequestStart("rush"));
-    ASSERT_TRUE(FlyUntilAlive());
-    engine::ScriptedInput::FingerDown(1, At(0.2f));
-    InputFrames(2);
-    engine::ScriptedInput::FingerDown(2, At(0.8f));
-    InputFrames(2);
-    const float before = craft().CurrentPlayerRollDeg;
-    InputFrames(20);
-    EXPECT_GT(craft().CurrentPlayerRollDeg, before) << "the right finger came last";
-    engine::ScriptedInput::FingerUp(2, At(0.8f));
-    InputFrames(2);
-    const float after = craft().CurrentPlayerRollDeg;
-    InputFrames(20);
-    EXPECT_LT(craft().CurrentPlayerRollDeg, after) << "the left finger is still held";
-}
-
-TEST_F(FirstPlayable, AnEndedRunShowsTheScoreLogicThenTheMenuAgain) {
-    ToMenu();
-    ASSERT_TRUE(PanelsStandIn::RequestStart("rush"));
+    StartFromMenu("Button_StartGame_Rush");
     ASSERT_TRUE(FlyUntilAlive());
     game().ExitGameDuringPlay();
-    InputFrames(1);
+    ASSERT_TRUE(UntilButtonShows(PanelManager::common_Score, "Button_Retry"));
     EXPECT_EQ(Logic::CurrentName(), Logic::LogicName_Score);
-    const int scoreFrames = static_cast<int>(PanelsStandIn::kScoreSeconds * 60.0f);
-    InputFrames(scoreFrames - 10);
-    EXPECT_EQ(Logic::CurrentName(), Logic::LogicName_Score) << "the score is shown for its time";
-    InputFrames(20);
-    EXPECT_EQ(Logic::CurrentName(), Logic::LogicName_Mainmenu);
-    // And a new run can start from there.
-    ASSERT_TRUE(PanelsStandIn::RequestStart("rush"));
-    InputFrames(1);
+    Tap("Button_Retry");
+    EXPECT_TRUE(FlyUntilAlive());
     EXPECT_EQ(Logic::CurrentName(), "level_rush");
+
+    game().ExitGameDuringPlay();
+    ASSERT_TRUE(UntilButtonShows(PanelManager::common_Score, "Button_Exit"));
+    Tap("Button_Exit");
+    EXPECT_EQ(Logic::CurrentName(), Logic::LogicName_Mainmenu);
+    EXPECT_TRUE(UntilButtonShows(PanelManager::common_MainMenu, "Button_StartGame_Rush"));
+    // And a new run starts from there.
+    Tap("Button_StartGame_Rush");
+    EXPECT_EQ(Logic::CurrentName(), "level_rush");
+}
+
+TEST_F(FirstPlayable, ARunsScoreIsTheHiScoreAfterARestart) {
+    ToMenu();
+    StartFromMenu("Button_StartGame_Rush");
+    ASSERT_TRUE(FlyUntilAlive());
+    InputFrames(600);  // ten seconds of metres
+    game().ExitGameDuringPlay();
+    ASSERT_TRUE(UntilButtonShows(PanelManager::common_Score, "Button_Exit"));
+    InputFrames(120);
+    const int hiScore =
+        game().defaultPlayer->Games().Helixor().GetPersistentLevelData("level_rush").HiScore();
+    EXPECT_GT(hiScore, 0);
+
+    // The program ends without a focus loss or a quit: what was saved when the score showed is read.
+    Restart();
+    ToMenu();
+    EXPECT_EQ(game().defaultPlayer->Games().Helixor().GetPersistentLevelData("level_rush").HiScore(),
+              hiScore);
+    EXPECT_EQ(game().defaultPlayer->Games().Helixor().GamesStartedCount(), 1);
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ TEST_F(StartupChain, TheScenesFollowInOrderToTheMainPanelsAndTheMenu) {
     EXPECT_EQ(GameRuntimeSetup::currentGameName(), "helixor");
 }
 
-TEST_F(StartupChain,
-       TheFrameRateSteps15InTheLoadersThenTheBatterySaveRateAndTheUsersOnceStoredSettingsAreRead) {
+TEST_F(StartupChain, TheFrameRateSteps15InTheLoadersThenTheBatterySaveRateThenTheUsersRateInTheMenu) {
     for (const bool secondStart : {false, true}) {
         if (secondStart) Restart();
         const std::vector<FrameSeen> frames = RunChain();
@@ -73,14 +72,11 @@ TEST_F(StartupChain,
         EXPECT_TRUE(Has(frames[settings], "CompanyLogo")) << "the settings load during the logo";
         EXPECT_LT(settings, FirstFrameWith(frames, "Game_Settings_Init"));
 
+        // The menu's panel asks for the user's rate (the settings' default on a first run, the stored
+        // one after it).
         const FrameSeen& last = frames.back();
-        if (secondStart) {
-            EXPECT_EQ(last.rate, 60) << "the stored settings bring the user's rate";
-            EXPECT_EQ(last.vSync, 1);
-        } else {
-            EXPECT_EQ(last.rate, 30) << "a first run keeps the battery-save rate until the panels ask";
-            EXPECT_EQ(last.vSync, 2);
-        }
+        EXPECT_EQ(last.rate, 60) << (secondStart ? "stored settings" : "first run");
+        EXPECT_EQ(last.vSync, 1);
         // The players load in the main scene, not before.
         const int main = FirstFrameWith(frames, "Main_Panels_helixor");
         for (int f = 0; f < main; ++f) EXPECT_FALSE(frames[f].playersLoaded) << "frame " << f;

@@ -1,5 +1,5 @@
-# The start-up chain's tests run the program's own scene builders.
-target_link_libraries(test_app PRIVATE scenes)
+# The start-up chain's tests run the program's own scene builders, and tap its buttons as the demo does.
+target_link_libraries(test_app PRIVATE scenes helixor_demo_driver)
 # The logo's tests draw with the game's font and load its typing click from the generated assets.
 add_dependencies(test_app helixor_generated_assets)
 

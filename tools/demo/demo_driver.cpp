@@ -16,12 +16,14 @@
 #include "game/game_manager_behavior.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
+#include "tools/demo/screen_taps.h"
 
 namespace helixor_demo {
 
 namespace {
 
-constexpr std::int64_t kFinger = 1;
+constexpr int kFinger = 1;
+constexpr const char* kRushButton = "Button_StartGame_Rush";
 
 Helixor::GameManager* Manager() {
     auto* behavior = engine::FindObjectOfType<Helixor::GameManagerBehavior>();
@@ -110,14 +112,14 @@ void DemoDriver::Frame() {
 }
 
 void DemoDriver::tapMenu() {
-    // A finger held for two frames in the middle of the screen, once the menu runs.
+    // The menu's rush button held for two frames, once the menu shows it.
     if (_tapped) {
-        if (++_tapFrames == 2) engine::ScriptedInput::FingerUp(kFinger, ScreenPoint(0.5f, 0.5f));
+        if (++_tapFrames == 2) ScreenTaps::Release(kFinger);
         if (_tapFrames > 30) _tapped = false;  // no run came of it: tap again
         return;
     }
     if (Helixor::Logic::CurrentName() != Helixor::Logic::LogicName_Mainmenu) return;
-    engine::ScriptedInput::FingerDown(kFinger, ScreenPoint(0.5f, 0.5f));
+    if (!ScreenTaps::Press(kRushButton, kFinger)) return;
     _tapped = true;
     _tapFrames = 0;
 }

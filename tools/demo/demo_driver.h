@@ -1,6 +1,6 @@
 #pragma once
 // DemoDriver: the test equipment that plays the demo on the running game. Hooked into the frame (after
-// drawing), it waits for the main menu, taps the screen there to start a run of "rush" through the
+// drawing), it waits for the main menu, taps its rush button to start a run of "rush" through the
 // ordinary input road (scripted SDL events), then flies the run for `runSeconds` of game time with the
 // scripted pilot's finger, writes the drawn frame as a PNG every `shotEverySeconds` of game time from
 // the first frame on, and ends the program when the run's time is up or the run ended (a death or the
