@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/qor_engine.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
@@ -359,6 +360,12 @@ void ObjectMeshPool::PrefillCopies(MeshPoolObject& object, const VisualSettings&
     // Take them all before giving any back, so each is a new copy (with its own material clones).
     for (int i = 0; i < missing; ++i)
         if (PooledMeshCopy* copy = GetNewInstance(object, visSettings)) taken.push_back(copy);
+    // One copy drawn now, while it holds its materials: the GPU driver's first-draw work for this mesh
+    // and look happens in the warm-up instead of the frame the first such object meets the player.
+    if (!taken.empty())
+        if (MeshRendererLinker* linker = taken.front()->refMeshLinker.Get())
+            for (const auto& renderer : linker->allRenderers)
+                if (engine::MeshRenderer* r = renderer.Get()) engine::RenderPipeline::WarmUpDraws(*r);
     for (PooledMeshCopy* copy : taken) copy->Recycle();
 }
 

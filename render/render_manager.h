@@ -130,6 +130,9 @@ public:
     static int calcColorArrayIndex(float angle360);
     static QORHelpers::QorTexture GetAmbientTexture();
     static QORHelpers::QorTexture GetAmbientTexture_UI();
+    // Makes both ambient textures now (black until the first rims are added), so the materials set up
+    // in the warm-up sample the same textures as in play.
+    static void WarmupAmbientTextures() { ensureAmbientTextures(); }
     static const std::vector<RimLocation>& ambientRims() { return _ambientRims; }
     static const std::array<engine::Color, 16>& ambientTargetColors() { return _ambientColors; }
     static const std::array<engine::Color, 16>& ambientShownColors() { return _finalBlendedColors; }
