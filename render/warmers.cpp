@@ -165,6 +165,7 @@ void Warmer_Helixor_Meshes4::doWarming() {
     QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(true);
     QORMesh::MeshData::Warmup(20);
     LevelObject::Warmup(80);
+    EnemySetups::Warmup();
     QORAudio::AudioManager::Warmup();
     QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(wasWarming);
 }
