@@ -258,6 +258,13 @@ MeshPoolObject* ObjectMeshPool::createNewOriginalBooleanMesh4Storing(const std::
     return store(key, std::move(object));
 }
 
+void ObjectMeshPool::keepAcrossLoads(engine::GameObject& copy) {
+    // Without the pool's root (the warm-up runs in the scenes before the game's), a copy would be a
+    // top-level object of the scene that made it and go with that scene's unload, leaving the master's
+    // idle copies dead; such copies live as long as the masters do.
+    if (Root() == nullptr) copy.MarkPersistent();
+}
+
 PooledMeshCopy* ObjectMeshPool::takeCopy(MeshPoolObject& object) {
     while (!object.spare.empty()) {
         PooledMeshCopy* copy = object.spare.back();
@@ -281,6 +288,7 @@ PooledMeshCopy* ObjectMeshPool::GetNewInstance(MeshPoolObject& object, const Vis
     if (!copy->clonedGO) {
         copy->clonedGO = QORCore::QOREngine::Inst(*master, Root(), false);
         if (!copy->clonedGO) return nullptr;
+        keepAcrossLoads(*copy->clonedGO);
         copy->cachedTform = &copy->clonedGO->transform();
         MeshRendererLinker* linker = copy->clonedGO->GetComponent<MeshRendererLinker>();
         copy->refMeshLinker = engine::HandleOf(linker);
@@ -303,6 +311,7 @@ PooledMeshCopy* ObjectMeshPool::GetNewDummyEvent(MeshPoolObject& object) {
         copy->clonedGO = engine::GameObject::Create(EVENT_NAME);
         copy->clonedGO->layer = engine::Layers::NameToLayer("Default");
         if (engine::Transform* root = Root()) copy->clonedGO->transform().SetParent(root, false);
+        keepAcrossLoads(*copy->clonedGO);
         copy->cachedTform = &copy->clonedGO->transform();
     }
     copy->live = true;
