@@ -150,7 +150,7 @@ void Warmer_Helixor_Meshes::WarmNow(int phase) {
 }
 
 void Warmer_Helixor_Meshes::doWarming() {
-    QORRendering::RenderManager::WarmupAmbientTextures();
+    QORRendering::RenderManager::Warmup();
     QORRendering::LumoMaterialSetups::Warmup();
     WarmNow(0);
 }
