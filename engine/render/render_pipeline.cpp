@@ -29,6 +29,15 @@ namespace {
 // The draw lists of one camera being drawn. A camera drawn from inside another's callbacks (a
 // probe rendered on request) gets the next set, so the outer camera's lists stay intact.
 struct DrawLists {
+    // Room for a busy frame's draws from the start: a list that grows to a new most in play allocates.
+    static constexpr std::size_t kReservedDraws = 512;
+    static constexpr std::size_t kReservedCanvasDraws = 128;
+    DrawLists() {
+        items.reserve(kReservedDraws);
+        order.reserve(kReservedDraws);
+        canvasItems.reserve(kReservedCanvasDraws);
+        canvasOrder.reserve(kReservedCanvasDraws);
+    }
     std::vector<DrawItem> items;
     std::vector<std::uint32_t> order;
     // The draws of the drawables attached to the canvas batch being drawn.
