@@ -203,15 +203,10 @@ void Rim_Renderer::create1FullRimVerts_Custom(int& vindex, float loopBrightness,
                                               int edgeCount) {
     const int base = vindex;
     std::vector<Vector3>& norms = _data->norms;
-    for (int e = 0; e < edgeCount; ++e) {
-        const int at = base + 2 * e;
-        writeOneEdge(at, 2 * e, loopBrightness);
-        const Vector3 n =
-            QORMaths::QORVectors::CreateNormal(_data->verts[static_cast<std::size_t>(at)],
-                                               _data->verts[static_cast<std::size_t>(at + 1)], forward);
-        norms[static_cast<std::size_t>(at)] = n;
-        norms[static_cast<std::size_t>(at + 1)] = n;
-    }
+    for (int e = 0; e < edgeCount; ++e) writeOneEdge(base + 2 * e, 2 * e, loopBrightness);
+    if (edgeCount <= 0) return;
+    QORMaths::QORVectors::CreateEdgeNormals(&_data->verts[static_cast<std::size_t>(base)], edgeCount, forward,
+                                            &norms[static_cast<std::size_t>(base)]);
     // The end of each edge takes the mean of its own and the next edge's normal (the last edge wraps to
     // the first), then the start of the next edge the same.
     for (int e = 0; e < edgeCount; ++e) {
