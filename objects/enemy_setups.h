@@ -1,5 +1,6 @@
 #pragma once
-// EnemySetups: the catalogue of object kinds, built in code on first use and looked up by ref name.
+// EnemySetups: the catalogue of object kinds, built in code in the warm-up (or on first use) and looked
+// up by ref name.
 // A name that is not in it creates nothing and answers nothing (one log line where a caller insisted).
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     // (false for names it did not add). The kinds live until removed or exit.
     static EnemySetup* AddKind(const std::string& refName);
     static bool RemoveKind(const std::string& refName);
+    // Builds the catalogue now (the warm-up), so that the first object of a run does not.
+    static void Warmup() { init(); }
 
 private:
     static void init();

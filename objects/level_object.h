@@ -24,6 +24,7 @@ public:
                                CollisionMode collisionMode, MeshSettings meshSettings,
                                VisualSettings visSettings, EvaluationMode mode);
     void SetHealthByDifficulty(int difficulty);
+    // Fills the pool with that many idle objects and builds the lists that creation and recycling use.
     static void Warmup(int elementsCount);
     static int PooledCount();
 

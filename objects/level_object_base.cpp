@@ -371,7 +371,16 @@ QORCore::ObjectPool_SAFE<LevelObject>& objectPool() {
 }
 }  // namespace
 
-void LevelObject::Warmup(int elementsCount) { objectPool().Warmup(elementsCount); }
+void LevelObject::Warmup(int elementsCount) {
+    objectPool().Warmup(elementsCount);
+    // The lists every run fills: made here so that the first object created in play finds them built.
+    storedLastCreatedObjects();
+    killLoop();
+    tempLastCreated();
+    tempReturnValue();
+    activeMoverItems();
+    justCreated();
+}
 int LevelObject::PooledCount() { return objectPool().CountSpare(); }
 
 void LevelObject::Recycle() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/qor_engine.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
@@ -257,6 +258,13 @@ MeshPoolObject* ObjectMeshPool::createNewOriginalBooleanMesh4Storing(const std::
     return store(key, std::move(object));
 }
 
+void ObjectMeshPool::keepAcrossLoads(engine::GameObject& copy) {
+    // Without the pool's root (the warm-up runs in the scenes before the game's), a copy would be a
+    // top-level object of the scene that made it and go with that scene's unload, leaving the master's
+    // idle copies dead; such copies live as long as the masters do.
+    if (Root() == nullptr) copy.MarkPersistent();
+}
+
 PooledMeshCopy* ObjectMeshPool::takeCopy(MeshPoolObject& object) {
     while (!object.spare.empty()) {
         PooledMeshCopy* copy = object.spare.back();
@@ -280,6 +288,7 @@ PooledMeshCopy* ObjectMeshPool::GetNewInstance(MeshPoolObject& object, const Vis
     if (!copy->clonedGO) {
         copy->clonedGO = QORCore::QOREngine::Inst(*master, Root(), false);
         if (!copy->clonedGO) return nullptr;
+        keepAcrossLoads(*copy->clonedGO);
         copy->cachedTform = &copy->clonedGO->transform();
         MeshRendererLinker* linker = copy->clonedGO->GetComponent<MeshRendererLinker>();
         copy->refMeshLinker = engine::HandleOf(linker);
@@ -302,6 +311,7 @@ PooledMeshCopy* ObjectMeshPool::GetNewDummyEvent(MeshPoolObject& object) {
         copy->clonedGO = engine::GameObject::Create(EVENT_NAME);
         copy->clonedGO->layer = engine::Layers::NameToLayer("Default");
         if (engine::Transform* root = Root()) copy->clonedGO->transform().SetParent(root, false);
+        keepAcrossLoads(*copy->clonedGO);
         copy->cachedTform = &copy->clonedGO->transform();
     }
     copy->live = true;
@@ -359,6 +369,12 @@ void ObjectMeshPool::PrefillCopies(MeshPoolObject& object, const VisualSettings&
     // Take them all before giving any back, so each is a new copy (with its own material clones).
     for (int i = 0; i < missing; ++i)
         if (PooledMeshCopy* copy = GetNewInstance(object, visSettings)) taken.push_back(copy);
+    // One copy drawn now, while it holds its materials: the GPU driver's first-draw work for this mesh
+    // and look happens in the warm-up instead of the frame the first such object meets the player.
+    if (!taken.empty())
+        if (MeshRendererLinker* linker = taken.front()->refMeshLinker.Get())
+            for (const auto& renderer : linker->allRenderers)
+                if (engine::MeshRenderer* r = renderer.Get()) engine::RenderPipeline::WarmUpDraws(*r);
     for (PooledMeshCopy* copy : taken) copy->Recycle();
 }
 

@@ -123,7 +123,7 @@ public:
     static ObjectMeshPool& Instance();
     static void Install();
     // The parent of every copy; none before the pool's scene component initialises (copies then lie at
-    // the top level).
+    // the top level and are kept across scene loads, as the masters are).
     static engine::Transform* Root();
     static void SetRoot(engine::Transform* root);
 
@@ -139,6 +139,7 @@ private:
     static MeshPoolObject* createNewOriginalBooleanMesh4Storing(const std::string& catalogName,
                                                                 std::uint32_t key,
                                                                 const MeshSettings& meshSettings);
+    static void keepAcrossLoads(engine::GameObject& copy);
     static PooledMeshCopy* takeCopy(MeshPoolObject& object);
     static PooledMeshCopy* GetNewInstance(MeshPoolObject& object, const VisualSettings& visSettings);
     static PooledMeshCopy* GetNewDummyEvent(MeshPoolObject& object);

@@ -55,6 +55,16 @@ void RenderManager::RegisterMaterial(engine::Material* material, AutoUpdateFlags
     _updatingMaterials.emplace(material, entry);
 }
 
+void RenderManager::Warmup() {
+    ensureAmbientTextures();
+    // Map nodes made now and kept spare: one key is enough, each node is taken out as soon as it is in.
+    while (_updatingMaterials.size() + _spareNodes.size() < static_cast<std::size_t>(kWarmRegistrations)) {
+        auto [at, added] = _updatingMaterials.emplace(nullptr, Registered{});
+        if (!added) break;
+        _spareNodes.push_back(_updatingMaterials.extract(at));
+    }
+}
+
 void RenderManager::UnregisterMaterial(engine::Material* material) {
     if (material == nullptr) return;
     auto found = _updatingMaterials.find(material);

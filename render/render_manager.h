@@ -130,6 +130,11 @@ public:
     static int calcColorArrayIndex(float angle360);
     static QORHelpers::QorTexture GetAmbientTexture();
     static QORHelpers::QorTexture GetAmbientTexture_UI();
+    // The warm-up: makes both ambient textures now (black until the first rims are added), so the
+    // materials set up in the warm-up sample the same textures as in play, and keeps room for
+    // kWarmRegistrations registered materials, so that registering a clone in play never allocates.
+    static constexpr int kWarmRegistrations = 512;
+    static void Warmup();
     static const std::vector<RimLocation>& ambientRims() { return _ambientRims; }
     static const std::array<engine::Color, 16>& ambientTargetColors() { return _ambientColors; }
     static const std::array<engine::Color, 16>& ambientShownColors() { return _finalBlendedColors; }
@@ -178,7 +183,8 @@ private:
     static inline engine::Vector4 _frameSign{1.0f, 1.0f, 1.0f, 1.0f};
     static inline std::vector<QORMesh::MeshData*> _meshDataCache = reserved<QORMesh::MeshData*>(10);
 
-    static inline std::vector<RimLocation> _ambientRims = reserved<RimLocation>(50);
+    // Every shown rim reports up to two each frame.
+    static inline std::vector<RimLocation> _ambientRims = reserved<RimLocation>(400);
     static inline bool _ambientMade = false;
     static inline std::array<engine::Color, 16> _ambientColors{};
     static inline std::array<engine::Color, 16> _finalBlendedColors{};

@@ -36,7 +36,26 @@ RimGroupTransform* RimGroupTransform::GetRimGroup(engine::Transform* root) {
         QORHelpers::ExtensionsTransform::EnsureCapacity(*root, 40);
         object->transform().SetParent(root, false);
     }
-    return &object->AddComponent<RimGroupTransform>();
+    RimGroupTransform& group = object->AddComponent<RimGroupTransform>();
+    // Its renderers come with it: a section with rims that takes the group later only sets them up.
+    group.prepareRenderersAhead();
+    return &group;
+}
+
+Rim_Renderer& RimGroupTransform::addRenderer() {
+    engine::Handle<engine::GameObject> child = engine::GameObject::Create("RimRenderer");
+    QORHelpers::ExtensionsTransform::EnsureCapacity(transform(), RimRootHierarchyCapacity);
+    child->transform().SetParent(&transform(), false);
+    return child->AddComponent<Rim_Renderer>();
+}
+
+void RimGroupTransform::prepareRenderersAhead() {
+    meshes4VisualSetups.resize(static_cast<std::size_t>(InitialGroupSize), nullptr);
+    for (Rim_Renderer*& renderer : meshes4VisualSetups) {
+        if (renderer != nullptr) continue;
+        renderer = &addRenderer();
+        renderer->PrepareAhead();
+    }
 }
 
 void RimGroupTransform::ReleaseRimGroup(RimGroupTransform*& group) {
@@ -66,12 +85,7 @@ void RimGroupTransform::setupAllRimMeshesAndInitEngineMesh() {
         if (r != nullptr) r->Hide();
     for (int i = 0; i < n; ++i) {
         Rim_Renderer*& renderer = meshes4VisualSetups[static_cast<std::size_t>(i)];
-        if (renderer == nullptr) {
-            engine::Handle<engine::GameObject> child = engine::GameObject::Create("RimRenderer");
-            QORHelpers::ExtensionsTransform::EnsureCapacity(transform(), RimRootHierarchyCapacity);
-            child->transform().SetParent(&transform(), false);
-            renderer = &child->AddComponent<Rim_Renderer>();
-        }
+        if (renderer == nullptr) renderer = &addRenderer();
         renderer->SetupRim2GroupRendering(dynamic_cast<VisualSetup*>((*visuals)[static_cast<std::size_t>(i)]),
                                           this);
     }

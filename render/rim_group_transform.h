@@ -1,11 +1,12 @@
 #pragma once
 // RimGroupTransform: the rim group of one tunnel section, a scene object under the tunnel's rim root
 // whose children are the section's rim renderers, one per visual set-up of the section. The world takes
-// a group when it first prepares a section (GetRimGroup: the group released last, or a new one), sets it
-// up for the section's request, prepares it on the main thread every frame and renders it in the rim job;
-// when the section is dropped the group is cleaned and goes back to the free list, last in, first out.
-// The rim meshes hold world positions, so groups and renderers stay at the origin of their parents.
-// QueueRenderer is the queue for lazy rendering, which is off: its calls do nothing.
+// a group when it first prepares a section (GetRimGroup: the group released last, or a new one, which
+// comes with its first InitialGroupSize renderers made and prepared), sets it up for the section's request,
+// prepares it on the main thread every frame and renders it in the rim job; when the section is dropped the
+// group is cleaned and goes back to the free list, last in, first out. The rim meshes hold world positions,
+// so groups and renderers stay at the origin of their parents. QueueRenderer is the queue for lazy rendering,
+// which is off: its calls do nothing.
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
 private:
     void setBitSetup(BitSetup* value);
     void setupAllRimMeshesAndInitEngineMesh();
+    Rim_Renderer& addRenderer();
+    // The first InitialGroupSize renderers, made and prepared when the group is made.
+    void prepareRenderersAhead();
     static std::vector<engine::Handle<RimGroupTransform>>& cachedGroups();
 
     BitSetup* _bitSetup = nullptr;

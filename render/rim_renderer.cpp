@@ -38,16 +38,29 @@ bool Rim_Renderer::tooLarge() const {
     return rim != nullptr && !FitsBuffers(rim->RimEdgeCount());
 }
 
+void Rim_Renderer::sizeLoopBuffers(int rimVertexCount) {
+    // Rounded up to the next multiple of 40 above the vertex count; never shrinks.
+    const std::size_t want = static_cast<std::size_t>((rimVertexCount / 40 + 1) * 40);
+    if (tempOneRimLoopBuffer4Transform_capacity.size() < want)
+        tempOneRimLoopBuffer4Transform_capacity.resize(want);
+    if (tempOneRimLoopBuffer4Rims_capacity.size() < want) tempOneRimLoopBuffer4Rims_capacity.resize(want);
+}
+
+void Rim_Renderer::PrepareAhead() {
+    // The largest rim that fits the buffers with two loops; a rim's loop has one more vertex than edges.
+    int largestEdges = 1;
+    while (FitsBuffers(largestEdges + 1)) ++largestEdges;
+    sizeLoopBuffers(largestEdges + 1);
+    initMesh(QORRendering::LumoMaterialType::RimOpaque, {}, {});
+    if (_umesh) _umesh->SetFrom(_data.get(), UploadFirst);
+    Hide();
+}
+
 void Rim_Renderer::SetupRim2GroupRendering(VisualSetup* setup, RimGroupTransform* rimG) {
     setVisual(setup);
     currentRimGroup = rimG;
     const RimSetup* rim = setup != nullptr ? setup->rimSetup_Shared() : nullptr;
-    const int n = rim != nullptr ? rim->RimVertexCount() : 0;
-    // Rounded up to the next multiple of 40 above the vertex count; never shrinks.
-    const std::size_t want = static_cast<std::size_t>((n / 40 + 1) * 40);
-    if (tempOneRimLoopBuffer4Transform_capacity.size() < want)
-        tempOneRimLoopBuffer4Transform_capacity.resize(want);
-    if (tempOneRimLoopBuffer4Rims_capacity.size() < want) tempOneRimLoopBuffer4Rims_capacity.resize(want);
+    sizeLoopBuffers(rim != nullptr ? rim->RimVertexCount() : 0);
     if (setup == nullptr) return;
     initMesh(setup->materialType, setup->vsTexture, setup->vsTexture2);
 }
@@ -190,15 +203,10 @@ void Rim_Renderer::create1FullRimVerts_Custom(int& vindex, float loopBrightness,
                                               int edgeCount) {
     const int base = vindex;
     std::vector<Vector3>& norms = _data->norms;
-    for (int e = 0; e < edgeCount; ++e) {
-        const int at = base + 2 * e;
-        writeOneEdge(at, 2 * e, loopBrightness);
-        const Vector3 n =
-            QORMaths::QORVectors::CreateNormal(_data->verts[static_cast<std::size_t>(at)],
-                                               _data->verts[static_cast<std::size_t>(at + 1)], forward);
-        norms[static_cast<std::size_t>(at)] = n;
-        norms[static_cast<std::size_t>(at + 1)] = n;
-    }
+    for (int e = 0; e < edgeCount; ++e) writeOneEdge(base + 2 * e, 2 * e, loopBrightness);
+    if (edgeCount <= 0) return;
+    QORMaths::QORVectors::CreateEdgeNormals(&_data->verts[static_cast<std::size_t>(base)], edgeCount, forward,
+                                            &norms[static_cast<std::size_t>(base)]);
     // The end of each edge takes the mean of its own and the next edge's normal (the last edge wraps to
     // the first), then the start of the next edge the same.
     for (int e = 0; e < edgeCount; ++e) {

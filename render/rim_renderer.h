@@ -52,6 +52,10 @@ public:
     static bool FitsBuffers(int edgeCount) { return edgeCount < 1 || LoopBudget(edgeCount) >= 2; }
 
     // --- main thread ---
+    // Builds the mesh, its material clones and the buffers (for the largest rim the buffers draw) and
+    // sends the whole buffers once, hidden: a renderer made ahead of play is set up for a section
+    // later without allocating.
+    void PrepareAhead();
     void SetupRim2GroupRendering(VisualSetup* setup, RimGroupTransform* rimG);
     void initMesh(QORRendering::LumoMaterialType matType, const QORHelpers::QorTexture& texture,
                   const QORHelpers::QorTexture& texture2);
@@ -79,6 +83,7 @@ public:
 
 private:
     void setVisual(VisualSetup* value);
+    void sizeLoopBuffers(int rimVertexCount);
     bool preCalcSpline_T(LerperBaker::StoredData*& slot, const Lerper& lerp, bool doFadeIn, bool doFadeOut);
     void updateGeometry_T(const LerperBaker::StoredData& baker, bool isAmbientBit);
     void create1FullRimVerts_Custom(int& vindex, float loopBrightness, engine::Vector3 forward,

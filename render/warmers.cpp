@@ -28,12 +28,14 @@
 #include "mesh/rim_vertex.h"
 #include "mesh/triangulate2d.h"
 #include "objects/behaviours/ai_setup.h"
+#include "objects/enemy_setups.h"
 #include "objects/level_object.h"
 #include "objects/locator.h"
 #include "objects/locator_mover.h"
 #include "render/curve_stores.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_setup_families.h"
+#include "render/render_manager.h"
 #include "render/rim_setup.h"
 #include "render/texture_generator.h"
 #include "render/tunnel_gfx.h"
@@ -148,6 +150,7 @@ void Warmer_Helixor_Meshes::WarmNow(int phase) {
 }
 
 void Warmer_Helixor_Meshes::doWarming() {
+    QORRendering::RenderManager::Warmup();
     QORRendering::LumoMaterialSetups::Warmup();
     WarmNow(0);
 }
@@ -162,6 +165,7 @@ void Warmer_Helixor_Meshes4::doWarming() {
     QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(true);
     QORMesh::MeshData::Warmup(20);
     LevelObject::Warmup(80);
+    EnemySetups::Warmup();
     QORAudio::AudioManager::Warmup();
     QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(wasWarming);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/render_pipeline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <vector>
@@ -28,6 +29,15 @@ namespace {
 // The draw lists of one camera being drawn. A camera drawn from inside another's callbacks (a
 // probe rendered on request) gets the next set, so the outer camera's lists stay intact.
 struct DrawLists {
+    // Room for a busy frame's draws from the start: a list that grows to a new most in play allocates.
+    static constexpr std::size_t kReservedDraws = 512;
+    static constexpr std::size_t kReservedCanvasDraws = 128;
+    DrawLists() {
+        items.reserve(kReservedDraws);
+        order.reserve(kReservedDraws);
+        canvasItems.reserve(kReservedCanvasDraws);
+        canvasOrder.reserve(kReservedCanvasDraws);
+    }
     std::vector<DrawItem> items;
     std::vector<std::uint32_t> order;
     // The draws of the drawables attached to the canvas batch being drawn.
@@ -42,6 +52,7 @@ struct PipelineState {
     Camera* current = nullptr;
     std::vector<Camera*> cameras;
     std::deque<DrawLists> lists;  // a deque: nested sets stay where they are
+    std::vector<DrawItem> warmItems;
     int depth = 0;
     GpuName black;
     GpuName white;
@@ -287,6 +298,36 @@ void RenderPipeline::DrawMesh(ShaderProgram& program, GLMesh& mesh, int subMesh,
         GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.first) * sizeof(std::uint32_t)));
     GraphicsDevice::CountDraw();
+}
+
+void RenderPipeline::WarmUpDraws(Drawable& drawable) {
+    if (!GraphicsDevice::isRunning()) return;
+    PipelineState& state = State();
+    if (state.current == nullptr) {
+        int width = 0;
+        int height = 0;
+        RenderTarget::Bind(RenderTexture::active(), width, height);
+    }
+    // Every layer, no volume: the default view's planes pass everything.
+    const CameraView everything;
+    state.warmItems.clear();
+    drawable.Collect(everything, state.warmItems);
+    // Scale zero: each triangle has no area, so none reaches a pixel.
+    const Matrix4x4 folded = Matrix4x4::Scale(Vector3(0.0f, 0.0f, 0.0f));
+    const std::array<Matrix4x4, Shader::kMaxBones> foldedBones = [&] {
+        std::array<Matrix4x4, Shader::kMaxBones> bones;
+        bones.fill(folded);
+        return bones;
+    }();
+    for (const DrawItem& item : state.warmItems) {
+        if (item.mesh == nullptr || item.material == nullptr || !item.mesh->Prepare()) continue;
+        const bool skinned = item.bones != nullptr;
+        if (ShaderProgram* program = BindMaterial(*item.material, skinned))
+            DrawMesh(*program, *item.mesh, item.subMesh, folded, skinned ? foldedBones.data() : nullptr,
+                     item.boneCount, item.skinInfluences);
+    }
+    state.warmItems.clear();
+    GLState::Forget();
 }
 
 void RenderPipeline::RenderAllCameras() {

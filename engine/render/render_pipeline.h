@@ -15,6 +15,7 @@
 namespace engine {
 
 class Camera;
+class Drawable;
 class GLMaterial;
 class GLMesh;
 class ShaderProgram;
@@ -46,6 +47,12 @@ public:
     // Draws one sub-mesh with the bound program (an out-of-range sub-mesh draws nothing).
     static void DrawMesh(ShaderProgram& program, GLMesh& mesh, int subMesh, const Matrix4x4& objectToWorld,
                          const Matrix4x4* bones, int boneCount, int skinInfluences);
+    // Draws each of the drawable's meshes with each of its materials once, every vertex folded onto
+    // one point, into the target being drawn into: the driver prepares what those draws need (the
+    // software GPU compiles its shader variants for a program, state and vertex layout on their first
+    // draw, allocating as it goes) and not a pixel changes. Warm-ups call it on objects that play shows
+    // later; nothing happens without a running device.
+    static void WarmUpDraws(Drawable& drawable);
     // The one-texel textures that stand in for unset ones.
     static std::uint32_t BlackTexture();
     static std::uint32_t WhiteTexture();

@@ -10,8 +10,13 @@ std::uint64_t nextSubmission = 1;
 }
 
 std::vector<Drawable*>& RenderScene::List() {
-    // Never destroyed: drawables torn down at exit unregister from it.
-    static auto* list = new std::vector<Drawable*>();
+    // Never destroyed: drawables torn down at exit unregister from it. Room for a busy scene from the
+    // start, so that showing an object in play never grows it.
+    static auto* list = [] {
+        auto* made = new std::vector<Drawable*>();
+        made->reserve(kReservedDrawables);
+        return made;
+    }();
     return *list;
 }
 

@@ -76,6 +76,8 @@ private:
 
 class RenderScene {
 public:
+    // Drawables registered at once before the list grows (and allocates).
+    static constexpr std::size_t kReservedDrawables = 4096;
     static const std::vector<Drawable*>& drawables();
 
 private:

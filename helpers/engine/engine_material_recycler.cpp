@@ -56,8 +56,13 @@ void EngineMaterialRecycler::init() {
     if (pool.initialized) return;
     pool.initialized = true;
     pool.recycledMaterials.reserve(64);
-    pool.backLinkedClone2Original.reserve(1024);
-    pool.spareNodes.reserve(1024);
+    pool.backLinkedClone2Original.reserve(kLinksMadeAhead);
+    pool.spareNodes.reserve(kLinksMadeAhead);
+    // The back links' map nodes are made here and kept spare, so handing copies out never allocates
+    // them (one key is enough: each node is taken out as soon as it is in).
+    for (int i = 0; i < kLinksMadeAhead; ++i)
+        pool.spareNodes.push_back(
+            pool.backLinkedClone2Original.extract(pool.backLinkedClone2Original.emplace(-1, -1).first));
 }
 
 engine::Material* EngineMaterialRecycler::getUniqueEngineMaterial(const engine::Material* origMaterial) {

@@ -6,7 +6,8 @@
 // is ignored when freed, and a copy freed twice is kept once.
 //
 // Taking and returning copies of a source seen before allocates nothing: the bookkeeping keeps its
-// storage. Main thread only.
+// storage, and its records for kLinksMadeAhead copies handed out at once are made by init. Main
+// thread only.
 #include <cstdint>
 
 #include "engine/render/mesh_backend.h"
@@ -16,6 +17,8 @@ namespace QORHelpers {
 class EngineMaterialRecycler {
 public:
     static constexpr int PreallocatedListSize = 4;
+    // Copies that can be handed out at once before the bookkeeping allocates.
+    static constexpr int kLinksMadeAhead = 1024;
 
     static bool isInitialized();
     static void init();

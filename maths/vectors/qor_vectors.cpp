@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 #include "engine/math/mathf.h"
 
 namespace QORMaths {
@@ -181,6 +185,67 @@ Vector3 QORVectors::CreateNormal(Vector3 p0, Vector3 p1, Vector3 forward) {
     const Vector3 n1 = Vector3::Cross(d, forward).normalized();
     const Vector3 n2 = Vector3::Cross(forward, n1).normalized();
     return Vector3::Cross(n2, forward).normalized();
+}
+
+#if defined(__SSE2__)
+namespace {
+
+// Four vectors, one per lane.
+struct Lanes3 {
+    __m128 x, y, z;
+};
+
+// Vector3::Normalize per lane: divided by the magnitude above kEpsilon, else zero.
+Lanes3 NormalizeLanes(Lanes3 v) {
+    const __m128 mag =
+        _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(v.x, v.x), _mm_mul_ps(v.y, v.y)), _mm_mul_ps(v.z, v.z)));
+    const __m128 keep = _mm_cmpgt_ps(mag, _mm_set1_ps(Vector3::kEpsilon));
+    return {_mm_and_ps(keep, _mm_div_ps(v.x, mag)), _mm_and_ps(keep, _mm_div_ps(v.y, mag)),
+            _mm_and_ps(keep, _mm_div_ps(v.z, mag))};
+}
+
+// Vector3::Cross per lane.
+Lanes3 CrossLanes(Lanes3 a, Lanes3 b) {
+    return {_mm_sub_ps(_mm_mul_ps(a.y, b.z), _mm_mul_ps(a.z, b.y)),
+            _mm_sub_ps(_mm_mul_ps(a.z, b.x), _mm_mul_ps(a.x, b.z)),
+            _mm_sub_ps(_mm_mul_ps(a.x, b.y), _mm_mul_ps(a.y, b.x))};
+}
+
+}  // namespace
+#endif
+
+void QORVectors::CreateEdgeNormals(const Vector3* points, int edgeCount, Vector3 forward, Vector3* normals) {
+    int e = 0;
+#if defined(__SSE2__)
+    const Lanes3 f{_mm_set1_ps(forward.x), _mm_set1_ps(forward.y), _mm_set1_ps(forward.z)};
+    for (; e + 4 <= edgeCount; e += 4) {
+        alignas(16) float dx[4], dy[4], dz[4];
+        for (int k = 0; k < 4; ++k) {
+            const Vector3 d = points[2 * (e + k) + 1] - points[2 * (e + k)];
+            dx[k] = d.x;
+            dy[k] = d.y;
+            dz[k] = d.z;
+        }
+        const Lanes3 d = NormalizeLanes({_mm_load_ps(dx), _mm_load_ps(dy), _mm_load_ps(dz)});
+        const Lanes3 n1 = NormalizeLanes(CrossLanes(d, f));
+        const Lanes3 n2 = NormalizeLanes(CrossLanes(f, n1));
+        const Lanes3 n = NormalizeLanes(CrossLanes(n2, f));
+        alignas(16) float nx[4], ny[4], nz[4];
+        _mm_store_ps(nx, n.x);
+        _mm_store_ps(ny, n.y);
+        _mm_store_ps(nz, n.z);
+        for (int k = 0; k < 4; ++k) {
+            const Vector3 result(nx[k], ny[k], nz[k]);
+            normals[2 * (e + k)] = result;
+            normals[2 * (e + k) + 1] = result;
+        }
+    }
+#endif
+    for (; e < edgeCount; ++e) {
+        const Vector3 n = CreateNormal(points[2 * e], points[2 * e + 1], forward);
+        normals[2 * e] = n;
+        normals[2 * e + 1] = n;
+    }
 }
 
 }  // namespace QORMaths

@@ -58,6 +58,12 @@ public:
     static void Forward2RightAndUp(engine::Vector3 forward, engine::Vector3 debugPos, engine::Vector3& up,
                                    engine::Vector3& right);
     static engine::Vector3 CreateNormal(engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 forward);
+    // CreateNormal of every edge, edge e running from points[2e] to points[2e + 1], written to both
+    // normals[2e] and normals[2e + 1]. Four edges at a time on the vector unit where there is one, with
+    // CreateNormal's operations in its order (each lane rounds as the scalar code does), so each normal
+    // is CreateNormal's to the bit.
+    static void CreateEdgeNormals(const engine::Vector3* points, int edgeCount, engine::Vector3 forward,
+                                  engine::Vector3* normals);
 
     // acos of the clamped dot of the normalised vectors, in degrees.
     static float UnsignedAngle(engine::Vector2 from, engine::Vector2 to);

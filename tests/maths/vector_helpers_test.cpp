@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include "engine/math/matrix4x4.h"
 #include "maths/vectors/lumo_quaternion_simple.h"
@@ -96,6 +99,44 @@ TEST(QORVectors, SmallOperations) {
     EXPECT_NEAR(QORVectors::DistancePowerFalloff({0, 0, 0}, {2, 0, 0}), 5.0f * (1.0f - std::pow(0.5f, 1.25f)),
                 1e-5f);
     ExpectNear(QORVectors::CreateNormal({0, 0, 0}, {1, 0, 0}, {0, 0, 1}), {0, -1, 0});
+}
+
+TEST(QORVectors, EdgeNormalsAreEachEdgesCreateNormalToTheBit) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> spread(-50.0f, 50.0f);
+    const Vector3 forward = Vector3(0.3f, -0.2f, 0.93f).normalized();
+    for (int edges = 0; edges <= 11; ++edges) {
+        SCOPED_TRACE(edges);
+        std::vector<Vector3> points;
+        for (int e = 0; e < edges; ++e) {
+            const Vector3 from(spread(random), spread(random), spread(random));
+            switch (e % 4) {
+                case 1:  // an edge of no length
+                    points.push_back(from);
+                    points.push_back(from);
+                    break;
+                case 2:  // an edge along the forward axis
+                    points.push_back(from);
+                    points.push_back(from + forward * 3.0f);
+                    break;
+                default:
+                    points.push_back(from);
+                    points.push_back(Vector3(spread(random), spread(random), spread(random)));
+                    break;
+            }
+        }
+        std::vector<Vector3> normals(points.size(), Vector3(9.0f, 9.0f, 9.0f));
+        QORVectors::CreateEdgeNormals(points.data(), edges, forward, normals.data());
+        for (int e = 0; e < edges; ++e) {
+            const Vector3 expected = QORVectors::CreateNormal(points[2 * e], points[2 * e + 1], forward);
+            for (int end = 0; end < 2; ++end) {
+                const Vector3 got = normals[static_cast<std::size_t>(2 * e + end)];
+                EXPECT_EQ(std::memcmp(&got, &expected, sizeof(Vector3)), 0)
+                    << "edge " << e << ": " << got.x << " " << got.y << " " << got.z << " against "
+                    << expected.x << " " << expected.y << " " << expected.z;
+            }
+        }
+    }
 }
 
 TEST(QORVectors, FramesForAForwardDirection) {

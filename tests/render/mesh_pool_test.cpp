@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/recording_mesh.h"
+#include "engine/scene/scene_manager.h"
 #include "game/logic/flow_neighbours.h"
 #include "objects/level_object.h"
 #include "objects/level_object_requests.h"
@@ -118,6 +119,24 @@ TEST_F(ObjectMeshes, WarmedWallsHoldIdleCopiesSoPlayMakesNoneAndGivingThemBackAl
     const MeshPoolObject* master = static_cast<PooledMeshCopy*>(walls.front())->owner;
     ASSERT_NE(master, nullptr);
     EXPECT_GE(master->spare.capacity(), master->copies.size());
+}
+
+TEST_F(ObjectMeshes, IdleCopiesWarmedBeforeThePoolsRootOutliveASceneLoad) {
+    // The warm-up runs in the scenes before the game's, where the pool has no root yet.
+    ASSERT_EQ(ObjectMeshPool::Root(), nullptr);
+    MeshSetups_Walls::instance()->HeatMeshCache();
+    const int warmed = ObjectMeshPool::CopiesMade();
+    engine::SceneManager::Register("AfterTheWarmUp", [](engine::Scene&) {});
+    ASSERT_TRUE(engine::SceneManager::LoadScene("AfterTheWarmUp"));
+    engine::SceneManager::ClearRegistry();
+    const MeshSettings size = MeshSettings::emptyDim({10.2f, 10.2f});
+    for (int i = 0; i < MeshPool_Warmup::kWallCopies; ++i) {
+        ClonedMeshInfo* wall = pool().GetFromAllMeshes(
+            "wall_helixor_teeth", size, VisualSettings::DefaultWall(QORHelpers::ColorSet::Gray));
+        ASSERT_NE(wall, nullptr);
+        EXPECT_TRUE(static_cast<PooledMeshCopy*>(wall)->clonedGO);
+    }
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), warmed);
 }
 
 TEST_F(ObjectMeshes, WarmedItemsHoldTheirIdleCopies) {

@@ -16,6 +16,7 @@
 #include "render/visual_factory.h"
 #include "tests/game/tunnel_test_support.h"
 #include "tests/render/render_test_support.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -199,7 +200,9 @@ TEST_F(RimRendering, GroupsComeBackLastInFirstOutAndKeepAtLeastFourRenderers) {
     VisualSetup* tube = Tube();
     RimGroupTransform& a = Render(Section(1), {tube, tube});
     EXPECT_EQ(a.meshes4VisualSetups.size(), 4u);
-    EXPECT_EQ(a.meshes4VisualSetups[2], nullptr);
+    // The two renderers the section does not use were made with the group, and stay hidden.
+    ASSERT_NE(a.meshes4VisualSetups[2], nullptr);
+    EXPECT_FALSE(a.meshes4VisualSetups[2]->IsShown());
     RimGroupTransform& b = Render(Section(2), {tube, tube, tube, tube, tube, tube});
     EXPECT_EQ(b.meshes4VisualSetups.size(), 6u);
     RimGroupTransform* first = &a;
@@ -219,6 +222,30 @@ TEST_F(RimRendering, GroupsComeBackLastInFirstOutAndKeepAtLeastFourRenderers) {
     for (std::size_t i = 2; i < 6; ++i) EXPECT_FALSE(second->meshes4VisualSetups[i]->IsShown());
     groups = {first, second};
     RenderManager::DoUploadsNow();
+}
+
+TEST_F(RimRendering, ANewGroupsRenderersTakeASectionsRimsWithoutAllocating) {
+    VisualSetup* tube = Tube();
+    // One section first: the rim job's and the upload queue's own lists find their sizes.
+    Render(Section(0), {tube});
+    RenderManager::DoUploadsNow();
+    RimGroupTransform* fresh = RimGroupTransform::GetRimGroup(nullptr);
+    groups.push_back(fresh);
+    BitSetup::VisualList list{tube, tube};
+    BitSetup* setup = BitSetup::NewBitSetup(nullptr, BitType::Straight, nullptr, &list);
+    setup->AddReference();
+    setups.push_back(setup);
+    Lerper* cursor = Lerper::NewTempLerper(Lerper::LerperType::Render);
+    cursor->SetupTo(Section(1));
+    helixor::testing::AllocationScope allocations;
+    fresh->SetupNewGroup(setup, engine::Color(1, 1, 1, 1));
+    fresh->Setup4ThisFrame(*cursor);
+    fresh->CheckVisibilities();
+    fresh->RenderAllInGroup_T(Section(1), false);
+    RenderManager::DoUploadsNow();
+    EXPECT_EQ(allocations.Count(), 0u);
+    cursor->Recycle();
+    EXPECT_TRUE(fresh->meshes4VisualSetups[0]->IsShown());
 }
 
 }  // namespace
