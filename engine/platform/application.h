@@ -99,9 +99,13 @@ public:
     };
     static void SetGraphicsHooks(GraphicsHooks hooks);
 
+    // Hands the events waiting in SDL's queue to the input, the touch ring and the raw listeners. The
+    // shell's input phase does it every frame; a driver that runs frames itself while a window (and so
+    // SDL's queue, where scripted input goes) is up calls it in that phase's place.
+    static void PumpEvents();
+
 private:
     static void RunInputPhase();
-    static void PumpEvents();
     static void UpdatePaused();
     static void Shutdown();
 

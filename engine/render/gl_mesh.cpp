@@ -11,6 +11,23 @@
 
 namespace engine {
 
+namespace {
+
+// Small meshes (labels, icons, counters) change length in play as their text does. A small mesh keeps
+// room for a short label's worth (16 quads) from its first fill on, so a number gaining a digit, or a
+// label first given its text mid-run, does not reallocate its arrays; larger meshes take exactly what
+// they are given.
+constexpr std::size_t kSmallMeshRoom = 64;
+
+template <typename Vec, typename Range>
+void AssignWithRoom(Vec& out, const Range& values, std::size_t room = kSmallMeshRoom) {
+    const std::size_t n = values.size();
+    if (n <= room && out.capacity() < room) out.reserve(room);
+    out.assign(values.begin(), values.end());
+}
+
+}  // namespace
+
 Handle<GLMesh> GLMesh::Create() { return World::Instance().AdoptAsset(std::make_shared<GLMesh>()); }
 
 GLMesh::GLMesh() : subMeshes_(1), ranges_(1) {}
@@ -82,7 +99,7 @@ void GLMesh::SetTriangles(std::span<const int> triangles, int subMesh) {
             return;
         }
     }
-    subMeshes_[static_cast<std::size_t>(subMesh)].assign(triangles.begin(), triangles.end());
+    AssignWithRoom(subMeshes_[static_cast<std::size_t>(subMesh)], triangles, kSmallMeshRoom * 3 / 2);
     dirty_[kIndices] = true;
 }
 
@@ -111,25 +128,25 @@ void GLMesh::SetVertices(std::span<const Vector3> vertices) {
         layoutDirty_ = true;
     }
     vertexCount_ = count;
-    positions_.assign(vertices.begin(), vertices.end());
+    AssignWithRoom(positions_, vertices);
     dirty_[Positions] = true;
 }
 
 void GLMesh::SetNormals(std::span<const Vector3> normals) {
     if (!Writable("SetNormals") || !FitsVertexCount(normals.size(), "SetNormals")) return;
-    normals_.assign(normals.begin(), normals.end());
+    AssignWithRoom(normals_, normals);
     dirty_[Normals] = true;
 }
 
 void GLMesh::SetTangents(std::span<const Vector4> tangents) {
     if (!Writable("SetTangents") || !FitsVertexCount(tangents.size(), "SetTangents")) return;
-    tangents_.assign(tangents.begin(), tangents.end());
+    AssignWithRoom(tangents_, tangents);
     dirty_[Tangents] = true;
 }
 
 void GLMesh::SetColors(std::span<const Color32> colors) {
     if (!Writable("SetColors") || !FitsVertexCount(colors.size(), "SetColors")) return;
-    colors_.assign(colors.begin(), colors.end());
+    AssignWithRoom(colors_, colors);
     dirty_[Colors] = true;
 }
 
@@ -165,6 +182,10 @@ void GLMesh::SetUV(int channel, std::span<const T> uvs, int components) {
     if (newComponents != uv.components) layoutDirty_ = true;
     uv.components = newComponents;
     uv.values.clear();
+    const std::size_t floats = uvs.size() * static_cast<std::size_t>(components);
+    if (uvs.size() <= kSmallMeshRoom &&
+        uv.values.capacity() < kSmallMeshRoom * static_cast<std::size_t>(components))
+        uv.values.reserve(kSmallMeshRoom * static_cast<std::size_t>(components));
     for (const T& value : uvs) Append(uv.values, value);
     dirty_[UV0 + channel] = true;
 }

@@ -1,11 +1,13 @@
 // A run of rush, from the frame its craft's controls come on, allocates nothing while it is flown: the
 // start-up's warm-up made the objects' catalogue, their idle mesh copies (which outlive the start-up's
-// scenes), the rim groups' renderers and the lists play fills. The program's own scenes run headless
-// on a fixed step; nobody steers, so the run lasts until the craft meets a wall.
+// scenes), the rim groups' renderers and the lists play fills; the HUD updates its score and buttons. The
+// program's own scenes run headless on a fixed step; nobody steers, so the run lasts until the craft meets a
+// wall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/platform/application.h"
 #include "engine/platform/desktop_touch_ring.h"
 #include "engine/platform/input.h"
 #include "engine/render/graphics_device.h"
@@ -13,20 +15,25 @@
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
 #include "gui/input/android_native_input.h"
+#include "gui/input/input_setup.h"
 #include "gui/input/inputs.h"
+#include "gui/input/lumo_touch_module.h"
+#include "gui/panels/gui_base.h"
+#include "gui/panels/panel_manager.h"
 #include "objects/level_object.h"
 #include "render/mesh_pool.h"
 #include "render/render_hooks.h"
-#include "scenes/panels_stand_in.h"
+#include "render/ui_material_install.h"
 #include "scenes/play_neighbours.h"
 #include "tests/app/startup_chain_fixture.h"
 #include "tests/support/allocation_counter.h"
+#include "tools/demo/screen_taps.h"
 
 namespace helixor::testing {
 namespace {
 
 using Helixor::Logic;
-using helixor_scenes::PanelsStandIn;
+using QORCore::Panels::PanelManager;
 
 class SteadyRush : public StartupChainFixture {
 protected:
@@ -36,7 +43,7 @@ protected:
         QORCore::QORInput::Inputs::Reset();
         engine::Input::Reset();
         engine::DesktopTouchRing::Reset();
-        PanelsStandIn::ResetForTests();
+        QORCore::QORInput::InputSetup::Install();
         helixor_scenes::PlayNeighbours::Install();
         // Drawn as the program draws (small): the meshes, materials and the driver's first draws count.
         engine::GraphicsSettings settings;
@@ -44,6 +51,7 @@ protected:
         settings.height = 192;
         drawing = engine::GraphicsDevice::Start(settings);
         QORRendering::RenderHooks::Install();
+        QORRendering::UIMaterialInstall::Install();
     }
     void TearDown() override {
         // The tunnel goes while its rim groups' renderers are still there (the base tear-down resets the
@@ -54,13 +62,18 @@ protected:
         QORCore::QORInput::Inputs::Reset();
         engine::Input::Reset();
         engine::DesktopTouchRing::Reset();
-        PanelsStandIn::ResetForTests();
+        QORCore::QORInput::InputSetup::Uninstall();
         StartupChainFixture::TearDown();
+        PanelManager::ResetForTests();
+        Helixor::GUI_Base::ResetForTests();
+        QORCore::QORInput::LumoTouchModule::ResetForTests();
         QORRendering::RenderHooks::Uninstall();
         if (drawing) engine::GraphicsDevice::Stop();
     }
-    // A frame with the shell's input phase, as the program runs it.
+    // A frame with the shell's input phase, as the program runs it (with a window, the scripted events
+    // wait in SDL's queue).
     void InputFrame() {
+        engine::Application::PumpEvents();
         engine::Input::EndFrame();
         engine::DesktopTouchRing::Step();
         Frames(1);
@@ -73,12 +86,23 @@ protected:
     }
 };
 
-TEST_F(SteadyRush, AFlownRunAllocatesNothingFromItsFirstFrame) {
+TEST_F(SteadyRush, AFlownRunAllocatesNothingAfterTheHudsFirstShowing) {
+    constexpr int kHudFirstShowingFrames = 2;
     ASSERT_TRUE(drawing);
     RunChain();
     ASSERT_EQ(Logic::CurrentName(), Logic::LogicName_Mainmenu);
-    ASSERT_TRUE(PanelsStandIn::RequestStart("rush"));
+    // The menu's rush button, tapped once the menu shows it.
     int waited = 0;
+    while (!(PanelManager::IsShowingPanel(PanelManager::common_MainMenu) &&
+             !PanelManager::IsTransitioning() &&
+             helixor_demo::ScreenTaps::IsOnScreen("Button_StartGame_Rush")) &&
+           waited++ < 600)
+        InputFrame();
+    ASSERT_TRUE(helixor_demo::ScreenTaps::Press("Button_StartGame_Rush", 1));
+    InputFrame();
+    InputFrame();
+    helixor_demo::ScreenTaps::Release(1);
+    waited = 0;
     while (!Flying() && waited++ < 1200) InputFrame();
     ASSERT_TRUE(Flying());
     const int copiesBefore = Helixor::ObjectMeshPool::CopiesMade();
@@ -86,12 +110,15 @@ TEST_F(SteadyRush, AFlownRunAllocatesNothingFromItsFirstFrame) {
     int flown = 0;
     std::size_t mostObjects = 0;
     std::uint64_t counted = 0;
+    std::uint64_t firstShowing = 0;
     // Whole frames only: the frame in which the run ends switches logics and is not flown.
     while (flown < 3600) {
         const std::uint64_t before = allocations.Count();
         InputFrame();
         if (!Flying()) break;
-        counted += allocations.Count() - before;
+        // The first run's first two frames show the HUD for the first time: its labels are laid out at
+        // their pixel sizes then, readying the characters numbers are written with at each size once.
+        (flown < kHudFirstShowingFrames ? firstShowing : counted) += allocations.Count() - before;
         mostObjects = std::max(mostObjects, Helixor::LevelObjectBase::activeMoverItems().size());
         ++flown;
     }
@@ -99,6 +126,7 @@ TEST_F(SteadyRush, AFlownRunAllocatesNothingFromItsFirstFrame) {
     // Walls and coins came and went.
     EXPECT_GT(mostObjects, 3u);
     EXPECT_EQ(counted, 0u) << "over " << flown << " frames";
+    EXPECT_LT(firstShowing, 400u) << "the HUD's labels ready their digits once per pixel size";
     EXPECT_EQ(Helixor::ObjectMeshPool::CopiesMade(), copiesBefore);
 }
 

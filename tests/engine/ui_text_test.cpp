@@ -274,12 +274,28 @@ TEST_F(TextTest, AGrowingAtlasRebuildsTheLabelsItTracks) {
 
 TEST_F(TextTest, WarmingUpPutsTheCharactersInTheAtlasBeforeAnyLabelShowsThem) {
     const std::size_t before = font->glyphCount();
-    EXPECT_TRUE(font->RequestCharactersInTexture("0123456789", 40.0f));
-    EXPECT_EQ(font->glyphCount(), before + 10);
-    Text& label = Label("0123", Vector2(400, 100), 40);
+    EXPECT_TRUE(font->RequestCharactersInTexture("0123456789 +-.,:x%ab", 40.0f));
+    const std::size_t warmed = font->glyphCount();
+    EXPECT_GE(warmed, before + 10);
+    Text& label = Label("0123 ab", Vector2(400, 100), 40);
     Frames(1);
-    EXPECT_EQ(font->glyphCount(), before + 10) << "nothing new to render";
-    EXPECT_EQ(Vertices(label).size(), 16u);
+    EXPECT_EQ(font->glyphCount(), warmed) << "nothing new to render";
+    EXPECT_EQ(Vertices(label).size(), 28u);
+}
+
+TEST_F(TextTest, ALabelsFirstLayoutAtASizeReadiesEveryDigitSoACountingNumberAddsNoGlyphs) {
+    Text& label = Label("7", Vector2(400, 100), 40);
+    Frames(1);
+    const std::size_t afterFirst = font->glyphCount();
+    EXPECT_GE(afterFirst, 10u);
+    label.SetText("+12,345.6");
+    Frames(1);
+    EXPECT_EQ(font->glyphCount(), afterFirst);
+    EXPECT_EQ(Vertices(label).size(), 4u * 9u);
+    // Another size is readied on its own first layout.
+    label.SetFontSize(20);
+    Frames(1);
+    EXPECT_GT(font->glyphCount(), afterFirst);
 }
 
 TEST_F(TextTest, AMissingGlyphLogsOnceAndTheRestIsDrawn) {

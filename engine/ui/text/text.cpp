@@ -1,10 +1,17 @@
 #include "engine/ui/text/text.h"
 
+#include <string_view>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
+
+namespace {
+// What numbers are written with: a score, a count, a timer.
+constexpr std::string_view kNumberCharacters = " 0123456789+-.,:x%";
+}  // namespace
 
 FontData FontData::defaultFontData() {
     FontData data;
@@ -204,7 +211,20 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     // The generation may grow the atlas: this label is being rebuilt anyway, so its own notice is
     // ignored. Other labels rebuild from the notice before this one touches the buffer.
     ignoreFontRebuild_ = true;
-    generator_.Populate(text(), settings);
+    const std::string_view shown = text();
+    generator_.Populate(shown, settings);
+    // A label's number changes while the game plays (a score counts up): its first layout at a pixel
+    // size readies the characters numbers are written with at that size, so the atlas is filled now
+    // rather than one new digit at a time mid-run. Readying may grow the atlas, which moves glyphs:
+    // the text is laid out again after it.
+    if (preparedFont_ != f || preparedSize_ != generator_.fontSizeUsed() ||
+        preparedStyle_ != settings.fontStyle) {
+        preparedFont_ = f;
+        preparedSize_ = generator_.fontSizeUsed();
+        preparedStyle_ = settings.fontStyle;
+        generator_.PrepareCharacters(kNumberCharacters, settings);
+        generator_.Populate(shown, settings);
+    }
     ignoreFontRebuild_ = false;
 
     vh.Clear();

@@ -116,6 +116,10 @@ private:
     Font* trackedFont_ = nullptr;
     bool ignoreFontRebuild_ = false;
     bool reportedNoFont_ = false;
+    // The font, size and style this label last readied its characters for (see OnPopulateMesh).
+    Font* preparedFont_ = nullptr;
+    float preparedSize_ = 0.0f;
+    FontStyle preparedStyle_ = FontStyle::Normal;
     std::array<UIVertex, 4> quad_;
 };
 

@@ -143,6 +143,14 @@ float TextGenerator::ChooseBestFit(const TextGenerationSettings& settings, const
     return static_cast<float>(low);
 }
 
+void TextGenerator::PrepareCharacters(std::string_view characters, const TextGenerationSettings& settings) {
+    if (!valid_ || settings.font == nullptr || pixelSize_ <= 0.0f) return;
+    const float pixelSize = pixelSize_;
+    valid_ = false;
+    if (!Prepare(characters, settings)) return;
+    settings.font->RequestGlyphs(unitShape_, pixelSize, settings.fontStyle);
+}
+
 bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
     if (valid_ && settings == lastSettings_ && text == lastText_) return true;
     verts_.clear();

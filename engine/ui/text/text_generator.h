@@ -60,6 +60,9 @@ public:
     // False (and no vertices) without a font.
     bool Populate(std::string_view text, const TextGenerationSettings& settings);
     void Invalidate() { valid_ = false; }
+    // Renders the glyphs of these characters at the pixel size of the last layout (a label readies the
+    // characters its text may change to). The next Populate lays out anew.
+    void PrepareCharacters(std::string_view characters, const TextGenerationSettings& settings);
 
     const std::vector<UIVertex>& verts() const { return verts_; }
     // Characters of the text plus the caret.
