@@ -1,10 +1,13 @@
 #include "scenes/game_program.h"
 
+#include "app/startup/font_warmer.h"
 #include "app/startup/startup_seams.h"
 #include "core/game_hooks.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/text.h"
 #include "game/logic/logic.h"
 #include "gui/audio/audio_setup.h"
 #include "gui/input/input_setup.h"
@@ -29,6 +32,12 @@ void GameProgram::Install() {
     // The touch module in the event system: the screens' buttons and the HUD's steering area.
     QORCore::QORInput::InputSetup::Install();
     IntroNeighbours::Install();
+    // The font warm-up renders the language's useful characters into the game font's atlas.
+    QORCore::Localization::FontWarmer::RenderIntoAtlas = [](const std::string&, std::string_view characters,
+                                                            int pixelSize) {
+        if (engine::Text::defaultFont)
+            engine::Text::defaultFont->RequestCharactersInTexture(characters, static_cast<float>(pixelSize));
+    };
     // The viewport record is written at the first panel change after it changed.
     QORCore::Panels::PanelManager::AddListener_PanelChange(&QORUI::ViewportManager::OnPanelChangeCompleted);
 }
