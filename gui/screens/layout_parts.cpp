@@ -9,6 +9,7 @@
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/page_layout_base.h"
@@ -26,21 +27,29 @@ using QORUI::Components::UIControlButton;
 using QORUI::Components::UIFadeAnimator;
 using QORUI::Components::UIShapeSolid;
 
-void TextPowerLink::SetCurVisualPower(float value) {
+void GraphicsFade::SetCurVisualPower(float value) {
     const float clamped = std::clamp(value, 0.0f, 1.0f);
     if (clamped == power_) return;
     power_ = clamped;
-    updateShaderValues();
+    apply();
 }
 
-void TextPowerLink::updateShaderValues() {
-    if (label == nullptr) return;
-    engine::Color color = shownColor;
-    color.a = shownColor.a * std::clamp(power_ + offset_, 0.0f, 1.0f);
-    label->SetColor(color);
+bool GraphicsFade::IsEffectActive() const { return gameObject().activeInHierarchy(); }
+
+float GraphicsFade::ShownAlpha() const {
+    return std::clamp(power_ + (power_ > 0.0f ? offset_ : 0.0f), 0.0f, 1.0f);
 }
 
-bool TextPowerLink::IsEffectActive() const { return gameObject().activeInHierarchy(); }
+void GraphicsFade::apply() {
+    const float alpha = ShownAlpha();
+    for (engine::Graphic* graphic : graphics) {
+        if (graphic == nullptr) continue;
+        engine::Color color = graphic->color();
+        if (color.a == alpha) continue;
+        color.a = alpha;
+        graphic->SetColor(color);
+    }
+}
 
 void ShapePowerLink::SetCurVisualPower(float value) {
     const float clamped = std::clamp(value, 0.0f, 1.0f);
@@ -98,12 +107,12 @@ UIFadeAnimator& AddAnimator(PageLayoutBase& page, engine::GameObject& object, bo
     return animator;
 }
 
-void FadeLabel(UIFadeAnimator& animator, QORUI::Text& label, engine::Color color) {
-    auto& link = label.gameObject().AddComponent<TextPowerLink>();
-    link.label = &label;
-    link.shownColor = color;
-    link.updateShaderValues();
-    animator.uiEffects.push_back(&link);
+// The label keeps the colour it was made with; the animator gives it its opacity (hidden until shown).
+void FadeLabel(UIFadeAnimator& animator, QORUI::Text& label) {
+    auto& fade = label.gameObject().AddComponent<GraphicsFade>();
+    fade.graphics = {&label};
+    fade.apply();
+    animator.uiEffects.push_back(&fade);
 }
 
 void CollectLabels(const engine::Transform& at, std::vector<const QORUI::Text*>& out) {
@@ -176,7 +185,7 @@ UIFadeAnimator& MakePageLabel(PageLayoutBase& page, const std::string& name, eng
                               LabelStyle style) {
     QORUI::Text& label = MakeLabel(name, parent, text, position, size, style);
     UIFadeAnimator& animator = AddAnimator(page, label.gameObject(), false);
-    FadeLabel(animator, label, style.color);
+    FadeLabel(animator, label);
     return animator;
 }
 
@@ -241,7 +250,7 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
         const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
         button.label = &MakeLabel("Label", rect, label, {(labelLeft + labelRight) * 0.5f, 0.0f},
                                   {labelRight - labelLeft, size.y}, {look.labelSize, white, kCentre});
-        FadeLabel(*button.animator, *button.label, white);
+        FadeLabel(*button.animator, *button.label);
     }
 
     auto& control = rect.gameObject().AddComponent<UIControlButton>();

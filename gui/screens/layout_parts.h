@@ -1,11 +1,13 @@
 #pragma once
 // The pieces every code-built screen is made of, so the screens read alike: a screen-space canvas on
 // the shared GUI camera with its raycaster, the root page the screen's code shows and hides, labels in
-// the game font whose alpha follows a fade animator, and buttons (a GUI shape in a frame, a label, a
-// fade animator and the toolkit's press button) named "Button_" + their handler. Units are GUI units:
-// the canvas is 1080 high and as wide as the screen's aspect makes it. Main thread only.
+// the game font whose alpha follows a fade animator (GraphicsFade), and buttons (a GUI shape in a frame, a
+// label, a fade animator and the toolkit's press button) named "Button_" + their handler. Units are GUI
+// units: the canvas is 1080 high and as wide as the screen's aspect makes it. Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
@@ -17,6 +19,7 @@
 namespace engine {
 class Canvas;
 class GameObject;
+class Graphic;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -46,11 +49,14 @@ inline constexpr int kPopupOverlaySortOrder = 25;
 inline constexpr int kHudSortOrder = 30;
 inline constexpr int kBlackOutSortOrder = 50;
 
-// A label's alpha as a fade animator's effect: the label shows and hides with its button.
-class TextPowerLink : public engine::Component, public QORUI::Components::IUIEffectPower {
+// A fade animator's effect on plain graphics (labels, plates): their opacity follows the visual power
+// (plus the animator's pulse while shown), clamped to 0..1. The colour itself is left to the graphics'
+// owners, so a label recoloured by its screen keeps its colour as it fades.
+class GraphicsFade : public engine::Component, public QORUI::Components::IUIEffectPower {
 public:
-    QORUI::Text* label = nullptr;
-    engine::Color shownColor{1.0f, 1.0f, 1.0f, 1.0f};
+    std::vector<engine::Graphic*> graphics;
+
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
 
     float CurVisualPower() const override { return power_; }
     void SetCurVisualPower(float value) override;
@@ -58,10 +64,13 @@ public:
     float CurVisualPowerOffset() const override { return offset_; }
     void SetCurVisualPowerOffset(float value) override { offset_ = value; }
     void createMaterials() override {}
-    void updateShaderValues() override;
+    void updateShaderValues() override { apply(); }
     void OnPowerChange() override {}
     void forceFreeMaterials() override {}
     bool IsEffectActive() const override;
+    // The opacity given to the graphics now.
+    float ShownAlpha() const;
+    void apply();
 
 private:
     float power_ = 0.0f;

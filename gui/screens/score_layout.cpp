@@ -16,6 +16,7 @@
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/gui_score.h"
+#include "gui/screens/layout_parts.h"
 #include "uikit/animators/ui_blinker.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/animators/ui_flash_zoomer.h"
@@ -26,32 +27,6 @@
 #include "uikit/text/text.h"
 
 namespace Helixor {
-
-// --- GraphicsFade ---
-
-void GraphicsFade::SetCurVisualPower(float value) {
-    const float clamped = std::clamp(value, 0.0f, 1.0f);
-    if (clamped == power_) return;
-    power_ = clamped;
-    apply();
-}
-
-bool GraphicsFade::IsEffectActive() const { return gameObject().activeInHierarchy(); }
-
-float GraphicsFade::ShownAlpha() const {
-    return std::clamp(power_ + (power_ > 0.0f ? offset_ : 0.0f), 0.0f, 1.0f);
-}
-
-void GraphicsFade::apply() {
-    const float alpha = ShownAlpha();
-    for (engine::Graphic* graphic : graphics) {
-        if (graphic == nullptr) continue;
-        engine::Color color = graphic->color();
-        if (color.a == alpha) continue;
-        color.a = alpha;
-        graphic->SetColor(color);
-    }
-}
 
 namespace {
 
