@@ -1,7 +1,5 @@
 #include "gui/screens/layout_parts.h"
 
-#include "helpers/engine/engine_material_recycler.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -14,6 +12,7 @@
 #include "gui/panels/gui_base.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/panels/page_links.h"
+#include "helpers/engine/extensions_materials.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/clicks/ui_eat_click.h"
 #include "uikit/controls/ui_control_button.h"
@@ -64,27 +63,19 @@ void ShapePowerLink::SetCurVisualPowerOffset(float value) {
     updateShaderValues();
 }
 
+void ShapePowerLink::createMaterials() {
+    if (effect != nullptr) effect->createMaterials();
+}
+
 void ShapePowerLink::updateShaderValues() {
-    ensureOwnMaterial();
-    if (shape != nullptr && own_ != nullptr) shape->SetBrightness((power_ + offset_) * powerScale);
+    createMaterials();
+    // Only on the effect's material: the plain UI material is every graphic's.
+    if (shape != nullptr && !QORHelpers::ExtensionsMaterials::isDefault(shape->material()))
+        shape->SetBrightness((power_ + offset_) * powerScale);
     applied_ = true;
 }
 
-void ShapePowerLink::ensureOwnMaterial() {
-    if (own_ != nullptr || shape == nullptr || effect == nullptr) return;
-    effect->createMaterials();
-    const engine::Material* shared = shape->material();
-    if (shared == nullptr) return;
-    own_ = QORHelpers::EngineMaterialRecycler::getUniqueEngineMaterial(shared);
-    if (own_ != nullptr) shape->SetMaterial(own_);
-}
-
 void ShapePowerLink::forceFreeMaterials() {
-    if (own_ != nullptr) {
-        if (shape != nullptr) shape->SetMaterial(nullptr);
-        QORHelpers::EngineMaterialRecycler::freeUniqueEngineMaterial(own_);
-        own_ = nullptr;
-    }
     if (effect != nullptr) effect->forceFreeMaterials();
     applied_ = false;
 }

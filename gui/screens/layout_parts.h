@@ -30,10 +30,6 @@ class UIFadeAnimator;
 class UIShapeSolid;
 }  // namespace QORUI::Components
 
-namespace engine {
-class Material;
-}
-
 namespace Helixor {
 
 class UIShapeEffect;
@@ -77,15 +73,15 @@ private:
     float offset_ = 0.0f;
 };
 
-// A shape's power as a fade animator's effect. The shape effect chooses the registry material of its
-// blending; this link gives the shape a copy of it of its own, so each shape's "_Power" is its own
-// (the registry's material is shared by every shape of that blending: a power written there would
-// light them all alike). A shape never shown draws dark.
+// A shape's power as a fade animator's effect, scaled: a plate behind a label lights dimmer than an
+// icon. The shape's material is its effect's own copy (UIShapeEffect takes one per shape); unlike the
+// bare effect, the link keeps the shape on that material while it is dark, so a shape never shown
+// draws dark rather than with the plain UI material.
 class ShapePowerLink : public engine::Component, public QORUI::Components::IUIEffectPower {
 public:
     UIShapeEffect* effect = nullptr;
     QORUI::Components::UIShapeSolid* shape = nullptr;
-    // The shape's "_Power" at full visual power (a plate behind a label is dimmer than an icon).
+    // The shape's "_Power" at full visual power.
     float powerScale = 1.0f;
 
     float CurVisualPower() const override { return power_; }
@@ -93,21 +89,18 @@ public:
     void StoreVisualPower(float value) override { power_ = value; }
     float CurVisualPowerOffset() const override { return offset_; }
     void SetCurVisualPowerOffset(float value) override;
-    void createMaterials() override { ensureOwnMaterial(); }
+    void createMaterials() override;
     void updateShaderValues() override;
     void OnPowerChange() override {}
     void forceFreeMaterials() override;
     bool IsEffectActive() const override;
 
     void Start() override { updateShaderValues(); }
-    void OnDestroy() override { forceFreeMaterials(); }
 
 private:
-    void ensureOwnMaterial();
     float power_ = 0.0f;
     float offset_ = 0.0f;
     bool applied_ = false;
-    engine::Material* own_ = nullptr;
 };
 
 namespace ScreenParts {
