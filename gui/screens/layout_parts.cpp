@@ -180,10 +180,8 @@ UIFadeAnimator& MakePageLabel(PageLayoutBase& page, const std::string& name, eng
     return animator;
 }
 
-UIShapeSolid& AddShape(UIFadeAnimator& animator, const std::string& name, engine::Transform& parent,
-                       const std::string& shape, engine::Vector2 position, engine::Vector2 size,
-                       QORHelpers::ColorSet color) {
-    engine::RectTransform& rect = Element(name, parent, position, size);
+UIShapeEffect& AddShapeEffect(engine::RectTransform& rect, const std::string& shape,
+                              QORHelpers::ColorSet color) {
     auto& solid = rect.gameObject().AddComponent<UIShapeSolid>();
     solid.refNameGUI = shape;
     solid.guiColor = color;
@@ -191,11 +189,19 @@ UIShapeSolid& AddShape(UIFadeAnimator& animator, const std::string& name, engine
     solid.SetRaycastTarget(false);
     auto& effect = rect.gameObject().AddComponent<UIShapeEffect>();
     effect.uiShape = &solid;
+    return effect;
+}
+
+UIShapeSolid& AddShape(UIFadeAnimator& animator, const std::string& name, engine::Transform& parent,
+                       const std::string& shape, engine::Vector2 position, engine::Vector2 size,
+                       QORHelpers::ColorSet color) {
+    engine::RectTransform& rect = Element(name, parent, position, size);
+    UIShapeEffect& effect = AddShapeEffect(rect, shape, color);
     auto& link = rect.gameObject().AddComponent<ShapePowerLink>();
     link.effect = &effect;
-    link.shape = &solid;
+    link.shape = effect.uiShape;
     animator.uiEffects.push_back(&link);
-    return solid;
+    return *effect.uiShape;
 }
 
 PageAnimator& MakeMarker(PageLayoutBase& page, engine::Transform& parent, const std::string& name,

@@ -111,6 +111,8 @@ inline const engine::Vector2 kTop{0.5f, 1.0f};
 inline const engine::Vector2 kBottom{0.5f, 0.0f};
 inline const engine::Vector2 kTopLeft{0.0f, 1.0f};
 inline const engine::Vector2 kTopRight{1.0f, 1.0f};
+inline const engine::Vector2 kBottomLeft{0.0f, 0.0f};
+inline const engine::Vector2 kBottomRight{1.0f, 0.0f};
 
 // A UI object on the "UI" layer under parent, anchored at one point, at `position` from it.
 engine::RectTransform& Element(const std::string& name, engine::Transform& parent, engine::Vector2 position,
@@ -164,7 +166,11 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
 PageAnimator& MakeMarker(PageLayoutBase& page, engine::Transform& parent, const std::string& name,
                          const std::string& shape, engine::Vector2 position, engine::Vector2 size,
                          QORHelpers::ColorSet color);
-// A GUI shape with its effect, faded by `animator`.
+// A GUI shape fitted into rect, with its effect (which gives it its own material copy); nothing fades it
+// yet.
+UIShapeEffect& AddShapeEffect(engine::RectTransform& rect, const std::string& shape,
+                              QORHelpers::ColorSet color);
+// A GUI shape with its effect on an element of its own, faded by `animator` through a ShapePowerLink.
 QORUI::Components::UIShapeSolid& AddShape(QORUI::Components::UIFadeAnimator& animator,
                                           const std::string& name, engine::Transform& parent,
                                           const std::string& shape, engine::Vector2 position,
