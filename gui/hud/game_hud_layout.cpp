@@ -140,11 +140,7 @@ public:
         } else {
             fader = &Fader(rect.gameObject(), parts, scripted);
         }
-        fader->myRaycastCatcher = &catcher;
-        fader->clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
-        auto& button = rect.gameObject().AddComponent<UIControlButton>();
-        button.onAction.AddListener([onClick = std::move(onClick)](int) { onClick(); });
-        PageLinks::AddControl(*page, button);
+        MakePressable(*page, *fader, catcher, std::move(onClick));
         return rect;
     }
 
@@ -317,16 +313,12 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     }
 
     // The panel registers once it wakes; the screen then starts hidden.
-    engine::Handle<engine::GameObject> panelObject = engine::GameObject::Create("Panel_gamehud");
-    panelObject->SetActive(false);
-    panelObject->transform().SetParent(&root.transform(), false);
-    auto& panel = panelObject->AddComponent<QORCore::Panels::Panel_Generic>();
-    panel.guiMenu = &hud;
-    panel.panelName = QORCore::Panels::PanelManager::common_GameHUD;
+    auto& panel = AddPanel<QORCore::Panels::Panel_Generic>(root, "Panel_gamehud", hud,
+                                                           QORCore::Panels::PanelManager::common_GameHUD);
     panel.flags = kPanelFlags;
 
     root.SetActive(true);
-    panelObject->SetActive(true);
+    panel.gameObject().SetActive(true);
     hud.InitialForceEnable();
     return root;
 }

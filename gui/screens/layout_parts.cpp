@@ -225,8 +225,6 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
     // A touch area that draws nothing (the shapes take no rays); it takes taps only while the button
     // is shown.
     auto& area = rect.gameObject().AddComponent<QORUI::UIRaycastArea>();
-    button.animator->myRaycastCatcher = &area;
-    button.animator->clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
     area.SetRaycastTarget(false);
     // The plate under the label: the frame's shape, dimmed so the label reads on it.
     UIShapeSolid& frame =
@@ -250,13 +248,20 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
         FadeLabel(*button.animator, *button.label);
     }
 
-    auto& control = rect.gameObject().AddComponent<UIControlButton>();
+    button.control = &MakePressable(page, *button.animator, area, std::move(onClick));
+    return button;
+}
+
+UIControlButton& MakePressable(PageLayoutBase& page, UIFadeAnimator& animator, engine::Graphic& catcher,
+                               std::function<void()> onClick) {
+    animator.myRaycastCatcher = &catcher;
+    animator.clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
+    auto& control = animator.gameObject().AddComponent<UIControlButton>();
     control.onAction.AddListener([call = std::move(onClick)](int) {
         if (call) call();
     });
     PageLinks::AddControl(page, control);
-    button.control = &control;
-    return button;
+    return control;
 }
 
 std::vector<const QORUI::Text*> LabelsUnder(const engine::GameObject& root) {

@@ -12,6 +12,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "helpers/engine/color_set.h"
 #include "uikit/animators/ui_effect_power.h"
 #include "uikit/text/text.h"
@@ -162,6 +163,11 @@ struct Button {
 Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::string& handlerName,
                   const std::string& label, engine::Vector2 position, engine::Vector2 size,
                   std::function<void()> onClick, const ButtonLook& look = {});
+// Makes the element of `animator` a press button: `catcher` takes the taps while the element shows, a
+// press calls onClick, and the button joins `page` (its controls tick with it).
+QORUI::Components::UIControlButton& MakePressable(PageLayoutBase& page,
+                                                  QORUI::Components::UIFadeAnimator& animator,
+                                                  engine::Graphic& catcher, std::function<void()> onClick);
 // A marker over a button (a mute cross, a badge): its own animator under the page, shown by code.
 PageAnimator& MakeMarker(PageLayoutBase& page, engine::Transform& parent, const std::string& name,
                          const std::string& shape, engine::Vector2 position, engine::Vector2 size,
@@ -175,6 +181,20 @@ QORUI::Components::UIShapeSolid& AddShape(QORUI::Components::UIFadeAnimator& ani
                                           const std::string& name, engine::Transform& parent,
                                           const std::string& shape, engine::Vector2 position,
                                           engine::Vector2 size, QORHelpers::ColorSet color);
+
+// The panel component that registers a screen's panel name, on an inactive object under the screen's
+// root: the caller sets what its kind needs (flags), then activates the object.
+template <class PanelType>
+PanelType& AddPanel(engine::GameObject& root, const std::string& objectName, GUI_Base& screen,
+                    const std::string& panelName) {
+    engine::Handle<engine::GameObject> object = engine::GameObject::Create(objectName);
+    object->SetActive(false);
+    object->transform().SetParent(&root.transform(), false);
+    auto& panel = object->AddComponent<PanelType>();
+    panel.guiMenu = &screen;
+    panel.panelName = panelName;
+    return panel;
+}
 
 // Every label under an object, in hierarchy order (the screens' tests read what a screen shows).
 std::vector<const QORUI::Text*> LabelsUnder(const engine::GameObject& root);

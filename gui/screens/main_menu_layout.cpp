@@ -148,14 +148,10 @@ engine::GameObject& BuildMainMenuScreen(engine::Transform& parent) {
     BuildSettings(menu, page, area);  // last: the toggles draw over what they cover
 
     menu.InitialForceEnable();
-    auto panelObject = engine::GameObject::Create("Panel_MainMenu");
-    panelObject->SetActive(false);
-    panelObject->transform().SetParent(&root.transform(), false);
-    auto& panel = panelObject->AddComponent<Panel_MainMenu>();
-    panel.guiMenu = &menu;
-    panel.panelName = QORCore::Panels::PanelManager::common_MainMenu;
+    auto& panel = AddPanel<Panel_MainMenu>(root, "Panel_MainMenu", menu,
+                                           QORCore::Panels::PanelManager::common_MainMenu);
     panel.rootForMenus = &parent;
-    panelObject->SetActive(true);
+    panel.gameObject().SetActive(true);
     return root;
 }
 

@@ -78,14 +78,9 @@ engine::GameObject& BuildPlaceholder(engine::Transform& parent, const std::strin
         back);
 
     screen.InitialForceEnable();
-    auto panelObject = engine::GameObject::Create("Panel_" + panelName);
-    panelObject->SetActive(false);
-    panelObject->transform().SetParent(&root.transform(), false);
-    auto& panel = panelObject->AddComponent<QORCore::Panels::Panel_Generic>();
-    panel.guiMenu = &screen;
-    panel.panelName = panelName;
+    auto& panel = AddPanel<QORCore::Panels::Panel_Generic>(root, "Panel_" + panelName, screen, panelName);
     panel.flags = flags;
-    panelObject->SetActive(true);
+    panel.gameObject().SetActive(true);
     return root;
 }
 
