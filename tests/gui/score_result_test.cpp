@@ -18,6 +18,7 @@
 #include "game/game_manager.h"
 #include "game/player/player_neighbours.h"
 #include "gui/screens/gui_score.h"
+#include "score_runs.h"
 #include "tests/game/player_test_support.h"
 
 namespace gui_test {
@@ -98,18 +99,7 @@ protected:
     Player_Helixor::LevelData level(const std::string& name) { return record().GetPersistentLevelData(name); }
     // A stage run of `stage` starting from a record with `maxCleared` and the given stored star masks.
     void PlayStage(int stage, int maxCleared, const std::vector<int>& storedMasks, int runStarMask) {
-        record().LastPlayedLevelRefName("level_stage");
-        Player_Helixor::LevelData data = level("level_stage");
-        data.CurSelectedStageNum(stage);
-        data.MaxStageFix(maxCleared);
-        for (std::size_t s = 0; s < storedMasks.size(); ++s)
-            for (int star = 0; star < 3; ++star)
-                if ((storedMasks[s] >> star & 1) != 0)
-                    data.SetStarMask4Stage(static_cast<int>(s), star, true);
-        record().SetPersistentLevelData("level_stage", data);
-        gm->lastGameStartingSettings.usedStage = stage;
-        gm->SummedScores = {};
-        gm->SummedScores.starMask = runStarMask;
+        SetUpStageRun(record(), *gm, stage, maxCleared, storedMasks, runStarMask);
         GUI_Score::ResetResult();
     }
     void PlayEndless(int coinScore) {
