@@ -22,6 +22,7 @@
 #include "gui/hud/ui_label_mover.h"
 #include "gui/screens/layout_parts.h"
 #include "panel_fixture.h"
+#include "record_of_player.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/player_test_support.h"
 #include "uikit/animators/ui_fade_animator.h"
@@ -31,13 +32,6 @@ namespace gui_test {
 
 using QORPersistent::PlayerDataPersistent::Player_Helixor;
 using QORPersistent::PlayerDataPersistent::PlayerBase;
-
-class RecordOfPlayer : public Helixor::PlayerNeighbours {
-public:
-    explicit RecordOfPlayer(PlayerBase& p) : player(p) {}
-    Player_Helixor* GameRecord() override { return &player.Games().Helixor(); }
-    PlayerBase& player;
-};
 
 class HudTest : public PanelTest {
 protected:

@@ -18,6 +18,7 @@
 #include "game/game_manager.h"
 #include "game/player/player_neighbours.h"
 #include "gui/screens/gui_score.h"
+#include "record_of_player.h"
 #include "score_runs.h"
 #include "tests/game/player_test_support.h"
 
@@ -61,13 +62,6 @@ std::vector<std::string> Ids(std::initializer_list<const char*> names) {
     return ids;
 }
 
-class CraftRecord : public PlayerNeighbours {
-public:
-    explicit CraftRecord(PlayerBase& p) : player(p) {}
-    Player_Helixor* GameRecord() override { return &player.Games().Helixor(); }
-    PlayerBase& player;
-};
-
 class ScoreResult : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,7 +104,7 @@ protected:
     }
 
     PlayerBase player;
-    CraftRecord craftRecord{player};
+    RecordOfPlayer craftRecord{player};
     NotingGamesService service;
     std::unique_ptr<player_test::Rig> rig;
     std::unique_ptr<GameManager> gm;

@@ -17,6 +17,7 @@
 #include "gui/screens/layout_parts.h"
 #include "gui/screens/score_layout.h"
 #include "panel_fixture.h"
+#include "record_of_player.h"
 #include "score_runs.h"
 #include "tests/game/player_test_support.h"
 #include "uikit/animators/ui_fade_animator.h"
@@ -24,15 +25,6 @@
 #include "uikit/text/text.h"
 
 namespace gui_test {
-
-class ScoreRecord : public Helixor::PlayerNeighbours {
-public:
-    explicit ScoreRecord(QORPersistent::PlayerDataPersistent::PlayerBase& p) : player(p) {}
-    QORPersistent::PlayerDataPersistent::Player_Helixor* GameRecord() override {
-        return &player.Games().Helixor();
-    }
-    QORPersistent::PlayerDataPersistent::PlayerBase& player;
-};
 
 class ScoreScreenTest : public PanelTest {
 protected:
@@ -104,7 +96,7 @@ protected:
     }
 
     QORPersistent::PlayerDataPersistent::PlayerBase player;
-    ScoreRecord craftRecord{player};
+    RecordOfPlayer craftRecord{player};
     std::unique_ptr<Helixor::player_test::Rig> rig;
     std::unique_ptr<Helixor::GameManager> gm;
     engine::Handle<engine::GameObject> sceneRoot;
