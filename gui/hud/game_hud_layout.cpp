@@ -188,10 +188,8 @@ public:
 engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     HudBuilder b;
     engine::Canvas& canvas = MakeScreenCanvas("GameHUD", parent, kHudSortOrder);
+    auto& hud = AddScreen<GUI_GameHUD>(canvas);
     engine::GameObject& root = canvas.gameObject();
-    root.SetActive(false);
-    auto& hud = root.AddComponent<GUI_GameHUD>();
-    AttachCanvas(hud, canvas);
 
     PageLayoutBase& page = MakeRootPage(canvas, hud);
     page.pageVisibilityMode = PageLayoutBase::PageShowMode::ShowAll;

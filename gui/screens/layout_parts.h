@@ -13,6 +13,7 @@
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "helpers/engine/color_set.h"
 #include "uikit/animators/ui_effect_power.h"
 #include "uikit/text/text.h"
@@ -124,10 +125,20 @@ engine::RectTransform& FullElement(const std::string& name, engine::Transform& p
 // The screen's root object: its own screen-space canvas with that sort order, a graphic raycaster, and
 // the start-up step that puts it on the shared GUI camera.
 engine::Canvas& MakeScreenCanvas(const std::string& name, engine::Transform& parent, int sortOrder);
-// The screen's root page over the whole canvas; it becomes the screen's mainFlipper.
-PageLayoutBase& MakeRootPage(engine::Canvas& canvas, GUI_Base& screen);
 // Canvas and raycaster handed to the screen.
 void AttachCanvas(GUI_Base& screen, engine::Canvas& canvas);
+// The screen component of type ScreenType on the canvas's object, with the canvas and raycaster handed to
+// it; the object is left inactive, so nothing wakes before the builder has wired the whole screen.
+template <class ScreenType>
+ScreenType& AddScreen(engine::Canvas& canvas) {
+    engine::GameObject& root = canvas.gameObject();
+    root.SetActive(false);
+    auto& screen = root.AddComponent<ScreenType>();
+    AttachCanvas(screen, canvas);
+    return screen;
+}
+// The screen's root page over the whole canvas; it becomes the screen's mainFlipper.
+PageLayoutBase& MakeRootPage(engine::Canvas& canvas, GUI_Base& screen);
 
 struct LabelStyle {
     QORUI::FontSizeCode size = QORUI::FontSizeCode::Big;

@@ -59,11 +59,9 @@ engine::GameObject& BuildPlaceholder(engine::Transform& parent, const std::strin
                                      const std::string& title, PanelConfig flags) {
     using namespace ScreenParts;
     engine::Canvas& canvas = MakeScreenCanvas("Screen_" + panelName, parent, kScreenSortOrder);
-    engine::GameObject& root = canvas.gameObject();
-    root.SetActive(false);
-    auto& screen = root.AddComponent<Screen>();
+    auto& screen = AddScreen<Screen>(canvas);
     screen.panelName = panelName;
-    AttachCanvas(screen, canvas);
+    engine::GameObject& root = canvas.gameObject();
     PageLayoutBase& page = MakeRootPage(canvas, screen);
     engine::Transform& area = page.transform();
 

@@ -29,7 +29,7 @@ namespace {
 using engine::Vector2;
 using QORUI::Components::UIFadeAnimator;
 using ScreenParts::AddPanel;
-using ScreenParts::AttachCanvas;
+using ScreenParts::AddScreen;
 using ScreenParts::Element;
 using ScreenParts::FullElement;
 using ScreenParts::MakePressable;
@@ -181,11 +181,9 @@ void BuildStarsPage(GUI_Score& screen, PageLayoutBase& page) {
 
 engine::GameObject& BuildScoreScreen(engine::Transform& parent) {
     engine::Canvas& canvas = MakeScreenCanvas("Screen_Score", parent, kScreenSortOrder);
+    auto& screen = AddScreen<GUI_Score>(canvas);
     engine::GameObject& rootObject = canvas.gameObject();
-    rootObject.SetActive(false);
     engine::Transform& root = rootObject.transform();
-    GUI_Score& screen = rootObject.AddComponent<GUI_Score>();
-    AttachCanvas(screen, canvas);
 
     PageLayoutBase& main = Page("Pages", root, screen, nullptr);
     screen.mainFlipper = &main;
