@@ -78,10 +78,12 @@ TEST_F(ScreenPartsShapeTest, AShapeLightsAtItsShareOfThePower) {
     EXPECT_FLOAT_EQ(PowerOf(plate), 0.2f);
 }
 
-// As a fade animator starts: its effects are released, then set to power 0.
+// As a fade animator starts after its shape was set up dark: the effects are released, then set to
+// power 0 again.
 TEST_F(ScreenPartsShapeTest, AReleasedShapeSetDarkDrawsDarkOnItsOwnMaterial) {
     UIShapeSolid& shape = Shape("Shape");
     auto* link = shape.gameObject().GetComponent<Helixor::ShapePowerLink>();
+    link->updateShaderValues();
     link->forceFreeMaterials();
     link->SetCurVisualPower(0.0f);
     ASSERT_FALSE(QORHelpers::ExtensionsMaterials::isDefault(shape.material()));
