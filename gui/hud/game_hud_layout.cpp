@@ -8,10 +8,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "gui/hud/effect_power_link.h"
 #include "gui/hud/gui_game_hud.h"
 #include "gui/hud/ui_label_mover.h"
 #include "gui/input/ui_touch_helixor.h"
@@ -19,10 +17,11 @@
 #include "gui/panels/page_links.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/effect_power_link.h"
+#include "gui/screens/layout_parts.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/controls/ui_control_button.h"
 #include "uikit/controls/ui_control_slider.h"
-#include "uikit/layout/gui_camera_installers.h"
 #include "uikit/objects3d/ui_3d_object.h"
 #include "uikit/setups/ui_shape_effect.h"
 #include "uikit/shapes/ui_shape_solid.h"
@@ -43,17 +42,11 @@ using QORUI::Components::UIControlButton;
 using QORUI::Components::UIControlSlider;
 using QORUI::Components::UIFadeAnimator;
 using QORUI::Components::UIShapeSolid;
+using namespace ScreenParts;
 
-constexpr int kSortingOrder = 30;
 // Blocking and lit as every screen, switched at once, and the game clock keeps running under it.
 constexpr PanelConfig kPanelFlags =
     PanelConfig::Blocking | PanelConfig::KeepLit | PanelConfig::NoGamePause | PanelConfig::InstantFade;
-
-const Vector2 kTop(0.5f, 1.0f);
-const Vector2 kCentre(0.5f, 0.5f);
-const Vector2 kTopRight(1.0f, 1.0f);
-const Vector2 kBottomLeft(0.0f, 0.0f);
-const Vector2 kBottomRight(1.0f, 0.0f);
 
 // Button and slider placement (GUI units from their corner).
 constexpr float kButtonSize = 170.0f;
@@ -70,45 +63,15 @@ struct Label {
     EffectPowerLink* power = nullptr;
 };
 
-// Makes the objects of one HUD; every part is parented before its components are added, so nothing
-// wakes before the whole screen is wired and the root is activated.
+// Makes the HUD's own kinds of parts (extruded labels, round buttons, timer sliders, gain movers) from
+// the screens' common ones (layout_parts.h). The root is inactive while they are made and every part
+// is parented before its components are added, so nothing wakes before the whole screen is wired.
 class HudBuilder {
 public:
-    HudBuilder() : uiLayer_(engine::Layers::NameToLayer("UI")) {}
-
     PageLayoutBase* page = nullptr;
 
-    RectTransform& Rect(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 position,
-                        Vector2 size) const {
-        engine::Handle<engine::GameObject> object = engine::GameObject::CreateWith<RectTransform>(name);
-        object->layer = uiLayer_;
-        auto& rect = static_cast<RectTransform&>(object->transform());
-        rect.SetParent(&parent, false);
-        rect.SetAnchorMin(anchor);
-        rect.SetAnchorMax(anchor);
-        rect.SetPivot(kCentre);
-        rect.SetAnchoredPosition(position);
-        rect.SetSizeDelta(size);
-        return rect;
-    }
-
-    RectTransform& Stretch(const std::string& name, engine::Transform& parent) const {
-        RectTransform& rect = Rect(name, parent, kCentre, Vector2(), Vector2());
-        rect.SetAnchorMin(Vector2(0.0f, 0.0f));
-        rect.SetAnchorMax(Vector2(1.0f, 1.0f));
-        rect.SetSizeDelta(Vector2());
-        rect.SetAnchoredPosition(Vector2());
-        return rect;
-    }
-
     UIShapeEffect& Shape(RectTransform& rect, const char* shape, ColorSet color) const {
-        auto& solid = rect.gameObject().AddComponent<UIShapeSolid>();
-        solid.refNameGUI = shape;
-        solid.guiColor = color;
-        solid.fitMode = UIShapeSolid::FitMode::FitAreaKeepAspect;
-        solid.SetRaycastTarget(false);
-        auto& effect = rect.gameObject().AddComponent<UIShapeEffect>();
-        effect.uiShape = &solid;
+        UIShapeEffect& effect = AddShapeEffect(rect, shape, color);
         // The shape draws with its blending's UI material from the start, and as dark as its effect's
         // power (0) until its animator brightens it.
         effect.createMaterials();
@@ -159,41 +122,36 @@ public:
     RectTransform& Button(const std::string& name, engine::Transform& parent, Vector2 anchor,
                           Vector2 position, const char* icon, bool scripted, std::function<void()> onClick,
                           Label* count = nullptr) {
-        RectTransform& rect = Rect(name, parent, anchor, position, Vector2(kButtonSize, kButtonSize));
+        RectTransform& rect = Element(name, parent, position, Vector2(kButtonSize, kButtonSize), anchor);
         auto& catcher = rect.gameObject().AddComponent<engine::Image>();
         catcher.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-        RectTransform& ringRect = Stretch("Ring", rect);
+        RectTransform& ringRect = FullElement("Ring", rect);
         UIShapeEffect& ring = Outline(ringRect, "frame_circle", ColorSet::Green, 5.0f);
         const bool withCount = count != nullptr;
-        RectTransform& iconRect = Rect("Icon", rect, kCentre, Vector2(0.0f, withCount ? 22.0f : 0.0f),
-                                       Vector2(withCount ? 70.0f : 80.0f, withCount ? 70.0f : 80.0f));
+        RectTransform& iconRect = Element("Icon", rect, Vector2(0.0f, withCount ? 22.0f : 0.0f),
+                                          Vector2(withCount ? 70.0f : 80.0f, withCount ? 70.0f : 80.0f));
         UIShapeEffect& iconShape = Shape(iconRect, icon, ColorSet::Green);
         std::initializer_list<IUIEffectPower*> parts{&ring, &iconShape};
         UIFadeAnimator* fader = nullptr;
         if (withCount) {
-            RectTransform& countRect =
-                Rect("Count", rect, kCentre, Vector2(0.0f, -42.0f), Vector2(140.0f, 50.0f));
+            RectTransform& countRect = Element("Count", rect, Vector2(0.0f, -42.0f), Vector2(140.0f, 50.0f));
             *count = Text(countRect, 52, ColorSet::Metallic);
             fader = &Fader(rect.gameObject(), {&ring, &iconShape, count->power}, scripted);
         } else {
             fader = &Fader(rect.gameObject(), parts, scripted);
         }
-        fader->myRaycastCatcher = &catcher;
-        fader->clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
-        auto& button = rect.gameObject().AddComponent<UIControlButton>();
-        button.onAction.AddListener([onClick = std::move(onClick)](int) { onClick(); });
-        PageLinks::AddControl(*page, button);
+        MakePressable(*page, *fader, catcher, std::move(onClick));
         return rect;
     }
 
     // A row of timer slots filling towards `fill`.
     RectTransform& Slider(const std::string& name, engine::Transform& parent, Vector2 anchor,
                           Vector2 position, UIControlSlider::FillDirection fill) {
-        RectTransform& rect = Rect(name, parent, anchor, position, kSliderSize);
+        RectTransform& rect = Element(name, parent, position, kSliderSize, anchor);
         std::vector<UIFadeAnimator*> slots;
         for (int i = 0; i < kSliderSlots; ++i) {
             RectTransform& slotRect =
-                Rect("Slot_" + std::to_string(i), rect, kCentre, Vector2(), Vector2(16.0f, kSliderSize.y));
+                Element("Slot_" + std::to_string(i), rect, Vector2(), Vector2(16.0f, kSliderSize.y));
             UIShapeEffect& shape = Shape(slotRect, "slider_slot", ColorSet::Green);
             slots.push_back(&Fader(slotRect.gameObject(), {&shape}, true));
         }
@@ -209,12 +167,12 @@ public:
     // so they stay out of the page: the hidden screen's canvas goes off without waiting for them.
     UILabelMover& Mover(const std::string& name, engine::Transform& parent, Vector2 gainAt,
                         Vector2 targetAt) {
-        RectTransform& rect = Stretch(name, parent);
-        RectTransform& target = Rect("Target", rect, kTop, targetAt, Vector2(10.0f, 10.0f));
-        RectTransform& gain = Rect("Gain", rect, kTop, gainAt, Vector2(420.0f, 80.0f));
+        RectTransform& rect = FullElement(name, parent);
+        RectTransform& target = Element("Target", rect, targetAt, Vector2(10.0f, 10.0f), kTop);
+        RectTransform& gain = Element("Gain", rect, gainAt, Vector2(420.0f, 80.0f), kTop);
         Label gainLabel = Text(gain, 56, ColorSet::Green);
         Fader(gain.gameObject(), {gainLabel.power}, true, false);
-        RectTransform& flyer = Rect("Flyer", rect, kTop, gainAt, Vector2(420.0f, 80.0f));
+        RectTransform& flyer = Element("Flyer", rect, gainAt, Vector2(420.0f, 80.0f), kTop);
         Label flyerLabel = Text(flyer, 56, ColorSet::Green);
         Fader(flyer.gameObject(), {flyerLabel.power}, true, false);
         auto& mover = rect.gameObject().AddComponent<UILabelMover>();
@@ -223,40 +181,24 @@ public:
         mover.rootFlyers = {&flyer};
         return mover;
     }
-
-private:
-    int uiLayer_;
 };
 
 }  // namespace
 
 engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     HudBuilder b;
-    engine::Handle<engine::GameObject> rootObject = engine::GameObject::CreateWith<RectTransform>("GameHUD");
-    engine::GameObject& root = *rootObject;
-    root.SetActive(false);
-    root.layer = engine::Layers::NameToLayer("UI");
-    root.transform().SetParent(&parent, false);
+    engine::Canvas& canvas = MakeScreenCanvas("GameHUD", parent, kHudSortOrder);
+    auto& hud = AddScreen<GUI_GameHUD>(canvas);
+    engine::GameObject& root = canvas.gameObject();
 
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas.sortingOrder = kSortingOrder;
-    auto& raycaster = root.AddComponent<engine::GraphicRaycaster>();
-    root.AddComponent<QORUI::InitCanvasCamera>();
-    auto& hud = root.AddComponent<GUI_GameHUD>();
-    hud.myCanvas = engine::HandleOf(&canvas);
-    hud.myGraphicRaycaster = engine::HandleOf(&raycaster);
-
-    RectTransform& pageRect = b.Stretch("Page_Main", root.transform());
-    PageLayoutBase& page = pageRect.gameObject().AddComponent<PageLayoutBase>();
+    PageLayoutBase& page = MakeRootPage(canvas, hud);
     page.pageVisibilityMode = PageLayoutBase::PageShowMode::ShowAll;
-    page.myPanel = &hud;
-    hud.mainFlipper = &page;
+    engine::Transform& pageRect = page.transform();
     b.page = &page;
 
     // The steering area first: everything after it draws over it and takes its taps first.
     {
-        RectTransform& area = b.Stretch("TouchArea", pageRect);
+        RectTransform& area = FullElement("TouchArea", pageRect);
         area.gameObject().layer = engine::Layers::NameToLayer("MI_Multitouch_0_Render");
         auto& catcher = area.gameObject().AddComponent<engine::Image>();
         catcher.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
@@ -270,13 +212,11 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     // The score area (endless level).
     {
         RectTransform& area =
-            b.Rect("ScoreArea", pageRect, kTop, Vector2(0.0f, -150.0f), Vector2(560.0f, 200.0f));
-        RectTransform& title =
-            b.Rect("ScoreTitle", area, kCentre, Vector2(0.0f, 62.0f), Vector2(400.0f, 50.0f));
+            Element("ScoreArea", pageRect, Vector2(0.0f, -150.0f), Vector2(560.0f, 200.0f), kTop);
+        RectTransform& title = Element("ScoreTitle", area, Vector2(0.0f, 62.0f), Vector2(400.0f, 50.0f));
         Label titleLabel = b.Text(title, 34, ColorSet::Metallic);
         QORUI::ExtensionsText::Text(*titleLabel.text, "SCORE");
-        RectTransform& value =
-            b.Rect("ScoreValue", area, kCentre, Vector2(0.0f, -12.0f), Vector2(560.0f, 110.0f));
+        RectTransform& value = Element("ScoreValue", area, Vector2(0.0f, -12.0f), Vector2(560.0f, 110.0f));
         Label valueLabel = b.Text(value, 84, ColorSet::Yellow);
         hud.animScoreArea = &b.Fader(area.gameObject(), {titleLabel.power, valueLabel.power}, true);
         hud.tformScoreTitle = &title;
@@ -290,7 +230,7 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     // The tunnel meter (stage levels): its frame and the red position marker.
     {
         RectTransform& meter =
-            b.Rect("Meter", pageRect, kTop, Vector2(-70.0f, -80.0f), Vector2(360.0f, 40.0f));
+            Element("Meter", pageRect, Vector2(-70.0f, -80.0f), Vector2(360.0f, 40.0f), kTop);
         const auto line = [&b](RectTransform& rect, UIShapeSolid::ShapeLineMode mode, ColorSet color) {
             UIShapeEffect& effect = b.Shape(rect, "meter_bar", color);
             UIShapeSolid& shape = *effect.uiShape;
@@ -302,9 +242,9 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
             shape.lineAntialiasWidth = 2.0f;
             return &effect;
         };
-        UIShapeEffect* frame = line(b.Stretch("MeterFrame", meter),
+        UIShapeEffect* frame = line(FullElement("MeterFrame", meter),
                                     UIShapeSolid::ShapeLineMode::HelixorTunnelAnim, ColorSet::Aqua);
-        UIShapeEffect* marker = line(b.Stretch("MeterMarker", meter),
+        UIShapeEffect* marker = line(FullElement("MeterMarker", meter),
                                      UIShapeSolid::ShapeLineMode::HelixorTunnelRed, ColorSet::Red);
         hud.meterShapeEffect = frame->uiShape;
         hud.meterRedLocatorEffect = marker->uiShape;
@@ -314,16 +254,14 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     // The stage's three stars: an empty outline per slot, the star mesh over it once collected.
     {
         RectTransform& stars =
-            b.Rect("Stars", pageRect, kTop, Vector2(-70.0f, -190.0f), Vector2(340.0f, 120.0f));
+            Element("Stars", pageRect, Vector2(-70.0f, -190.0f), Vector2(340.0f, 120.0f), kTop);
         for (int i = 0; i < 3; ++i) {
             const auto slot = static_cast<std::size_t>(i);
             const Vector2 at(-110.0f + 110.0f * static_cast<float>(i), 0.0f);
-            RectTransform& empty =
-                b.Rect("Star_" + std::to_string(i), stars, kCentre, at, Vector2(100.0f, 100.0f));
+            RectTransform& empty = Element("Star_" + std::to_string(i), stars, at, Vector2(100.0f, 100.0f));
             UIShapeEffect& outline = b.Outline(empty, "icon_star", ColorSet::Metallic, 3.0f);
             hud.animStars[slot] = &b.Fader(empty.gameObject(), {&outline}, true);
-            RectTransform& mesh =
-                b.Rect("Star3D_" + std::to_string(i), stars, kCentre, at, Vector2(100.0f, 100.0f));
+            RectTransform& mesh = Element("Star3D_" + std::to_string(i), stars, at, Vector2(100.0f, 100.0f));
             engine::Handle<engine::GameObject> orientation = engine::GameObject::Create("Orientation");
             orientation->layer = mesh.gameObject().layer;
             orientation->transform().SetParent(&mesh, false);
@@ -365,24 +303,20 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
 
     // The steering hints: tap (0) and swipe (1).
     for (const char* hint : {"hint_tap", "hint_swipe"}) {
-        RectTransform& rect = b.Rect(std::string("Hint_") + (hint[5] == 't' ? "Tap" : "Swipe"), pageRect,
-                                     kCentre, Vector2(0.0f, -170.0f), Vector2(320.0f, 320.0f));
+        RectTransform& rect = Element(std::string("Hint_") + (hint[5] == 't' ? "Tap" : "Swipe"), pageRect,
+                                      Vector2(0.0f, -170.0f), Vector2(320.0f, 320.0f));
         UIShapeEffect& shape = b.Shape(rect, hint, ColorSet::Aqua);
         b.Fader(rect.gameObject(), {&shape}, true);
         hud.rootTutorialControls.push_back(&rect);
     }
 
     // The panel registers once it wakes; the screen then starts hidden.
-    engine::Handle<engine::GameObject> panelObject = engine::GameObject::Create("Panel_gamehud");
-    panelObject->SetActive(false);
-    panelObject->transform().SetParent(&root.transform(), false);
-    auto& panel = panelObject->AddComponent<QORCore::Panels::Panel_Generic>();
-    panel.guiMenu = &hud;
-    panel.panelName = QORCore::Panels::PanelManager::common_GameHUD;
+    auto& panel = AddPanel<QORCore::Panels::Panel_Generic>(root, "Panel_gamehud", hud,
+                                                           QORCore::Panels::PanelManager::common_GameHUD);
     panel.flags = kPanelFlags;
 
     root.SetActive(true);
-    panelObject->SetActive(true);
+    panel.gameObject().SetActive(true);
     hud.InitialForceEnable();
     return root;
 }

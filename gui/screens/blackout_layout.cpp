@@ -16,10 +16,8 @@ using namespace ScreenParts;
 
 engine::GameObject& BuildBlackOutScreen(engine::Transform& parent) {
     engine::Canvas& canvas = MakeScreenCanvas("Screen_BlackOut", parent, kBlackOutSortOrder);
+    auto& blackOut = AddScreen<GUI_BlackOut>(canvas);
     engine::GameObject& root = canvas.gameObject();
-    root.SetActive(false);
-    auto& blackOut = root.AddComponent<GUI_BlackOut>();
-    AttachCanvas(blackOut, canvas);
     // Larger than any screen, so no edge shows whatever the aspect.
     engine::RectTransform& blocker = Element("Blocker", canvas.transform(), {0.0f, 0.0f}, {6000.0f, 3000.0f});
     auto& image = blocker.gameObject().AddComponent<engine::Image>();
@@ -32,10 +30,8 @@ engine::GameObject& BuildBlackOutScreen(engine::Transform& parent) {
 
 engine::GameObject& BuildUnderlayScreen(engine::Transform& parent) {
     engine::Canvas& canvas = MakeScreenCanvas("Screen_Underlay", parent, kUnderlaySortOrder);
+    auto& underlay = AddScreen<GUI_Underlay>(canvas);
     engine::GameObject& root = canvas.gameObject();
-    root.SetActive(false);
-    auto& underlay = root.AddComponent<GUI_Underlay>();
-    AttachCanvas(underlay, canvas);
     PageLayoutBase& page = MakeRootPage(canvas, underlay);
 
     engine::RectTransform& wallet =
@@ -54,10 +50,8 @@ engine::GameObject& BuildUnderlayScreen(engine::Transform& parent) {
 
 engine::GameObject& BuildPopupOverlayScreen(engine::Transform& parent) {
     engine::Canvas& canvas = MakeScreenCanvas("Screen_PopupOverlay", parent, kPopupOverlaySortOrder);
+    auto& overlay = AddScreen<GUI_Overlay>(canvas);
     engine::GameObject& root = canvas.gameObject();
-    root.SetActive(false);
-    auto& overlay = root.AddComponent<GUI_Overlay>();
-    AttachCanvas(overlay, canvas);
     MakeRootPage(canvas, overlay);
     overlay.InitialForceEnable();
     return root;

@@ -1,7 +1,5 @@
 #include "gui/screens/layout_parts.h"
 
-#include "helpers/engine/engine_material_recycler.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -9,10 +7,12 @@
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/panels/page_links.h"
+#include "helpers/engine/extensions_materials.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/clicks/ui_eat_click.h"
 #include "uikit/controls/ui_control_button.h"
@@ -26,21 +26,29 @@ using QORUI::Components::UIControlButton;
 using QORUI::Components::UIFadeAnimator;
 using QORUI::Components::UIShapeSolid;
 
-void TextPowerLink::SetCurVisualPower(float value) {
+void GraphicsFade::SetCurVisualPower(float value) {
     const float clamped = std::clamp(value, 0.0f, 1.0f);
     if (clamped == power_) return;
     power_ = clamped;
-    updateShaderValues();
+    apply();
 }
 
-void TextPowerLink::updateShaderValues() {
-    if (label == nullptr) return;
-    engine::Color color = shownColor;
-    color.a = shownColor.a * std::clamp(power_ + offset_, 0.0f, 1.0f);
-    label->SetColor(color);
+bool GraphicsFade::IsEffectActive() const { return gameObject().activeInHierarchy(); }
+
+float GraphicsFade::ShownAlpha() const {
+    return std::clamp(power_ + (power_ > 0.0f ? offset_ : 0.0f), 0.0f, 1.0f);
 }
 
-bool TextPowerLink::IsEffectActive() const { return gameObject().activeInHierarchy(); }
+void GraphicsFade::apply() {
+    const float alpha = ShownAlpha();
+    for (engine::Graphic* graphic : graphics) {
+        if (graphic == nullptr) continue;
+        engine::Color color = graphic->color();
+        if (color.a == alpha) continue;
+        color.a = alpha;
+        graphic->SetColor(color);
+    }
+}
 
 void ShapePowerLink::SetCurVisualPower(float value) {
     const float clamped = std::clamp(value, 0.0f, 1.0f);
@@ -55,27 +63,19 @@ void ShapePowerLink::SetCurVisualPowerOffset(float value) {
     updateShaderValues();
 }
 
+void ShapePowerLink::createMaterials() {
+    if (effect != nullptr) effect->createMaterials();
+}
+
 void ShapePowerLink::updateShaderValues() {
-    ensureOwnMaterial();
-    if (shape != nullptr && own_ != nullptr) shape->SetBrightness((power_ + offset_) * powerScale);
+    createMaterials();
+    // Only on the effect's material: the plain UI material is every graphic's.
+    if (shape != nullptr && !QORHelpers::ExtensionsMaterials::isDefault(shape->material()))
+        shape->SetBrightness((power_ + offset_) * powerScale);
     applied_ = true;
 }
 
-void ShapePowerLink::ensureOwnMaterial() {
-    if (own_ != nullptr || shape == nullptr || effect == nullptr) return;
-    effect->createMaterials();
-    const engine::Material* shared = shape->material();
-    if (shared == nullptr) return;
-    own_ = QORHelpers::EngineMaterialRecycler::getUniqueEngineMaterial(shared);
-    if (own_ != nullptr) shape->SetMaterial(own_);
-}
-
 void ShapePowerLink::forceFreeMaterials() {
-    if (own_ != nullptr) {
-        if (shape != nullptr) shape->SetMaterial(nullptr);
-        QORHelpers::EngineMaterialRecycler::freeUniqueEngineMaterial(own_);
-        own_ = nullptr;
-    }
     if (effect != nullptr) effect->forceFreeMaterials();
     applied_ = false;
 }
@@ -98,12 +98,12 @@ UIFadeAnimator& AddAnimator(PageLayoutBase& page, engine::GameObject& object, bo
     return animator;
 }
 
-void FadeLabel(UIFadeAnimator& animator, QORUI::Text& label, engine::Color color) {
-    auto& link = label.gameObject().AddComponent<TextPowerLink>();
-    link.label = &label;
-    link.shownColor = color;
-    link.updateShaderValues();
-    animator.uiEffects.push_back(&link);
+// The label keeps the colour it was made with; the animator gives it its opacity (hidden until shown).
+void FadeLabel(UIFadeAnimator& animator, QORUI::Text& label) {
+    auto& fade = label.gameObject().AddComponent<GraphicsFade>();
+    fade.graphics = {&label};
+    fade.apply();
+    animator.uiEffects.push_back(&fade);
 }
 
 void CollectLabels(const engine::Transform& at, std::vector<const QORUI::Text*>& out) {
@@ -176,14 +176,12 @@ UIFadeAnimator& MakePageLabel(PageLayoutBase& page, const std::string& name, eng
                               LabelStyle style) {
     QORUI::Text& label = MakeLabel(name, parent, text, position, size, style);
     UIFadeAnimator& animator = AddAnimator(page, label.gameObject(), false);
-    FadeLabel(animator, label, style.color);
+    FadeLabel(animator, label);
     return animator;
 }
 
-UIShapeSolid& AddShape(UIFadeAnimator& animator, const std::string& name, engine::Transform& parent,
-                       const std::string& shape, engine::Vector2 position, engine::Vector2 size,
-                       QORHelpers::ColorSet color) {
-    engine::RectTransform& rect = Element(name, parent, position, size);
+UIShapeEffect& AddShapeEffect(engine::RectTransform& rect, const std::string& shape,
+                              QORHelpers::ColorSet color) {
     auto& solid = rect.gameObject().AddComponent<UIShapeSolid>();
     solid.refNameGUI = shape;
     solid.guiColor = color;
@@ -191,11 +189,19 @@ UIShapeSolid& AddShape(UIFadeAnimator& animator, const std::string& name, engine
     solid.SetRaycastTarget(false);
     auto& effect = rect.gameObject().AddComponent<UIShapeEffect>();
     effect.uiShape = &solid;
+    return effect;
+}
+
+UIShapeSolid& AddShape(UIFadeAnimator& animator, const std::string& name, engine::Transform& parent,
+                       const std::string& shape, engine::Vector2 position, engine::Vector2 size,
+                       QORHelpers::ColorSet color) {
+    engine::RectTransform& rect = Element(name, parent, position, size);
+    UIShapeEffect& effect = AddShapeEffect(rect, shape, color);
     auto& link = rect.gameObject().AddComponent<ShapePowerLink>();
     link.effect = &effect;
-    link.shape = &solid;
+    link.shape = effect.uiShape;
     animator.uiEffects.push_back(&link);
-    return solid;
+    return *effect.uiShape;
 }
 
 PageAnimator& MakeMarker(PageLayoutBase& page, engine::Transform& parent, const std::string& name,
@@ -219,8 +225,6 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
     // A touch area that draws nothing (the shapes take no rays); it takes taps only while the button
     // is shown.
     auto& area = rect.gameObject().AddComponent<QORUI::UIRaycastArea>();
-    button.animator->myRaycastCatcher = &area;
-    button.animator->clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
     area.SetRaycastTarget(false);
     // The plate under the label: the frame's shape, dimmed so the label reads on it.
     UIShapeSolid& frame =
@@ -241,16 +245,23 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
         const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
         button.label = &MakeLabel("Label", rect, label, {(labelLeft + labelRight) * 0.5f, 0.0f},
                                   {labelRight - labelLeft, size.y}, {look.labelSize, white, kCentre});
-        FadeLabel(*button.animator, *button.label, white);
+        FadeLabel(*button.animator, *button.label);
     }
 
-    auto& control = rect.gameObject().AddComponent<UIControlButton>();
+    button.control = &MakePressable(page, *button.animator, area, std::move(onClick));
+    return button;
+}
+
+UIControlButton& MakePressable(PageLayoutBase& page, UIFadeAnimator& animator, engine::Graphic& catcher,
+                               std::function<void()> onClick) {
+    animator.myRaycastCatcher = &catcher;
+    animator.clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
+    auto& control = animator.gameObject().AddComponent<UIControlButton>();
     control.onAction.AddListener([call = std::move(onClick)](int) {
         if (call) call();
     });
     PageLinks::AddControl(page, control);
-    button.control = &control;
-    return button;
+    return control;
 }
 
 std::vector<const QORUI::Text*> LabelsUnder(const engine::GameObject& root) {

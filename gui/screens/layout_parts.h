@@ -1,15 +1,19 @@
 #pragma once
 // The pieces every code-built screen is made of, so the screens read alike: a screen-space canvas on
 // the shared GUI camera with its raycaster, the root page the screen's code shows and hides, labels in
-// the game font whose alpha follows a fade animator, and buttons (a GUI shape in a frame, a label, a
-// fade animator and the toolkit's press button) named "Button_" + their handler. Units are GUI units:
-// the canvas is 1080 high and as wide as the screen's aspect makes it. Main thread only.
+// the game font whose alpha follows a fade animator (GraphicsFade), and buttons (a GUI shape in a frame, a
+// label, a fade animator and the toolkit's press button) named "Button_" + their handler. Units are GUI
+// units: the canvas is 1080 high and as wide as the screen's aspect makes it. Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "helpers/engine/color_set.h"
 #include "uikit/animators/ui_effect_power.h"
 #include "uikit/text/text.h"
@@ -17,6 +21,7 @@
 namespace engine {
 class Canvas;
 class GameObject;
+class Graphic;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -26,10 +31,6 @@ class UIControlButton;
 class UIFadeAnimator;
 class UIShapeSolid;
 }  // namespace QORUI::Components
-
-namespace engine {
-class Material;
-}
 
 namespace Helixor {
 
@@ -46,11 +47,14 @@ inline constexpr int kPopupOverlaySortOrder = 25;
 inline constexpr int kHudSortOrder = 30;
 inline constexpr int kBlackOutSortOrder = 50;
 
-// A label's alpha as a fade animator's effect: the label shows and hides with its button.
-class TextPowerLink : public engine::Component, public QORUI::Components::IUIEffectPower {
+// A fade animator's effect on plain graphics (labels, plates): their opacity follows the visual power
+// (plus the animator's pulse while shown), clamped to 0..1. The colour itself is left to the graphics'
+// owners, so a label recoloured by its screen keeps its colour as it fades.
+class GraphicsFade : public engine::Component, public QORUI::Components::IUIEffectPower {
 public:
-    QORUI::Text* label = nullptr;
-    engine::Color shownColor{1.0f, 1.0f, 1.0f, 1.0f};
+    std::vector<engine::Graphic*> graphics;
+
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
 
     float CurVisualPower() const override { return power_; }
     void SetCurVisualPower(float value) override;
@@ -58,25 +62,28 @@ public:
     float CurVisualPowerOffset() const override { return offset_; }
     void SetCurVisualPowerOffset(float value) override { offset_ = value; }
     void createMaterials() override {}
-    void updateShaderValues() override;
+    void updateShaderValues() override { apply(); }
     void OnPowerChange() override {}
     void forceFreeMaterials() override {}
     bool IsEffectActive() const override;
+    // The opacity given to the graphics now.
+    float ShownAlpha() const;
+    void apply();
 
 private:
     float power_ = 0.0f;
     float offset_ = 0.0f;
 };
 
-// A shape's power as a fade animator's effect. The shape effect chooses the registry material of its
-// blending; this link gives the shape a copy of it of its own, so each shape's "_Power" is its own
-// (the registry's material is shared by every shape of that blending: a power written there would
-// light them all alike). A shape never shown draws dark.
+// A shape's power as a fade animator's effect, scaled: a plate behind a label lights dimmer than an
+// icon. The shape's material is its effect's own copy (UIShapeEffect takes one per shape); unlike the
+// bare effect, the link keeps the shape on that material while it is dark, so a shape never shown
+// draws dark rather than with the plain UI material.
 class ShapePowerLink : public engine::Component, public QORUI::Components::IUIEffectPower {
 public:
     UIShapeEffect* effect = nullptr;
     QORUI::Components::UIShapeSolid* shape = nullptr;
-    // The shape's "_Power" at full visual power (a plate behind a label is dimmer than an icon).
+    // The shape's "_Power" at full visual power.
     float powerScale = 1.0f;
 
     float CurVisualPower() const override { return power_; }
@@ -84,21 +91,18 @@ public:
     void StoreVisualPower(float value) override { power_ = value; }
     float CurVisualPowerOffset() const override { return offset_; }
     void SetCurVisualPowerOffset(float value) override;
-    void createMaterials() override { ensureOwnMaterial(); }
+    void createMaterials() override;
     void updateShaderValues() override;
     void OnPowerChange() override {}
     void forceFreeMaterials() override;
     bool IsEffectActive() const override;
 
     void Start() override { updateShaderValues(); }
-    void OnDestroy() override { forceFreeMaterials(); }
 
 private:
-    void ensureOwnMaterial();
     float power_ = 0.0f;
     float offset_ = 0.0f;
     bool applied_ = false;
-    engine::Material* own_ = nullptr;
 };
 
 namespace ScreenParts {
@@ -109,6 +113,8 @@ inline const engine::Vector2 kTop{0.5f, 1.0f};
 inline const engine::Vector2 kBottom{0.5f, 0.0f};
 inline const engine::Vector2 kTopLeft{0.0f, 1.0f};
 inline const engine::Vector2 kTopRight{1.0f, 1.0f};
+inline const engine::Vector2 kBottomLeft{0.0f, 0.0f};
+inline const engine::Vector2 kBottomRight{1.0f, 0.0f};
 
 // A UI object on the "UI" layer under parent, anchored at one point, at `position` from it.
 engine::RectTransform& Element(const std::string& name, engine::Transform& parent, engine::Vector2 position,
@@ -119,10 +125,20 @@ engine::RectTransform& FullElement(const std::string& name, engine::Transform& p
 // The screen's root object: its own screen-space canvas with that sort order, a graphic raycaster, and
 // the start-up step that puts it on the shared GUI camera.
 engine::Canvas& MakeScreenCanvas(const std::string& name, engine::Transform& parent, int sortOrder);
-// The screen's root page over the whole canvas; it becomes the screen's mainFlipper.
-PageLayoutBase& MakeRootPage(engine::Canvas& canvas, GUI_Base& screen);
 // Canvas and raycaster handed to the screen.
 void AttachCanvas(GUI_Base& screen, engine::Canvas& canvas);
+// The screen component of type ScreenType on the canvas's object, with the canvas and raycaster handed to
+// it; the object is left inactive, so nothing wakes before the builder has wired the whole screen.
+template <class ScreenType>
+ScreenType& AddScreen(engine::Canvas& canvas) {
+    engine::GameObject& root = canvas.gameObject();
+    root.SetActive(false);
+    auto& screen = root.AddComponent<ScreenType>();
+    AttachCanvas(screen, canvas);
+    return screen;
+}
+// The screen's root page over the whole canvas; it becomes the screen's mainFlipper.
+PageLayoutBase& MakeRootPage(engine::Canvas& canvas, GUI_Base& screen);
 
 struct LabelStyle {
     QORUI::FontSizeCode size = QORUI::FontSizeCode::Big;
@@ -158,15 +174,38 @@ struct Button {
 Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::string& handlerName,
                   const std::string& label, engine::Vector2 position, engine::Vector2 size,
                   std::function<void()> onClick, const ButtonLook& look = {});
+// Makes the element of `animator` a press button: `catcher` takes the taps while the element shows, a
+// press calls onClick, and the button joins `page` (its controls tick with it).
+QORUI::Components::UIControlButton& MakePressable(PageLayoutBase& page,
+                                                  QORUI::Components::UIFadeAnimator& animator,
+                                                  engine::Graphic& catcher, std::function<void()> onClick);
 // A marker over a button (a mute cross, a badge): its own animator under the page, shown by code.
 PageAnimator& MakeMarker(PageLayoutBase& page, engine::Transform& parent, const std::string& name,
                          const std::string& shape, engine::Vector2 position, engine::Vector2 size,
                          QORHelpers::ColorSet color);
-// A GUI shape with its effect, faded by `animator`.
+// A GUI shape fitted into rect, with its effect (which gives it its own material copy); nothing fades it
+// yet.
+UIShapeEffect& AddShapeEffect(engine::RectTransform& rect, const std::string& shape,
+                              QORHelpers::ColorSet color);
+// A GUI shape with its effect on an element of its own, faded by `animator` through a ShapePowerLink.
 QORUI::Components::UIShapeSolid& AddShape(QORUI::Components::UIFadeAnimator& animator,
                                           const std::string& name, engine::Transform& parent,
                                           const std::string& shape, engine::Vector2 position,
                                           engine::Vector2 size, QORHelpers::ColorSet color);
+
+// The panel component that registers a screen's panel name, on an inactive object under the screen's
+// root: the caller sets what its kind needs (flags), then activates the object.
+template <class PanelType>
+PanelType& AddPanel(engine::GameObject& root, const std::string& objectName, GUI_Base& screen,
+                    const std::string& panelName) {
+    engine::Handle<engine::GameObject> object = engine::GameObject::Create(objectName);
+    object->SetActive(false);
+    object->transform().SetParent(&root.transform(), false);
+    auto& panel = object->AddComponent<PanelType>();
+    panel.guiMenu = &screen;
+    panel.panelName = panelName;
+    return panel;
+}
 
 // Every label under an object, in hierarchy order (the screens' tests read what a screen shows).
 std::vector<const QORUI::Text*> LabelsUnder(const engine::GameObject& root);

@@ -132,10 +132,8 @@ void BuildSocial(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& ar
 
 engine::GameObject& BuildMainMenuScreen(engine::Transform& parent) {
     engine::Canvas& canvas = MakeScreenCanvas("Screen_MainMenu", parent, kScreenSortOrder);
+    auto& menu = AddScreen<GUI_MainMenu>(canvas);
     engine::GameObject& root = canvas.gameObject();
-    root.SetActive(false);
-    auto& menu = root.AddComponent<GUI_MainMenu>();
-    AttachCanvas(menu, canvas);
     PageLayoutBase& page = MakeRootPage(canvas, menu);
     // Everything in one column in the middle, so a landscape window shows the phone's layout.
     engine::Transform& area = Element("Column", page.transform(), {0.0f, 0.0f}, {kColumn, 1080.0f});
@@ -148,14 +146,10 @@ engine::GameObject& BuildMainMenuScreen(engine::Transform& parent) {
     BuildSettings(menu, page, area);  // last: the toggles draw over what they cover
 
     menu.InitialForceEnable();
-    auto panelObject = engine::GameObject::Create("Panel_MainMenu");
-    panelObject->SetActive(false);
-    panelObject->transform().SetParent(&root.transform(), false);
-    auto& panel = panelObject->AddComponent<Panel_MainMenu>();
-    panel.guiMenu = &menu;
-    panel.panelName = QORCore::Panels::PanelManager::common_MainMenu;
+    auto& panel = AddPanel<Panel_MainMenu>(root, "Panel_MainMenu", menu,
+                                           QORCore::Panels::PanelManager::common_MainMenu);
     panel.rootForMenus = &parent;
-    panelObject->SetActive(true);
+    panel.gameObject().SetActive(true);
     return root;
 }
 

@@ -59,11 +59,9 @@ engine::GameObject& BuildPlaceholder(engine::Transform& parent, const std::strin
                                      const std::string& title, PanelConfig flags) {
     using namespace ScreenParts;
     engine::Canvas& canvas = MakeScreenCanvas("Screen_" + panelName, parent, kScreenSortOrder);
-    engine::GameObject& root = canvas.gameObject();
-    root.SetActive(false);
-    auto& screen = root.AddComponent<Screen>();
+    auto& screen = AddScreen<Screen>(canvas);
     screen.panelName = panelName;
-    AttachCanvas(screen, canvas);
+    engine::GameObject& root = canvas.gameObject();
     PageLayoutBase& page = MakeRootPage(canvas, screen);
     engine::Transform& area = page.transform();
 
@@ -78,14 +76,9 @@ engine::GameObject& BuildPlaceholder(engine::Transform& parent, const std::strin
         back);
 
     screen.InitialForceEnable();
-    auto panelObject = engine::GameObject::Create("Panel_" + panelName);
-    panelObject->SetActive(false);
-    panelObject->transform().SetParent(&root.transform(), false);
-    auto& panel = panelObject->AddComponent<QORCore::Panels::Panel_Generic>();
-    panel.guiMenu = &screen;
-    panel.panelName = panelName;
+    auto& panel = AddPanel<QORCore::Panels::Panel_Generic>(root, "Panel_" + panelName, screen, panelName);
     panel.flags = flags;
-    panelObject->SetActive(true);
+    panel.gameObject().SetActive(true);
     return root;
 }
 

@@ -1,14 +1,11 @@
 #include "gui/screens/score_layout.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "engine/math/color.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/layers.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/panels/page_layout_base.h"
@@ -16,49 +13,28 @@
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/gui_score.h"
+#include "gui/screens/layout_parts.h"
 #include "uikit/animators/ui_blinker.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/animators/ui_flash_zoomer.h"
 #include "uikit/controls/ui_control_button.h"
-#include "uikit/layout/gui_camera_installers.h"
 #include "uikit/objects3d/ui_3d_object.h"
 #include "uikit/text/extensions_text.h"
 #include "uikit/text/text.h"
 
 namespace Helixor {
 
-// --- GraphicsFade ---
-
-void GraphicsFade::SetCurVisualPower(float value) {
-    const float clamped = std::clamp(value, 0.0f, 1.0f);
-    if (clamped == power_) return;
-    power_ = clamped;
-    apply();
-}
-
-bool GraphicsFade::IsEffectActive() const { return gameObject().activeInHierarchy(); }
-
-float GraphicsFade::ShownAlpha() const {
-    return std::clamp(power_ + (power_ > 0.0f ? offset_ : 0.0f), 0.0f, 1.0f);
-}
-
-void GraphicsFade::apply() {
-    const float alpha = ShownAlpha();
-    for (engine::Graphic* graphic : graphics) {
-        if (graphic == nullptr) continue;
-        engine::Color color = graphic->color();
-        if (color.a == alpha) continue;
-        color.a = alpha;
-        graphic->SetColor(color);
-    }
-}
-
 namespace {
 
 using engine::Vector2;
 using QORUI::Components::UIFadeAnimator;
+using ScreenParts::AddPanel;
+using ScreenParts::AddScreen;
+using ScreenParts::Element;
+using ScreenParts::FullElement;
+using ScreenParts::MakePressable;
+using ScreenParts::MakeScreenCanvas;
 
-constexpr int kSortOrder = 20;
 // Panel flags of the score screen: it blocks other requests, keeps the screen lit and the game clock
 // running (the tunnel flies on behind it) and fades through the panel colour.
 constexpr auto kScoreFlags = QORCore::Panels::PanelConfig::Blocking | QORCore::Panels::PanelConfig::KeepLit |
@@ -71,29 +47,9 @@ const engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color kSoft(0.7f, 0.78f, 0.9f, 1.0f);
 const engine::Color kSlot(0.2f, 0.24f, 0.34f, 1.0f);
 
-engine::RectTransform& Node(const std::string& name, engine::Transform& parent, Vector2 at = {},
-                            Vector2 size = {100.0f, 100.0f}) {
-    auto object = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    object->layer = engine::Layers::NameToLayer("UI");
-    auto& rect = static_cast<engine::RectTransform&>(object->transform());
-    rect.SetParent(&parent, false);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
-
-// Fills the parent's rect.
-engine::RectTransform& Stretched(const std::string& name, engine::Transform& parent) {
-    engine::RectTransform& rect = Node(name, parent);
-    rect.SetAnchorMin(Vector2(0.0f, 0.0f));
-    rect.SetAnchorMax(Vector2(1.0f, 1.0f));
-    rect.SetSizeDelta(Vector2(0.0f, 0.0f));
-    return rect;
-}
-
 QORUI::Text& Label(const std::string& name, engine::Transform& parent, Vector2 at, Vector2 size, int fontSize,
                    engine::Color color) {
-    engine::RectTransform& rect = Node(name, parent, at, size);
+    engine::RectTransform& rect = Element(name, parent, at, size);
     auto& label = rect.gameObject().AddComponent<QORUI::Text>();
     label.SetFontSize(fontSize);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -104,7 +60,7 @@ QORUI::Text& Label(const std::string& name, engine::Transform& parent, Vector2 a
 
 engine::Image& Plate(const std::string& name, engine::Transform& parent, Vector2 at, Vector2 size,
                      engine::Color color) {
-    engine::RectTransform& rect = Node(name, parent, at, size);
+    engine::RectTransform& rect = Element(name, parent, at, size);
     auto& image = rect.gameObject().AddComponent<engine::Image>();
     image.SetColor(color);
     image.SetRaycastTarget(false);
@@ -146,26 +102,21 @@ UIFadeAnimator& Button(const std::string& handler, engine::Transform& parent, Pa
     if (labelOut != nullptr) *labelOut = &label;
     UIFadeAnimator& animator = Fader(image.gameObject(), page, {&image, &label}, scriptControlled);
     image.SetRaycastTarget(true);
-    animator.myRaycastCatcher = &image;
-    animator.clickableMode = UIFadeAnimator::ShowMode::RaycastOver0;
-    auto& button = image.gameObject().AddComponent<QORUI::Components::UIControlButton>();
-    button.onAction.AddListener([onPress = std::move(onPress)](int) { onPress(); });
-    button.autoClickBlinkAnimators.push_back(&animator);
-    PageLinks::AddControl(page, button);
+    MakePressable(page, animator, image, std::move(onPress)).autoClickBlinkAnimators.push_back(&animator);
     return animator;
 }
 
 QORUI::Components::UI_3DObject& Object3D(const std::string& name, engine::Transform& parent, Vector2 at,
                                          float size) {
-    engine::RectTransform& rect = Node(name, parent, at, {size, size});
-    engine::RectTransform& orientation = Node("Orientation", rect);
-    Node("Pivot", orientation);
+    engine::RectTransform& rect = Element(name, parent, at, {size, size});
+    engine::RectTransform& orientation = Element("Orientation", rect, {}, {100.0f, 100.0f});
+    Element("Pivot", orientation, {}, {100.0f, 100.0f});
     return rect.gameObject().AddComponent<QORUI::Components::UI_3DObject>();
 }
 
 PageLayoutBase& Page(const std::string& name, engine::Transform& parent, GUI_Score& screen,
                      PageLayoutBase* parentPage) {
-    engine::RectTransform& rect = Stretched(name, parent);
+    engine::RectTransform& rect = FullElement(name, parent);
     auto& page = rect.gameObject().AddComponent<PageLayoutBase>();
     page.myPanel = &screen;
     page.myParentLayout = parentPage;
@@ -229,18 +180,10 @@ void BuildStarsPage(GUI_Score& screen, PageLayoutBase& page) {
 }  // namespace
 
 engine::GameObject& BuildScoreScreen(engine::Transform& parent) {
-    engine::RectTransform& root = Stretched("Screen_Score", parent);
-    engine::GameObject& rootObject = root.gameObject();
-    rootObject.SetActive(false);
-    auto& canvas = rootObject.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas.sortingOrder = kSortOrder;
-    auto& raycaster = rootObject.AddComponent<engine::GraphicRaycaster>();
-    rootObject.AddComponent<QORUI::InitCanvasCamera>();
-
-    GUI_Score& screen = rootObject.AddComponent<GUI_Score>();
-    screen.myCanvas = engine::Handle<engine::Canvas>::From(&canvas);
-    screen.myGraphicRaycaster = engine::Handle<engine::GraphicRaycaster>::From(&raycaster);
+    engine::Canvas& canvas = MakeScreenCanvas("Screen_Score", parent, kScreenSortOrder);
+    auto& screen = AddScreen<GUI_Score>(canvas);
+    engine::GameObject& rootObject = canvas.gameObject();
+    engine::Transform& root = rootObject.transform();
 
     PageLayoutBase& main = Page("Pages", root, screen, nullptr);
     screen.mainFlipper = &main;
@@ -267,16 +210,12 @@ engine::GameObject& BuildScoreScreen(engine::Transform& parent) {
     Button(
         "Exit", mainAt, main, {140.0f, -410.0f}, "EXIT", [&screen] { screen.OnClickedExit(); }, false);
 
-    auto panelObject = engine::GameObject::CreateWith<engine::RectTransform>("Panel_Score");
-    panelObject->transform().SetParent(&root, false);
-    panelObject->SetActive(false);
-    auto& panel = panelObject->AddComponent<QORCore::Panels::Panel_Generic>();
-    panel.guiMenu = &screen;
-    panel.panelName = QORCore::Panels::PanelManager::common_Score;
+    auto& panel = AddPanel<QORCore::Panels::Panel_Generic>(rootObject, "Panel_Score", screen,
+                                                           QORCore::Panels::PanelManager::common_Score);
     panel.flags = kScoreFlags;
 
     rootObject.SetActive(true);
-    panelObject->SetActive(true);
+    panel.gameObject().SetActive(true);
     screen.ForceHide();  // shown by its panel only
     return rootObject;
 }

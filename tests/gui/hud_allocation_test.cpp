@@ -5,13 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/screen_resizer.h"
-#include "engine/platform/screen.h"
 #include "engine/render/recording_mesh.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/text/font.h"
-#include "gui/input/android_native_input.h"
-#include "gui/input/inputs.h"
-#include "gui/input/lumo_touch_module.h"
 #include "gui/input/ui_touch_helixor.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "hud_fixture.h"
@@ -33,22 +28,12 @@ protected:
         Helixor::GUISetups::Warmup();
         font_ = engine::Font::Load(ui_test::kFontPath);
         engine::Text::defaultFont = font_;
-        savedWidth_ = engine::Screen::width();
-        savedHeight_ = engine::Screen::height();
-        engine::Screen::SetSize(kWidth, kHeight);
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
-        QORCore::QORInput::AndroidNativeInput::UsePlugin(&ring_);
-        systemObject_ = engine::GameObject::Create("EventSystem");
-        systemObject_->AddComponent<engine::EventSystem>().pixelDragThreshold =
-            QORCore::ScreenResizer::FingerPixelSize();
-        systemObject_->AddComponent<QORCore::QORInput::LumoTouchModule>();
+        screen_.Install(ring_, kWidth, kHeight);
+        systemObject_ = MakeTouchEventSystem(QORCore::ScreenResizer::FingerPixelSize());
     }
     void TearDown() override {
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
         HudTest::TearDown();
-        engine::Screen::SetSize(savedWidth_, savedHeight_);
+        screen_.Restore();
         engine::Text::defaultFont = engine::Handle<engine::Font>();
         QORUI::Components::UIShapeSolid::ResetMeterStatics();
         Helixor::GUISetups::ResetStore();
@@ -83,9 +68,8 @@ protected:
 private:
     engine::Handle<engine::Font> font_;
     ScriptedRing ring_;
+    RingOnScreen screen_;
     engine::Handle<engine::GameObject> systemObject_;
-    int savedWidth_ = 0;
-    int savedHeight_ = 0;
     // The materials' copies are made on it, as on a graphics device.
     engine::RecordingMeshBackend backend_;
     engine::MeshBackend* previousBackend_ = nullptr;

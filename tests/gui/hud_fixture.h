@@ -20,7 +20,9 @@
 #include "gui/hud/game_hud_layout.h"
 #include "gui/hud/gui_game_hud.h"
 #include "gui/hud/ui_label_mover.h"
+#include "gui/screens/layout_parts.h"
 #include "panel_fixture.h"
+#include "record_of_player.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/player_test_support.h"
 #include "uikit/animators/ui_fade_animator.h"
@@ -30,13 +32,6 @@ namespace gui_test {
 
 using QORPersistent::PlayerDataPersistent::Player_Helixor;
 using QORPersistent::PlayerDataPersistent::PlayerBase;
-
-class RecordOfPlayer : public Helixor::PlayerNeighbours {
-public:
-    explicit RecordOfPlayer(PlayerBase& p) : player(p) {}
-    Player_Helixor* GameRecord() override { return &player.Games().Helixor(); }
-    PlayerBase& player;
-};
 
 class HudTest : public PanelTest {
 protected:
@@ -100,12 +95,8 @@ protected:
         const auto* fader = dynamic_cast<const QORUI::Components::UIFadeAnimator*>(animator);
         return fader != nullptr ? fader->curLerpPower : -1.0f;
     }
-    engine::GameObject* Find(const std::string& name) const { return FindUnder(root->transform(), name); }
-    static engine::GameObject* FindUnder(engine::Transform& parent, const std::string& name) {
-        if (parent.gameObject().name() == name) return &parent.gameObject();
-        for (int i = 0; i < parent.childCount(); ++i)
-            if (engine::GameObject* found = FindUnder(*parent.GetChild(i), name)) return found;
-        return nullptr;
+    engine::GameObject* Find(const std::string& name) const {
+        return Helixor::ScreenParts::FindUnder(*root, name);
     }
 
     PlayerBase player;

@@ -24,6 +24,7 @@
 #include "gui/panels/panel_manager.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "panel_fixture.h"
+#include "record_of_player.h"
 #include "render/lumo_material_setups.h"
 #include "render/render_hooks.h"
 #include "render/texture_generator.h"
@@ -39,6 +40,7 @@
 
 namespace {
 
+using gui_test::RecordOfPlayer;
 using helixor::testing::RenderTest;
 using QORCore::Panels::PanelManager;
 using QORPersistent::GameRuntimeSetup;
@@ -47,13 +49,6 @@ using QORPersistent::PlayerDataPersistent::PlayerBase;
 
 constexpr int kW = 270;
 constexpr int kH = 480;
-
-class Record : public Helixor::PlayerNeighbours {
-public:
-    explicit Record(PlayerBase& p) : player(p) {}
-    Player_Helixor* GameRecord() override { return &player.Games().Helixor(); }
-    PlayerBase& player;
-};
 
 class HudRender : public RenderTest {
 protected:
@@ -140,7 +135,7 @@ protected:
     engine::RenderTexture* target = nullptr;
 
 private:
-    Record record_{player};
+    RecordOfPlayer record_{player};
     engine::Handle<engine::GameObject> driverObject_;
     engine::Handle<engine::GameObject> panelsObject_;
     std::function<bool()> savedGameInitialized_;

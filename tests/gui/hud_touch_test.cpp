@@ -4,12 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen_resizer.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "gui/input/android_native_input.h"
-#include "gui/input/inputs.h"
-#include "gui/input/lumo_touch_module.h"
 #include "gui/input/ui_touch_helixor.h"
 #include "hud_fixture.h"
 #include "touch_ring_fixture.h"
@@ -23,22 +18,12 @@ constexpr int kHeight = 960;
 class HudTouch : public HudTest {
 protected:
     void BeforeBuild() override {
-        savedWidth_ = engine::Screen::width();
-        savedHeight_ = engine::Screen::height();
-        engine::Screen::SetSize(kWidth, kHeight);
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
-        QORCore::QORInput::AndroidNativeInput::UsePlugin(&ring);
-        systemObject_ = engine::GameObject::Create("EventSystem");
-        systemObject_->AddComponent<engine::EventSystem>().pixelDragThreshold =
-            QORCore::ScreenResizer::FingerPixelSize();
-        systemObject_->AddComponent<QORCore::QORInput::LumoTouchModule>();
+        screen_.Install(ring, kWidth, kHeight);
+        systemObject_ = MakeTouchEventSystem(QORCore::ScreenResizer::FingerPixelSize());
     }
     void TearDown() override {
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
         HudTest::TearDown();
-        engine::Screen::SetSize(savedWidth_, savedHeight_);
+        screen_.Restore();
     }
     // The centre of a named object's rect, in pixels from the bottom-left.
     engine::Vector2 CentreOf(const std::string& name) {
@@ -63,9 +48,8 @@ protected:
     ScriptedRing ring;
 
 private:
+    RingOnScreen screen_;
     engine::Handle<engine::GameObject> systemObject_;
-    int savedWidth_ = 0;
-    int savedHeight_ = 0;
 };
 
 TEST_F(HudTouch, ATapAtTheRushButtonsCentreStartsARush) {

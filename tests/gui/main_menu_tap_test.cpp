@@ -4,15 +4,10 @@
 #include <array>
 
 #include "engine/math/vector3.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/level/level_setups.h"
-#include "gui/input/android_native_input.h"
-#include "gui/input/inputs.h"
-#include "gui/input/lumo_touch_module.h"
 #include "main_menu_fixture.h"
 #include "tests/engine/ui_test_scene.h"
 #include "touch_ring_fixture.h"
@@ -27,28 +22,18 @@ protected:
 
     void SetUp() override {
         MainMenuTest::SetUp();
-        savedWidth_ = engine::Screen::width();
-        savedHeight_ = engine::Screen::height();
-        engine::Screen::SetSize(kWidth, kHeight);
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
-        QORCore::QORInput::AndroidNativeInput::UsePlugin(&ring);
+        screen_.Install(ring, kWidth, kHeight);
         camera = &ui_test::MakeGuiCamera();
         QORPersistent::GameRuntimeSetup::guiCamera(camera);
-        auto system = engine::GameObject::Create("EventSystem");
-        system->AddComponent<engine::EventSystem>();
-        system->AddComponent<QORCore::QORInput::LumoTouchModule>();
-        system_ = system;
+        system_ = MakeTouchEventSystem();
         BuildScreens();
         ShowMenu();
         Frames(40);  // the buttons fade in and take taps
     }
     void TearDown() override {
         QORPersistent::GameRuntimeSetup::guiCamera(nullptr);
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
         MainMenuTest::TearDown();
-        engine::Screen::SetSize(savedWidth_, savedHeight_);
+        screen_.Restore();
     }
     // The pixel at the centre of a button, from the bottom-left.
     engine::Vector2 CentreOf(const std::string& name) {
@@ -74,8 +59,7 @@ protected:
     engine::Camera* camera = nullptr;
 
 private:
-    int savedWidth_ = 0;
-    int savedHeight_ = 0;
+    RingOnScreen screen_;
     engine::Handle<engine::GameObject> system_;
 };
 

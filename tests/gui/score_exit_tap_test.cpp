@@ -27,6 +27,7 @@
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/gui_score.h"
 #include "gui/screens/score_layout.h"
+#include "record_of_player.h"
 #include "tests/engine/input_shell.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/player_test_support.h"
@@ -46,15 +47,6 @@ struct PanelTicker : engine::Component {
         const float dt = static_cast<float>(engine::Time::deltaTime());
         PanelManager::DoUpdateTick4AllPanels(dt, dt);
     }
-};
-
-class RecordOf : public Helixor::PlayerNeighbours {
-public:
-    explicit RecordOf(QORPersistent::PlayerDataPersistent::PlayerBase& p) : player(p) {}
-    QORPersistent::PlayerDataPersistent::Player_Helixor* GameRecord() override {
-        return &player.Games().Helixor();
-    }
-    QORPersistent::PlayerDataPersistent::PlayerBase& player;
 };
 
 engine::RectTransform* FindRect(engine::Transform& at, const std::string& name) {
@@ -92,7 +84,7 @@ protected:
     }
 
     QORPersistent::PlayerDataPersistent::PlayerBase player;
-    RecordOf recordOf{player};
+    RecordOfPlayer recordOf{player};
     std::unique_ptr<Helixor::player_test::Rig> rig;
     std::unique_ptr<Helixor::GameManager> gm;
 };

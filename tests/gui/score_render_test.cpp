@@ -21,6 +21,7 @@
 #include "gui/panels/gui_base.h"
 #include "gui/screens/gui_score.h"
 #include "gui/screens/score_layout.h"
+#include "record_of_player.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/player_test_support.h"
 #include "tests/support/render_fixture.h"
@@ -42,15 +43,6 @@ struct ScreenTicker : engine::Component {
     void LateUpdate() override {
         if (screen != nullptr) screen->OnUpdateTick(1.0f / 60.0f);
     }
-};
-
-class RecordOf : public Helixor::PlayerNeighbours {
-public:
-    explicit RecordOf(QORPersistent::PlayerDataPersistent::PlayerBase& p) : player(p) {}
-    QORPersistent::PlayerDataPersistent::Player_Helixor* GameRecord() override {
-        return &player.Games().Helixor();
-    }
-    QORPersistent::PlayerDataPersistent::PlayerBase& player;
 };
 
 class ScoreRender : public RenderTest {
@@ -111,7 +103,7 @@ protected:
     }
 
     QORPersistent::PlayerDataPersistent::PlayerBase player;
-    RecordOf recordOf{player};
+    RecordOfPlayer recordOf{player};
     std::unique_ptr<Helixor::player_test::Rig> rig;
     std::unique_ptr<Helixor::GameManager> gm;
 };

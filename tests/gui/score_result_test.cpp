@@ -18,6 +18,8 @@
 #include "game/game_manager.h"
 #include "game/player/player_neighbours.h"
 #include "gui/screens/gui_score.h"
+#include "record_of_player.h"
+#include "score_runs.h"
 #include "tests/game/player_test_support.h"
 
 namespace gui_test {
@@ -60,13 +62,6 @@ std::vector<std::string> Ids(std::initializer_list<const char*> names) {
     return ids;
 }
 
-class CraftRecord : public PlayerNeighbours {
-public:
-    explicit CraftRecord(PlayerBase& p) : player(p) {}
-    Player_Helixor* GameRecord() override { return &player.Games().Helixor(); }
-    PlayerBase& player;
-};
-
 class ScoreResult : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,18 +93,7 @@ protected:
     Player_Helixor::LevelData level(const std::string& name) { return record().GetPersistentLevelData(name); }
     // A stage run of `stage` starting from a record with `maxCleared` and the given stored star masks.
     void PlayStage(int stage, int maxCleared, const std::vector<int>& storedMasks, int runStarMask) {
-        record().LastPlayedLevelRefName("level_stage");
-        Player_Helixor::LevelData data = level("level_stage");
-        data.CurSelectedStageNum(stage);
-        data.MaxStageFix(maxCleared);
-        for (std::size_t s = 0; s < storedMasks.size(); ++s)
-            for (int star = 0; star < 3; ++star)
-                if ((storedMasks[s] >> star & 1) != 0)
-                    data.SetStarMask4Stage(static_cast<int>(s), star, true);
-        record().SetPersistentLevelData("level_stage", data);
-        gm->lastGameStartingSettings.usedStage = stage;
-        gm->SummedScores = {};
-        gm->SummedScores.starMask = runStarMask;
+        SetUpStageRun(record(), *gm, stage, maxCleared, storedMasks, runStarMask);
         GUI_Score::ResetResult();
     }
     void PlayEndless(int coinScore) {
@@ -120,7 +104,7 @@ protected:
     }
 
     PlayerBase player;
-    CraftRecord craftRecord{player};
+    RecordOfPlayer craftRecord{player};
     NotingGamesService service;
     std::unique_ptr<player_test::Rig> rig;
     std::unique_ptr<GameManager> gm;

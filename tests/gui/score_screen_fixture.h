@@ -14,23 +14,17 @@
 #include "game/player/player_neighbours.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/screens/gui_score.h"
+#include "gui/screens/layout_parts.h"
 #include "gui/screens/score_layout.h"
 #include "panel_fixture.h"
+#include "record_of_player.h"
+#include "score_runs.h"
 #include "tests/game/player_test_support.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/animators/ui_flash_zoomer.h"
 #include "uikit/text/text.h"
 
 namespace gui_test {
-
-class ScoreRecord : public Helixor::PlayerNeighbours {
-public:
-    explicit ScoreRecord(QORPersistent::PlayerDataPersistent::PlayerBase& p) : player(p) {}
-    QORPersistent::PlayerDataPersistent::Player_Helixor* GameRecord() override {
-        return &player.Games().Helixor();
-    }
-    QORPersistent::PlayerDataPersistent::PlayerBase& player;
-};
 
 class ScoreScreenTest : public PanelTest {
 protected:
@@ -71,18 +65,7 @@ protected:
 
     // A stage run of `stage` from a record with `maxCleared` cleared and the stored star masks.
     void PlayStage(int stage, int maxCleared, const std::vector<int>& storedMasks, int runStarMask) {
-        record().LastPlayedLevelRefName("level_stage");
-        LevelData data = level("level_stage");
-        data.CurSelectedStageNum(stage);
-        data.MaxStageFix(maxCleared);
-        for (std::size_t s = 0; s < storedMasks.size(); ++s)
-            for (int star = 0; star < 3; ++star)
-                if ((storedMasks[s] >> star & 1) != 0)
-                    data.SetStarMask4Stage(static_cast<int>(s), star, true);
-        record().SetPersistentLevelData("level_stage", data);
-        gm->lastGameStartingSettings.usedStage = stage;
-        gm->SummedScores = {};
-        gm->SummedScores.starMask = runStarMask;
+        SetUpStageRun(record(), *gm, stage, maxCleared, storedMasks, runStarMask);
     }
     // An endless run scoring `coinScore` with `coins` coins, over a stored hi-score.
     void PlayEndless(int coinScore, int coins, int storedHiScore) {
@@ -109,19 +92,11 @@ protected:
     }
     // The object of a button, found by name under the screen.
     engine::GameObject* ButtonObject(const std::string& name) const {
-        return FindUnder(screenObject->transform(), name);
-    }
-    static engine::GameObject* FindUnder(engine::Transform& at, const std::string& name) {
-        for (int i = 0; i < at.childCount(); ++i) {
-            engine::Transform* child = at.GetChild(i);
-            if (child->gameObject().name() == name) return &child->gameObject();
-            if (engine::GameObject* found = FindUnder(*child, name)) return found;
-        }
-        return nullptr;
+        return Helixor::ScreenParts::FindUnder(*screenObject, name);
     }
 
     QORPersistent::PlayerDataPersistent::PlayerBase player;
-    ScoreRecord craftRecord{player};
+    RecordOfPlayer craftRecord{player};
     std::unique_ptr<Helixor::player_test::Rig> rig;
     std::unique_ptr<Helixor::GameManager> gm;
     engine::Handle<engine::GameObject> sceneRoot;

@@ -2,19 +2,24 @@
 // A scripted touch plugin for the decoder's tests: the ring is written here entry by entry from the
 // four-array layout alone (type in the high byte, pointer in the low byte; x in the high and y in the
 // low 16 bits, quarter pixels, y from the top), never through the engine's writer. A fixture installs
-// it on a screen 1280 x 720 and puts the decoder and the touch sampling back afterwards.
+// it on a screen 1280 x 720 and puts the decoder and the touch sampling back afterwards; screen tests
+// install it the same way (RingOnScreen) under an event system with the game's touch module.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/screen.h"
 #include "engine/platform/touch_ring.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
+#include "engine/ui/events/event_system.h"
 #include "gui/input/android_native_input.h"
 #include "gui/input/inputs.h"
+#include "gui/input/lumo_touch_module.h"
 
 namespace gui_test {
 
@@ -80,26 +85,51 @@ public:
     int fetches = 0;
 };
 
+// A scripted ring as the decoder's plugin on a screen of the given size, with the decoder and the touch
+// sampling fresh; Restore() puts them and the screen size back.
+class RingOnScreen {
+public:
+    void Install(ScriptedRing& ring, int width, int height) {
+        savedWidth_ = engine::Screen::width();
+        savedHeight_ = engine::Screen::height();
+        engine::Screen::SetSize(width, height);
+        QORCore::QORInput::AndroidNativeInput::Reset();
+        QORCore::QORInput::Inputs::Reset();
+        QORCore::QORInput::AndroidNativeInput::UsePlugin(&ring);
+    }
+    void Restore() {
+        QORCore::QORInput::AndroidNativeInput::Reset();
+        QORCore::QORInput::Inputs::Reset();
+        engine::Screen::SetSize(savedWidth_, savedHeight_);
+    }
+
+private:
+    int savedWidth_ = 0;
+    int savedHeight_ = 0;
+};
+
+// The event system with the game's touch module, as the shell sets it up (a drag threshold when given).
+inline engine::Handle<engine::GameObject> MakeTouchEventSystem(std::optional<int> dragThreshold = {}) {
+    engine::Handle<engine::GameObject> object = engine::GameObject::Create("EventSystem");
+    auto& system = object->AddComponent<engine::EventSystem>();
+    if (dragThreshold) system.pixelDragThreshold = *dragThreshold;
+    object->AddComponent<QORCore::QORInput::LumoTouchModule>();
+    return object;
+}
+
 class TouchRingTest : public ::testing::Test {
 protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
     void SetUp() override {
-        savedWidth_ = engine::Screen::width();
-        savedHeight_ = engine::Screen::height();
-        engine::Screen::SetSize(kWidth, kHeight);
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
-        QORCore::QORInput::AndroidNativeInput::UsePlugin(&plugin);
+        screen_.Install(plugin, kWidth, kHeight);
         engine::Log::ResetOnce();
         previousSink_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel,
                                                     std::string_view line) { logLines.emplace_back(line); });
     }
     void TearDown() override {
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
-        engine::Screen::SetSize(savedWidth_, savedHeight_);
+        screen_.Restore();
         engine::Log::SetSink(std::move(previousSink_));
     }
     // Initialised, enabled and fetched once.
@@ -121,8 +151,7 @@ protected:
     std::vector<std::string> logLines;
 
 private:
-    int savedWidth_ = 0;
-    int savedHeight_ = 0;
+    RingOnScreen screen_;
     engine::Log::Sink previousSink_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// EffectPowerLink: puts a UI mesh effect that is not a shape effect (an extruded label) behind the
-// interface a fade animator drives, so the HUD's labels fade, pulse and dim with the animator of the
-// element they belong to. It sits on the effect's object and lives as long as it. Main thread only.
+// EffectPowerLink: puts a UI mesh effect that is not a shape effect (an extruded label, a glowing
+// image) behind the interface a fade animator drives, so such an element fades, pulses and dims with
+// the animator of the element it belongs to, on any screen. It sits on the effect's object and lives
+// as long as it. Main thread only.
 #include "engine/scene/component.h"
 #include "uikit/animators/ui_effect_power.h"
 

@@ -1,4 +1,4 @@
-#include "gui/hud/effect_power_link.h"
+#include "gui/screens/effect_power_link.h"
 
 #include "engine/render/mesh_backend.h"
 #include "engine/scene/game_object.h"

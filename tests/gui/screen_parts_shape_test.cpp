@@ -1,0 +1,94 @@
+// A screen's shape under a fade animator: one material copy of its own (its effect's, taken from the
+// copies of its blending's registered material), lit at its share of the animator's power, and kept
+// on that copy, dark, once its materials were released and it is not lit again.
+#include <gtest/gtest.h>
+
+#include "engine/render/recording_mesh.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "gui/screens/layout_parts.h"
+#include "helpers/engine/engine_material_recycler.h"
+#include "helpers/engine/extensions_materials.h"
+#include "uikit/animators/ui_fade_animator.h"
+#include "uikit/effects/ui_materials.h"
+#include "uikit/shapes/ui_shape_solid.h"
+
+namespace {
+
+using QORHelpers::EngineMaterialRecycler;
+using QORUI::Components::UIFadeAnimator;
+using QORUI::Components::UIShapeSolid;
+
+class ScreenPartsShapeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Instance().Reset();
+        previous_ = engine::MeshBackend::Current();
+        engine::MeshBackend::SetCurrent(&backend);
+        registered = backend.CloneMaterial(nullptr);
+        QORUI::UIMaterials::Install([this](QORUI::LumoMaterialType) { return registered; }, nullptr);
+        root = engine::GameObject::CreateWith<engine::RectTransform>("Element");
+        animator = &root->AddComponent<UIFadeAnimator>();
+    }
+    void TearDown() override {
+        engine::World::Instance().Reset();
+        QORUI::UIMaterials::ResetForTests();
+        EngineMaterialRecycler::ResetForTests();
+        engine::MeshBackend::SetCurrent(previous_);
+    }
+    UIShapeSolid& Shape(const std::string& name) {
+        return Helixor::ScreenParts::AddShape(*animator, name, root->transform(), "icon_coin", {0.0f, 0.0f},
+                                              {50.0f, 50.0f}, QORHelpers::ColorSet::Aqua);
+    }
+    static float PowerOf(const UIShapeSolid& shape) { return shape.material()->GetFloat("_Power"); }
+
+    engine::RecordingMeshBackend backend;
+    engine::Material* registered = nullptr;
+    engine::Handle<engine::GameObject> root;
+    UIFadeAnimator* animator = nullptr;
+
+private:
+    engine::MeshBackend* previous_ = nullptr;
+};
+
+TEST_F(ScreenPartsShapeTest, EachShapeDrawsWithOneCopyOfItsBlendingsMaterial) {
+    UIShapeSolid& a = Shape("A");
+    UIShapeSolid& b = Shape("B");
+    animator->ForceSetPower(1.0f);
+    engine::Material* drawn = a.material();
+    ASSERT_FALSE(QORHelpers::ExtensionsMaterials::isDefault(drawn));
+    EXPECT_NE(drawn, registered);
+    EXPECT_NE(drawn, b.material());
+    EXPECT_TRUE(EngineMaterialRecycler::IsHandedOut(*drawn));
+
+    // Released, the copy the shape drew with is the registered material's next copy: it was taken
+    // from the registered material itself, not made over another copy.
+    a.gameObject().GetComponent<Helixor::ShapePowerLink>()->forceFreeMaterials();
+    EXPECT_EQ(EngineMaterialRecycler::FreeCount(*registered), 1);
+    EXPECT_EQ(EngineMaterialRecycler::getUniqueEngineMaterial(registered), drawn);
+}
+
+TEST_F(ScreenPartsShapeTest, AShapeLightsAtItsShareOfThePower) {
+    UIShapeSolid& icon = Shape("Icon");
+    UIShapeSolid& plate = Shape("Plate");
+    plate.gameObject().GetComponent<Helixor::ShapePowerLink>()->powerScale = 0.25f;
+    animator->ForceSetPower(0.8f);
+    EXPECT_FLOAT_EQ(PowerOf(icon), 0.8f);
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.2f);
+}
+
+// As a fade animator starts after its shape was set up dark: the effects are released, then set to
+// power 0 again.
+TEST_F(ScreenPartsShapeTest, AReleasedShapeSetDarkDrawsDarkOnItsOwnMaterial) {
+    UIShapeSolid& shape = Shape("Shape");
+    auto* link = shape.gameObject().GetComponent<Helixor::ShapePowerLink>();
+    link->updateShaderValues();
+    link->forceFreeMaterials();
+    link->SetCurVisualPower(0.0f);
+    ASSERT_FALSE(QORHelpers::ExtensionsMaterials::isDefault(shape.material()));
+    EXPECT_NE(shape.material(), registered);
+    EXPECT_FLOAT_EQ(PowerOf(shape), 0.0f);
+}
+
+}  // namespace
