@@ -182,7 +182,6 @@ void GLMesh::SetUV(int channel, std::span<const T> uvs, int components) {
     if (newComponents != uv.components) layoutDirty_ = true;
     uv.components = newComponents;
     uv.values.clear();
-    const std::size_t floats = uvs.size() * static_cast<std::size_t>(components);
     if (uvs.size() <= kSmallMeshRoom &&
         uv.values.capacity() < kSmallMeshRoom * static_cast<std::size_t>(components))
         uv.values.reserve(kSmallMeshRoom * static_cast<std::size_t>(components));
