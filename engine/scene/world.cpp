@@ -577,13 +577,30 @@ Scene& World::CreateScene(std::string name, int buildIndex) {
 void World::UnloadSceneNow(Scene& scene) {
     if (&scene == persistent_.get()) return;
     scene.unloading_ = true;
-    // Roots are destroyed from a copy: each destroy edits the root list.
-    auto& roots = ScratchList();
-    roots = scene.roots_;
-    for (GameObject* root : roots) {
-        if (!root->destroyed()) DestroyObjectNow(*root);
+    // Roots are destroyed from a copy: each destroy edits the root list. A destroy handler may detach
+    // children or make objects in this scene; they become its roots and go in the next pass. What is
+    // still there after a few passes is left without a scene rather than pointing at a freed one.
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        bool destroyedAny = false;
+        auto& roots = ScratchList();
+        roots = scene.roots_;
+        for (GameObject* root : roots) {
+            if (root->destroyed()) continue;
+            DestroyObjectNow(*root);
+            destroyedAny = true;
+        }
+        ReleaseScratchList();
+        if (!destroyedAny) break;
     }
-    ReleaseScratchList();
+    for (GameObject* left : scene.roots_) {
+        if (!left->destroyed()) {
+            Log::Error(LogChannel::Engine,
+                       "World: '" + left->name() + "' kept being made while its scene unloaded");
+        }
+        left->scene_ = nullptr;
+    }
+    scene.roots_.clear();
     scene.loaded_ = false;
     auto at = std::find_if(scenes_.begin(), scenes_.end(),
                            [&](const std::unique_ptr<Scene>& held) { return held.get() == &scene; });

@@ -140,3 +140,29 @@ TEST_F(SceneLoadingTest, LoadByBuildIndexUsesRegistrationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Makes an object as it is destroyed (as a part that hands a replacement back to its scene does).
+class MakeObjectOnDestroy : public engine::Component {
+public:
+    void OnDestroy() override { engine::GameObject::Create("made_on_destroy"); }
+};
+
+TEST_F(SceneLoadingTest, AnObjectMadeWhileItsSceneUnloadsGoesWithItAndNothingPointsAtTheFreedScene) {
+    SceneManager::Register("A", [](engine::Scene&) {
+        engine::GameObject::Create("maker")->AddComponent<MakeObjectOnDestroy>();
+    });
+    SceneManager::Register("B", [](engine::Scene&) { engine::GameObject::Create("b_object"); });
+    ASSERT_TRUE(SceneManager::LoadScene("A"));
+    Frames(1);
+    ASSERT_TRUE(SceneManager::LoadScene("B"));
+    Frames(1);
+    EXPECT_EQ(world().Find("maker"), nullptr);
+    EXPECT_EQ(world().Find("made_on_destroy"), nullptr) << "made in the unloading scene, it goes with it";
+    EXPECT_NE(world().Find("b_object"), nullptr);
+    // The sanitizers see a use of the freed scene here if the object had been left pointing at it.
+    world().Reset();
+}
+
+}  // namespace
