@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/canvas_update_registry.h"
-
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/ui/canvas.h"
@@ -94,11 +92,6 @@ void GUI_Base::ForceHide() {
 void GUI_Base::InitialForceEnable() {
     gameObject().SetActive(true);
     if (mainFlipper != nullptr) mainFlipper->InitialForceEnable_R();
-    // While everything is enabled the graphics build their meshes once, so a screen's first showing
-    // (the HUD's comes with a run's first frame) finds them made.
-    if (!engine::CanvasUpdateRegistry::IsRebuildingLayout() &&
-        !engine::CanvasUpdateRegistry::IsRebuildingGraphics())
-        engine::CanvasUpdateRegistry::PerformUpdate();
     ForceHide();
 }
 

@@ -27,7 +27,7 @@
 #include "gui/panels/panel_manager.h"
 #include "maths/geometry/view_services.h"
 #include "scenes/play_neighbours.h"
-#include "tests/app/startup_chain_fixture.h"
+#include "tests/app/program_play_fixture.h"
 #include "tools/demo/screen_taps.h"
 
 namespace helixor::testing {
@@ -35,41 +35,9 @@ namespace {
 
 using Helixor::Logic;
 using helixor_demo::ScreenTaps;
-using QORCore::Panels::PanelManager;
 
-class FirstPlayable : public StartupChainFixture {
+class FirstPlayable : public ProgramPlayFixture {
 protected:
-    void SetUp() override {
-        StartupChainFixture::SetUp();
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
-        engine::Input::Reset();
-        engine::DesktopTouchRing::Reset();
-        QORCore::QORInput::InputSetup::Install();
-        helixor_scenes::PlayNeighbours::Install();
-    }
-    void TearDown() override {
-        Helixor::PlayerNeighbours::Install(nullptr);
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
-        engine::Input::Reset();
-        engine::DesktopTouchRing::Reset();
-        QORCore::QORInput::InputSetup::Uninstall();
-        StartupChainFixture::TearDown();
-        PanelManager::ResetForTests();
-        Helixor::GUI_Base::ResetForTests();
-        QORCore::QORInput::LumoTouchModule::ResetForTests();
-    }
-    // Frames with the shell's input phase, as the program runs it: the scripted events were handed to
-    // the input and the touch ring when made; the frame builds its touch list and steps the ring.
-    void InputFrames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::Input::EndFrame();
-            engine::DesktopTouchRing::Step();
-            Frames(1);
-            engine::Input::BeginFrame();
-        }
-    }
     void ToMenu() {
         RunChain();
         ASSERT_EQ(Logic::CurrentName(), Logic::LogicName_Mainmenu);
@@ -89,23 +57,6 @@ protected:
     static engine::Vector2 At(float xShare) {
         return {xShare * static_cast<float>(engine::Screen::width()),
                 0.5f * static_cast<float>(engine::Screen::height())};
-    }
-    // Until the panel is shown and the button is on screen (its animator has faded it in).
-    bool UntilButtonShows(const std::string& panel, const char* button, int maxFrames = 600) {
-        for (int f = 0; f < maxFrames; ++f) {
-            if (PanelManager::IsShowingPanel(panel) && !PanelManager::IsTransitioning() &&
-                ScreenTaps::IsOnScreen(button))
-                return true;
-            InputFrames(1);
-        }
-        return false;
-    }
-    // A finger on the button's centre for two frames, then lifted.
-    void Tap(const char* button) {
-        ASSERT_TRUE(ScreenTaps::Press(button, 1)) << button;
-        InputFrames(2);
-        ScreenTaps::Release(1);
-        InputFrames(1);
     }
     void StartFromMenu(const char* button) {
         ASSERT_TRUE(UntilButtonShows(PanelManager::common_MainMenu, button));

@@ -25,7 +25,7 @@
 #include "render/render_hooks.h"
 #include "render/ui_material_install.h"
 #include "scenes/play_neighbours.h"
-#include "tests/app/startup_chain_fixture.h"
+#include "tests/app/program_play_fixture.h"
 #include "tests/support/allocation_counter.h"
 #include "tools/demo/screen_taps.h"
 
@@ -33,18 +33,11 @@ namespace helixor::testing {
 namespace {
 
 using Helixor::Logic;
-using QORCore::Panels::PanelManager;
 
-class SteadyRush : public StartupChainFixture {
+class SteadyRush : public ProgramPlayFixture {
 protected:
     void SetUp() override {
-        StartupChainFixture::SetUp();
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
-        engine::Input::Reset();
-        engine::DesktopTouchRing::Reset();
-        QORCore::QORInput::InputSetup::Install();
-        helixor_scenes::PlayNeighbours::Install();
+        ProgramPlayFixture::SetUp();
         // Drawn as the program draws (small): the meshes, materials and the driver's first draws count.
         engine::GraphicsSettings settings;
         settings.width = 108;
@@ -57,27 +50,9 @@ protected:
         // The tunnel goes while its rim groups' renderers are still there (the base tear-down resets the
         // scenes first).
         Helixor::TunnelManager::StopTheTunnelSystem();
-        Helixor::PlayerNeighbours::Install(nullptr);
-        QORCore::QORInput::AndroidNativeInput::Reset();
-        QORCore::QORInput::Inputs::Reset();
-        engine::Input::Reset();
-        engine::DesktopTouchRing::Reset();
-        QORCore::QORInput::InputSetup::Uninstall();
-        StartupChainFixture::TearDown();
-        PanelManager::ResetForTests();
-        Helixor::GUI_Base::ResetForTests();
-        QORCore::QORInput::LumoTouchModule::ResetForTests();
+        ProgramPlayFixture::TearDown();
         QORRendering::RenderHooks::Uninstall();
         if (drawing) engine::GraphicsDevice::Stop();
-    }
-    // A frame with the shell's input phase, as the program runs it (with a window, the scripted events
-    // wait in SDL's queue).
-    void InputFrame() {
-        engine::Application::PumpEvents();
-        engine::Input::EndFrame();
-        engine::DesktopTouchRing::Step();
-        Frames(1);
-        engine::Input::BeginFrame();
     }
     bool drawing = false;
     static bool Flying() {
@@ -91,19 +66,10 @@ TEST_F(SteadyRush, AFlownRunAllocatesNothingAfterTheHudsFirstShowing) {
     ASSERT_TRUE(drawing);
     RunChain();
     ASSERT_EQ(Logic::CurrentName(), Logic::LogicName_Mainmenu);
-    // The menu's rush button, tapped once the menu shows it.
+    ASSERT_TRUE(UntilButtonShows(PanelManager::common_MainMenu, "Button_StartGame_Rush"));
+    Tap("Button_StartGame_Rush");
     int waited = 0;
-    while (!(PanelManager::IsShowingPanel(PanelManager::common_MainMenu) &&
-             !PanelManager::IsTransitioning() &&
-             helixor_demo::ScreenTaps::IsOnScreen("Button_StartGame_Rush")) &&
-           waited++ < 600)
-        InputFrame();
-    ASSERT_TRUE(helixor_demo::ScreenTaps::Press("Button_StartGame_Rush", 1));
-    InputFrame();
-    InputFrame();
-    helixor_demo::ScreenTaps::Release(1);
-    waited = 0;
-    while (!Flying() && waited++ < 1200) InputFrame();
+    while (!Flying() && waited++ < 1200) InputFrames(1);
     ASSERT_TRUE(Flying());
     const int copiesBefore = Helixor::ObjectMeshPool::CopiesMade();
     helixor::testing::AllocationScope allocations;
@@ -114,7 +80,7 @@ TEST_F(SteadyRush, AFlownRunAllocatesNothingAfterTheHudsFirstShowing) {
     // Whole frames only: the frame in which the run ends switches logics and is not flown.
     while (flown < 3600) {
         const std::uint64_t before = allocations.Count();
-        InputFrame();
+        InputFrames(1);
         if (!Flying()) break;
         // The first run's first two frames show the HUD for the first time: its labels are laid out at
         // their pixel sizes then, readying the characters numbers are written with at each size once.

@@ -1,0 +1,81 @@
+#pragma once
+// The program's own scenes played through the ordinary input road: the touch module installed, the
+// craft's neighbours, frames with the shell's input phase, and scripted taps on the screens' buttons
+// by name. Tests that draw start their graphics device after SetUp.
+#include <string>
+
+#include "engine/platform/application.h"
+#include "engine/platform/desktop_touch_ring.h"
+#include "engine/platform/input.h"
+#include "game/player/player_neighbours.h"
+#include "gui/input/android_native_input.h"
+#include "gui/input/input_setup.h"
+#include "gui/input/inputs.h"
+#include "gui/input/lumo_touch_module.h"
+#include "gui/panels/gui_base.h"
+#include "gui/panels/panel_manager.h"
+#include "scenes/play_neighbours.h"
+#include "tests/app/startup_chain_fixture.h"
+#include "tools/demo/screen_taps.h"
+
+namespace helixor::testing {
+
+class ProgramPlayFixture : public StartupChainFixture {
+protected:
+    using PanelManager = QORCore::Panels::PanelManager;
+
+    void SetUp() override {
+        StartupChainFixture::SetUp();
+        ResetInput();
+        QORCore::QORInput::InputSetup::Install();
+        helixor_scenes::PlayNeighbours::Install();
+    }
+    void TearDown() override {
+        Helixor::PlayerNeighbours::Install(nullptr);
+        ResetInput();
+        QORCore::QORInput::InputSetup::Uninstall();
+        StartupChainFixture::TearDown();
+        PanelManager::ResetForTests();
+        Helixor::GUI_Base::ResetForTests();
+        QORCore::QORInput::LumoTouchModule::ResetForTests();
+    }
+    // Frames with the shell's input phase, as the program runs it: the events waiting in SDL's queue
+    // (where scripted input goes while a window is up) are handed over, the frame builds its touch list
+    // and steps the ring.
+    void InputFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::Application::PumpEvents();
+            engine::Input::EndFrame();
+            engine::DesktopTouchRing::Step();
+            Frames(1);
+            engine::Input::BeginFrame();
+        }
+    }
+    // Until the panel is shown and the button is on screen (its animator has faded it in).
+    bool UntilButtonShows(const std::string& panel, const char* button, int maxFrames = 600) {
+        for (int f = 0; f < maxFrames; ++f) {
+            if (PanelManager::IsShowingPanel(panel) && !PanelManager::IsTransitioning() &&
+                helixor_demo::ScreenTaps::IsOnScreen(button))
+                return true;
+            InputFrames(1);
+        }
+        return false;
+    }
+    // A finger on the button's centre for two frames, then lifted.
+    void Tap(const char* button) {
+        ASSERT_TRUE(helixor_demo::ScreenTaps::Press(button, 1)) << button;
+        InputFrames(2);
+        helixor_demo::ScreenTaps::Release(1);
+        InputFrames(1);
+    }
+
+private:
+    static void ResetInput() {
+        QORCore::QORInput::AndroidNativeInput::Reset();
+        QORCore::QORInput::Inputs::Reset();
+        engine::Input::Reset();
+        engine::DesktopTouchRing::Reset();
+    }
+};
+
+}  // namespace helixor::testing
