@@ -38,6 +38,7 @@
 #include "render/render_manager.h"
 #include "render/rim_setup.h"
 #include "render/texture_generator.h"
+#include "render/skybox_creator.h"
 #include "render/tunnel_gfx.h"
 #include "render/visual_setup.h"
 #include "shapes/looptools/edge_points.h"
@@ -136,6 +137,7 @@ void Warmer_Helixor_Meshes::WarmNow(int phase) {
             case 3:
                 if (MeshSetups_Walls::IsInitialized() && MeshSetups_Walls::instance() != nullptr)
                     MeshSetups_Walls::instance()->HeatMeshCache();
+                SkyboxCreator::Warmup();
                 break;
             default:
                 break;

@@ -4,7 +4,11 @@
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "gui/input/lumo_touch_module.h"
 #include "helpers/engine/engine_material_recycler.h"
+#include "render/camera_clear_handler.h"
+#include "render/global_screen_fader.h"
+#include "render/skybox_creator.h"
 #include "render/curve_stores.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_pool.h"
@@ -100,6 +104,10 @@ void ResetRendering() {
     Helixor::RimGroupTransform::ResetForTests();
     Helixor::RimSetups::ResetForTests();
     Helixor::MeshPoolComponent::ResetSingleton();
+    QORRendering::CameraClearHandler::ResetForTests();
+    QORRendering::GlobalScreenFader::ResetForTests();
+    Helixor::SkyboxCreator::ResetForTests();
+    QORCore::QORInput::LumoTouchModule::ResetForTests();
     engine::Resources::ClearRegistry();
     engine::Log::ResetOnce();
 }
