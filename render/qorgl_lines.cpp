@@ -44,7 +44,7 @@ void Lines::Render(const std::vector<engine::Vector4>& samples, float startY, fl
     timeOffset = time;
     color.a = colorAlpha == Alpha::Lit ? 0.9f : 0.4f;
     // Lines draw with the matrices current when their batch ends: what came before goes with the old
-    // ones, these with pixel matrices, and the batch is open again for the caller's End.
+    // ones, the graph's own at once with pixel matrices, before they are restored.
     engine::Lines::End();
     engine::Graphics::PushMatrix();
     engine::Graphics::LoadPixelMatrix();
@@ -54,7 +54,6 @@ void Lines::Render(const std::vector<engine::Vector4>& samples, float startY, fl
         render2(samples, k, startX, a * startY + static_cast<float>(k) * a * ySpacing);
     engine::Lines::End();
     engine::Graphics::PopMatrix();
-    engine::Lines::Begin();
 }
 
 void Lines::render2(const std::vector<engine::Vector4>& samples, int channel, float startX, float startY) {

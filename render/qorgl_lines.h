@@ -4,7 +4,8 @@
 // values and w the sample's time. Between Start and End, Render draws channels 0, 1 and 2 stacked by
 // ySpacing, scaled for a 2550-pixel-high screen (a = screen height / 2550: x 1000a pixels per second,
 // y a x ySCA per unit), in `color` with alpha 0.9 (Lit) or 0.4 (Dim); a channel of fewer than three
-// samples draws nothing, and a channel stops where it reaches x < 10. Only where a tool calls it.
+// samples draws nothing, and a channel stops where it reaches x < 10. Render draws its lines at once, with
+// pixel matrices (End after it has nothing left to draw). Only where a tool calls it.
 // Main thread only.
 #include <vector>
 
