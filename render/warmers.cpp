@@ -41,6 +41,7 @@
 #include "render/skybox_creator.h"
 #include "render/tunnel_gfx.h"
 #include "render/visual_setup.h"
+#include "render/visual_setups.h"
 #include "shapes/looptools/edge_points.h"
 #include "shapes/looptools/edge_strip_info.h"
 #include "shapes/looptools/loop_intersection.h"
@@ -175,6 +176,7 @@ void Warmer_Helixor_Meshes4::doWarming() {
 void Warmer_Helixor_Final::doWarming() {
     QORRendering::TextureGenerator::WarmupRemaining();
     RimSetups::Warmup();
+    VisualSetups::Warmup();
 }
 
 namespace {
