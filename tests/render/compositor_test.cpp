@@ -39,6 +39,10 @@ TEST(CompositorEffects, ABlurOfManyPixelsRunsOnAHalvedImage) {
         EXPECT_FLOAT_EQ(chain[i].effectParameters.x, want[i].x) << i;
         EXPECT_FLOAT_EQ(chain[i].effectParameters.y, want[i].y) << i;
     }
+    const std::vector<Effect> eight = CompositeHelpers::Blur2D(1.0f, 8.0f);  // 8 is already halved
+    ASSERT_EQ(eight.size(), 4u);
+    EXPECT_EQ(eight[0].valueScale(), Vector2(1.0f, 0.5f));
+    EXPECT_FLOAT_EQ(eight[1].valueBlur(), 4.0f);
     const std::vector<Effect> small = CompositeHelpers::Blur2D(5.0f, 7.9f);
     ASSERT_EQ(small.size(), 2u);
     EXPECT_EQ(small[0].effectType, EffectType::BlurVertical);

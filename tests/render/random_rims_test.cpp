@@ -179,6 +179,7 @@ TEST_F(RandomRims, PairsAreWidenedAndFittedIntoTheUnitRange) {
         {{0.55f, 0.5f}, {0.625f, 0.425f}},
         {{1.05f, 0.8f}, {1.0f, 0.75f}},
         {{0.1f, -0.2f}, {0.3f, 0.0f}},
+        {{1.5f, -0.2f}, {1.0f, 0.0f}},  // moved down, then cut at 0
         {{0.9f, 0.85f, 0.1f, 0.05f}, {0.975f, 0.775f, 0.2f, 0.0f}},  // every pair
         {{0.7f, 0.2f, 0.33f}, {0.7f, 0.2f, 0.33f}},  // the odd last value has no partner
     };

@@ -51,6 +51,28 @@ protected:
     engine::Handle<engine::Font> font;
 };
 
+TEST_F(TextGrabber, ACropIsTheAreaInsideAFrameOfHalfTheExtraPixelsASide) {
+    engine::Handle<engine::RenderTexture> white = engine::RenderTexture::Create(32, 32, 0);
+    engine::Handle<engine::GameObject> object = engine::GameObject::Create("painter");
+    engine::Camera& painter = object->AddComponent<engine::Camera>();
+    painter.SetEnabled(false);
+    painter.backgroundColor = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    painter.SetTargetTexture(white.Get());
+    painter.Render();
+    engine::RenderTexture::SetActive(white.Get());
+    engine::Handle<engine::Texture2D> cut = CompositorTextGrabber::crop(engine::Rect(4.0f, 4.0f, 10.5f, 6.0f), 6, 4);
+    engine::RenderTexture::SetActive(nullptr);
+    ASSERT_TRUE(cut);
+    ASSERT_EQ(cut->width(), 16);
+    ASSERT_EQ(cut->height(), 10);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool inside = x >= 3 && x < 13 && y >= 2 && y < 8;
+            EXPECT_EQ(cut->GetPixel32(x, y).r, inside ? 255 : 0) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(TextGrabber, TheGridTakesTheWidthByColumnsAndTheFirstLabelsHeight) {
     CompositorTextGrabber* grabber = CompositorTextGrabber::instanceCreate();
     ASSERT_NE(grabber, nullptr);
