@@ -9,7 +9,8 @@ namespace Helixor {
 void AnimRotateBonus::OnUpdate() {
     const float t = QORCore::Tick::deltaTimeUnscaled() * 10.0f;
     engine::Transform& me = transform();
-    me.SetLocalRotation(me.localRotation() * engine::Quaternion::Euler(angles.x * t, angles.y * t, angles.z * t));
+    me.SetLocalRotation(me.localRotation() *
+                        engine::Quaternion::Euler(angles.x * t, angles.y * t, angles.z * t));
 }
 
 }  // namespace Helixor

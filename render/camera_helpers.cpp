@@ -46,7 +46,8 @@ void CameraEventListener::unsubscribe() {
 }
 
 void CameraEventListener::moment(const std::function<void()>& callback) {
-    if (auto* material = dynamic_cast<engine::GLMaterial*>(lineMat.Get())) engine::Graphics::SetPass(*material);
+    if (auto* material = dynamic_cast<engine::GLMaterial*>(lineMat.Get()))
+        engine::Graphics::SetPass(*material);
     if (callback) callback();
 }
 
@@ -72,7 +73,8 @@ void ClearScreenOnOrientationEvent::OnEnable() {
     auto& list = listening();
     if (list.empty()) QORCore::ScreenResizer::AddListener(&ClearScreenOnOrientationEvent::screenResized);
     list.push_back(this);
-    QORCore::QORThreading2::ExecutionOrderPre::AddFocusListener(this, [this](bool focus) { onFocusLost(focus); });
+    QORCore::QORThreading2::ExecutionOrderPre::AddFocusListener(this,
+                                                                [this](bool focus) { onFocusLost(focus); });
 }
 
 void ClearScreenOnOrientationEvent::OnDisable() {
@@ -94,10 +96,10 @@ void ClearScreenOnOrientationEvent::OnScreenResized(int, int, QORCore::ScreenRes
     camera->clearFlags = clearType;
     camera->backgroundColor = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
     // The restore holds the camera and the mode, not this component: it also runs after a disable.
-    QORCore::QORThreadingRx::InvokeFrameDelayed(
-        framesToClear, [camera = _thisCamera, mode = returnToClearType] {
-            if (Camera* c = camera.Get()) c->clearFlags = mode;
-        });
+    QORCore::QORThreadingRx::InvokeFrameDelayed(framesToClear,
+                                                [camera = _thisCamera, mode = returnToClearType] {
+                                                    if (Camera* c = camera.Get()) c->clearFlags = mode;
+                                                });
 }
 
 void ClearScreenOnOrientationEvent::onFocusLost(bool focus) {

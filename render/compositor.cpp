@@ -28,8 +28,9 @@ void Pass::Render() {
     engine::Texture* images[3] = {nullptr, nullptr, nullptr};
     const std::size_t count = inputs.size() < 3 ? inputs.size() : 3;
     if (inputs.size() > 3)
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 "compositor: pass '" + passName + "' has more than three inputs; the first three are read");
+        engine::Log::WarningOnce(
+            engine::LogChannel::Render,
+            "compositor: pass '" + passName + "' has more than three inputs; the first three are read");
     for (std::size_t i = 0; i < count; ++i) {
         Pass* pass = owner != nullptr ? owner->Find(inputs[i]) : nullptr;
         images[i] = pass != nullptr ? pass->lastRendered() : nullptr;
@@ -41,7 +42,8 @@ void Pass::Render() {
     }
     CompositorRenderer* renderer = CompositorRenderer::instance();
     if (renderer == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Render, "compositor: no CompositorRenderer in the scene");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "compositor: no CompositorRenderer in the scene");
         return;
     }
     if (renderer->Render(rendered, eff, std::span<engine::Texture* const>(images, count))) ++renders;
@@ -51,8 +53,9 @@ void Pass::Render() {
 
 Pass* Composition::add(const std::string& name) {
     if (_passes.count(name) != 0) {
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 "compositor: '" + effectName + "' already has a pass '" + name + "'; the first is kept");
+        engine::Log::WarningOnce(
+            engine::LogChannel::Render,
+            "compositor: '" + effectName + "' already has a pass '" + name + "'; the first is kept");
         return nullptr;
     }
     auto pass = std::make_unique<Pass>();
@@ -126,8 +129,8 @@ std::unique_ptr<Composition> Compositor::CreateEffect(const std::string& name) {
 engine::Handle<engine::Texture2D> Compositor::Render(Composition& composition, const std::string& passName) {
     Pass* pass = composition.Find(passName);
     if (pass == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 "compositor: '" + composition.effectName + "' has no pass '" + passName + "'");
+        engine::Log::WarningOnce(engine::LogChannel::Render, "compositor: '" + composition.effectName +
+                                                                 "' has no pass '" + passName + "'");
         return {};
     }
     pass->Render();

@@ -72,7 +72,9 @@ void CompositeHelpers::effBlurDirection(std::vector<Effect>& list, bool vertical
         r /= 2.0f;
         ++halvings;
     }
-    auto along = [vertical](float v) { return vertical ? engine::Vector2(1.0f, v) : engine::Vector2(v, 1.0f); };
+    auto along = [vertical](float v) {
+        return vertical ? engine::Vector2(1.0f, v) : engine::Vector2(v, 1.0f);
+    };
     for (int i = 0; i < halvings; ++i) {
         Effect scale(EffectType::Scale);
         scale.valueScale(along(0.5f));

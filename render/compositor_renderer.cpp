@@ -22,7 +22,8 @@ const std::vector<std::string>& CompositorEffectStore::effectNamesCache() {
     if (_effectNamesCache.empty()) {
         _effectNamesCache.reserve(32);
         for (int t = 0; t < static_cast<int>(EffectType::Last); ++t)
-            _effectNamesCache.push_back(std::string(effectsBaseName) + EffectTypeName(static_cast<EffectType>(t)));
+            _effectNamesCache.push_back(std::string(effectsBaseName) +
+                                        EffectTypeName(static_cast<EffectType>(t)));
     }
     return _effectNamesCache;
 }
@@ -56,7 +57,8 @@ void CompositorEffectStore::flushAllMaterials() {
 // --- the renderer ---
 
 CompositorRenderer* CompositorRenderer::instance() {
-    if (!_instance) _instance = engine::HandleOf(engine::World::Instance().FindObjectOfType<CompositorRenderer>());
+    if (!_instance)
+        _instance = engine::HandleOf(engine::World::Instance().FindObjectOfType<CompositorRenderer>());
     return _instance.Get();
 }
 
@@ -104,15 +106,17 @@ void CompositorRenderer::CleanRenderTargets() {
 void CompositorRenderer::scaleQuad(int width, int height, Vector2 squeeze) {
     engine::Transform* quad = effectQuad.Get();
     if (quad == nullptr || height <= 0) return;
-    quad->SetLocalScale(engine::Vector3(squeeze.x * static_cast<float>(width) / static_cast<float>(height), squeeze.y, 1.0f));
+    quad->SetLocalScale(
+        engine::Vector3(squeeze.x * static_cast<float>(width) / static_cast<float>(height), squeeze.y, 1.0f));
 }
 
-bool CompositorRenderer::drawInto(Handle<RenderTexture>& target, int width, int height, engine::Material& material,
-                                  bool clearFirst) {
+bool CompositorRenderer::drawInto(Handle<RenderTexture>& target, int width, int height,
+                                  engine::Material& material, bool clearFirst) {
     engine::Camera* camera = compCamera.Get();
     engine::MeshRenderer* renderer = quadRenderer.Get();
     if (camera == nullptr || renderer == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Render, "compositor: its camera or quad is gone; nothing drawn");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "compositor: its camera or quad is gone; nothing drawn");
         return false;
     }
     RenderTexture* texture = target.Get();
@@ -126,7 +130,8 @@ bool CompositorRenderer::drawInto(Handle<RenderTexture>& target, int width, int 
     }
     renderer->SetSharedMaterial(&material);
     // A squeezed quad leaves part of the target uncovered: the camera clears it to black first.
-    camera->clearFlags = clearFirst ? engine::CameraClearFlags::SolidColor : engine::CameraClearFlags::Nothing;
+    camera->clearFlags =
+        clearFirst ? engine::CameraClearFlags::SolidColor : engine::CameraClearFlags::Nothing;
     camera->backgroundColor = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
     camera->SetTargetTexture(texture);
     camera->Render();
@@ -164,8 +169,10 @@ bool CompositorRenderer::Render(Handle<engine::Texture2D>& result, std::span<con
     copy->SetTexture(kBufferNames[0], base);
     copy->SetVector("_Pars", Vector4(1.0f, 1.0f, 1.0f, 1.0f));
     copy->SetVector("_Pan", Vector4(0.0f, 0.0f, 0.0f, 0.0f));
-    copy->SetVector("_Sizes", Vector4(1.0f / static_cast<float>(base->width()), 1.0f / static_cast<float>(base->height()),
-                                      0.5f / static_cast<float>(base->width()), 0.5f / static_cast<float>(base->height())));
+    copy->SetVector(
+        "_Sizes",
+        Vector4(1.0f / static_cast<float>(base->width()), 1.0f / static_cast<float>(base->height()),
+                0.5f / static_cast<float>(base->width()), 0.5f / static_cast<float>(base->height())));
     if (!drawInto(currentTarget, base->width(), base->height(), *copy, false)) return false;
     swapTargetBuffers();
 
@@ -176,7 +183,8 @@ bool CompositorRenderer::Render(Handle<engine::Texture2D>& result, std::span<con
         const int h = currentSource->height();
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
         material->SetTexture(kBufferNames[0], currentSource.Get());
-        for (std::size_t i = 1; i < 3; ++i) material->SetTexture(kBufferNames[i], i < inputs.size() ? inputs[i] : nullptr);
+        for (std::size_t i = 1; i < 3; ++i)
+            material->SetTexture(kBufferNames[i], i < inputs.size() ? inputs[i] : nullptr);
         material->SetVector("_Sizes", Vector4(1.0f / fw, 1.0f / fh, 0.5f / fw, 0.5f / fh));
         material->SetVector("_Pars", effect.effectParameters);
         const Vector4& o = effect.inputPixelOffsets;

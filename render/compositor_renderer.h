@@ -78,8 +78,8 @@ public:
 
 private:
     void scaleQuad(int width, int height, engine::Vector2 squeeze);
-    bool drawInto(engine::Handle<engine::RenderTexture>& target, int width, int height, engine::Material& material,
-                  bool clearFirst);
+    bool drawInto(engine::Handle<engine::RenderTexture>& target, int width, int height,
+                  engine::Material& material, bool clearFirst);
 
     engine::Handle<engine::RenderTexture> currentSource;
     engine::Handle<engine::RenderTexture> currentTarget;

@@ -38,13 +38,15 @@ void CompositorTextGrabber::RegisterTemplate() {
         camera.clearFlags = engine::CameraClearFlags::SolidColor;
         camera.backgroundColor = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
         camera.SetEnabled(false);
-        Handle<engine::GameObject> canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("GrabberCanvas");
+        Handle<engine::GameObject> canvasObject =
+            engine::GameObject::CreateWith<engine::RectTransform>("GrabberCanvas");
         canvasObject->layer = layer;
         canvasObject->transform().SetParent(&root.transform(), false);
         engine::Canvas& canvas = canvasObject->AddComponent<engine::Canvas>();
         canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
         canvas.SetWorldCamera(&camera);
-        Handle<engine::GameObject> grid = engine::GameObject::CreateWith<engine::RectTransform>("GrabberGrid");
+        Handle<engine::GameObject> grid =
+            engine::GameObject::CreateWith<engine::RectTransform>("GrabberGrid");
         grid->layer = layer;
         grid->transform().SetParent(&canvasObject->transform(), false);
         auto& gridRect = static_cast<engine::RectTransform&>(grid->transform());
@@ -72,7 +74,8 @@ CompositorTextGrabber* CompositorTextGrabber::instanceCreate() {
         _instance = engine::HandleOf(found);
         return found;
     }
-    engine::Log::WarningOnce(engine::LogChannel::Render, std::string(kTemplatePath) + " made no text grabber");
+    engine::Log::WarningOnce(engine::LogChannel::Render,
+                             std::string(kTemplatePath) + " made no text grabber");
     return nullptr;
 }
 
@@ -115,7 +118,8 @@ engine::Text* CompositorTextGrabber::AddText(const std::string& text, int size) 
     engine::Text& label = object->AddComponent<engine::Text>();
     label.SetRaycastTarget(false);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    const bool gameFont = QORPersistent::GameRuntimeSetup::IsGameInitialized() || !debugOverrideFontWithoutGame;
+    const bool gameFont =
+        QORPersistent::GameRuntimeSetup::IsGameInitialized() || !debugOverrideFontWithoutGame;
     label.SetFont(gameFont ? engine::Text::defaultFont.Get() : debugOverrideFontWithoutGame.Get());
     label.SetFontSize(size);
     engine::Log::Error(engine::LogChannel::Render, "obsolete, LOCALIZATION disabled");
@@ -189,7 +193,8 @@ void CompositorTextGrabber::clear(engine::RenderTexture& target) {
     if (canvas != nullptr) canvas->SetEnabled(shown);
 }
 
-std::vector<Handle<engine::Texture2D>> CompositorTextGrabber::RenderAndGrab(QORCore::Int2 extraPixels, int sizeHalving) {
+std::vector<Handle<engine::Texture2D>> CompositorTextGrabber::RenderAndGrab(QORCore::Int2 extraPixels,
+                                                                            int sizeHalving) {
     std::vector<Handle<engine::Texture2D>> textures;
     usedSizeHalving = std::max(0, sizeHalving);
     usedExtraPixels = {validateExtraPixels(extraPixels.x), validateExtraPixels(extraPixels.y)};

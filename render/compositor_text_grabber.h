@@ -67,11 +67,13 @@ public:
     void clear(engine::RenderTexture& target);
 
     static int validateExtraPixels(int value) { return value & ~1; }
-    QORCore::Int2 screenSize() const { return {guiRenderingWidth >> usedSizeHalving, guiRenderingHeight >> usedSizeHalving}; }
+    QORCore::Int2 screenSize() const {
+        return {guiRenderingWidth >> usedSizeHalving, guiRenderingHeight >> usedSizeHalving};
+    }
     const std::vector<engine::Handle<engine::Text>>& grabLabels() const { return _grabLabels; }
     // A label's area in pixels: centre +- (half size + safe), clamped to 0 .. screen; cut when clamped.
-    static engine::Rect GrabArea(engine::Vector2 centre, engine::Vector2 halfSize, QORCore::Int2 screen, int safe,
-                                 bool& cut);
+    static engine::Rect GrabArea(engine::Vector2 centre, engine::Vector2 halfSize, QORCore::Int2 screen,
+                                 int safe, bool& cut);
     // The area with the black frame: (floor(width) + ex) x (floor(height) + ey), the area's pixels of the
     // active target at (ex / 2, ey / 2).
     static engine::Handle<engine::Texture2D> crop(const engine::Rect& area, int ex, int ey);

@@ -76,12 +76,14 @@ void GlobalScreenFader::Init() {
     engine::Transform& root = object->transform();
     engine::MeshRenderer* renderer =
         root.childCount() > 0 ? root.GetChild(0)->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
-    engine::Material* shared =
-        renderer != nullptr && !renderer->materialSlots().empty() ? renderer->materialSlots()[0].Get() : nullptr;
+    engine::Material* shared = renderer != nullptr && !renderer->materialSlots().empty()
+                                   ? renderer->materialSlots()[0].Get()
+                                   : nullptr;
     engine::MeshBackend* backend = engine::MeshBackend::Current();
     if (camera == nullptr || shared == nullptr || backend == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 std::string(kTemplatePath) + ": no camera or quad material; the fader is off");
+        engine::Log::WarningOnce(
+            engine::LogChannel::Render,
+            std::string(kTemplatePath) + ": no camera or quad material; the fader is off");
         engine::World::Instance().Destroy(object.Get());
         return;
     }

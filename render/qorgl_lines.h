@@ -26,9 +26,9 @@ public:
     static inline float yScale = 10.0f;
     static inline float timeOffset = 0.0f;
     static inline engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr engine::Color chcolor[3] = {
-        engine::Color(1.0f, 0.5f, 0.5f, 0.8f), engine::Color(0.5f, 1.0f, 0.5f, 0.8f),
-        engine::Color(0.5f, 0.5f, 1.0f, 0.8f)};
+    static constexpr engine::Color chcolor[3] = {engine::Color(1.0f, 0.5f, 0.5f, 0.8f),
+                                                 engine::Color(0.5f, 1.0f, 0.5f, 0.8f),
+                                                 engine::Color(0.5f, 0.5f, 1.0f, 0.8f)};
 
     // The line material, made once from the built-in coloured-lines shader: alpha blended, no culling,
     // no depth writes.

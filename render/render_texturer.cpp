@@ -21,7 +21,8 @@ void RenderTexturer::screenResized(int width, int height, QORCore::ScreenResizer
     const std::vector<RenderTexturer*> now = alive();
     for (RenderTexturer* texturer : now) {
         const auto& list = alive();
-        if (std::find(list.begin(), list.end(), texturer) != list.end()) texturer->OnScreenResized(width, height, o);
+        if (std::find(list.begin(), list.end(), texturer) != list.end())
+            texturer->OnScreenResized(width, height, o);
     }
 }
 
@@ -113,8 +114,9 @@ void RenderTexturer::StopRendering() {
     RenderTexturer* texturer = _instance.Get();
     if (texturer == nullptr) {
         if (_instance.IsSet())
-            engine::Log::WarningOnce(engine::LogChannel::Render,
-                                     "RenderTexturer.StopRendering: its last instance is gone; nothing stopped");
+            engine::Log::WarningOnce(
+                engine::LogChannel::Render,
+                "RenderTexturer.StopRendering: its last instance is gone; nothing stopped");
         return;
     }
     for (const auto& camera : texturer->renderToTextureCameras) {

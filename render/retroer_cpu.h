@@ -35,7 +35,8 @@ public:
 
     // The texel of both volumes a colour reads: (r >> 3) + 32 (b >> 3) + 1024 (g >> 3).
     static int LookupIndex(engine::Color32 c) {
-        return (c.r >> VOLUMESHIFT) + VOLUMEDIM * (c.b >> VOLUMESHIFT) + VOLUMEDIM * VOLUMEDIM * (c.g >> VOLUMESHIFT);
+        return (c.r >> VOLUMESHIFT) + VOLUMEDIM * (c.b >> VOLUMESHIFT) +
+               VOLUMEDIM * VOLUMEDIM * (c.g >> VOLUMESHIFT);
     }
     // Quantises source into target (the same size) and uploads it; false (one log line) for an unreadable
     // source or a target of another size.

@@ -45,8 +45,9 @@ void MaterialSetDithering::Start() {
         uiMode = false;
     }
     if (copy == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 "MaterialSetDithering on '" + gameObject().name() + "': no material to dither");
+        engine::Log::WarningOnce(
+            engine::LogChannel::Render,
+            "MaterialSetDithering on '" + gameObject().name() + "': no material to dither");
         return;
     }
     _cloneMaterial = engine::Handle<engine::Material>::From(copy);

@@ -34,14 +34,16 @@ namespace {
 engine::Transform& makeRoot(const char* name, int capacity) {
     engine::Handle<engine::GameObject> object = engine::GameObject::Create(name);
     object->layer = std::max(0, engine::Layers::NameToLayer("Ignore"));
-    object->transform().SetLocalPositionAndRotation(Vector3(0.0f, 0.0f, 0.0f), engine::Quaternion::identity());
+    object->transform().SetLocalPositionAndRotation(Vector3(0.0f, 0.0f, 0.0f),
+                                                    engine::Quaternion::identity());
     object->transform().SetHierarchyCapacity(capacity);
     object->MarkPersistent();
     return object->transform();
 }
 
 void destroyChildren(engine::Transform& root) {
-    for (int i = root.childCount() - 1; i >= 0; --i) engine::World::Instance().Destroy(&root.GetChild(i)->gameObject());
+    for (int i = root.childCount() - 1; i >= 0; --i)
+        engine::World::Instance().Destroy(&root.GetChild(i)->gameObject());
 }
 
 }  // namespace
@@ -191,14 +193,16 @@ engine::GameObject* SkyboxCreator::createGrid(float size, float lineWidth, int s
     engine::Handle<engine::GameObject> object = engine::GameObject::Create("SkyboxGrid");
     object->isStatic = true;
     SkyboxBase& holder = object->AddComponent<SkyboxBase>();
-    LumoMaterial* material = QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::SkyboxGrid);
+    LumoMaterial* material =
+        QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::SkyboxGrid);
     // The grid fades out over the sky's distance, not the tunnel's.
     if (material != nullptr) material->SetFlags(QORRendering::AutoUpdateFlags::Fog_2);
     holder.umesh = std::make_unique<QORMesh::EngineMesh>();
     QORMesh::EngineMesh& umesh = *holder.umesh;
     umesh.Init(&engine::Renderable::Of(*object), material, QORMesh::EngineMesh::RenderType::Static);
-    umesh.SetFrom(&meshData, QORMesh::MeshHelper::Indices | QORMesh::MeshHelper::Verts | QORMesh::MeshHelper::UVs |
-                                 QORMesh::MeshHelper::UploadMesh | QORMesh::MeshHelper::Bounds);
+    umesh.SetFrom(&meshData, QORMesh::MeshHelper::Indices | QORMesh::MeshHelper::Verts |
+                                 QORMesh::MeshHelper::UVs | QORMesh::MeshHelper::UploadMesh |
+                                 QORMesh::MeshHelper::Bounds);
     if (!umesh.ClonedMaterials().empty()) {
         umesh.TrySetValue(LumoMaterial::Property_RimTexture,
                           QORRendering::TextureGenerator::GetTextureByColor4Type(

@@ -79,7 +79,9 @@ public:
     static void setAsRolling(engine::Transform& item);
     static void destroySkybox();
 
-    static const std::vector<engine::Handle<engine::Transform>>& loopScrollerItems() { return _loopScrollerItems; }
+    static const std::vector<engine::Handle<engine::Transform>>& loopScrollerItems() {
+        return _loopScrollerItems;
+    }
     static const std::vector<engine::Handle<SkyboxDistantMesh>>& infiniteDistanceObjects() {
         return _infiniteDistanceObjects;
     }
@@ -88,7 +90,9 @@ public:
         engine::Handle<SkyboxBase> holder;
         float scale = 1.0f;
     };
-    static const std::unordered_map<QORMesh::EngineMesh*, GridMesh>& umeshesToClean() { return _umeshesToClean; }
+    static const std::unordered_map<QORMesh::EngineMesh*, GridMesh>& umeshesToClean() {
+        return _umeshesToClean;
+    }
 
     // Forgets the roots, lists and brightness (tests; the World is reset apart).
     static void ResetForTests();

@@ -23,8 +23,8 @@ using LT = QORRendering::LumoMaterialType;
 
 namespace {
 // Indices, vertices and UVs, uploaded at once; with the bounds, which the renderer culls by.
-constexpr int kSkyUpload = MeshHelper::Indices | MeshHelper::Verts | MeshHelper::UVs | MeshHelper::UploadMesh |
-                           MeshHelper::Bounds;
+constexpr int kSkyUpload =
+    MeshHelper::Indices | MeshHelper::Verts | MeshHelper::UVs | MeshHelper::UploadMesh | MeshHelper::Bounds;
 static_assert((kSkyUpload & ~MeshHelper::Bounds) == 2083);
 
 engine::GameObject& newStaticObject(const char* name) {
@@ -86,14 +86,17 @@ void SkyboxDistantMesh::init(HorizonMode m) {
     umesh->Init(&engine::Renderable::Of(gameObject()), lumoMaterial, QORMesh::EngineMesh::RenderType::Static);
     umesh->SetFrom(&meshData, kSkyUpload);
     if (umesh->ClonedMaterials().empty()) return;
-    umesh->TrySetValue(LumoMaterial::Property_RimTexture,
-                       QORRendering::TextureGenerator::GetTextureByColor4Type(info.color, info.glow).texture.Get());
+    umesh->TrySetValue(
+        LumoMaterial::Property_RimTexture,
+        QORRendering::TextureGenerator::GetTextureByColor4Type(info.color, info.glow).texture.Get());
     int side = 0;
-    umesh->TrySetValue(LumoMaterial::Property_DitherTexture, QORRendering::DitherTexture::Get8x8DitheringTexture(side));
-    umesh->TrySetValue(LumoMaterial::Property_ScreenInfo,
-                       engine::Vector4(static_cast<float>(QORCore::ScreenResizer::screenBufferWidth()) / 64.0f,
-                                       static_cast<float>(QORCore::ScreenResizer::screenBufferHeight()) / 64.0f,
-                                       0.0f, 0.0f));
+    umesh->TrySetValue(LumoMaterial::Property_DitherTexture,
+                       QORRendering::DitherTexture::Get8x8DitheringTexture(side));
+    umesh->TrySetValue(
+        LumoMaterial::Property_ScreenInfo,
+        engine::Vector4(static_cast<float>(QORCore::ScreenResizer::screenBufferWidth()) / 64.0f,
+                        static_cast<float>(QORCore::ScreenResizer::screenBufferHeight()) / 64.0f, 0.0f,
+                        0.0f));
     SetShaderPower(engine::Vector4(0.0f, 0.0f, 0.0f, 0.0f));
 }
 

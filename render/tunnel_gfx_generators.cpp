@@ -55,13 +55,14 @@ ColorSet engineRandomColor() { return static_cast<ColorSet>(QORMaths::QORRandoms
 VisualSetup* planes(Composite& composite, Reserver& stepper, const Config& config, int depth, float w,
                     float effectValue) {
     SlotReserver::Indexer si = baseIndexer(stepper, SlotReserver::SlotType::Plane, depth);
-    TunnelGFX::Filler(composite, stepper, si, w, SlotReserver::HalfCircleRange, SlotReserver::CustomMode::Plane_Top,
-                      nullptr);
-    TunnelGFX::Filler(composite, stepper, si, w, SlotReserver::HalfCircleRange, SlotReserver::CustomMode::Plane_Bot,
-                      nullptr);
+    TunnelGFX::Filler(composite, stepper, si, w, SlotReserver::HalfCircleRange,
+                      SlotReserver::CustomMode::Plane_Top, nullptr);
+    TunnelGFX::Filler(composite, stepper, si, w, SlotReserver::HalfCircleRange,
+                      SlotReserver::CustomMode::Plane_Bot, nullptr);
     const auto& sec = config.Colors.secPair;
-    VisualSetup* vs = TunnelGFX::finish(config.ownerLogic, stepper,
-                                        TextureGenerator::GetTextureByColor4Type(sec.mainColor, sec.mainFalloff), {});
+    VisualSetup* vs =
+        TunnelGFX::finish(config.ownerLogic, stepper,
+                          TextureGenerator::GetTextureByColor4Type(sec.mainColor, sec.mainFalloff), {});
     vs->rimSetup_Shared()->SetEffectTransform(RimSetup::RimEffectType::Width, effectValue);
     vs->materialType = QORRendering::LumoMaterialType::InfinitePlane;
     return vs;
@@ -82,9 +83,11 @@ VisualSetup* scaledClone(Logic_Base* owner, Reserver& stepper, const std::vector
         stepper.currentRims.push_back(a);
         stepper.currentRims.push_back(b);
     }
-    VisualSetup* vs = TunnelGFX::finishUnscaled(
-        owner, stepper, TextureGenerator::GetTextureByColor4Type(engineRandomColor(), CurveRimStripesStore::CurveType::Helixor1),
-        second);
+    VisualSetup* vs =
+        TunnelGFX::finishUnscaled(owner, stepper,
+                                  TextureGenerator::GetTextureByColor4Type(
+                                      engineRandomColor(), CurveRimStripesStore::CurveType::Helixor1),
+                                  second);
     vs->rimSetup_Shared()->SetEffectTransform(RimSetup::RimEffectType::Width, effectValue);
     vs->materialType = QORRendering::LumoMaterialType::InfinitePlane;
     return vs;
@@ -94,7 +97,8 @@ VisualSetup* scaledClone(Logic_Base* owner, Reserver& stepper, const std::vector
 
 // --- slot generators ---
 
-VisualSetup* TunnelGFX_Centers::CreateTopBottom(Composite& composite, Reserver& stepper, const Config& config) {
+VisualSetup* TunnelGFX_Centers::CreateTopBottom(Composite& composite, Reserver& stepper,
+                                                const Config& config) {
     const float w = randomWidth(config);
     const SlotReserver::Indexer si = baseIndexer(stepper, SlotReserver::SlotType::Rim, config.GetDepth());
     TunnelGFX::Filler(composite, stepper, si, w * 2.5f, Range::Center_Top, nullptr);
@@ -110,12 +114,14 @@ VisualSetup* TunnelGFX_Centers::CreateSides(Composite& composite, Reserver& step
     TunnelGFX::Filler(composite, stepper, si, w * 2.5f, Range::Center_Left, nullptr);
     VisualHelpers::ScaleRims2WorldDimension(stepper.currentRims);
     VisualHelpers::MirrorLeftRight(stepper.currentRims);
-    VisualSetup* vs = TunnelGFX::finishUnscaled(config.ownerLogic, stepper, texture1(config), texture2(config));
+    VisualSetup* vs =
+        TunnelGFX::finishUnscaled(config.ownerLogic, stepper, texture1(config), texture2(config));
     vs->rimSetup_Shared()->ProcessLightingData(RimSetup::RimShadowMode_OBSOLETE::NoShadowing);
     return vs;
 }
 
-VisualSetup* TunnelGFX_Corners::CreateCorners_A(Composite& composite, Reserver& stepper, const Config& config) {
+VisualSetup* TunnelGFX_Corners::CreateCorners_A(Composite& composite, Reserver& stepper,
+                                                const Config& config) {
     const float w = randomWidth(config);
     const SlotReserver::Indexer si = baseIndexer(stepper, SlotReserver::SlotType::Rim, config.GetDepth());
     for (Range corner : {Range::Corner_LB, Range::Corner_LT, Range::Corner_RT, Range::Corner_RB})
@@ -123,7 +129,8 @@ VisualSetup* TunnelGFX_Corners::CreateCorners_A(Composite& composite, Reserver& 
     return TunnelGFX::finish(config.ownerLogic, stepper, texture1(config), texture2(config));
 }
 
-VisualSetup* TunnelGFX_Sides::CreateAllSidesFull(Composite& composite, Reserver& stepper, const Config& config) {
+VisualSetup* TunnelGFX_Sides::CreateAllSidesFull(Composite& composite, Reserver& stepper,
+                                                 const Config& config) {
     const float w = randomWidth(config);
     const float y0 = QORMaths::QORRandoms::RandomRange(-0.2f, 0.2f);
     const SlotReserver::Indexer si = baseIndexer(stepper, SlotReserver::SlotType::Rim, config.GetDepth());
@@ -133,7 +140,8 @@ VisualSetup* TunnelGFX_Sides::CreateAllSidesFull(Composite& composite, Reserver&
                       });
     VisualHelpers::ScaleRims2WorldDimension(stepper.currentRims);
     VisualHelpers::MirrorLeftRight(stepper.currentRims);
-    VisualSetup* vs = TunnelGFX::finishUnscaled(config.ownerLogic, stepper, texture1(config), texture2(config));
+    VisualSetup* vs =
+        TunnelGFX::finishUnscaled(config.ownerLogic, stepper, texture1(config), texture2(config));
     vs->globalBrightness = 0.8f;
     return vs;
 }
@@ -147,7 +155,8 @@ VisualSetup* TunnelGFX_Spiral::CreateSpiral(Composite& composite, Reserver& step
     };
     // Range modes -10 .. 8 in steps of 2: the negative ones all give the left-top corner, whose slots
     // the first of them takes.
-    for (int n = -10; n <= 8; n += 2) TunnelGFX::Filler(composite, stepper, si, w, static_cast<Range>(n), turn);
+    for (int n = -10; n <= 8; n += 2)
+        TunnelGFX::Filler(composite, stepper, si, w, static_cast<Range>(n), turn);
     VisualSetup* vs = TunnelGFX::finish(config.ownerLogic, stepper, texture1(config), texture2(config));
     vs->rimSetup_Shared()->SetEffectTransform(RimSetup::RimEffectType::Splines, 1.0f);
     return vs;
@@ -159,7 +168,8 @@ VisualSetup* TunnelGFX_Horizon::_eventTunnel_4_Horizon(Composite& composite, Res
     return planes(composite, stepper, config, config.GetDepth(), w, 0.23f);
 }
 
-VisualSetup* TunnelGFX_Plasma::_eventTunnel_5_Plasma(Composite& composite, Reserver& stepper, const Config& config) {
+VisualSetup* TunnelGFX_Plasma::_eventTunnel_5_Plasma(Composite& composite, Reserver& stepper,
+                                                     const Config& config) {
     const float w = config.RandomRim(0.7f, 1.4f, 0.5f);
     return planes(composite, stepper, config, SlotReserver::InfinityPlaneDepth, w, 0.25f);
 }
@@ -174,7 +184,8 @@ VisualSetup* TunnelGFX_Duplicate::Duplicate2WavyEffect(Logic_Base* owner, Compos
     return vs;
 }
 
-VisualSetup* TunnelGFX_Duplicate::SpiralEffect(Logic_Base* owner, Composite&, Reserver& stepper, const Config&) {
+VisualSetup* TunnelGFX_Duplicate::SpiralEffect(Logic_Base* owner, Composite&, Reserver& stepper,
+                                               const Config&) {
     for (QORMesh::RimVertex v : QORMesh::EdgeMesh::tempPreviousCreatedRims) {
         v.point = turnedCounterClockwise(v.point, 45.0f) * 1.02f;
         stepper.currentRims.push_back(v);

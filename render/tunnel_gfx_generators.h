@@ -21,18 +21,18 @@ namespace Helixor {
 class TunnelGFX_Centers {
 public:
     // Rim slots at the top and bottom centres, W x 2.5 wide.
-    static VisualSetup* CreateTopBottom(VisualFactory::VisualComposite& composite, VisualFactory::Reserver& stepper,
-                                        const TunnelGFX::Config& config);
+    static VisualSetup* CreateTopBottom(VisualFactory::VisualComposite& composite,
+                                        VisualFactory::Reserver& stepper, const TunnelGFX::Config& config);
     // The left centre, W x 2.5 wide, mirrored to the right; its rim's lighting recomputed unshadowed.
-    static VisualSetup* CreateSides(VisualFactory::VisualComposite& composite, VisualFactory::Reserver& stepper,
-                                    const TunnelGFX::Config& config);
+    static VisualSetup* CreateSides(VisualFactory::VisualComposite& composite,
+                                    VisualFactory::Reserver& stepper, const TunnelGFX::Config& config);
 };
 
 class TunnelGFX_Corners {
 public:
     // The four corners' rim slots (left-bottom, left-top, right-top, right-bottom), W wide.
-    static VisualSetup* CreateCorners_A(VisualFactory::VisualComposite& composite, VisualFactory::Reserver& stepper,
-                                        const TunnelGFX::Config& config);
+    static VisualSetup* CreateCorners_A(VisualFactory::VisualComposite& composite,
+                                        VisualFactory::Reserver& stepper, const TunnelGFX::Config& config);
 };
 
 class TunnelGFX_Sides {
@@ -47,8 +47,8 @@ class TunnelGFX_Spiral {
 public:
     // Radial slots of the even range modes -10 .. 8, turned by one engine-random angle in -1 .. 1
     // degrees, W wide, with the Splines effect.
-    static VisualSetup* CreateSpiral(VisualFactory::VisualComposite& composite, VisualFactory::Reserver& stepper,
-                                     const TunnelGFX::Config& config);
+    static VisualSetup* CreateSpiral(VisualFactory::VisualComposite& composite,
+                                     VisualFactory::Reserver& stepper, const TunnelGFX::Config& config);
 };
 
 class TunnelGFX_Horizon {
@@ -56,21 +56,24 @@ public:
     // Eleven plane edges above the tunnel and eleven below at the configured depth, on the far-plane
     // material, textured with the second pair's main colour and falloff.
     static VisualSetup* _eventTunnel_4_Horizon(VisualFactory::VisualComposite& composite,
-                                               VisualFactory::Reserver& stepper, const TunnelGFX::Config& config);
+                                               VisualFactory::Reserver& stepper,
+                                               const TunnelGFX::Config& config);
 };
 
 class TunnelGFX_Plasma {
 public:
     // As the horizon planes, at depth 5 whatever the configuration says.
     static VisualSetup* _eventTunnel_5_Plasma(VisualFactory::VisualComposite& composite,
-                                              VisualFactory::Reserver& stepper, const TunnelGFX::Config& config);
+                                              VisualFactory::Reserver& stepper,
+                                              const TunnelGFX::Config& config);
 };
 
 class TunnelGFX_Duplicate {
 public:
     // The last rims, each edge scaled about its middle by one engine-random factor 0.58 .. 1.22.
     static VisualSetup* Duplicate2WavyEffect(Logic_Base* owner, VisualFactory::VisualComposite& composite,
-                                             VisualFactory::Reserver& stepper, const TunnelGFX::Config& config);
+                                             VisualFactory::Reserver& stepper,
+                                             const TunnelGFX::Config& config);
     // The last rims turned 45 degrees counter-clockwise and pushed out by 1.02, Splines effect; the
     // configuration is not read.
     static VisualSetup* SpiralEffect(Logic_Base* owner, VisualFactory::VisualComposite& composite,
@@ -79,9 +82,11 @@ public:
     // Width effect 0.15 (the plasma one 0.32 with the black second texture). An odd last vertex is not
     // an edge: it is left out (logged once).
     static VisualSetup* _clone_4_horizon(Logic_Base* owner, VisualFactory::VisualComposite& composite,
-                                         VisualFactory::Reserver& stepper, const std::vector<QORMesh::RimVertex>& copy);
+                                         VisualFactory::Reserver& stepper,
+                                         const std::vector<QORMesh::RimVertex>& copy);
     static VisualSetup* _clone_5_plasma(Logic_Base* owner, VisualFactory::VisualComposite& composite,
-                                        VisualFactory::Reserver& stepper, const std::vector<QORMesh::RimVertex>& copy);
+                                        VisualFactory::Reserver& stepper,
+                                        const std::vector<QORMesh::RimVertex>& copy);
 };
 
 }  // namespace Helixor

@@ -107,7 +107,8 @@ void VisualSetups::generateCenterRims(Logic_Base* owner, std::vector<VisualSetup
     if (!pickColor(colors, c)) return;
     // Drawn and not used: the draw keeps the owner's Visual_2nd stream in step.
     if (owner != nullptr) owner->randomGenerators.RangeInt1024(QORMaths::RandomGenerator::Visual_2nd);
-    const RimCurve curve = CurveRimStripesStore::Random(CurveRimStripesStore::RandomMode::SymmetricSingleLines);
+    const RimCurve curve =
+        CurveRimStripesStore::Random(CurveRimStripesStore::RandomMode::SymmetricSingleLines);
     const float m = CurveRimStripesStore::GetMinWidth(curve);
     const QORHelpers::QorTexture texture = TextureGenerator::GetTextureByColor4Type(c, curve);
     rimsPassBuffer.clear();
@@ -129,13 +130,15 @@ void VisualSetups::generateCornerRims(Logic_Base* owner, std::vector<VisualSetup
     rimsPassBuffer.clear();
     if (symmetric) {
         genThisPassCorners(rimsPassBuffer, m, CornerCreationMode::AllSides);
-        VisualSetup* vs = VisualSetup::NewVisualSetup(owner, getRimSetup_Recyclable(rimsPassBuffer), texture, {});
+        VisualSetup* vs =
+            VisualSetup::NewVisualSetup(owner, getRimSetup_Recyclable(rimsPassBuffer), texture, {});
         vs->isGameTunnelRim = true;
         finalVisualList.push_back(vs);
         return;
     }
     genThisPassCorners(rimsPassBuffer, m, CornerCreationMode::SideTop_Bottom);
-    VisualSetup* first = VisualSetup::NewVisualSetup(owner, getRimSetup_Recyclable(rimsPassBuffer), texture, {});
+    VisualSetup* first =
+        VisualSetup::NewVisualSetup(owner, getRimSetup_Recyclable(rimsPassBuffer), texture, {});
     first->isGameTunnelRim = true;
     finalVisualList.push_back(first);
     ColorSet c2 = c;
@@ -144,7 +147,8 @@ void VisualSetups::generateCornerRims(Logic_Base* owner, std::vector<VisualSetup
     const QORHelpers::QorTexture texture2 = TextureGenerator::GetTextureByColor4Type(c2, curve);
     rimsPassBuffer.clear();
     genThisPassCorners(rimsPassBuffer, m, CornerCreationMode::Top_SideBottom);
-    VisualSetup* second = VisualSetup::NewVisualSetup(owner, getRimSetup_Recyclable(rimsPassBuffer), texture2, {});
+    VisualSetup* second =
+        VisualSetup::NewVisualSetup(owner, getRimSetup_Recyclable(rimsPassBuffer), texture2, {});
     second->isGameTunnelRim = true;
     finalVisualList.push_back(second);
 }
@@ -184,7 +188,8 @@ bool VisualSetups::createCenterRim(std::vector<RimVertex>& list, PrepareMode pmo
     return true;
 }
 
-void VisualSetups::genThisPassCorners(std::vector<RimVertex>& rimsOut, float minWidth, CornerCreationMode cmode) {
+void VisualSetups::genThisPassCorners(std::vector<RimVertex>& rimsOut, float minWidth,
+                                      CornerCreationMode cmode) {
     rimsLocalTemp.clear();
     createCornerRim(rimsLocalTemp, minWidth, cmode);
     creationInfo().cornersCreated = true;
@@ -212,7 +217,8 @@ bool VisualSetups::createCornerRim(std::vector<RimVertex>& list, float minWidth,
     return true;
 }
 
-void VisualSetups::gen2ndPass(const std::vector<RimVertex>& origRims, std::vector<RimVertex>& rimsOut, int pass) {
+void VisualSetups::gen2ndPass(const std::vector<RimVertex>& origRims, std::vector<RimVertex>& rimsOut,
+                              int pass) {
     float s = QORMaths::QORRandoms::RandomRange(1.02f, 1.14f);
     if (pass == 3) {
         s *= 1.2f;
@@ -237,8 +243,9 @@ void VisualSetups::gen2ndPass(const std::vector<RimVertex>& origRims, std::vecto
 
 void VisualSetups::checkMinSizesAndFit(std::vector<float>& ys, float minWidth) {
     if (ys.size() % 2 != 0)
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 "VisualSetups.checkMinSizesAndFit: an odd number of values; the last is left as it is");
+        engine::Log::WarningOnce(
+            engine::LogChannel::Render,
+            "VisualSetups.checkMinSizesAndFit: an odd number of values; the last is left as it is");
     for (std::size_t i = 0; i + 1 < ys.size(); i += 2) {
         float top = ys[i];
         float bottom = ys[i + 1];

@@ -78,11 +78,12 @@ public:
     static void genThisPassCorners(std::vector<QORMesh::RimVertex>& rimsOut, float minWidth,
                                    CornerCreationMode cmode);
     static bool createCenterRim(std::vector<QORMesh::RimVertex>& list, PrepareMode pmode);
-    static bool createCornerRim(std::vector<QORMesh::RimVertex>& list, float minWidth, CornerCreationMode cmode);
+    static bool createCornerRim(std::vector<QORMesh::RimVertex>& list, float minWidth,
+                                CornerCreationMode cmode);
     // Every edge shortened or lengthened about its middle by one factor 0.8 .. 1.2 and the whole pushed
     // out by 1.02 .. 1.14 (x 1.1 on pass 2, x 1.2 on pass 3), into rimsOut (emptied first).
-    static void gen2ndPass(const std::vector<QORMesh::RimVertex>& origRims, std::vector<QORMesh::RimVertex>& rimsOut,
-                           int pass);
+    static void gen2ndPass(const std::vector<QORMesh::RimVertex>& origRims,
+                           std::vector<QORMesh::RimVertex>& rimsOut, int pass);
 
     // --- the point picker ---
     // Pairs (top, bottom) made at least minWidth apart about their middle and moved into 0 .. 1. An odd

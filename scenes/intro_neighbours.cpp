@@ -15,7 +15,9 @@ public:
     void SetClearManagerActive(bool active) override {
         QORRendering::CameraClearHandler::ClearManagerActive = active;
     }
-    void ForceUpdateClearCameraNow() override { QORRendering::CameraClearHandler::ForceUpdateClearCameraNow(); }
+    void ForceUpdateClearCameraNow() override {
+        QORRendering::CameraClearHandler::ForceUpdateClearCameraNow();
+    }
     void StopRenderTexturer() override { QORRendering::RenderTexturer::StopRendering(); }
     void SetGameInputActive(bool active) override {
         QORCore::QORInput::LumoTouchModule::GameInputActive(active);

@@ -189,7 +189,8 @@ public:
     void visualEvent_Decoration(VisualFactory::VisualComposite& composite, VisualFactory::Reserver& stepper);
     // On devices with the high-quality tunnel only: lime side strips and their spiral duplicate;
     // brightness 0.5. The stage and rush logics answer their Secondary reserver with it.
-    void visualEvent_Decoration2nd(VisualFactory::VisualComposite& composite, VisualFactory::Reserver& stepper);
+    void visualEvent_Decoration2nd(VisualFactory::VisualComposite& composite,
+                                   VisualFactory::Reserver& stepper);
 
     // The registry reuses a logic whose cursors have left its sections for a later activation of the same
     // class: Retire lets go of what the logic holds (as destruction does) and returns every field to its

@@ -37,21 +37,24 @@ ColorSet triadOf(const Info* i) {
 
 }  // namespace
 
-void Logic_Base::visualEvent_Decoration(VisualFactory::VisualComposite& composite, VisualFactory::Reserver& stepper) {
+void Logic_Base::visualEvent_Decoration(VisualFactory::VisualComposite& composite,
+                                        VisualFactory::Reserver& stepper) {
     const Info* i = TunnelGFX_Extensions::RandomColor(TunnelGFX::Base_Colors_Blue());
     {
         const ColorSet main = engineRandomColor();
         const auto mainFalloff = CurveRimStripesStore::Random(Mode::SymmetricSingleLines);
         neighborOf(i);
         const ColorSet sec = engineRandomColor();
-        ColorsDecoration1.SetPair_Main(main, mainFalloff, sec, CurveRimStripesStore::Random(Mode::SymmetricSingleLines));
+        ColorsDecoration1.SetPair_Main(main, mainFalloff, sec,
+                                       CurveRimStripesStore::Random(Mode::SymmetricSingleLines));
     }
     {
         const ColorSet main = engineRandomColor();
         const auto mainFalloff = CurveRimStripesStore::Random(Mode::AnySymmetric);
         triadOf(i);
         const ColorSet sec = engineRandomColor();
-        ColorsDecoration2.SetPair_Main(main, mainFalloff, sec, CurveRimStripesStore::Random(Mode::AnySymmetric));
+        ColorsDecoration2.SetPair_Main(main, mainFalloff, sec,
+                                       CurveRimStripesStore::Random(Mode::AnySymmetric));
     }
     TunnelGFX::Config config = TunnelGFX::Config::GetDefaultRimVisuals(this, ColorsDecoration1);
     config.SetRimWidth(0.4f, 4.0f);
@@ -71,13 +74,15 @@ void Logic_Base::visualEvent_Decoration2nd(VisualFactory::VisualComposite& compo
         const ColorSet main = i != nullptr ? i->me : ColorSet::Brown;
         const auto mainFalloff = CurveRimStripesStore::Random(Mode::SymmetricSingleLines);
         const ColorSet sec = neighborOf(i);
-        ColorsDecoration1.SetPair_Main(main, mainFalloff, sec, CurveRimStripesStore::Random(Mode::SymmetricSingleLines));
+        ColorsDecoration1.SetPair_Main(main, mainFalloff, sec,
+                                       CurveRimStripesStore::Random(Mode::SymmetricSingleLines));
     }
     {
         const ColorSet main = i != nullptr ? i->opposite : ColorSet::Brown;
         const auto mainFalloff = CurveRimStripesStore::Random(Mode::AnySymmetric);
         const ColorSet sec = triadOf(i);
-        ColorsDecoration2.SetPair_Main(main, mainFalloff, sec, CurveRimStripesStore::Random(Mode::AnySymmetric));
+        ColorsDecoration2.SetPair_Main(main, mainFalloff, sec,
+                                       CurveRimStripesStore::Random(Mode::AnySymmetric));
     }
     TunnelGFX::Config config = TunnelGFX::Config::GetDefaultRimVisuals(this, ColorsDecoration2);
     config.usedColorGroup = Group::MainPair;

@@ -28,7 +28,9 @@ void TunnelNeighbours::DoUploadsNow() { QORRendering::RenderManager::DoUploadsNo
 
 float TunnelNeighbours::SkyboxDistance() { return SkyboxCreator::SkyboxDistance; }
 
-void TunnelNeighbours::SetSkyboxBrightness(float wantedPower) { SkyboxCreator::SetSkyboxBrightness(wantedPower); }
+void TunnelNeighbours::SetSkyboxBrightness(float wantedPower) {
+    SkyboxCreator::SetSkyboxBrightness(wantedPower);
+}
 
 void TunnelNeighbours::ReAlignSkybox(engine::Vector3 offset) { SkyboxCreator::ReAlignSkybox(offset); }
 

@@ -306,7 +306,8 @@ void PanelManager::startFadeToColor(float speed, std::function<void()> completio
     const RegisteredPanels* colourOf = s.nextGroupToShow ? s.nextGroupToShow->mainPanel.get()
                                        : CurrentGroup()  ? CurrentGroup()->mainPanel.get()
                                                          : nullptr;
-    QORRendering::GlobalScreenFader::Color(colourOf != nullptr ? colourOf->fadeColor : engine::Color(0, 0, 0, 1));
+    QORRendering::GlobalScreenFader::Color(colourOf != nullptr ? colourOf->fadeColor
+                                                               : engine::Color(0, 0, 0, 1));
     if (!s.fadeHandle.active()) s.fadeHandle = QORThreadingRx::InvokeUpdate(&PanelManager::stepRoutine);
     s.lastStepFrame = -1;
     stepRoutine();

@@ -19,13 +19,13 @@
 #include "game/game_manager_behavior.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
+#include "game/world/world_creator.h"
 #include "gui/input/android_native_input.h"
 #include "gui/input/input_setup.h"
 #include "gui/input/inputs.h"
 #include "gui/input/lumo_touch_module.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
-#include "game/world/world_creator.h"
 #include "maths/geometry/view_services.h"
 #include "render/camera_clear_handler.h"
 #include "render/global_screen_fader.h"
@@ -99,7 +99,8 @@ TEST_F(FirstPlayable, TheMenuShowsWithTheFaderHiddenAndTheWorldColourClearing) {
     EXPECT_FLOAT_EQ(main->backgroundColor.g, world.g);
     EXPECT_FLOAT_EQ(main->backgroundColor.b, world.b);
     for (engine::Camera* camera : engine::Camera::allCameras())
-        if (camera != main) EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Nothing) << camera->gameObject().name();
+        if (camera != main)
+            EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Nothing) << camera->gameObject().name();
     EXPECT_FLOAT_EQ(main->farClipPlane, Helixor::SkyboxCreator::SkyboxDistance + 80.0f);
     EXPECT_FALSE(Helixor::SkyboxCreator::isCreated());
 }

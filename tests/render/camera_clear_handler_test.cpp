@@ -138,7 +138,7 @@ TEST_F(CameraClearing, TheListenerForwardsEachMomentAfterItsLineMaterial) {
     std::vector<int> calls;
     listener.listenCullRender = [&] { calls.push_back(1); };
     listener.listenPreRender = [&] { calls.push_back(2); };
-    Frames(1);  // start: subscribes
+    Frames(1);                                                // start: subscribes
     listener.listenPostRender = [&] { calls.push_back(3); };  // read when the moment comes
     camera.onPreCull.Invoke(camera);
     camera.onPreRender.Invoke(camera);

@@ -27,9 +27,9 @@ TEST(CompositorEffects, ABlurOfManyPixelsRunsOnAHalvedImage) {
         float x, y;
     };
     const std::vector<Step> want = {
-        {EffectType::Scale, 1.0f, 0.5f},          {EffectType::BlurVertical, 4.5f, 1.0f},
-        {EffectType::Scale, 1.0f, 2.0f},          {EffectType::Scale, 0.5f, 1.0f},
-        {EffectType::Scale, 0.5f, 1.0f},          {EffectType::BlurHorizontal, 6.25f, 1.0f},
+        {EffectType::Scale, 1.0f, 0.5f}, {EffectType::BlurVertical, 4.5f, 1.0f},
+        {EffectType::Scale, 1.0f, 2.0f}, {EffectType::Scale, 0.5f, 1.0f},
+        {EffectType::Scale, 0.5f, 1.0f}, {EffectType::BlurHorizontal, 6.25f, 1.0f},
         {EffectType::Scale, 4.0f, 1.0f},
     };
     const std::vector<Effect> chain = CompositeHelpers::Blur2D(25.0f, 9.0f);
@@ -86,7 +86,8 @@ protected:
     }
     // A black image of that size with white pixels at the given places.
     static engine::Handle<engine::Texture2D> Image(int w, int h, std::vector<std::pair<int, int>> white) {
-        engine::Handle<engine::Texture2D> t = engine::Texture2D::Create(w, h, engine::TextureFormat::RGBA32, false);
+        engine::Handle<engine::Texture2D> t =
+            engine::Texture2D::Create(w, h, engine::TextureFormat::RGBA32, false);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) t->SetPixel(x, y, engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
         for (auto [x, y] : white) t->SetPixel(x, y, engine::Color(1.0f, 1.0f, 1.0f, 1.0f));

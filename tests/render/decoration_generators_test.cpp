@@ -205,7 +205,8 @@ TEST_F(Generators, ClonesScaleEachEdgeAboutItsMiddle) {
     EXPECT_FLOAT_EQ(plasma->rimSetup_Shared()->debugEffectValue, 0.32f);
     EXPECT_EQ(plasma->vsTexture2.texture, QORRendering::TextureGenerator::GetBlackTexture().texture);
     bool said = false;
-    for (const std::string& line : logs.Lines()) said = said || line.find("half an edge") != std::string::npos;
+    for (const std::string& line : logs.Lines())
+        said = said || line.find("half an edge") != std::string::npos;
     EXPECT_TRUE(said);
 }
 
@@ -224,7 +225,8 @@ TEST_F(Generators, TheSecondDecorationEventMakesSidesAndTheirSpiralOnAFineTunnel
                 lime == QORHelpers::ColorSet::Yellow);
     EXPECT_EQ(logic.ColorsDecoration2.mainPair.mainColor,
               QORRendering::TextureGenerator::GetColorInfo(lime)->opposite);
-    EXPECT_EQ(stepper.setups[0]->vsTexture.texture, logic.ColorsDecoration2.GetTexture1(Group::MainPair).texture);
+    EXPECT_EQ(stepper.setups[0]->vsTexture.texture,
+              logic.ColorsDecoration2.GetTexture1(Group::MainPair).texture);
     // At depth 4 + 3 = 7.
     EXPECT_EQ(ReservedArcs(stepper, 7), (std::vector<int>{-5}));
 

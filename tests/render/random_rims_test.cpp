@@ -63,7 +63,8 @@ TEST_F(RandomRims, TheCircularTubeIsSixteenEdgesOnTheCircleOfRadiusTwo) {
     EXPECT_FALSE(made[0]->isGameTunnelRim);
     EXPECT_FALSE(made[0]->isOpaqueMode);
     // Two picks on Random_1: the colour, then the curve.
-    const ColorSet colour = colors[static_cast<std::size_t>(replay.RangeInt1024(RandomGenerator::Random_1) % 2)];
+    const ColorSet colour =
+        colors[static_cast<std::size_t>(replay.RangeInt1024(RandomGenerator::Random_1) % 2)];
     replay.RangeInt1024(RandomGenerator::Random_1);
     EXPECT_EQ(logic.randomGenerators.nextUInt32(RandomGenerator::Random_1),
               replay.nextUInt32(RandomGenerator::Random_1));
@@ -102,8 +103,8 @@ TEST_F(RandomRims, CentrePiecesAreMadeOnceUntilCleared) {
 TEST_F(RandomRims, CornerPiecesComeAsOneSetOrTwoHalvesByTheirCurve) {
     QORMaths::RecyclableRandomStates replay = logic.randomGenerators;
     VisualSetups::generateCornerRims(&logic, made, colors);
-    const auto curve =
-        VisualSetups::possibleCornerTypes()[static_cast<std::size_t>(replay.RangeInt1024(RandomGenerator::Random_1) % 2)];
+    const auto curve = VisualSetups::possibleCornerTypes()[static_cast<std::size_t>(
+        replay.RangeInt1024(RandomGenerator::Random_1) % 2)];
     const bool symmetric = QORRendering::CurveRimStripesStore::IsSymmetric(curve);
     ASSERT_EQ(made.size(), symmetric ? 1u : 2u);
     for (VisualSetup* vs : made) {
@@ -179,15 +180,16 @@ TEST_F(RandomRims, PairsAreWidenedAndFittedIntoTheUnitRange) {
         {{0.55f, 0.5f}, {0.625f, 0.425f}},
         {{1.05f, 0.8f}, {1.0f, 0.75f}},
         {{0.1f, -0.2f}, {0.3f, 0.0f}},
-        {{1.5f, -0.2f}, {1.0f, 0.0f}},  // moved down, then cut at 0
+        {{1.5f, -0.2f}, {1.0f, 0.0f}},                               // moved down, then cut at 0
         {{0.9f, 0.85f, 0.1f, 0.05f}, {0.975f, 0.775f, 0.2f, 0.0f}},  // every pair
-        {{0.7f, 0.2f, 0.33f}, {0.7f, 0.2f, 0.33f}},  // the odd last value has no partner
+        {{0.7f, 0.2f, 0.33f}, {0.7f, 0.2f, 0.33f}},                  // the odd last value has no partner
     };
     for (const Case& c : cases) {
         std::vector<float> ys = c.in;
         VisualSetups::checkMinSizesAndFit(ys, 0.2f);
         ASSERT_EQ(ys.size(), c.out.size());
-        for (std::size_t i = 0; i < ys.size(); ++i) EXPECT_NEAR(ys[i], c.out[i], 1e-6f) << c.in[0] << " " << i;
+        for (std::size_t i = 0; i < ys.size(); ++i)
+            EXPECT_NEAR(ys[i], c.out[i], 1e-6f) << c.in[0] << " " << i;
     }
 }
 
@@ -201,7 +203,7 @@ TEST_F(RandomRims, AChosenPointCutsItsNeighbourhoodOutOfTheFreeRegions) {
         {0.5f, {{0.1f, 0.9f}}, {{0.6f, 0.9f}, {0.1f, 0.4f}}},
         {0.15f, {{0.1f, 0.9f}}, {{0.25f, 0.9f}}},
         {0.85f, {{0.1f, 0.9f}}, {{0.1f, 0.75f}}},
-        {0.5f, {{0.45f, 0.55f}, {0.7f, 0.9f}}, {{0.7f, 0.9f}}},  // one inside the cut goes
+        {0.5f, {{0.45f, 0.55f}, {0.7f, 0.9f}}, {{0.7f, 0.9f}}},                  // one inside the cut goes
         {0.3f, {{0.1f, 0.205f}, {0.395f, 0.9f}}, {{0.4f, 0.9f}, {0.1f, 0.2f}}},  // last to first
         {0.3f, {{0.195f, 0.5f}}, {{0.4f, 0.5f}}},  // a sliver of 0.01 or less goes
     };

@@ -87,7 +87,8 @@ TEST_F(ScreenFader, AColourKeepsTheFadeAndAHiddenFaderLeavesTheBlackOutsGateClos
     EXPECT_FALSE(LumoTouchModule::faderInputOpen());
     GlobalScreenFader::updateMaterial();
     EXPECT_FALSE(LumoTouchModule::faderInputOpen());
-    EXPECT_EQ(GlobalScreenFader::faderMaterial()->GetVector("_Color"), engine::Vector4(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(GlobalScreenFader::faderMaterial()->GetVector("_Color"),
+              engine::Vector4(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 TEST_F(ScreenFader, AFaderWhoseObjectWentCountsAsHiddenAndReopensItsGate) {

@@ -93,7 +93,8 @@ TEST_F(ScreenHelpers, TheRenderTexturerDividesTheScreenAndKeepsASameSizedTexture
     engine::World::Instance().DestroyImmediate(object.Get());
     QORRendering::RenderTexturer::StopRendering();  // its instance is gone: one line, nothing else
     bool said = false;
-    for (const std::string& line : logs.Lines()) said = said || line.find("last instance is gone") != std::string::npos;
+    for (const std::string& line : logs.Lines())
+        said = said || line.find("last instance is gone") != std::string::npos;
     EXPECT_TRUE(said);
 }
 
@@ -130,7 +131,8 @@ TEST_F(ScreenHelpers, TheRetroQuantiserLooksUpFiveBitColoursOnACheckerboard) {
     EXPECT_EQ(QORRendering::RetroerCPU::LookupIndex({0, 255, 0, 255}), 31744);
     EXPECT_EQ(QORRendering::RetroerCPU::LookupIndex({0, 0, 255, 255}), 992);
 
-    engine::Handle<engine::Texture2D> picture = engine::Texture2D::Create(4, 3, engine::TextureFormat::RGBA32, false);
+    engine::Handle<engine::Texture2D> picture =
+        engine::Texture2D::Create(4, 3, engine::TextureFormat::RGBA32, false);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, engine::Color(0.8f, 0.45f, 0.3f, 1.0f));
     picture->Apply(false, false);
@@ -148,7 +150,8 @@ TEST_F(ScreenHelpers, TheRetroQuantiserLooksUpFiveBitColoursOnACheckerboard) {
     EXPECT_EQ(retro.retroTex()->filterMode(), engine::FilterMode::Point);
     EXPECT_EQ(renderer.materialSlots()[0]->GetTexture("_MainTex"), retro.retroTex());
     EXPECT_NE(renderer.materialSlots()[0].Get(), material.Get());  // its own copy
-    const auto index = static_cast<std::size_t>(QORRendering::RetroerCPU::LookupIndex(picture->GetPixel32(0, 0)));
+    const auto index =
+        static_cast<std::size_t>(QORRendering::RetroerCPU::LookupIndex(picture->GetPixel32(0, 0)));
     const engine::Color32 first = retro.palette1.pixels[index];
     const engine::Color32 second = retro.palette2.pixels[index];
     for (int y = 0; y < 3; ++y) {
@@ -164,15 +167,19 @@ TEST_F(ScreenHelpers, TheRetroQuantiserLooksUpFiveBitColoursOnACheckerboard) {
 
     // A colour whose closest entry is an even mix of two palette colours: neighbours alternate.
     std::size_t mixed = 0;
-    while (mixed < retro.palette1.pixels.size() && retro.palette1.pixels[mixed] == retro.palette2.pixels[mixed])
+    while (mixed < retro.palette1.pixels.size() &&
+           retro.palette1.pixels[mixed] == retro.palette2.pixels[mixed])
         ++mixed;
     ASSERT_LT(mixed, retro.palette1.pixels.size());
     const int m = static_cast<int>(mixed);
-    const engine::Color32 grid{static_cast<std::uint8_t>((m % 32) << 3), static_cast<std::uint8_t>((m / 1024) << 3),
+    const engine::Color32 grid{static_cast<std::uint8_t>((m % 32) << 3),
+                               static_cast<std::uint8_t>((m / 1024) << 3),
                                static_cast<std::uint8_t>(((m / 32) % 32) << 3), 255};
     ASSERT_EQ(QORRendering::RetroerCPU::LookupIndex(grid), m);
-    engine::Handle<engine::Texture2D> mix = engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, false);
-    engine::Handle<engine::Texture2D> out = engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, false);
+    engine::Handle<engine::Texture2D> mix =
+        engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, false);
+    engine::Handle<engine::Texture2D> out =
+        engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, false);
     const std::vector<engine::Color32> four(4, grid);
     mix->SetPixels32(four);
     ASSERT_TRUE(retro.process(*mix, *out));
@@ -184,18 +191,22 @@ TEST_F(ScreenHelpers, TheRetroQuantiserLooksUpFiveBitColoursOnACheckerboard) {
 }
 
 TEST_F(ScreenHelpers, ARetroQuantiserWithoutAReadableSourceQuantisesNothing) {
-    engine::Handle<engine::Texture2D> gpuOnly = engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, false);
+    engine::Handle<engine::Texture2D> gpuOnly =
+        engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, false);
     gpuOnly->Apply(false, true);
-    engine::Handle<engine::Texture2D> target = engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, false);
+    engine::Handle<engine::Texture2D> target =
+        engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, false);
     engine::Handle<engine::GameObject> object = engine::GameObject::Create("retro");
     auto& retro = object->AddComponent<QORRendering::RetroerCPU>();
     EXPECT_FALSE(retro.process(*gpuOnly, *target));
-    engine::Handle<engine::Texture2D> other = engine::Texture2D::Create(3, 2, engine::TextureFormat::RGBA32, false);
+    engine::Handle<engine::Texture2D> other =
+        engine::Texture2D::Create(3, 2, engine::TextureFormat::RGBA32, false);
     EXPECT_FALSE(retro.process(*other, *target));
 }
 
 TEST_F(ScreenHelpers, TheDitheringMaterialTilesThePatternOverTheScreen) {
-    engine::Handle<engine::GameObject> object = engine::GameObject::CreateWith<engine::RectTransform>("dithered");
+    engine::Handle<engine::GameObject> object =
+        engine::GameObject::CreateWith<engine::RectTransform>("dithered");
     object->AddComponent<engine::RawImage>();
     auto& dither = object->AddComponent<QORRendering::MaterialSetDithering>();
     engine::Handle<engine::GLMaterial> source = engine::GLMaterial::Create("ui_default");
@@ -242,7 +253,8 @@ TEST_F(ScreenHelpers, TheLineGraphScalesForItsScreenAndStopsAtTheLeftEdge) {
     using Lines = QORRendering::QORGL::Lines;
     engine::Screen::SetSize(1000, 2550);
     std::vector<engine::Vector4> samples;
-    for (int k = 0; k < 5; ++k) samples.emplace_back(1.0f, 2.0f, 3.0f, 10.0f - 0.001f * static_cast<float>(4 - k));
+    for (int k = 0; k < 5; ++k)
+        samples.emplace_back(1.0f, 2.0f, 3.0f, 10.0f - 0.001f * static_cast<float>(4 - k));
     Lines::Start(nullptr);
     Lines::Render(samples, 0.0f, 10.0f, 7.0f, 10.0f, Lines::Alpha::Lit);
     EXPECT_FLOAT_EQ(Lines::xScale, 1000.0f);

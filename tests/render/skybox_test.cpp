@@ -82,7 +82,8 @@ TEST_F(Sky, ScrollingItemsWrapIntoTheRepeatCube) {
     struct Case {
         float x, wrapped;
     };
-    const Case cases[] = {{770.0f, -766.0f}, {-768.0f, -768.0f}, {768.0f, -768.0f}, {-770.0f, 766.0f}, {3.0f, 3.0f}};
+    const Case cases[] = {
+        {770.0f, -766.0f}, {-768.0f, -768.0f}, {768.0f, -768.0f}, {-770.0f, 766.0f}, {3.0f, 3.0f}};
     std::vector<engine::Handle<engine::GameObject>> items;
     for (const Case& c : cases) {
         items.push_back(engine::GameObject::Create("item"));
@@ -106,14 +107,16 @@ TEST_F(Sky, ADistantMeshTakesItsModesShareOfThePower) {
         Mode mode;
         float power;
     };
-    const Case cases[] = {{Mode::SkySun, 1.2f}, {Mode::Horizon_Stripes_Sun, 0.87f}, {Mode::GroundDark, 0.57f}};
+    const Case cases[] = {
+        {Mode::SkySun, 1.2f}, {Mode::Horizon_Stripes_Sun, 0.87f}, {Mode::GroundDark, 0.57f}};
     for (const Case& c : cases) {
         SkyboxDistantMesh* mesh = SkyboxDistantMesh::CreateHorizon(c.mode);
         ASSERT_NE(mesh->HACK_umesh(), nullptr);
         EXPECT_FLOAT_EQ(FloatOf(*mesh->HACK_umesh(), "_Power"), 0.0f);
         mesh->SetShaderPower(Vector4(1.0f, 1.0f, 0.007f, 0.0f));
         EXPECT_NEAR(FloatOf(*mesh->HACK_umesh(), "_Power"), c.power, 1e-6f);
-        EXPECT_EQ(mesh->HACK_umesh()->ClonedMaterials()[0]->GetVector("_Vignet"), Vector4(1.0f, 1.0f, 0.007f, 0.0f));
+        EXPECT_EQ(mesh->HACK_umesh()->ClonedMaterials()[0]->GetVector("_Vignet"),
+                  Vector4(1.0f, 1.0f, 0.007f, 0.0f));
     }
 }
 

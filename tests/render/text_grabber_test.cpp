@@ -17,13 +17,15 @@ using QORRendering::Compositing::CompositorTextGrabber;
 
 TEST(TextGrabberArea, ALabelsAreaIsItsHalfSizeAndTheSafePixelAroundItsCentre) {
     bool cut = true;
-    const engine::Rect area = CompositorTextGrabber::GrabArea({100.0f, 50.0f}, {20.0f, 10.0f}, {1920, 1080}, 1, cut);
+    const engine::Rect area =
+        CompositorTextGrabber::GrabArea({100.0f, 50.0f}, {20.0f, 10.0f}, {1920, 1080}, 1, cut);
     EXPECT_FLOAT_EQ(area.xMin(), 79.0f);
     EXPECT_FLOAT_EQ(area.xMax(), 121.0f);
     EXPECT_FLOAT_EQ(area.yMin(), 39.0f);
     EXPECT_FLOAT_EQ(area.yMax(), 61.0f);
     EXPECT_FALSE(cut);
-    const engine::Rect edge = CompositorTextGrabber::GrabArea({5.0f, 1075.0f}, {20.0f, 10.0f}, {1920, 1080}, 1, cut);
+    const engine::Rect edge =
+        CompositorTextGrabber::GrabArea({5.0f, 1075.0f}, {20.0f, 10.0f}, {1920, 1080}, 1, cut);
     EXPECT_FLOAT_EQ(edge.xMin(), 0.0f);
     EXPECT_FLOAT_EQ(edge.yMax(), 1080.0f);
     EXPECT_TRUE(cut);
@@ -60,7 +62,8 @@ TEST_F(TextGrabber, ACropIsTheAreaInsideAFrameOfHalfTheExtraPixelsASide) {
     painter.SetTargetTexture(white.Get());
     painter.Render();
     engine::RenderTexture::SetActive(white.Get());
-    engine::Handle<engine::Texture2D> cut = CompositorTextGrabber::crop(engine::Rect(4.0f, 4.0f, 10.5f, 6.0f), 6, 4);
+    engine::Handle<engine::Texture2D> cut =
+        CompositorTextGrabber::crop(engine::Rect(4.0f, 4.0f, 10.5f, 6.0f), 6, 4);
     engine::RenderTexture::SetActive(nullptr);
     ASSERT_TRUE(cut);
     ASSERT_EQ(cut->width(), 16);
