@@ -2,7 +2,8 @@
 // Small screen components that act only where a scene holds them (no code of the game creates them):
 //  - MaterialSetDithering: at start gives its raw image (or else its renderer) an own copy of the ordered
 //    dither material: "_DitherTex" the 8 x 8 pattern, "_Intensity" = intensityScale and "_ScreenInfo"
-//    the pattern's repeats across the screen ((width + 1) / 8, (height + 1) / 8). The copy goes with it.
+//    the pattern's repeats across the screen ((width + 1) / 8, (height + 1) / 8). The copy goes with it;
+//    the shader kind `ui_dithering` reads these values.
 //  - FilmWaving: a vertical wobble of its transform, two cosines and two noise lines on the unscaled
 //    clock (Update phase), pixelPower = wavePower x local scale y / screen height.
 //  - ScaleToViewport: fits its transform to its camera's view at its start distance every frame (Last

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/render/gl_material.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/shader.h"
 #include "engine/render/render_assets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
@@ -206,6 +208,17 @@ TEST_F(CompositorDrawn, AMixReadsTheSecondInputAtItsPixelOffset) {
     EXPECT_EQ(out->GetPixel32(5, 5).r, 0);
     int x0, x1, y0, y1;
     EXPECT_EQ(WhitePixels(*out, x0, x1, y0, y1), 2);
+}
+
+TEST_F(CompositorDrawn, EveryEffectHasItsMaterialOfTheCompositorShader) {
+    for (int t = 0; t < static_cast<int>(EffectType::Last); ++t) {
+        engine::Material* material = CompositorEffectStore::GetMaterial(static_cast<EffectType>(t));
+        ASSERT_NE(material, nullptr) << EffectTypeName(static_cast<EffectType>(t));
+        auto* gl = dynamic_cast<engine::GLMaterial*>(material);
+        ASSERT_NE(gl, nullptr);
+        EXPECT_EQ(gl->shader()->name(), "compositor");
+        EXPECT_FLOAT_EQ(material->GetFloat("_Effect"), static_cast<float>(t)) << EffectTypeName(static_cast<EffectType>(t));
+    }
 }
 
 TEST_F(CompositorDrawn, FailedMaterialLoadsAreKeptUntilFlushed) {

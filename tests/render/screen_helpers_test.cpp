@@ -209,7 +209,7 @@ TEST_F(ScreenHelpers, TheDitheringMaterialTilesThePatternOverTheScreen) {
         engine::GameObject::CreateWith<engine::RectTransform>("dithered");
     object->AddComponent<engine::RawImage>();
     auto& dither = object->AddComponent<QORRendering::MaterialSetDithering>();
-    engine::Handle<engine::GLMaterial> source = engine::GLMaterial::Create("ui_default");
+    engine::Handle<engine::GLMaterial> source = engine::GLMaterial::Create("ui_dithering");
     dither.uiDitheringMaterial = source;
     Frames(1);
     engine::Material* copy = dither.cloneMaterial();

@@ -70,6 +70,7 @@ TEST(ShippedData, EveryFileUnderAssetsIsOfAKindATestChecks) {
                path == "Helixor/AudioStore.json" ||         // shipped_sounds_test and here
                path == "Helixor/TextureGenerators.json" ||  // here
                path == "Helixor/CompanyLogo.json" ||        // tests/app logo_pictures_test
+               (json && starts(path, "Compositing/Materials/Comp_")) ||  // tests/render compositor_test
                path == "Prefabs/ColorStore.json" ||
                path == "Prefabs/CurveMathHelpersStore.json" ||                       // here
                (starts(path, "helixor/Licenses/") && ends(path, "_license.txt")) ||  // shipped_licenses_test
