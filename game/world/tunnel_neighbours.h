@@ -3,9 +3,9 @@
 // cache, the level creators, the mesh uploads, and everything that follows the floating origin: level
 // objects, projectiles, HUD markers, volume lasers, explosions). Each hook of a part that is not built
 // does nothing by default, so a neighbour that is missing costs nothing and never crashes (in a product
-// run the default reports, once, that it was reached); the rim groups, the mesh uploads and the sky
-// default to the renderer's own. The game installs one object that forwards to the real parts, tests install
-// recorders. Not owned: whoever installs it keeps it alive. Main thread.
+// run the default reports, once, that it was reached); the rim groups and the mesh uploads default to the
+// renderer's own. The game installs one object that forwards to the real parts, tests install recorders.
+// Not owned: whoever installs it keeps it alive. Main thread.
 #include "core/game_hooks.h"
 #include "engine/math/vector3.h"
 
