@@ -8,8 +8,8 @@
 
 #include "engine/render/gl_material.h"
 #include "engine/render/graphics_device.h"
-#include "engine/render/shader.h"
 #include "engine/render/render_assets.h"
+#include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -217,7 +217,8 @@ TEST_F(CompositorDrawn, EveryEffectHasItsMaterialOfTheCompositorShader) {
         auto* gl = dynamic_cast<engine::GLMaterial*>(material);
         ASSERT_NE(gl, nullptr);
         EXPECT_EQ(gl->shader()->name(), "compositor");
-        EXPECT_FLOAT_EQ(material->GetFloat("_Effect"), static_cast<float>(t)) << EffectTypeName(static_cast<EffectType>(t));
+        EXPECT_FLOAT_EQ(material->GetFloat("_Effect"), static_cast<float>(t))
+            << EffectTypeName(static_cast<EffectType>(t));
     }
 }
 
