@@ -98,9 +98,10 @@ TEST_F(FirstPlayable, TheMenuShowsWithTheFaderHiddenAndTheWorldColourClearing) {
     const engine::Color world = Helixor::WorldCreator::WorldColor();
     EXPECT_FLOAT_EQ(main->backgroundColor.g, world.g);
     EXPECT_FLOAT_EQ(main->backgroundColor.b, world.b);
-    for (engine::Camera* camera : engine::Camera::allCameras())
-        if (camera != main)
-            EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Nothing) << camera->gameObject().name();
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        if (camera == main) continue;
+        EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Nothing) << camera->gameObject().name();
+    }
     EXPECT_FLOAT_EQ(main->farClipPlane, Helixor::SkyboxCreator::SkyboxDistance + 80.0f);
     EXPECT_FALSE(Helixor::SkyboxCreator::isCreated());
 }

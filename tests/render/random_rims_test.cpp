@@ -227,7 +227,9 @@ TEST_F(RandomRims, NicePointsAreSortedInsideAndAtLeastATenthApart) {
         for (std::size_t i = 0; i < points.size(); ++i) {
             EXPECT_GE(points[i], 0.1f) << seed;
             EXPECT_LE(points[i], 0.9f) << seed;
-            if (i > 0) EXPECT_GE(points[i] - points[i - 1], 0.1f - 1e-6f) << seed;
+            if (i > 0) {
+                EXPECT_GE(points[i] - points[i - 1], 0.1f - 1e-6f) << seed;
+            }
         }
     }
 }
