@@ -37,9 +37,11 @@
 #include "render/mesh_setup_families.h"
 #include "render/render_manager.h"
 #include "render/rim_setup.h"
+#include "render/skybox_creator.h"
 #include "render/texture_generator.h"
 #include "render/tunnel_gfx.h"
 #include "render/visual_setup.h"
+#include "render/visual_setups.h"
 #include "shapes/looptools/edge_points.h"
 #include "shapes/looptools/edge_strip_info.h"
 #include "shapes/looptools/loop_intersection.h"
@@ -136,6 +138,7 @@ void Warmer_Helixor_Meshes::WarmNow(int phase) {
             case 3:
                 if (MeshSetups_Walls::IsInitialized() && MeshSetups_Walls::instance() != nullptr)
                     MeshSetups_Walls::instance()->HeatMeshCache();
+                SkyboxCreator::Warmup();
                 break;
             default:
                 break;
@@ -173,6 +176,7 @@ void Warmer_Helixor_Meshes4::doWarming() {
 void Warmer_Helixor_Final::doWarming() {
     QORRendering::TextureGenerator::WarmupRemaining();
     RimSetups::Warmup();
+    VisualSetups::Warmup();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "maths/geometry/view_services.h"
+#include "render/skybox_creator.h"
 
 namespace helixor_scenes {
 
@@ -12,6 +13,14 @@ void PlayNeighbours::ApplyViewCamera(float nearClip, float farClip, float fieldO
     camera->nearClipPlane = nearClip;
     camera->farClipPlane = farClip;
     camera->fieldOfView = fieldOfView;
+}
+
+void PlayNeighbours::SkyboxAlignToCamera() { Helixor::SkyboxCreator::UpdateMovement_AlignToCamera(); }
+
+void PlayNeighbours::SkyboxUpdateInfiniteScroller() { Helixor::SkyboxCreator::UpdateInfiniteScroller(); }
+
+void PlayNeighbours::SkyboxFakeOffset(engine::Vector3 playerCursorOffset) {
+    Helixor::SkyboxCreator::UpdateMovement_FakeOffset(playerCursorOffset);
 }
 
 void PlayNeighbours::Install() {

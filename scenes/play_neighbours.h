@@ -1,8 +1,7 @@
 #pragma once
-// PlayNeighbours: what the player craft asks of the parts around it, answered for the first playable
-// game: the view camera takes the craft's clip planes and field of view (the game camera the starter
-// set, else the main camera). Every other call keeps its default until the HUD, sound and sky box
-// install their own forwarding object, which then takes this one's place. Main thread only.
+// PlayNeighbours: what the player craft asks of the parts around it, answered for the program: the view
+// camera takes the craft's clip planes and field of view (the game camera the starter set, else the main
+// camera), and the sky creator's roots follow the camera and the cursor. Main thread only.
 #include "game/player/player_neighbours.h"
 
 namespace helixor_scenes {
@@ -10,6 +9,9 @@ namespace helixor_scenes {
 class PlayNeighbours : public Helixor::PlayerNeighbours {
 public:
     void ApplyViewCamera(float nearClip, float farClip, float fieldOfView) override;
+    void SkyboxAlignToCamera() override;
+    void SkyboxUpdateInfiniteScroller() override;
+    void SkyboxFakeOffset(engine::Vector3 playerCursorOffset) override;
 
     // Installs the program's one instance as the craft's neighbours.
     static void Install();

@@ -22,6 +22,7 @@
 #include "game/tunnel_manager.h"
 #include "gui/audio/audio_manager.h"
 #include "gui/screens/game_starter_helixor.h"
+#include "render/camera_clear_handler.h"
 #include "render/warmers.h"
 #include "scenes/main_panels.h"
 
@@ -55,9 +56,12 @@ void RegisterTemplates() {
     engine::Resources::RegisterTemplate("Prefabs/Common/GlobalClearCamera", [](engine::GameObject& root) {
         root.AddComponent<engine::Camera>().SetEnabled(false);
     });
-    // The managers that outlive every scene change: the sound manager with its music source.
-    engine::Resources::RegisterTemplate(
-        "Prefabs/CommonManagers", [](engine::GameObject& root) { QORAudio::AudioManager::AddTo(root); });
+    // The managers that outlive every scene change: the sound manager with its music source, and the
+    // clear-camera handler that keeps exactly one camera clearing the screen.
+    engine::Resources::RegisterTemplate("Prefabs/CommonManagers", [](engine::GameObject& root) {
+        QORAudio::AudioManager::AddTo(root);
+        root.AddComponent<QORRendering::CameraClearHandler>();
+    });
     // Labels to measure come with the UI toolkit's text component.
     engine::Resources::RegisterTemplate("Prefabs/Canvas_FontWarmup", [](engine::GameObject& root) {
         root.AddComponent<QORCore::Localization::FontWarmer>();

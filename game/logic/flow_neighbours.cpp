@@ -11,6 +11,7 @@
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/gui_score.h"
 #include "objects/level_object_requests.h"
+#include "render/skybox_creator.h"
 
 namespace Helixor {
 
@@ -27,6 +28,8 @@ const std::vector<std::string>& FlowNeighbours::PromotedGameNames() {
 bool FlowNeighbours::CreateRootItem(const LevelObjectRequest& request) {
     return LevelObjectRequests::Create(request) != nullptr;
 }
+
+void FlowNeighbours::CreateSkybox() { SkyboxCreator::CreateBox(); }
 
 void FlowNeighbours::PlaySound(int soundId) {
     // Ids come from the sound store's table; anything outside it plays nothing.

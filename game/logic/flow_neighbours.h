@@ -134,7 +134,8 @@ public:
     // they are asked themselves (a missing logo or star field finishes at its first fade-out call).
     virtual bool LogoAndStarFieldFinished();
     virtual void StartLogoAndStarFieldFadeOut();
-    virtual void CreateSkybox() { QORCore::DefaultReached<"FlowNeighbours::CreateSkybox">(); }
+    // The main menu's request for a sky: the renderer's sky creator (which builds none in the game).
+    virtual void CreateSkybox();
 
     // The score screen records the run's result (once per run). Left alone, it is written into the
     // player record by the score screen's bookkeeping (gui/screens/gui_score.h).

@@ -5,6 +5,7 @@
 #include "objects/setpieces/projectiles.h"
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
+#include "render/skybox_creator.h"
 
 namespace Helixor {
 
@@ -24,6 +25,14 @@ void TunnelNeighbours::ReleaseRimGroup(RimGroup* group) {
 }
 
 void TunnelNeighbours::DoUploadsNow() { QORRendering::RenderManager::DoUploadsNow(); }
+
+float TunnelNeighbours::SkyboxDistance() { return SkyboxCreator::SkyboxDistance; }
+
+void TunnelNeighbours::SetSkyboxBrightness(float wantedPower) {
+    SkyboxCreator::SetSkyboxBrightness(wantedPower);
+}
+
+void TunnelNeighbours::ReAlignSkybox(engine::Vector3 offset) { SkyboxCreator::ReAlignSkybox(offset); }
 
 void TunnelNeighbours::ReAlignLevelObjects(engine::Vector3 offset) {
     LevelObjectBase::ReAlignAll2World(offset);

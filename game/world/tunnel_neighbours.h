@@ -38,17 +38,12 @@ public:
         QORCore::DefaultReached<"TunnelNeighbours::WorldUpdateTickAllCreators">();
     }
 
-    // The sky: its distance (the camera's far plane is this + 80), brightness and scrolling items.
-    virtual float SkyboxDistance() {
-        QORCore::DefaultReached<"TunnelNeighbours::SkyboxDistance">();
-        return 0.0f;
-    }
-    virtual void SetSkyboxBrightness(float /*wantedPower*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::SetSkyboxBrightness">();
-    }
-    virtual void ReAlignSkybox(engine::Vector3 /*offset*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::ReAlignSkybox">();
-    }
+    // The sky: its distance (the camera's far plane is this + 80), brightness and scrolling items. By
+    // default the renderer's sky creator answers (its distance 800; no sky is built in the game, so the
+    // other two change nothing).
+    virtual float SkyboxDistance();
+    virtual void SetSkyboxBrightness(float wantedPower);
+    virtual void ReAlignSkybox(engine::Vector3 offset);
 
     // The floating origin, in the order the world calls them (after the sky, the player and the cursors).
     // By default the live level objects shift their kept poses and meshes with the origin, and the
