@@ -3,6 +3,7 @@
 #include "app/persistent/player_manager.h"
 #include "app/startup/game_runtime_setup.h"
 #include "core/tick.h"
+#include "game/camera_controller.h"
 #include "engine/scene/log.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
@@ -29,6 +30,8 @@ void GameManagerBehavior::Start() {
     _manager->defaultPlayer = defaultPlayer;
     FlowNeighbours::Install(_manager.get());
     _objectServices = std::make_unique<GameServicesBridge>(*_manager, *craft);
+    // The rig (with its overlays under the view camera) was built by the game's starter before this start.
+    if (CameraController* rig = CameraController::instance()) _manager->BindScreenEffects(rig->viewCamTransform);
     Logic::InstallIntoTunnel();
     if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     _manager->StartUp();
