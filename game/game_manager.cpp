@@ -86,6 +86,7 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
 }
 
 void GameManager::BindScreenEffects(const engine::Transform* viewCamera) {
+    ScreenEffectSetups::WarmUp(viewCamera);
     effectShoot = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectShoot);
     effectShootLeft = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectShootLeft);
     effectCharge = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectCharge);

@@ -75,7 +75,8 @@ public:
     engine::Handle<ScreenEffectAnimator> effectChargeLeft;
     engine::Handle<ScreenEffectAnimator> effectDamage;
     engine::Handle<ScreenEffectAnimator> effectHealth;
-    // Takes the six animators from under the view camera's overlay root (a missing one is logged once).
+    // Takes the six animators from under the view camera's overlay root (a missing one is logged once),
+    // after building their overlays there.
     void BindScreenEffects(const engine::Transform* viewCamera);
     // Fires the type's animator: Damage and Health first take a centre pulled from the viewport position
     // (0..1) to within 0.28 of the screen's middle, the others keep their own. Values above 5 fire nothing.

@@ -83,7 +83,13 @@ engine::Handle<engine::GameObject> createExplosion(const QORMesh::FastMeshData& 
     return engine::HandleOf(made->gameObject());
 }
 
+// From here on the linker sets the materials of the object's renderers, the baked edge laser's among them
+// (a master draws the hidden dummy, each placed copy its own edge clone): the laser's own clones go back
+// to the shared free list, where the copies find them.
 void addRendererLinker(engine::GameObject& object) {
+    std::vector<Helixor::Bake_LaserEdgeMesh*> lasers;
+    object.GetComponentsInChildren<Helixor::Bake_LaserEdgeMesh>(lasers, true);
+    for (Helixor::Bake_LaserEdgeMesh* laser : lasers) laser->FreeMaterials();
     MeshRendererLinker* linker = object.GetComponent<MeshRendererLinker>();
     if (linker == nullptr) linker = &object.AddComponent<MeshRendererLinker>();
     linker->InitNew();

@@ -35,10 +35,9 @@ Vector3 tempVerts[3];
 }  // namespace
 
 LumoMaterial* ParticleExplosion::lumoMat() {
-    static LumoMaterial* kept = nullptr;
-    if (!QORRendering::LumoMaterialSetups::IsValid(kept))
-        kept = QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::TriangleExplosion);
-    return kept;
+    if (_lumoMat == nullptr)
+        _lumoMat = QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::TriangleExplosion);
+    return _lumoMat;
 }
 
 void ParticleExplosion::debugFill2EngineMesh(const QORMesh::FastMeshData& pieces, const engine::Bounds& bounds) {

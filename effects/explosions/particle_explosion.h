@@ -56,7 +56,7 @@ public:
     std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<ParticleExplosion>(); }
 
     // The TriangleExplosion wrapper, fetched from the material store on first use and kept.
-    static QORRendering::LumoMaterial* lumoMat();
+    QORRendering::LumoMaterial* lumoMat();
 
     // Makes this object a template of the shape modeller's explosion pieces (uploaded unchanged with the
     // given bounds; the CPU copy stays readable).
@@ -88,6 +88,7 @@ private:
     void writeCenter();
 
     engine::Vector3 center_;
+    QORRendering::LumoMaterial* _lumoMat = nullptr;
 };
 
 }  // namespace Helixor

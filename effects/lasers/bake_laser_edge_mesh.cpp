@@ -242,6 +242,10 @@ void Bake_LaserEdgeMesh::clean() {
     umesh.reset();
 }
 
+void Bake_LaserEdgeMesh::FreeMaterials() {
+    if (umesh) umesh->unregMaterials();
+}
+
 void Bake_LaserEdgeMesh::Clean() {
     clean();
     lists().give();

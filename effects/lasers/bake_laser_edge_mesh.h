@@ -70,6 +70,9 @@ public:
     void Setup(float lineWidth, float brightness, float power);
     // Frees the material clones and destroys the mesh and its renderer.
     void Clean();
+    // Gives the material clones back and keeps the mesh and its renderer: for a renderer whose materials
+    // another owner sets from now on (a shape's renderer linker).
+    void FreeMaterials();
 
     // The box of the last build: every cap vertex, so the edges' whole length with the caps.
     const engine::Bounds& builtBounds() const { return bounds_; }

@@ -5,6 +5,7 @@
 #include "core/memory/list_pool.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "mesh/mesh_data.h"
@@ -35,6 +36,15 @@ void ScreenEffect_Base::hide() {
     init();
     shown_ = false;
     if (myTForm != nullptr) myTForm->SetLocalPosition(Vector3(0.0f, 0.0f, HiddenZ));
+}
+
+void ScreenEffect_Base::WarmUp() {
+    const bool wasShown = shown_;
+    init();
+    if (!wasShown) hide();
+    if (umesh)
+        if (auto* renderer = dynamic_cast<engine::MeshRenderer*>(umesh->renderer()))
+            engine::RenderPipeline::WarmUpDraws(*renderer);
 }
 
 void ScreenEffect_Base::init() {

@@ -66,6 +66,9 @@ public:
     void SetLocation(engine::Vector2 loc) { centerLocation = loc; }
     void show();
     void hide();
+    // Builds the overlay now (hidden) and draws it once off-screen, so that its first shot in play
+    // allocates nothing and compiles nothing (the scene's start calls it).
+    void WarmUp();
     // "_Brightness" 1, "_Power" 1, "_Radius" 1, "_Thickness" 0, in that order.
     void resetShaderValues();
     void allocateMeshData();

@@ -96,6 +96,13 @@ void ScreenEffectSetups::AddTo(engine::Camera& viewCamera, float overlayScale) {
     }
 }
 
+void ScreenEffectSetups::WarmUp(const engine::Transform* viewCamera) {
+    const engine::Transform* root = viewCamera != nullptr ? viewCamera->Find(RootName) : nullptr;
+    if (root == nullptr) return;
+    for (const engine::Transform* child : root->children())
+        if (ScreenEffect_Base* overlay = child->gameObject().GetComponent<ScreenEffect_Base>()) overlay->WarmUp();
+}
+
 engine::Handle<ScreenEffectAnimator> ScreenEffectSetups::Find(const engine::Transform* viewCamera,
                                                             std::string_view name) {
     const engine::Transform* root = viewCamera != nullptr ? viewCamera->Find(RootName) : nullptr;

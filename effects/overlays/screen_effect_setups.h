@@ -38,6 +38,9 @@ struct ScreenEffectSetups {
     // Adds the overlay root and the six overlays with their animators under the view camera's object;
     // the overlays align to that camera.
     static void AddTo(engine::Camera& viewCamera, float overlayScale);
+    // Builds every overlay under the view camera's root (hidden) and draws each once off-screen: a shot in
+    // play then allocates nothing.
+    static void WarmUp(const engine::Transform* viewCamera);
     // The animator of that name under the view camera's overlay root; none (and one log line per name)
     // when the camera, the root or the animator is missing.
     static engine::Handle<ScreenEffectAnimator> Find(const engine::Transform* viewCamera, std::string_view name);
