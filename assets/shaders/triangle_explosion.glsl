@@ -3,7 +3,8 @@
 // to 6 each piece turns about its centre, shrinks and flies away from the hit point _ExplosionCenter (world
 // space) along the mix of the outward direction and its normal (the mix leans on _ExplosionTime.z, the
 // pieces further from the hit point start later by _ExplosionTime.y per metre); its glow (the lookup
-// _LaserTex at UV0 times _Brightness) fades to 0 by x = 6. Added, depth tested, no depth write.
+// _LaserTex at UV0, sliding from the profile's core towards its halo, times _Brightness)
+// fades to 0 by x = 6. Added, depth tested, no depth write.
 #pragma helixor queue 3000
 #pragma helixor blend 1 1
 #pragma helixor zwrite off
@@ -42,7 +43,9 @@ void main() {
     // Pieces further from the hit point start later.
     float local = max(t - _ExplosionTime.y * distanceToHit, 0.0);
     vec3 dir = normalize(away + normalWorld * _ExplosionTime.z + vec3(1e-5));
-    float travel = hx_uv1.w * local * (1.0 + 0.25 * local);
+    // Metres from the rest position: about 0.6 per unit of time at first, speeding up (the speed in UV1.w
+    // is about 2), so a coin's pieces spread over a few metres by the end.
+    float travel = hx_uv1.w * local * (0.3 + 0.05 * local);
     vec3 spin = hx_uv3.xyz;
     float turns = length(spin);
     vec3 offset = hx_position - centre;
@@ -50,8 +53,9 @@ void main() {
     float shrink = 1.0 - 0.6 * clamp(t / 6.0, 0.0, 1.0);
     vec4 world = model * vec4(centre + offset * shrink, 1.0) + vec4(dir * travel, 0.0);
     float fade = clamp(1.0 - t / 6.0, 0.0, 1.0);
-    vGlow = fade * fade;
-    vUV = hx_uv0.xy;
+    vGlow = fade;
+    // The pieces cool as they fade: from the profile's white core down into its coloured halo.
+    vUV = vec2(hx_uv0.x, hx_uv0.y * mix(0.45, 1.0, fade));
     vDepth = hx_ViewDepth(world);
     gl_Position = hx_MatrixVP * world;
 }

@@ -41,13 +41,16 @@ struct Look {
     float radiusFrom, radiusTo;
     float thicknessTo;
     float brightness;
+    // Waves only: rings and their line width (thin enough that neighbouring rings stay apart).
+    int rings = 6;
+    float lineWidth = 0.03f;
 };
 
 // Tuned against the 540 x 960 demo frames: a pick-up's ring widens to about half the view's height; a
 // hit's burst covers most of it.
 constexpr Look kLooks[] = {
-    {ScreenEffectSetups::effectHealth, true, ColorSet::Yellow, LightningCurveType::GlowSmooth, {0, 0}, 1.5f, 0.15f,
-     0.9f, 0.05f, 1.0f},
+    {ScreenEffectSetups::effectHealth, true, ColorSet::Yellow, LightningCurveType::Secondary2, {0, 0}, 1.5f, 0.15f,
+     0.9f, 0.02f, 1.6f, 6, 0.04f},
     {ScreenEffectSetups::effectDamage, false, ColorSet::Red, LightningCurveType::Laser1, {0, 0}, 1.2f, 0.3f, 1.3f,
      0.4f, 1.0f},
     {ScreenEffectSetups::effectCharge, true, ColorSet::Aqua, LightningCurveType::GlowSmooth, {0.28f, 0}, 1.0f, 0.1f,
@@ -79,7 +82,10 @@ void ScreenEffectSetups::AddTo(engine::Camera& viewCamera, float overlayScale) {
         object->transform().SetLocalPosition(engine::Vector3(0.0f, 0.0f, ScreenEffect_Base::HiddenZ));
         ScreenEffect_Base* overlay = nullptr;
         if (look.wave) {
-            overlay = &object->AddComponent<ScreenEffect_Wave>();
+            auto& wave = object->AddComponent<ScreenEffect_Wave>();
+            wave.ringCount = look.rings;
+            wave.lineWidth = look.lineWidth;
+            overlay = &wave;
         } else {
             overlay = &object->AddComponent<ScreenEffect_Streaks>();
         }
