@@ -166,6 +166,9 @@ TEST_F(LineRenderers, TheCpuStripStaysInsideItsBuffers) {
     EXPECT_EQ(line.UsedVertexCount(), 4 + 2 * 49);
     EXPECT_EQ(MeshOf(line).subMeshes[0].size(), 300u);
     EXPECT_EQ(LinesWith(logs, "is cut there"), 1);
+    // A shorter line afterwards leaves no triangle of the longer one behind.
+    line.UpdateMeshWithWorldPoints(camera, Straight(3));
+    for (std::size_t i = 12; i < 300u; ++i) ASSERT_EQ(MeshOf(line).subMeshes[0][i], 0) << i;
     EXPECT_EQ(LinesWith(logs, "fewer than two points"), 1);
 }
 

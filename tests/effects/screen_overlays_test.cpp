@@ -196,28 +196,30 @@ TEST_F(ScreenOverlays, StreaksTurnTheirBlobAboutTheViewAxis) {
 
 TEST_F(ScreenOverlays, WaveRingsGrowInRadiusSegmentsAndWidth) {
     auto& wave = Add<ScreenEffect_Wave>();
-    wave.ringCount = 2;
+    wave.ringCount = 3;
     wave.hide();
     const engine::RecordingMesh& mesh = *MeshOf(wave);
-    // Ring 0: 20 segments at t = 0; ring 1: 40 at t = 1.
-    ASSERT_EQ(mesh.vertices.size(), 6u * 60u);
+    // Rings at t = 0, 0.5, 1: 20, 30 and 40 segments.
+    ASSERT_EQ(mesh.vertices.size(), 6u * 90u);
     using QORHelpers::ExtensionsAnimationCurve::EvaluateSafe;
     const engine::AnimationCurve* rc = QORRendering::CurveMathStore::GetCurve(wave.radiusMode);
     const engine::AnimationCurve* wc = QORRendering::CurveMathStore::GetCurve(wave.lineWidthMode);
     ASSERT_NE(rc, nullptr);
-    const float radius1 = 1.0f * EvaluateSafe(rc, 1.0f);
-    const float width1 = 0.07f * EvaluateSafe(wc, 1.0f);
+    const float radius = 0.6f * EvaluateSafe(rc, 0.5f);
+    const float width = 0.07f * EvaluateSafe(wc, 0.5f);
+    ASSERT_GT(width, 0.0f);
     const std::size_t first = 6u * 20u;
     // Segment 0 of ring 1 starts straight up: inner edge, centre line, outer edge.
-    EXPECT_NEAR(mesh.vertices[first + 0].y, radius1 - width1, 1e-5f);
-    EXPECT_NEAR(mesh.vertices[first + 1].y, radius1, 1e-5f);
-    EXPECT_NEAR(mesh.vertices[first + 2].y, radius1 + width1, 1e-5f);
+    EXPECT_NEAR(mesh.vertices[first + 0].y, radius - width, 1e-5f);
+    EXPECT_NEAR(mesh.vertices[first + 1].y, radius, 1e-5f);
+    EXPECT_NEAR(mesh.vertices[first + 2].y, radius + width, 1e-5f);
     EXPECT_NEAR(mesh.vertices[first + 1].x, 0.0f, 1e-6f);
-    // The second UV pushes the edges outwards (outer) and inwards (inner), the centre not at all.
-    if (width1 > 0.0f) {
-        EXPECT_NEAR(mesh.uvs[1].values[first + 2].y, 1.0f, 1e-5f);
-        EXPECT_NEAR(mesh.uvs[1].values[first + 0].y, -1.0f, 1e-5f);
-    }
+    // Its far end is one thirtieth of a turn clockwise.
+    EXPECT_NEAR(mesh.vertices[first + 4].x, radius * std::sin(12.0f * 3.14159265f / 180.0f), 1e-5f);
+    // The second UV pushes the outer edge out and the inner edge in, the centre not at all.
+    EXPECT_NEAR(mesh.uvs[1].values[first + 2].y, 1.0f, 1e-5f);
+    EXPECT_NEAR(mesh.uvs[1].values[first + 0].y, -1.0f, 1e-5f);
+    EXPECT_NEAR(mesh.uvs[1].values[first + 5].y, -std::cos(12.0f * 3.14159265f / 180.0f), 1e-5f);
     EXPECT_EQ(mesh.uvs[1].values[first + 1], Vector4(0, 0, 0, 0));
     EXPECT_EQ(mesh.uvs[0].values[first + 1], Vector4(1, 1, 0, 0));
 }
@@ -292,7 +294,8 @@ TEST_F(ScreenOverlays, AShotTakesTheSameNumberOfStepsWhateverTheFrameTime) {
         float last;
     };
     // 60 steps of 1/60 sum to 0.9999997, not past 1: the 61st is the last.
-    const Case cases[] = {{1.0f / 60.0f, 61, 1.0166664f}, {1.0f / 30.0f, 30, 30.0f / 30.0f}};
+    // A parameter landing on 1 exactly is not past it: one more step.
+    const Case cases[] = {{1.0f / 60.0f, 61, 1.0166664f}, {1.0f / 30.0f, 30, 30.0f / 30.0f}, {0.25f, 5, 1.25f}};
     auto& wave = Add<ScreenEffect_Wave>();
     ScreenEffectAnimator& animator = Animated(wave.gameObject(), &wave);
     for (const Case& c : cases) {
