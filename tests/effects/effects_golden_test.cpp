@@ -1,7 +1,7 @@
 // Drawn frames of the effects at 540 x 960 on the software GPU, over a plain dark background (no tunnel),
 // with the authored curves, lookup textures and shapes, compared with reviewed references: the Health wave
 // of a pick-up at viewport (0.9, 0.5) in the 30th step of its shot, and a coin's triangle explosion in its
-// 15th tick of 1/60 s (pieces flying apart and fading).
+// 15th tick of 1/60 s (pieces flying apart and fading). And every effect shader kind builds.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_target.h"
+#include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -130,6 +131,16 @@ TEST_F(EffectFrames, ACoinsExplosionMatchesItsReference) {
     EXPECT_GT(Brightest(frame, 170, 380, 200), 150) << "pieces glow around the hit";
     std::string report;
     EXPECT_TRUE(helixor::testing::MatchesReference(frame, "explosion_540x960", 2, 0.002, &report)) << report;
+}
+
+TEST_F(EffectFrames, EveryEffectShaderKindBuildsOnTheDevice) {
+    for (const char* kind : {"screen_effect", "triangle_explosion", "line_strip", "line_strip_gpu", "line_strip_screen"}) {
+        SCOPED_TRACE(kind);
+        engine::Shader* shader = engine::Shader::Find(kind);
+        ASSERT_NE(shader, nullptr);
+        EXPECT_TRUE(shader->isSupported(false));
+        EXPECT_TRUE(shader->isSupported(true));
+    }
 }
 
 }  // namespace
