@@ -103,11 +103,12 @@ engine::Vector2 GameManager::ScreenEffectCenter(engine::Vector2 p) {
 }
 
 void GameManager::CreateScreenEffect(EffectType type, engine::Vector2 viewPortCenterPos) {
-    auto fire = [](const engine::Handle<ScreenEffectAnimator>& field, const char* name, const engine::Vector2* center) {
+    auto fire = [](const engine::Handle<ScreenEffectAnimator>& field, const char* name,
+                   const engine::Vector2* center) {
         ScreenEffectAnimator* animator = field.Get();
         if (animator == nullptr) {
-            engine::Log::WarningOnce(engine::LogChannel::Game,
-                                     std::string("GameManager: no screen effect ") + name + "; it shows nothing");
+            engine::Log::WarningOnce(engine::LogChannel::Game, std::string("GameManager: no screen effect ") +
+                                                                   name + "; it shows nothing");
             return;
         }
         if (center != nullptr) animator->centerLocation = *center;

@@ -61,13 +61,15 @@ void uploadMesh(engine::GameObject& object, const QORMesh::FastMeshData& data, c
 
 // A shape's picked edges become a laser mesh on a new object drawn with the item laser material; a bake
 // that fails leaves no object behind.
-engine::Handle<engine::GameObject> createLaserMesh(const std::vector<engine::Vector3>& edges, float lineExtraLength,
-                                                   float lineScale, int laserType, int color) {
+engine::Handle<engine::GameObject> createLaserMesh(const std::vector<engine::Vector3>& edges,
+                                                   float lineExtraLength, float lineScale, int laserType,
+                                                   int color) {
     engine::Handle<engine::GameObject> object = engine::GameObject::Create("LaserEdges");
     auto& baker = object->AddComponent<Helixor::Bake_LaserEdgeMesh>();
     if (baker.InitFromEdges({}, edges, lineExtraLength, static_cast<LightningCurveType>(laserType),
                             static_cast<QORHelpers::ColorSet>(color), 1.0f,
-                            LumoMaterialSetups::GetMaterialRef(LumoMaterialType::EdgeLaser_Item)) == nullptr) {
+                            LumoMaterialSetups::GetMaterialRef(LumoMaterialType::EdgeLaser_Item)) ==
+        nullptr) {
         engine::World::Instance().DestroyImmediate(object.Get());
         return {};
     }
@@ -76,7 +78,8 @@ engine::Handle<engine::GameObject> createLaserMesh(const std::vector<engine::Vec
 }
 
 // A shape's explosion pieces become a hidden template under the explosions' store.
-engine::Handle<engine::GameObject> createExplosion(const QORMesh::FastMeshData& pieces, const engine::Bounds& bounds) {
+engine::Handle<engine::GameObject> createExplosion(const QORMesh::FastMeshData& pieces,
+                                                   const engine::Bounds& bounds) {
     Helixor::ParticleExplosion* made = Helixor::ParticleExplosionHandler::CreateNewOriginal();
     if (made == nullptr) return {};
     made->debugFill2EngineMesh(pieces, bounds);

@@ -69,10 +69,11 @@ void RegisterTemplates() {
         root.AddComponent<Helixor::CameraController>();
         Helixor::Player& craft = root.AddComponent<Helixor::Player>();
         // The camera two levels down: the game's starter places the camera's carrier, the rig's root.
-        engine::Camera& view = Child(*Child(root, "CameraPivot"), "ViewCamera")->AddComponent<engine::Camera>();
+        engine::Camera& view =
+            Child(*Child(root, "CameraPivot"), "ViewCamera")->AddComponent<engine::Camera>();
         // The screen overlays hang just in front of it, in units of half the view's height.
-        Helixor::ScreenEffectSetups::AddTo(
-            view, Helixor::ScreenEffectSetups::OverlayScale(Helixor::TunnelManager::NEAR_CLIP, craft.Camera_FOV));
+        Helixor::ScreenEffectSetups::AddTo(view, Helixor::ScreenEffectSetups::OverlayScale(
+                                                     Helixor::TunnelManager::NEAR_CLIP, craft.Camera_FOV));
     });
 }
 

@@ -30,7 +30,8 @@ void Bake_AnisotropicMesh::recreate() {
         return;
     }
     if (!QORRendering::LumoMaterialSetups::IsValid(lumoMat))
-        lumoMat = QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::Collectible);
+        lumoMat =
+            QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::Collectible);
     data = QORMesh::MeshData::NewMesh(meshToCopy);
     data->CalcFlatNormals();
     data->CalcAreaUVs(0, uvAreaScale);

@@ -7,9 +7,11 @@
 namespace Helixor {
 
 engine::Transform* MeshTools::CreateEdgeMesh(QORMesh::MeshData& data, float extraLineLength, float lineWidth,
-                                             float brightness, float power, Bake_LaserEdgeMesh::LightningCurve curve,
+                                             float brightness, float power,
+                                             Bake_LaserEdgeMesh::LightningCurve curve,
                                              QORRendering::LumoMaterialType materialType,
-                                             Bake_LaserEdgeMesh::ColorSet color, QORMesh::EngineMesh*& outMesh) {
+                                             Bake_LaserEdgeMesh::ColorSet color,
+                                             QORMesh::EngineMesh*& outMesh) {
     engine::Handle<engine::GameObject> object = engine::GameObject::Create("EdgeMesh");
     Bake_LaserEdgeMesh& baker = object->AddComponent<Bake_LaserEdgeMesh>();
     outMesh = baker.InitFromData(data, extraLineLength, curve, color, power,

@@ -19,7 +19,8 @@ public:
                                              float brightness, float power,
                                              Bake_LaserEdgeMesh::LightningCurve curve,
                                              QORRendering::LumoMaterialType materialType,
-                                             Bake_LaserEdgeMesh::ColorSet color, QORMesh::EngineMesh*& outMesh);
+                                             Bake_LaserEdgeMesh::ColorSet color,
+                                             QORMesh::EngineMesh*& outMesh);
 };
 
 }  // namespace Helixor

@@ -36,11 +36,13 @@ Vector3 tempVerts[3];
 
 LumoMaterial* ParticleExplosion::lumoMat() {
     if (_lumoMat == nullptr)
-        _lumoMat = QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::TriangleExplosion);
+        _lumoMat = QORRendering::LumoMaterialSetups::GetMaterialRef(
+            QORRendering::LumoMaterialType::TriangleExplosion);
     return _lumoMat;
 }
 
-void ParticleExplosion::debugFill2EngineMesh(const QORMesh::FastMeshData& pieces, const engine::Bounds& bounds) {
+void ParticleExplosion::debugFill2EngineMesh(const QORMesh::FastMeshData& pieces,
+                                             const engine::Bounds& bounds) {
     if (umesh) umesh->Clean();
     umesh = std::make_unique<QORMesh::EngineMesh>();
     umesh->Init(&engine::Renderable::Of(gameObject()), lumoMat(), QORMesh::EngineMesh::RenderType::Static);
@@ -98,8 +100,8 @@ void ParticleExplosion::Init() {
     umesh = std::make_unique<QORMesh::EngineMesh>();
     umesh->Init(&engine::Renderable::Of(gameObject()), lumoMat(), QORMesh::EngineMesh::RenderType::Static);
     using Flags = QORMesh::MeshHelper::DataFlags;
-    umesh->SetFrom(data, Flags::Indices | Flags::Verts | Flags::Normals | Flags::UVs | Flags::UVs2 | Flags::Bounds |
-                             Flags::UploadMesh | Flags::MarkUnreadable);
+    umesh->SetFrom(data, Flags::Indices | Flags::Verts | Flags::Normals | Flags::UVs | Flags::UVs2 |
+                             Flags::Bounds | Flags::UploadMesh | Flags::MarkUnreadable);
     setTemplateValues();
 }
 
@@ -109,7 +111,8 @@ void ParticleExplosion::setTemplateValues() {
                        QORRendering::TextureGenerator::GetTextureByColor4Type(color, curve).texture.Get());
     umesh->TrySetValue("_ExplosionTime", getTimeParameter(currentTime, kTemplateOffset, kTemplateBoost));
     const float fade = std::clamp(currentTime / lifetime, 0.0f, 1.0f);
-    umesh->TrySetValue(LumoMaterial::Property_LightingScale, kTemplateBrightness + (0.0f - kTemplateBrightness) * fade);
+    umesh->TrySetValue(LumoMaterial::Property_LightingScale,
+                       kTemplateBrightness + (0.0f - kTemplateBrightness) * fade);
 }
 
 void ParticleExplosion::SetupNewExplosion(Vector3 center, float life, float speed) {
@@ -143,8 +146,9 @@ bool ParticleExplosion::DoUpdateTick(float gameTick) {
     setTemplateValues();
     if (!clonedMaterials.empty() && engine::IsAlive(clonedMaterials[0])) {
         engine::Material* main = clonedMaterials[0];
-        main->SetVector("_ExplosionTime", getTimeParameter(kLiveTimeScale * currentTime, hackDistance2TimeOffset,
-                                                           hackExplosionDirectionBoost));
+        main->SetVector("_ExplosionTime",
+                        getTimeParameter(kLiveTimeScale * currentTime, hackDistance2TimeOffset,
+                                         hackExplosionDirectionBoost));
         main->SetTexture(LumoMaterial::Property_LaserTexture,
                          QORRendering::TextureGenerator::GetTextureByColor4Type(color, curve).texture.Get());
     }

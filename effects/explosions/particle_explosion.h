@@ -53,7 +53,9 @@ public:
 
     ParticleExplosion() = default;
     // A copy is a live explosion to be: the defaults, not the template's private state.
-    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<ParticleExplosion>(); }
+    std::shared_ptr<engine::Component> Clone() const override {
+        return std::make_shared<ParticleExplosion>();
+    }
 
     // The TriangleExplosion wrapper, fetched from the material store on first use and kept.
     QORRendering::LumoMaterial* lumoMat();

@@ -116,7 +116,8 @@ void ParticleExplosionHandler::DoUpdateTick(float gameTick) {
     for (auto it = l.destroyIndices.rbegin(); it != l.destroyIndices.rend(); ++it) {
         const auto index = static_cast<std::size_t>(*it);
         if (ParticleExplosion* explosion = l.active[index].Get()) {
-            if (MeshRendererLinker* linker = explosion->myMeshRenderLinker.Get()) linker->HideAllMeshRenderers();
+            if (MeshRendererLinker* linker = explosion->myMeshRenderLinker.Get())
+                linker->HideAllMeshRenderers();
             // The clones go back now, not only with the object: a finished explosion holds none.
             explosion->FreeClonedMaterials();
             engine::World::Instance().Destroy(&explosion->gameObject());

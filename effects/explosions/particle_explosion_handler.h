@@ -51,7 +51,9 @@ public:
     // The scene's handler, searched for when not yet known; none without one.
     static ParticleExplosionHandler* instance();
     static engine::Transform* rootForParticleStore();
-    static const std::vector<engine::Handle<ParticleExplosion>>& recycledExplosions() { return lists().recycled; }
+    static const std::vector<engine::Handle<ParticleExplosion>>& recycledExplosions() {
+        return lists().recycled;
+    }
     static const std::vector<engine::Handle<ParticleExplosion>>& activeExplosions() { return lists().active; }
     // Forgets the lists and the store root (tests; the World's reset has destroyed their objects).
     static void ResetForTests();

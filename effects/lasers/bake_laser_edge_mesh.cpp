@@ -65,7 +65,7 @@ BuildLists& lists() {
 // Offsets from the edge's base index: the band (its + half, its - half), the p0 cap fanned around vertex 0
 // from its - side through the tip to its + side, the p1 cap around vertex 3 the same way.
 constexpr int kTriangles[Bake_LaserEdgeMesh::IndicesPerEdge] = {
-    0, 1, 2, 2, 3,  0, 0, 4,  5,  0, 3, 4, 0, 7,  8,  8, 1, 0,
+    0, 1, 2, 2, 3, 0, 0, 4, 5, 0, 3,  4, 0, 7,  8,  8,  1, 0,
     6, 7, 0, 0, 5, 6, 3, 2, 9, 9, 10, 3, 3, 10, 11, 11, 4, 3,
 };
 
@@ -77,9 +77,9 @@ void fillIn(BuildLists& out, const Vector3& p0, const Vector3& p1, const Vector3
     const int b = static_cast<int>(out.verts->size());
     const Vector3 tip0 = p0 - dir * (extra * s0);
     const Vector3 tip1 = p1 + dir * (extra * s1);
-    const Vector3 positions[Bake_LaserEdgeMesh::VerticesPerEdge] = {p0, p0, p1, p1, p1, p0,
-                                                                     tip0, tip0, tip0, tip1, tip1, tip1};
-    const float sides[Bake_LaserEdgeMesh::VerticesPerEdge] = {0.0f, s0,  s1,  0.0f, -s1, -s0,
+    const Vector3 positions[Bake_LaserEdgeMesh::VerticesPerEdge] = {p0,   p0,   p1,   p1,   p1,   p0,
+                                                                    tip0, tip0, tip0, tip1, tip1, tip1};
+    const float sides[Bake_LaserEdgeMesh::VerticesPerEdge] = {0.0f, s0,   s1, 0.0f, -s1,  -s0,
                                                               -s0,  0.0f, s0, s1,   0.0f, -s1};
     for (int v = 0; v < Bake_LaserEdgeMesh::VerticesPerEdge; ++v) {
         out.verts->push_back(positions[v]);
@@ -153,12 +153,13 @@ void Bake_LaserEdgeMesh::InitNow(const engine::Mesh* mesh, float extraLength, Li
 QORMesh::EngineMesh* Bake_LaserEdgeMesh::recreate(const Input& input) {
     const bool empty = !input.pairs2D.empty()   ? input.pairs2D.size() < 2
                        : !input.pairs3D.empty() ? input.pairs3D.size() < 2
-                       : input.mesh == nullptr || input.mesh->VertexCount() == 0;
+                                                : input.mesh == nullptr || input.mesh->VertexCount() == 0;
     if (empty) {
         // Checked before anything changes: the previous mesh (if any) stays as it was.
-        engine::Log::Error(engine::LogChannel::Render,
-                           "Bake_LaserEdgeMesh on \"" + gameObject().name() +
-                               "\": no edges to bake (no point pair, or a mesh without vertices); no laser mesh");
+        engine::Log::Error(
+            engine::LogChannel::Render,
+            "Bake_LaserEdgeMesh on \"" + gameObject().name() +
+                "\": no edges to bake (no point pair, or a mesh without vertices); no laser mesh");
         return nullptr;
     }
     clean();
@@ -175,8 +176,9 @@ QORMesh::EngineMesh* Bake_LaserEdgeMesh::recreate(const Input& input) {
         umesh->TrySetValue(LumoMaterial::Property_LaserTexture,
                            TextureGenerator::GetTextureByColor4Type(color, laserType).texture.Get());
         const auto second = static_cast<ColorSet>(engine::Random::Range(0, 12));
-        umesh->TrySetValue(LumoMaterial::Property_LaserTexture2,
-                           TextureGenerator::GetTextureByColor4Type(second, LightningCurve::Laser3).texture.Get());
+        umesh->TrySetValue(
+            LumoMaterial::Property_LaserTexture2,
+            TextureGenerator::GetTextureByColor4Type(second, LightningCurve::Laser3).texture.Get());
         updateValues();
     }
     return umesh.get();
@@ -206,8 +208,8 @@ bool Bake_LaserEdgeMesh::buildGeometry(const Input& input) {
         out.take(static_cast<int>(edges.size()));
         bounds_ = engine::Bounds(data.verts.front(), Vector3::zero());
         for (const QORMesh::MeshData::EdgeInfo& edge : edges) {
-            fillIn(out, data.verts[static_cast<std::size_t>(edge.p0)], data.verts[static_cast<std::size_t>(edge.p1)],
-                   edge.dir, extra, bounds_);
+            fillIn(out, data.verts[static_cast<std::size_t>(edge.p0)],
+                   data.verts[static_cast<std::size_t>(edge.p1)], edge.dir, extra, bounds_);
         }
     }
     mesh->ClearTriangles();

@@ -22,14 +22,16 @@ void LightningGenerator::OnUpdate() {
 bool LightningGenerator::updateSplineControlPoints() {
     handleOrientationLerp = std::clamp(handleOrientationLerp, 0.0f, 1.0f);
     const int n = static_cast<int>(handlePoints.size());
-    const bool handlesSet = std::all_of(handlePoints.begin(), handlePoints.end(), [](auto* h) { return h != nullptr; });
+    const bool handlesSet =
+        std::all_of(handlePoints.begin(), handlePoints.end(), [](auto* h) { return h != nullptr; });
     if (n < 2 || !handlesSet || baseSplineSegments < 1) {
         engine::Log::WarningOnce(engine::LogChannel::Render,
                                  "LightningGenerator \"" + gameObject().name() +
                                      "\": needs at least two handles and one segment; no bolt is drawn");
         return false;
     }
-    if (static_cast<int>(controlPoints.size()) != n + 2) controlPoints.assign(static_cast<std::size_t>(n + 2), Vector3());
+    if (static_cast<int>(controlPoints.size()) != n + 2)
+        controlPoints.assign(static_cast<std::size_t>(n + 2), Vector3());
     const auto local = [&](int i) { return handlePoints[static_cast<std::size_t>(i)]->localPosition(); };
     const float lerp = handleOrientationLerp;
     // Component-wise blends, not renormalised.
@@ -47,7 +49,8 @@ bool LightningGenerator::updateSplineControlPoints() {
 void LightningGenerator::updateScreenLine() {
     if (spline != nullptr) {
         const int s = baseSplineSegments;
-        if (static_cast<int>(worldPoints.size()) != s + 1) worldPoints.assign(static_cast<std::size_t>(s + 1), Vector3());
+        if (static_cast<int>(worldPoints.size()) != s + 1)
+            worldPoints.assign(static_cast<std::size_t>(s + 1), Vector3());
         for (int i = 0; i <= s; ++i)
             worldPoints[static_cast<std::size_t>(i)] =
                 transform().TransformPoint(spline->Evaluate(static_cast<float>(i) / static_cast<float>(s)));

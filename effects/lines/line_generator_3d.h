@@ -27,14 +27,16 @@ public:
 
         void GetCornerStartPoints(engine::Vector3& p0, engine::Vector3& p1) const;
         void GetCornerEndPoints(engine::Vector3& p2, engine::Vector3& p3) const;
-        void GetCornerPoints(engine::Vector3& p0, engine::Vector3& p1, engine::Vector3& p2, engine::Vector3& p3) const;
+        void GetCornerPoints(engine::Vector3& p0, engine::Vector3& p1, engine::Vector3& p2,
+                             engine::Vector3& p3) const;
     };
 
     class Line3D {
     public:
         std::vector<SegmentInfo> segments;
 
-        // pointCount - 1 segments (none for fewer than two points); a new zeroed array when the count changes.
+        // pointCount - 1 segments (none for fewer than two points); a new zeroed array when the count
+        // changes.
         void AllocateSpace4Points(int pointCount);
         // Fills the segments from the screen points with line width w; fewer than two points give none.
         void SetNewPoints(const std::vector<engine::Vector3>& points, float width);

@@ -9,7 +9,8 @@ engine::Texture* LineRenderer2D_GPU::lookupTexture() const {
     return QORRendering::TextureGenerator::GetTextureByColor4Type(color, laser).texture.Get();
 }
 
-void LineRenderer2D_GPU::UpdateMeshWithWorldPoints(engine::Camera* viewer, const std::vector<engine::Vector3>& points) {
+void LineRenderer2D_GPU::UpdateMeshWithWorldPoints(engine::Camera* viewer,
+                                                   const std::vector<engine::Vector3>& points) {
     viewCam = viewer;
     initMesh();
     worldPoints = &points;

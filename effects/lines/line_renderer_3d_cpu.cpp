@@ -17,12 +17,14 @@ engine::Texture* LineRenderer3D_CPU::lookupTexture() const {
     return QORRendering::TextureGenerator::GetTextureByColor4Type(color, laser).texture.Get();
 }
 
-void LineRenderer3D_CPU::UpdateMeshWithWorldPoints(engine::Camera* viewer, const std::vector<Vector3>& points) {
+void LineRenderer3D_CPU::UpdateMeshWithWorldPoints(engine::Camera* viewer,
+                                                   const std::vector<Vector3>& points) {
     viewCam = viewer;
     initMesh();
     screenPoints.resize(points.size());
     if (viewCam != nullptr)
-        for (std::size_t i = 0; i < points.size(); ++i) screenPoints[i] = viewCam->WorldToScreenPoint(points[i]);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            screenPoints[i] = viewCam->WorldToScreenPoint(points[i]);
     data->bounds.SetMinMax(Vector3(-1000.0f, -1000.0f, -1000.0f), Vector3(1000.0f, 1000.0f, 1000.0f));
     process();
 }
@@ -37,8 +39,9 @@ void LineRenderer3D_CPU::process() {
     int segments = static_cast<int>(line.segments.size());
     if (segments > maxQuadCount) {
         // The buffers hold maxQuadCount segments: the rest of the line is not drawn.
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 "LineRenderer3D_CPU: a line longer than its maxQuadCount segments is cut there");
+        engine::Log::WarningOnce(
+            engine::LogChannel::Render,
+            "LineRenderer3D_CPU: a line longer than its maxQuadCount segments is cut there");
         segments = std::max(maxQuadCount, 0);
     }
     const auto toWorld = [&](const Vector3& screen) { return viewCam->ScreenToWorldPoint(screen); };
@@ -80,7 +83,8 @@ void LineRenderer3D_CPU::process() {
     std::fill(data->indices.begin() + k, data->indices.end(), 0);
     usedVertices_ = j;
     using Flags = QORMesh::MeshHelper::DataFlags;
-    umesh->SetFrom(data.get(), Flags::Indices | Flags::Verts | Flags::UVs | Flags::Bounds | Flags::UploadMesh);
+    umesh->SetFrom(data.get(),
+                   Flags::Indices | Flags::Verts | Flags::UVs | Flags::Bounds | Flags::UploadMesh);
 }
 
 }  // namespace Helixor

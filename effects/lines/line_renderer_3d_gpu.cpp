@@ -19,7 +19,8 @@ void LineRenderer3D_GPU::UpdateMeshWithWorldPoints(engine::Camera* viewer,
     } else {
         worldPoints.clear();
     }
-    data->bounds.SetMinMax(engine::Vector3(-1000.0f, -1000.0f, -1000.0f), engine::Vector3(1000.0f, 1000.0f, 1000.0f));
+    data->bounds.SetMinMax(engine::Vector3(-1000.0f, -1000.0f, -1000.0f),
+                           engine::Vector3(1000.0f, 1000.0f, 1000.0f));
     if (!enoughPoints(worldPoints.size())) return;
     buildDirectionStrip(worldPoints);
 }

@@ -12,7 +12,8 @@ engine::Texture* LineRenderer3D_GPU_2D::lookupTexture() const {
     return QORRendering::TextureGenerator::GetTextureByColor4Type(color, laser).texture.Get();
 }
 
-void LineRenderer3D_GPU_2D::UpdateMeshWithWorldPoints(engine::Camera* viewer, const std::vector<Vector3>* points) {
+void LineRenderer3D_GPU_2D::UpdateMeshWithWorldPoints(engine::Camera* viewer,
+                                                      const std::vector<Vector3>* points) {
     viewCam = viewer;
     initMesh();
     if (points != nullptr) {

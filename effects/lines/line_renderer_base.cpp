@@ -27,14 +27,16 @@ void LineRendererBase::initMesh() {
     }
     if (!lumoMaterial) {
         if (lineMaterial == nullptr)
-            engine::Log::WarningOnce(engine::LogChannel::Render,
-                                     "line renderer \"" + gameObject().name() + "\": no line material; it draws nothing");
+            engine::Log::WarningOnce(
+                engine::LogChannel::Render,
+                "line renderer \"" + gameObject().name() + "\": no line material; it draws nothing");
         lumoMaterial = QORRendering::LumoMaterialSetups::CreateFromEngineMaterial(lineMaterial);
         lumoMaterial->autoUpdateFlags(0, QORRendering::AutoUpdateFlags::All);
     }
     if (!umesh) {
         umesh = std::make_unique<QORMesh::EngineMesh>();
-        umesh->Init(&engine::Renderable::Of(gameObject()), lumoMaterial.get(), QORMesh::EngineMesh::RenderType::Static);
+        umesh->Init(&engine::Renderable::Of(gameObject()), lumoMaterial.get(),
+                    QORMesh::EngineMesh::RenderType::Static);
         if (engine::Mesh* mesh = umesh->UsedMesh()) {
             mesh->SetBounds(data->bounds);
             if (const char* prefix = meshNamePrefix()) mesh->SetName(prefix + gameObject().name());
@@ -83,7 +85,7 @@ void LineRendererBase::buildDirectionStrip(const std::vector<Vector3>& points) {
         const Vector3 next = i + 1 < n - 1 ? (at(std::min(i + 2, n - 1)) - b).normalized() : cur;
         const int base = static_cast<int>(_positions.size());
         const Vector3 positions[6] = {a, a, b, b, b, a};
-        const Vector3 uv0[6] = {{1, 1, 0}, {1, 0, laserWidth}, {1, 0, laserWidth},
+        const Vector3 uv0[6] = {{1, 1, 0}, {1, 0, laserWidth},  {1, 0, laserWidth},
                                 {1, 1, 0}, {1, 0, -laserWidth}, {1, 0, -laserWidth}};
         const Vector3 joints[6] = {prev, prev, next, next, next, prev};
         for (int v = 0; v < 6; ++v) {

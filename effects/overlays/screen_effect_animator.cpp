@@ -22,9 +22,10 @@ void ScreenEffectAnimator::update(float lerp) {
         return;
     }
     if (!curveScale || !curveThickness || !curveBrightness) {
-        engine::Log::WarningOnce(engine::LogChannel::Render, "ScreenEffectAnimator \"" + gameObject().name() +
-                                                                 "\": a radius, thickness or brightness curve "
-                                                                 "is missing; its overlay stays hidden");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "ScreenEffectAnimator \"" + gameObject().name() +
+                                     "\": a radius, thickness or brightness curve "
+                                     "is missing; its overlay stays hidden");
         wave->UpdateValues(0.0f, 0.0f, 0.0f);
         return;
     }

@@ -29,7 +29,8 @@ float ScreenEffect_Base::overlayDistance() const {
 void ScreenEffect_Base::show() {
     init();
     shown_ = true;
-    if (myTForm != nullptr) myTForm->SetLocalPosition(Vector3(centerLocation.x, centerLocation.y, overlayDistance()));
+    if (myTForm != nullptr)
+        myTForm->SetLocalPosition(Vector3(centerLocation.x, centerLocation.y, overlayDistance()));
 }
 
 void ScreenEffect_Base::hide() {
@@ -53,7 +54,8 @@ void ScreenEffect_Base::init() {
     isInitialized = true;
     if (myTForm == nullptr) myTForm = &transform();
     if (lumoMaterial == nullptr)
-        lumoMaterial = QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::ScreenEffect);
+        lumoMaterial =
+            QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::ScreenEffect);
     if (umesh) return;
     umesh = std::make_unique<QORMesh::EngineMesh>();
     umesh->Init(&engine::Renderable::Of(gameObject()), lumoMaterial, QORMesh::EngineMesh::RenderType::Static);

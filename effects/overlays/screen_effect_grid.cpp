@@ -17,8 +17,8 @@ const float kLineV[6] = {0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f};
 }  // namespace
 
 void ScreenEffect_Grid::requestedMeshNow() {
-    createdMeshDataFlags = QORMesh::MeshHelper::Indices | QORMesh::MeshHelper::Verts | QORMesh::MeshHelper::UVs |
-                           QORMesh::MeshHelper::UploadMesh;
+    createdMeshDataFlags = QORMesh::MeshHelper::Indices | QORMesh::MeshHelper::Verts |
+                           QORMesh::MeshHelper::UVs | QORMesh::MeshHelper::UploadMesh;
     processMesh();
     setLookupTexture();
     setValue(LumoMaterial::Property_LightingScale, 0.19f);
@@ -29,8 +29,9 @@ void ScreenEffect_Grid::requestedMeshNow() {
 
 void ScreenEffect_Grid::processMesh() {
     const float dist = overlayDistance();
-    const Vector2 size =
-        alignToCamera != nullptr ? QORHelpers::ExtensionsCamera::CalcSizeAtDistance(*alignToCamera, dist) : Vector2();
+    const Vector2 size = alignToCamera != nullptr
+                             ? QORHelpers::ExtensionsCamera::CalcSizeAtDistance(*alignToCamera, dist)
+                             : Vector2();
     const Vector2 hv = size * 0.5f;
     // With no lines of a kind its step is never used.
     const Vector2 step(uCount > 0 ? hv.x / static_cast<float>(uCount) : 0.0f,

@@ -23,7 +23,9 @@ using QORRendering::LightningCurveType;
 namespace {
 
 // A curve from (0, a) easing out to (1, b): fast at the start, flat at the end.
-AnimationCurve EaseOut(float a, float b) { return AnimationCurve{Keyframe(0.0f, a, 0.0f, 2.0f * (b - a)), Keyframe(1.0f, b, 0.0f, 0.0f)}; }
+AnimationCurve EaseOut(float a, float b) {
+    return AnimationCurve{Keyframe(0.0f, a, 0.0f, 2.0f * (b - a)), Keyframe(1.0f, b, 0.0f, 0.0f)};
+}
 
 // Brightness: up to peak within the first tenth of the shot, then down to 0 at the end.
 AnimationCurve Flash(float peak) {
@@ -49,24 +51,75 @@ struct Look {
 // Tuned against the 540 x 960 demo frames: a pick-up's ring widens to about half the view's height; a
 // hit's burst covers most of it.
 constexpr Look kLooks[] = {
-    {ScreenEffectSetups::effectHealth, true, ColorSet::Yellow, LightningCurveType::Secondary2, {0, 0}, 1.5f, 0.15f,
-     0.9f, 0.02f, 1.6f, 6, 0.04f},
-    {ScreenEffectSetups::effectDamage, false, ColorSet::Red, LightningCurveType::Laser1, {0, 0}, 1.2f, 0.3f, 1.3f,
-     0.4f, 1.0f},
-    {ScreenEffectSetups::effectCharge, true, ColorSet::Aqua, LightningCurveType::GlowSmooth, {0.28f, 0}, 1.0f, 0.1f,
-     0.5f, 0.02f, 0.8f},
-    {ScreenEffectSetups::effectChargeLeft, true, ColorSet::Aqua, LightningCurveType::GlowSmooth, {-0.28f, 0}, 1.0f,
-     0.1f, 0.5f, 0.02f, 0.8f},
-    {ScreenEffectSetups::effectShoot, false, ColorSet::Blue, LightningCurveType::Laser2, {0.28f, -0.25f}, 2.0f,
-     0.1f, 0.4f, 0.1f, 0.8f},
-    {ScreenEffectSetups::effectShootLeft, false, ColorSet::Blue, LightningCurveType::Laser2, {-0.28f, -0.25f}, 2.0f,
-     0.1f, 0.4f, 0.1f, 0.8f},
+    {ScreenEffectSetups::effectHealth,
+     true,
+     ColorSet::Yellow,
+     LightningCurveType::Secondary2,
+     {0, 0},
+     1.5f,
+     0.15f,
+     0.9f,
+     0.02f,
+     1.6f,
+     6,
+     0.04f},
+    {ScreenEffectSetups::effectDamage,
+     false,
+     ColorSet::Red,
+     LightningCurveType::Laser1,
+     {0, 0},
+     1.2f,
+     0.3f,
+     1.3f,
+     0.4f,
+     1.0f},
+    {ScreenEffectSetups::effectCharge,
+     true,
+     ColorSet::Aqua,
+     LightningCurveType::GlowSmooth,
+     {0.28f, 0},
+     1.0f,
+     0.1f,
+     0.5f,
+     0.02f,
+     0.8f},
+    {ScreenEffectSetups::effectChargeLeft,
+     true,
+     ColorSet::Aqua,
+     LightningCurveType::GlowSmooth,
+     {-0.28f, 0},
+     1.0f,
+     0.1f,
+     0.5f,
+     0.02f,
+     0.8f},
+    {ScreenEffectSetups::effectShoot,
+     false,
+     ColorSet::Blue,
+     LightningCurveType::Laser2,
+     {0.28f, -0.25f},
+     2.0f,
+     0.1f,
+     0.4f,
+     0.1f,
+     0.8f},
+    {ScreenEffectSetups::effectShootLeft,
+     false,
+     ColorSet::Blue,
+     LightningCurveType::Laser2,
+     {-0.28f, -0.25f},
+     2.0f,
+     0.1f,
+     0.4f,
+     0.1f,
+     0.8f},
 };
 
 }  // namespace
 
 float ScreenEffectSetups::OverlayScale(float nearPlane, float fieldOfView) {
-    return (nearPlane + ScreenEffect_Base::NearPlaneOffset) * std::tan(fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
+    return (nearPlane + ScreenEffect_Base::NearPlaneOffset) *
+           std::tan(fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
 }
 
 void ScreenEffectSetups::AddTo(engine::Camera& viewCamera, float overlayScale) {
@@ -106,17 +159,20 @@ void ScreenEffectSetups::WarmUp(const engine::Transform* viewCamera) {
     const engine::Transform* root = viewCamera != nullptr ? viewCamera->Find(RootName) : nullptr;
     if (root == nullptr) return;
     for (const engine::Transform* child : root->children())
-        if (ScreenEffect_Base* overlay = child->gameObject().GetComponent<ScreenEffect_Base>()) overlay->WarmUp();
+        if (ScreenEffect_Base* overlay = child->gameObject().GetComponent<ScreenEffect_Base>())
+            overlay->WarmUp();
 }
 
 engine::Handle<ScreenEffectAnimator> ScreenEffectSetups::Find(const engine::Transform* viewCamera,
-                                                            std::string_view name) {
+                                                              std::string_view name) {
     const engine::Transform* root = viewCamera != nullptr ? viewCamera->Find(RootName) : nullptr;
     const engine::Transform* found = root != nullptr ? root->Find(name) : nullptr;
-    ScreenEffectAnimator* animator = found != nullptr ? found->gameObject().GetComponent<ScreenEffectAnimator>() : nullptr;
+    ScreenEffectAnimator* animator =
+        found != nullptr ? found->gameObject().GetComponent<ScreenEffectAnimator>() : nullptr;
     if (animator == nullptr)
-        engine::Log::WarningOnce(engine::LogChannel::Render, "screen effects: no animator \"" + std::string(name) +
-                                                                 "\" under the view camera; that effect shows nothing");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "screen effects: no animator \"" + std::string(name) +
+                                     "\" under the view camera; that effect shows nothing");
     return engine::HandleOf(animator);
 }
 

@@ -43,7 +43,8 @@ struct ScreenEffectSetups {
     static void WarmUp(const engine::Transform* viewCamera);
     // The animator of that name under the view camera's overlay root; none (and one log line per name)
     // when the camera, the root or the animator is missing.
-    static engine::Handle<ScreenEffectAnimator> Find(const engine::Transform* viewCamera, std::string_view name);
+    static engine::Handle<ScreenEffectAnimator> Find(const engine::Transform* viewCamera,
+                                                     std::string_view name);
 };
 
 }  // namespace Helixor

@@ -15,8 +15,9 @@ using engine::Vector3;
 using engine::Vector4;
 
 void ScreenEffect_Streaks::requestedMeshNow() {
-    createdMeshDataFlags = QORMesh::MeshHelper::Indices | QORMesh::MeshHelper::Verts | QORMesh::MeshHelper::UVs |
-                           QORMesh::MeshHelper::UVs2 | QORMesh::MeshHelper::UploadMesh;
+    createdMeshDataFlags = QORMesh::MeshHelper::Indices | QORMesh::MeshHelper::Verts |
+                           QORMesh::MeshHelper::UVs | QORMesh::MeshHelper::UVs2 |
+                           QORMesh::MeshHelper::UploadMesh;
     processMesh();
     setLookupTexture();
     setValue(QORRendering::LumoMaterial::Property_EffectPower, 1.0f);
@@ -46,8 +47,8 @@ void ScreenEffect_Streaks::processMesh() {
     const int n = static_cast<int>(verts->size());
     const int m = static_cast<int>(tri->size());
     for (int k = 1; k < streakCount; ++k) {
-        const engine::Quaternion q =
-            engine::Quaternion::Euler(0.0f, 0.0f, 360.0f / static_cast<float>(streakCount) * static_cast<float>(k));
+        const engine::Quaternion q = engine::Quaternion::Euler(
+            0.0f, 0.0f, 360.0f / static_cast<float>(streakCount) * static_cast<float>(k));
         for (int j = 0; j < n; ++j) {
             const auto at = static_cast<std::size_t>(j);
             verts->push_back(q * (*verts)[at]);

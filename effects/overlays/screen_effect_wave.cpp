@@ -17,9 +17,9 @@ using engine::Vector3;
 using engine::Vector4;
 
 void ScreenEffect_Wave::requestedMeshNow() {
-    createdMeshDataFlags = QORMesh::MeshHelper::Indices | QORMesh::MeshHelper::Verts | QORMesh::MeshHelper::UVs |
-                           QORMesh::MeshHelper::UVs2 | QORMesh::MeshHelper::UploadMesh |
-                           QORMesh::MeshHelper::MarkUnreadable;
+    createdMeshDataFlags = QORMesh::MeshHelper::Indices | QORMesh::MeshHelper::Verts |
+                           QORMesh::MeshHelper::UVs | QORMesh::MeshHelper::UVs2 |
+                           QORMesh::MeshHelper::UploadMesh | QORMesh::MeshHelper::MarkUnreadable;
     processMesh();
     setLookupTexture();
     setValue(QORRendering::LumoMaterial::Property_EffectPower, 1.0f);
@@ -38,10 +38,10 @@ void ScreenEffect_Wave::processMesh() {
         using QORHelpers::ExtensionsAnimationCurve::EvaluateSafe;
         for (int i = 0; i < ringCount; ++i) {
             const float t =
-                ringCount > 1
-                    ? std::clamp(engine::Mathf::InverseLerp(0.0f, static_cast<float>(ringCount - 1), static_cast<float>(i)),
-                                 0.0f, 1.0f)
-                    : 0.0f;
+                ringCount > 1 ? std::clamp(engine::Mathf::InverseLerp(0.0f, static_cast<float>(ringCount - 1),
+                                                                      static_cast<float>(i)),
+                                           0.0f, 1.0f)
+                              : 0.0f;
             const float subdivision = engine::Mathf::LerpUnclamped(static_cast<float>(minSubdivision),
                                                                    static_cast<float>(maxSubdivision), t);
             const int segments = static_cast<int>(subdivision);

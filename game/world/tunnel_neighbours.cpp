@@ -32,6 +32,8 @@ void TunnelNeighbours::ReAlignLevelObjects(engine::Vector3 offset) {
 
 void TunnelNeighbours::ReAlignProjectiles(engine::Vector3 offset) { Projectiles::ReAlign2WorldOrigo(offset); }
 
-void TunnelNeighbours::ReAlignExplosions(engine::Vector3 offset) { ParticleExplosionHandler::Realign2World(offset); }
+void TunnelNeighbours::ReAlignExplosions(engine::Vector3 offset) {
+    ParticleExplosionHandler::Realign2World(offset);
+}
 
 }  // namespace Helixor

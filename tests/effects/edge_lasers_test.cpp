@@ -45,7 +45,9 @@ protected:
         if (!baker.umesh || baker.umesh->meshHolder() == nullptr) return nullptr;
         return dynamic_cast<engine::RecordingMesh*>(baker.umesh->meshHolder()->sharedMesh());
     }
-    static QORRendering::LumoMaterial* ItemLaser() { return LumoMaterialSetups::GetMaterialRef(LumoMaterialType::EdgeLaser_Item); }
+    static QORRendering::LumoMaterial* ItemLaser() {
+        return LumoMaterialSetups::GetMaterialRef(LumoMaterialType::EdgeLaser_Item);
+    }
 };
 
 TEST_F(EdgeLasers, OneEdgeGivesTwelveVerticesInTheBandAndCapLayout) {
@@ -69,7 +71,7 @@ TEST_F(EdgeLasers, OneEdgeGivesTwelveVerticesInTheBandAndCapLayout) {
         EXPECT_EQ(mesh.uvs[0].values[v].x, 1.0f);
     }
     EXPECT_EQ(mesh.uvs[1].components, 4);
-    const std::vector<int> expected = {0, 1, 2, 2, 3,  0, 0, 4,  5,  0, 3, 4, 0, 7,  8,  8, 1, 0,
+    const std::vector<int> expected = {0, 1, 2, 2, 3, 0, 0, 4, 5, 0, 3,  4, 0, 7,  8,  8,  1, 0,
                                        6, 7, 0, 0, 5, 6, 3, 2, 9, 9, 10, 3, 3, 10, 11, 11, 4, 3};
     EXPECT_EQ(mesh.subMeshes[0], expected);
     EXPECT_EQ(mesh.meshBounds.min(), Vector3(-0.1f, 0, 0));
@@ -119,8 +121,8 @@ TEST_F(EdgeLasers, AMeshsUniqueEdgesAreBakedOnceEach) {
     data->subIndices.clear();
     data->cachedEdgeList.reset();
     Bake_LaserEdgeMesh& baker = NewBaker();
-    baker.InitFromData(*data, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1, QORHelpers::ColorSet::Brown, 1.0f,
-                       ItemLaser());
+    baker.InitFromData(*data, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1, QORHelpers::ColorSet::Brown,
+                       1.0f, ItemLaser());
     // Two triangles sharing the diagonal: five edges.
     EXPECT_EQ(MeshOf(baker)->vertices.size(), 60u);
     EXPECT_EQ(MeshOf(baker)->meshBounds.min(), Vector3(-0.1f, -0.1f, 0));
@@ -130,8 +132,8 @@ TEST_F(EdgeLasers, AMeshsUniqueEdgesAreBakedOnceEach) {
 TEST_F(EdgeLasers, AZeroLengthEdgeCollapsesOntoItsPoint) {
     Bake_LaserEdgeMesh& baker = NewBaker();
     const std::vector<Vector3> pair = {{2, 3, 4}, {2, 3, 4}};
-    baker.InitFromEdges({}, pair, 0.5f, Bake_LaserEdgeMesh::LightningCurve::Laser1, QORHelpers::ColorSet::Brown,
-                        1.0f, ItemLaser());
+    baker.InitFromEdges({}, pair, 0.5f, Bake_LaserEdgeMesh::LightningCurve::Laser1,
+                        QORHelpers::ColorSet::Brown, 1.0f, ItemLaser());
     for (const Vector3& p : MeshOf(baker)->vertices) EXPECT_EQ(p, Vector3(2, 3, 4));
     EXPECT_EQ(MeshOf(baker)->uvs[1].values[1], Vector4(0, 0, 0, 1));
 }
@@ -139,13 +141,13 @@ TEST_F(EdgeLasers, AZeroLengthEdgeCollapsesOntoItsPoint) {
 TEST_F(EdgeLasers, BuildingAgainReplacesTheMeshRendererAndClones) {
     Bake_LaserEdgeMesh& baker = NewBaker();
     const std::vector<Vector3> pair = {{0, 0, 0}, {1, 0, 0}};
-    baker.InitFromEdges({}, pair, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1, QORHelpers::ColorSet::Brown,
-                        1.0f, ItemLaser());
+    baker.InitFromEdges({}, pair, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1,
+                        QORHelpers::ColorSet::Brown, 1.0f, ItemLaser());
     const engine::Material* original = ItemLaser()->material0();
     const int liveMeshes = backend.LiveMeshCount();
     engine::Material* firstClone = baker.umesh->ClonedMaterials().front();
-    baker.InitFromEdges({}, pair, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1, QORHelpers::ColorSet::Brown,
-                        1.0f, ItemLaser());
+    baker.InitFromEdges({}, pair, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1,
+                        QORHelpers::ColorSet::Brown, 1.0f, ItemLaser());
     EXPECT_EQ(backend.LiveMeshCount(), liveMeshes) << "the first mesh was destroyed";
     // The first clone went back and was handed out again: nothing leaked.
     EXPECT_EQ(baker.umesh->ClonedMaterials().front(), firstClone);
@@ -172,11 +174,11 @@ TEST_F(EdgeLasers, EmptyInputBuildsNothingLogsOnceAndKeepsThePreviousMesh) {
     empty->Recycle();
     EXPECT_EQ(LinesWith(logs, "no edges to bake"), 3);
     const std::vector<Vector3> pair = {{0, 0, 0}, {1, 0, 0}};
-    baker.InitFromEdges({}, pair, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1, QORHelpers::ColorSet::Brown,
-                        1.0f, ItemLaser());
+    baker.InitFromEdges({}, pair, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1,
+                        QORHelpers::ColorSet::Brown, 1.0f, ItemLaser());
     engine::RecordingMesh* kept = MeshOf(baker);
-    baker.InitFromEdges({}, {}, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1, QORHelpers::ColorSet::Brown, 1.0f,
-                        ItemLaser());
+    baker.InitFromEdges({}, {}, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1, QORHelpers::ColorSet::Brown,
+                        1.0f, ItemLaser());
     EXPECT_EQ(MeshOf(baker), kept);
 }
 
@@ -187,8 +189,8 @@ TEST_F(EdgeLasers, MaterialValuesAndTheSecondTextureTakeOneEngineRandomDraw) {
     engine::Random::InitState(77);
     Bake_LaserEdgeMesh& baker = NewBaker();
     const std::vector<Vector3> pair = {{0, 0, 0}, {1, 0, 0}};
-    baker.InitFromEdges({}, pair, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser2, QORHelpers::ColorSet::Blue, 0.6f,
-                        ItemLaser());
+    baker.InitFromEdges({}, pair, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser2,
+                        QORHelpers::ColorSet::Blue, 0.6f, ItemLaser());
     EXPECT_EQ(engine::Random::state(), afterOneDraw);
     baker.Setup(0.25f, 0.5f, 2.0f);
     const engine::Material* clone = baker.umesh->ClonedMaterials().front();
@@ -202,8 +204,8 @@ TEST_F(EdgeLasers, MaterialValuesAndTheSecondTextureTakeOneEngineRandomDraw) {
 TEST_F(EdgeLasers, AnInvalidMaterialFallsBackToThePlainEdgeLaser) {
     Bake_LaserEdgeMesh& baker = NewBaker();
     const std::vector<Vector3> pair = {{0, 0, 0}, {1, 0, 0}};
-    baker.InitFromEdges({}, pair, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1, QORHelpers::ColorSet::Brown,
-                        1.0f, nullptr);
+    baker.InitFromEdges({}, pair, 0.1f, Bake_LaserEdgeMesh::LightningCurve::Laser1,
+                        QORHelpers::ColorSet::Brown, 1.0f, nullptr);
     EXPECT_EQ(baker.origLumoMat, LumoMaterialSetups::GetMaterialRef(LumoMaterialType::EdgeLaser));
 }
 

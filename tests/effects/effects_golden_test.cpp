@@ -93,8 +93,8 @@ protected:
 TEST_F(EffectFrames, APickUpsHealthWaveMatchesItsReference) {
     Helixor::ScreenEffectSetups::AddTo(*camera, Helixor::ScreenEffectSetups::OverlayScale(0.2f, 80.0f));
     Helixor::ScreenEffectSetups::WarmUp(&cameraObject->transform());
-    engine::Handle<Helixor::ScreenEffectAnimator> health =
-        Helixor::ScreenEffectSetups::Find(&cameraObject->transform(), Helixor::ScreenEffectSetups::effectHealth);
+    engine::Handle<Helixor::ScreenEffectAnimator> health = Helixor::ScreenEffectSetups::Find(
+        &cameraObject->transform(), Helixor::ScreenEffectSetups::effectHealth);
     ASSERT_TRUE(health);
     health->centerLocation = Helixor::GameManager::ScreenEffectCenter({0.9f, 0.5f});
     health->Shoot();
@@ -105,22 +105,24 @@ TEST_F(EffectFrames, APickUpsHealthWaveMatchesItsReference) {
     EXPECT_GT(Brightest(frame, 300, 400, 160), 300);
     EXPECT_LT(Brightest(frame, 0, 0, 40), 60);
     std::string report;
-    EXPECT_TRUE(helixor::testing::MatchesReference(frame, "overlay_health_540x960", 2, 0.002, &report)) << report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(frame, "overlay_health_540x960", 2, 0.002, &report))
+        << report;
 }
 
 TEST_F(EffectFrames, ACoinsExplosionMatchesItsReference) {
     Helixor::ParticleExplosionHandler::AddTo(*engine::GameObject::Create("ParticleExplosions"));
     Helixor::ClonedMeshInfo* coin = Helixor::ObjectMeshPool::Instance().GetFromAllMeshes(
         "coin", Helixor::MeshSettings::empty(),
-        Helixor::VisualSettings::DefaultItem(true, QORHelpers::ColorSet::Yellow, true, QORHelpers::ColorSet::Brown));
+        Helixor::VisualSettings::DefaultItem(true, QORHelpers::ColorSet::Yellow, true,
+                                             QORHelpers::ColorSet::Brown));
     auto* copy = dynamic_cast<Helixor::PooledMeshCopy*>(coin);
     ASSERT_NE(copy, nullptr);
     ASSERT_FALSE(copy->refCreationInfo->explosionMeshes.empty());
     copy->Recycle();
     const engine::GameObject* pieces = copy->refCreationInfo->explosionMeshes.front().Get();
     // Face on, 6 m ahead, hit a little left of its middle and towards the camera.
-    const engine::Matrix4x4 placement = engine::Matrix4x4::TRS(Vector3(0, 0, 6), engine::Quaternion::identity(),
-                                                               Vector3(1, 1, 1));
+    const engine::Matrix4x4 placement =
+        engine::Matrix4x4::TRS(Vector3(0, 0, 6), engine::Quaternion::identity(), Vector3(1, 1, 1));
     Helixor::ParticleExplosion* live =
         Helixor::ParticleExplosionHandler::CreateExplosion(pieces, placement, Vector3(-0.4f, 0.2f, 5.5f));
     ASSERT_NE(live, nullptr);
@@ -134,7 +136,8 @@ TEST_F(EffectFrames, ACoinsExplosionMatchesItsReference) {
 }
 
 TEST_F(EffectFrames, EveryEffectShaderKindBuildsOnTheDevice) {
-    for (const char* kind : {"screen_effect", "triangle_explosion", "line_strip", "line_strip_gpu", "line_strip_screen"}) {
+    for (const char* kind :
+         {"screen_effect", "triangle_explosion", "line_strip", "line_strip_gpu", "line_strip_screen"}) {
         SCOPED_TRACE(kind);
         engine::Shader* shader = engine::Shader::Find(kind);
         ASSERT_NE(shader, nullptr);

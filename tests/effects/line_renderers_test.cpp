@@ -121,7 +121,8 @@ protected:
     // S straight segments ahead of the camera, each long on screen.
     static std::vector<Vector3> Straight(int points) {
         std::vector<Vector3> out;
-        for (int i = 0; i < points; ++i) out.push_back(Vector3(-2.0f + 0.1f * static_cast<float>(i), 0.5f, 10.0f));
+        for (int i = 0; i < points; ++i)
+            out.push_back(Vector3(-2.0f + 0.1f * static_cast<float>(i), 0.5f, 10.0f));
         return out;
     }
     engine::Handle<engine::GameObject> cameraObject;
@@ -139,7 +140,8 @@ TEST_F(LineRenderers, TheCpuStripJoinsAStraightRunAndBuildsButtEndsForTwoPoints)
         ASSERT_EQ(mesh.subMeshes[0].size(), 300u) << "fixed at maxQuadCount x 6";
         EXPECT_EQ(mesh.vertices.size(), 200u);
         // Unused index slots are zeroed.
-        for (std::size_t i = 6u * static_cast<std::size_t>(segments); i < 300u; ++i) ASSERT_EQ(mesh.subMeshes[0][i], 0);
+        for (std::size_t i = 6u * static_cast<std::size_t>(segments); i < 300u; ++i)
+            ASSERT_EQ(mesh.subMeshes[0][i], 0);
         EXPECT_NE(mesh.subMeshes[0][6 * segments - 1], 0);
     }
     // Two points: the four corners sit right x width / depth pixels either side, back in the world.
@@ -179,7 +181,8 @@ TEST_F(LineRenderers, TheGpuStripCarriesWidthDirectionAndJoints) {
     const engine::RecordingMesh& mesh = MeshOf(line);
     ASSERT_EQ(mesh.vertices.size(), 12u);
     EXPECT_EQ(mesh.name(), "QuadLineMesh_Bolt");
-    const Vector4 widths[6] = {{1, 1, 0, 0}, {1, 0, 4, 0}, {1, 0, 4, 0}, {1, 1, 0, 0}, {1, 0, -4, 0}, {1, 0, -4, 0}};
+    const Vector4 widths[6] = {{1, 1, 0, 0}, {1, 0, 4, 0},  {1, 0, 4, 0},
+                               {1, 1, 0, 0}, {1, 0, -4, 0}, {1, 0, -4, 0}};
     for (int v = 0; v < 6; ++v) EXPECT_EQ(mesh.uvs[0].values[v], widths[v]);
     EXPECT_EQ(mesh.uvs[0].components, 3);
     // Segment 0: prev is its own direction, next the second segment's; segment 1: the reverse.
@@ -311,8 +314,10 @@ TEST_F(LineRenderers, TheAnisotropicBakeReplacesItsCopyAndTheEdgeToolFallsBack) 
     ASSERT_NE(bake.data, nullptr);
     EXPECT_EQ(bake.lumoMat,
               QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::Collectible));
-    EXPECT_EQ(bake.data->norms[0], Vector3(0, 0, 1).normalized() * (bake.data->norms[0].z > 0 ? 1.0f : -1.0f));
-    engine::RecordingMesh* drawn = dynamic_cast<engine::RecordingMesh*>(bake.umesh->meshHolder()->sharedMesh());
+    EXPECT_EQ(bake.data->norms[0],
+              Vector3(0, 0, 1).normalized() * (bake.data->norms[0].z > 0 ? 1.0f : -1.0f));
+    engine::RecordingMesh* drawn =
+        dynamic_cast<engine::RecordingMesh*>(bake.umesh->meshHolder()->sharedMesh());
     EXPECT_EQ(drawn->vertices.size(), 3u);
     EXPECT_EQ(drawn->tangents.size(), 3u);
     const int liveMeshes = backend.LiveMeshCount();

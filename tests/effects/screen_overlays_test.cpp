@@ -65,7 +65,9 @@ protected:
         if (!overlay.umesh || overlay.umesh->meshHolder() == nullptr) return nullptr;
         return dynamic_cast<engine::RecordingMesh*>(overlay.umesh->meshHolder()->sharedMesh());
     }
-    static int Indices(const engine::RecordingMesh& mesh) { return static_cast<int>(mesh.subMeshes[0].size()); }
+    static int Indices(const engine::RecordingMesh& mesh) {
+        return static_cast<int>(mesh.subMeshes[0].size());
+    }
     static float FloatOf(const ScreenEffect_Base& overlay, const char* name) {
         return overlay.umesh->ClonedMaterials().front()->GetFloat(name);
     }
@@ -76,8 +78,8 @@ protected:
 
 struct MeshCase {
     const char* what;
-    int kind;  // 0 grid, 1 streaks, 2 wave
-    int field;  // uCount / blobSegments / ringCount; -1 keeps the default
+    int kind;    // 0 grid, 1 streaks, 2 wave
+    int field;   // uCount / blobSegments / ringCount; -1 keeps the default
     int second;  // vCount / streakCount; -1 keeps the default
     int vertices;
     int indices;
@@ -130,8 +132,9 @@ TEST_F(ScreenOverlays, TheMeshIsBuiltOnceWithTheChannelsOfItsKind) {
     auto& grid = Add<ScreenEffect_Grid>();
     auto& streaks = Add<ScreenEffect_Streaks>();
     auto& wave = Add<ScreenEffect_Wave>();
-    for (ScreenEffect_Base* overlay : {static_cast<ScreenEffect_Base*>(&grid), static_cast<ScreenEffect_Base*>(&streaks),
-                                       static_cast<ScreenEffect_Base*>(&wave)}) {
+    for (ScreenEffect_Base* overlay :
+         {static_cast<ScreenEffect_Base*>(&grid), static_cast<ScreenEffect_Base*>(&streaks),
+          static_cast<ScreenEffect_Base*>(&wave)}) {
         overlay->show();
         overlay->hide();
         overlay->show();
@@ -232,8 +235,8 @@ struct ShotValuesCase {
 
 TEST_F(ScreenOverlays, ShotValuesShowOnlyWithRadiusAndBrightnessAndAreWrittenClamped) {
     const ShotValuesCase cases[] = {
-        {0.5f, 0.1f, 0.8f, true, 0.5f, 0.1f, 0.8f},  {0.0f, 0.1f, 0.8f, false, 0.0f, 0.1f, 0.8f},
-        {0.5f, 0.1f, 0.0f, false, 0.5f, 0.1f, 0.0f}, {-1.0f, -2.0f, 0.8f, false, 0.0f, 0.0f, 0.8f},
+        {0.5f, 0.1f, 0.8f, true, 0.5f, 0.1f, 0.8f},    {0.0f, 0.1f, 0.8f, false, 0.0f, 0.1f, 0.8f},
+        {0.5f, 0.1f, 0.0f, false, 0.5f, 0.1f, 0.0f},   {-1.0f, -2.0f, 0.8f, false, 0.0f, 0.0f, 0.8f},
         {0.5f, -0.3f, -1.0f, false, 0.5f, 0.0f, 0.0f},
     };
     auto& wave = Add<ScreenEffect_Wave>();
@@ -295,7 +298,8 @@ TEST_F(ScreenOverlays, AShotTakesTheSameNumberOfStepsWhateverTheFrameTime) {
     };
     // 60 steps of 1/60 sum to 0.9999997, not past 1: the 61st is the last.
     // A parameter landing on 1 exactly is not past it: one more step.
-    const Case cases[] = {{1.0f / 60.0f, 61, 1.0166664f}, {1.0f / 30.0f, 30, 30.0f / 30.0f}, {0.25f, 5, 1.25f}};
+    const Case cases[] = {
+        {1.0f / 60.0f, 61, 1.0166664f}, {1.0f / 30.0f, 30, 30.0f / 30.0f}, {0.25f, 5, 1.25f}};
     auto& wave = Add<ScreenEffect_Wave>();
     ScreenEffectAnimator& animator = Animated(wave.gameObject(), &wave);
     for (const Case& c : cases) {
@@ -361,10 +365,11 @@ TEST_F(ScreenOverlays, TheAuthoredSetHangsSixAnimatedOverlaysInHalfViewHeights) 
     const engine::Transform* root = cameraObject->transform().Find("ScreenEffects");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->localScale(), Vector3(scale, scale, 1.0f));
-    for (std::string_view name : {"effectShoot", "effectShootLeft", "effectCharge", "effectChargeLeft", "effectDamage",
-                                  "effectHealth"}) {
+    for (std::string_view name : {"effectShoot", "effectShootLeft", "effectCharge", "effectChargeLeft",
+                                  "effectDamage", "effectHealth"}) {
         SCOPED_TRACE(name);
-        engine::Handle<ScreenEffectAnimator> animator = Helixor::ScreenEffectSetups::Find(&cameraObject->transform(), name);
+        engine::Handle<ScreenEffectAnimator> animator =
+            Helixor::ScreenEffectSetups::Find(&cameraObject->transform(), name);
         ASSERT_TRUE(animator);
         ASSERT_NE(animator->wave, nullptr);
         EXPECT_EQ(animator->wave->alignToCamera, camera);

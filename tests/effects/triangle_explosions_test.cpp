@@ -66,13 +66,15 @@ protected:
         hooks.addRendererLinker(*templateObject);
     }
     ParticleExplosion* Start(Vector3 at, Vector3 hit) {
-        return ParticleExplosionHandler::CreateExplosion(templateObject.Get(), engine::Matrix4x4::Translate(at), hit);
+        return ParticleExplosionHandler::CreateExplosion(templateObject.Get(),
+                                                         engine::Matrix4x4::Translate(at), hit);
     }
     static Vector4 TimeOf(const ParticleExplosion& e) {
         return e.clonedMaterials.front()->GetVector("_ExplosionTime");
     }
     static const engine::Material* TriangleOriginal() {
-        return QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::TriangleExplosion)
+        return QORRendering::LumoMaterialSetups::GetMaterialRef(
+                   QORRendering::LumoMaterialType::TriangleExplosion)
             ->material0();
     }
     engine::Handle<engine::GameObject> templateObject;
@@ -187,8 +189,9 @@ TEST_F(TriangleExplosions, TheRandomValuesComeFromTheStaticBossSlotOffsetFirst) 
 TEST_F(TriangleExplosions, ATemplateWithoutALinkerStartsNothing) {
     ParticleExplosion* bare = ParticleExplosionHandler::CreateNewOriginal();
     bare->debugFill2EngineMesh(Pieces(), engine::Bounds(Vector3(), Vector3(3, 3, 3)));
-    EXPECT_EQ(ParticleExplosionHandler::CreateExplosion(&bare->gameObject(), engine::Matrix4x4::identity(), {}),
-              nullptr);
+    EXPECT_EQ(
+        ParticleExplosionHandler::CreateExplosion(&bare->gameObject(), engine::Matrix4x4::identity(), {}),
+        nullptr);
     EXPECT_EQ(ParticleExplosionHandler::CreateExplosion(nullptr, engine::Matrix4x4::identity(), {}), nullptr);
     EXPECT_TRUE(ParticleExplosionHandler::activeExplosions().empty());
     EXPECT_EQ(LinesWith(logs, "no explosion is started"), 1);
@@ -211,7 +214,8 @@ TEST_F(TriangleExplosions, ASelfMadeTemplateHoldsAHundredMassCentredTriangles) {
     EXPECT_EQ(made->data->VertexCount(), 300);
     EXPECT_EQ(made->data->IndicesCount(), 300);
     for (int t = 0; t < 100; ++t) {
-        const Vector3 sum = made->data->verts[3 * t] + made->data->verts[3 * t + 1] + made->data->verts[3 * t + 2];
+        const Vector3 sum =
+            made->data->verts[3 * t] + made->data->verts[3 * t + 1] + made->data->verts[3 * t + 2];
         EXPECT_LT(sum.magnitude(), 1e-4f);
         EXPECT_EQ(made->data->indices[3 * t + 2], 3 * t + 2);
         EXPECT_EQ(made->data->uv1_2[3 * t + 1], engine::Vector2(1.0f, 0.98f));

@@ -46,9 +46,12 @@ TEST_F(ScreenEffects, EachTypeFiresItsAnimatorAndOnlyDamageAndHealthTakeTheCentr
         bool takesCentre;
     };
     const Case cases[] = {
-        {Type::Damage, &GameManager::effectDamage, true},       {Type::Health, &GameManager::effectHealth, true},
-        {Type::ChargeRight, &GameManager::effectCharge, false}, {Type::ChargeLeft, &GameManager::effectChargeLeft, false},
-        {Type::ShootRight, &GameManager::effectShoot, false},   {Type::ShootLeft, &GameManager::effectShootLeft, false},
+        {Type::Damage, &GameManager::effectDamage, true},
+        {Type::Health, &GameManager::effectHealth, true},
+        {Type::ChargeRight, &GameManager::effectCharge, false},
+        {Type::ChargeLeft, &GameManager::effectChargeLeft, false},
+        {Type::ShootRight, &GameManager::effectShoot, false},
+        {Type::ShootLeft, &GameManager::effectShootLeft, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -81,7 +84,7 @@ TEST_F(ScreenEffects, TheCentreIsPulledToWithin028OfTheMiddle) {
         Vector2 centre;
     };
     const Case cases[] = {
-        {{0.9f, 0.5f}, {0.28f, 0.0f}},   {{0.5f, 0.5f}, {0.0f, 0.0f}},  {{0.55f, 0.45f}, {0.1f, -0.1f}},
+        {{0.9f, 0.5f}, {0.28f, 0.0f}},          {{0.5f, 0.5f}, {0.0f, 0.0f}}, {{0.55f, 0.45f}, {0.1f, -0.1f}},
         {{0.0f, 0.0f}, {-0.19799f, -0.19799f}}, {{0.5f, 0.6f}, {0.0f, 0.2f}},
     };
     for (const Case& c : cases) {
