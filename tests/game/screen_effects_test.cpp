@@ -69,7 +69,9 @@ TEST_F(ScreenEffects, EachTypeFiresItsAnimatorAndOnlyDamageAndHealthTakeTheCentr
         }
         // Only that one runs.
         for (const Case& other : cases) {
-            if (other.field != c.field) EXPECT_FALSE((manager.get()->*other.field)->active());
+            if (other.field != c.field) {
+                EXPECT_FALSE((manager.get()->*other.field)->active());
+            }
         }
         animator->Shoot();
         while (animator->active()) animator->OnUpdate();
