@@ -126,8 +126,7 @@ TEST_F(TriangleExplosions, ALiveExplosionRunsTwoThirdsOfASecondAndGoesInItsSeven
     ParticleExplosionHandler::DoUpdateTick(0.1f);
     EXPECT_TRUE(ParticleExplosionHandler::activeExplosions().empty());
     EXPECT_NEAR(clone->GetVector("_ExplosionTime").x, 6.3f, 1e-5f);
-    // Hidden, its clones given back at once, its object destroyed.
-    EXPECT_TRUE(live->clonedMaterials.empty());
+    // Its clones given back, its object destroyed (by the frame's end; here, outside a frame, at once).
     EXPECT_FALSE(QORHelpers::EngineMaterialRecycler::IsHandedOut(*clone));
     engine::World::Instance().RunFrame(1.0 / 60.0);
     EXPECT_FALSE(object);
@@ -136,14 +135,19 @@ TEST_F(TriangleExplosions, ALiveExplosionRunsTwoThirdsOfASecondAndGoesInItsSeven
 TEST_F(TriangleExplosions, TwoEndingInOneTickBothGoAndALaterOneStays) {
     ParticleExplosion* first = Start({0, 0, 0}, {0, 0, 0});
     ParticleExplosion* second = Start({5, 0, 0}, {5, 0, 0});
+    engine::Material* firstClone = first->clonedMaterials.front();
+    engine::Material* secondClone = second->clonedMaterials.front();
+    const engine::Handle<ParticleExplosion> firstHandle = engine::HandleOf(*first);
     ParticleExplosionHandler::DoUpdateTick(0.3f);
     ParticleExplosion* third = Start({9, 0, 0}, {9, 0, 0});
     ASSERT_EQ(ParticleExplosionHandler::activeExplosions().size(), 3u);
     ParticleExplosionHandler::DoUpdateTick(0.4f);
     ASSERT_EQ(ParticleExplosionHandler::activeExplosions().size(), 1u);
     EXPECT_EQ(ParticleExplosionHandler::activeExplosions().front().Get(), third);
-    EXPECT_TRUE(first->clonedMaterials.empty());
-    EXPECT_TRUE(second->clonedMaterials.empty());
+    EXPECT_FALSE(QORHelpers::EngineMaterialRecycler::IsHandedOut(*firstClone));
+    EXPECT_FALSE(QORHelpers::EngineMaterialRecycler::IsHandedOut(*secondClone));
+    engine::World::Instance().RunFrame(1.0 / 60.0);
+    EXPECT_FALSE(firstHandle);
 }
 
 TEST_F(TriangleExplosions, APausedGameFreezesThemAndAnEmptyTickAllocatesNothing) {
