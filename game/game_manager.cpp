@@ -1,11 +1,14 @@
 #include "game/game_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/player_manager.h"
 #include "app/startup/game_runtime_setup.h"
+#include "effects/explosions/particle_explosion_handler.h"
+#include "effects/overlays/screen_effect_setups.h"
 #include "engine/scene/log.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
@@ -64,6 +67,7 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     QORRendering::RenderManager::updateReflections();
     QORCore::Panels::PanelManager::DoUpdateTick4AllPanels(gameTick, guiTick);
+    ParticleExplosionHandler::DoUpdateTick(gameTick);
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
     Projectiles::UpdateTick(gameTick, guiTick);
@@ -79,6 +83,58 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     QORRendering::RenderManager::UpdateAllMaterials(gameTick);
     player_.StoreLastPosition(gameTick);
     if (scheduleGameDieAfterAllEvaluation) dieForced();
+}
+
+void GameManager::BindScreenEffects(const engine::Transform* viewCamera) {
+    ScreenEffectSetups::WarmUp(viewCamera);
+    effectShoot = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectShoot);
+    effectShootLeft = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectShootLeft);
+    effectCharge = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectCharge);
+    effectChargeLeft = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectChargeLeft);
+    effectDamage = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectDamage);
+    effectHealth = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectHealth);
+}
+
+engine::Vector2 GameManager::ScreenEffectCenter(engine::Vector2 p) {
+    const engine::Vector2 middle(0.5f, 0.5f);
+    const engine::Vector2 d = p - middle;
+    const engine::Vector2 c = middle + d.normalized() * std::min(d.magnitude(), 0.14f);
+    return c * 2.0f - engine::Vector2(1.0f, 1.0f);
+}
+
+void GameManager::CreateScreenEffect(EffectType type, engine::Vector2 viewPortCenterPos) {
+    auto fire = [](const engine::Handle<ScreenEffectAnimator>& field, const char* name,
+                   const engine::Vector2* center) {
+        ScreenEffectAnimator* animator = field.Get();
+        if (animator == nullptr) {
+            engine::Log::WarningOnce(engine::LogChannel::Game, std::string("GameManager: no screen effect ") +
+                                                                   name + "; it shows nothing");
+            return;
+        }
+        if (center != nullptr) animator->centerLocation = *center;
+        animator->Shoot();
+    };
+    const engine::Vector2 center = ScreenEffectCenter(viewPortCenterPos);
+    switch (type) {
+        case EffectType::Damage:
+            fire(effectDamage, "effectDamage", &center);
+            break;
+        case EffectType::Health:
+            fire(effectHealth, "effectHealth", &center);
+            break;
+        case EffectType::ChargeRight:
+            fire(effectCharge, "effectCharge", nullptr);
+            break;
+        case EffectType::ChargeLeft:
+            fire(effectChargeLeft, "effectChargeLeft", nullptr);
+            break;
+        case EffectType::ShootRight:
+            fire(effectShoot, "effectShoot", nullptr);
+            break;
+        case EffectType::ShootLeft:
+            fire(effectShootLeft, "effectShootLeft", nullptr);
+            break;
+    }
 }
 
 bool GameManager::CanStartNewGame() const { return QORCore::Panels::PanelManager::CanSwitchPanel(); }

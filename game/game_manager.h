@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "app/persistent/player_base.h"
+#include "effects/overlays/screen_effect_animator.h"
+#include "engine/math/vector2.h"
+#include "engine/scene/handle.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/player/player.h"
 
@@ -53,6 +56,34 @@ public:
     // One frame of play (the Last phase); only the new objects are finished before the game is
     // initialised.
     void OnLastUpdate(float gameTick, float guiTick);
+
+    // --- screen overlays ---
+    enum class EffectType : int {
+        Damage = 0,
+        Health = 1,
+        Shield = 1,
+        Recharge = 1,
+        ChargeRight = 2,
+        ChargeLeft = 3,
+        ShootRight = 4,
+        ShootLeft = 5
+    };
+    // The six overlay animators (the play camera's; BindScreenEffects finds them there).
+    engine::Handle<ScreenEffectAnimator> effectShoot;
+    engine::Handle<ScreenEffectAnimator> effectShootLeft;
+    engine::Handle<ScreenEffectAnimator> effectCharge;
+    engine::Handle<ScreenEffectAnimator> effectChargeLeft;
+    engine::Handle<ScreenEffectAnimator> effectDamage;
+    engine::Handle<ScreenEffectAnimator> effectHealth;
+    // Takes the six animators from under the view camera's overlay root (a missing one is logged once),
+    // after building their overlays there.
+    void BindScreenEffects(const engine::Transform* viewCamera);
+    // Fires the type's animator: Damage and Health first take a centre pulled from the viewport position
+    // (0..1) to within 0.28 of the screen's middle, the others keep their own. Values above 5 fire nothing.
+    void CreateScreenEffect(EffectType type, engine::Vector2 viewPortCenterPos);
+    // The overlay centre of a viewport position: ((0.5, 0.5) + normalised(p - 0.5) x min(|p - 0.5|, 0.14))
+    // x 2 - 1 on both axes.
+    static engine::Vector2 ScreenEffectCenter(engine::Vector2 viewPortCenterPos);
 
     void PlayerDamage();
     void DelayedDie() { scheduleGameDieAfterAllEvaluation = true; }

@@ -45,6 +45,9 @@ void GameServicesBridge::GiveScore_CollectedStar(LevelObject* obj) {
 void GameServicesBridge::Add2ScoreStats(EncounterType, const std::string& refName) {
     if (!refName.empty()) EnemySetups::GetEnemy(refName);
 }
+void GameServicesBridge::CreateScreenEffect(ScreenEffectType type, engine::Vector2 viewportPos) {
+    manager_.CreateScreenEffect(static_cast<GameManager::EffectType>(type), viewportPos);
+}
 void GameServicesBridge::PlaySound(std::uint16_t id) { QORAudio::AudioManager::PlaySound(id); }
 float GameServicesBridge::CurRawSpeed() { return craft_.CurRawSpeed(); }
 engine::Vector3 GameServicesBridge::PreviousTickVelocity4Aiming() {

@@ -33,6 +33,8 @@ public:
     void GiveScore_CollidedWithPlayer(LevelObject*) override {}
     // The kind is looked up (as the game's statistics would); nothing is recorded.
     void Add2ScoreStats(EncounterType type, const std::string& refName) override;
+    // The game manager's overlay of that type (Damage or Health) at the viewport position.
+    void CreateScreenEffect(ScreenEffectType type, engine::Vector2 viewportPos) override;
     void PlaySound(std::uint16_t id) override;
     float CurRawSpeed() override;
     // The craft's movement since its last stored pose.

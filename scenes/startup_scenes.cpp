@@ -11,6 +11,8 @@
 #include "app/startup/logo_controller.h"
 #include "app/startup/star_extruder.h"
 #include "app/startup/warmup_registry.h"
+#include "effects/explosions/particle_explosion_handler.h"
+#include "effects/overlays/screen_effect_setups.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
@@ -69,9 +71,13 @@ void RegisterTemplates() {
     engine::Resources::RegisterTemplate(kGameSettingsTemplate, AddGameSettings);
     engine::Resources::RegisterTemplate(kCameraRigTemplate, [](engine::GameObject& root) {
         root.AddComponent<Helixor::CameraController>();
-        root.AddComponent<Helixor::Player>();
+        Helixor::Player& craft = root.AddComponent<Helixor::Player>();
         // The camera two levels down: the game's starter places the camera's carrier, the rig's root.
-        Child(*Child(root, "CameraPivot"), "ViewCamera")->AddComponent<engine::Camera>();
+        engine::Camera& view =
+            Child(*Child(root, "CameraPivot"), "ViewCamera")->AddComponent<engine::Camera>();
+        // The screen overlays hang just in front of it, in units of half the view's height.
+        Helixor::ScreenEffectSetups::AddTo(view, Helixor::ScreenEffectSetups::OverlayScale(
+                                                     Helixor::TunnelManager::NEAR_CLIP, craft.Camera_FOV));
     });
 }
 
@@ -129,6 +135,7 @@ void RegisterScenes() {
         engine::Handle<engine::GameObject> game = engine::GameObject::Create("GameManager");
         game->AddComponent<Helixor::TunnelManager>();
         game->AddComponent<Helixor::GameManagerBehavior>();
+        Helixor::ParticleExplosionHandler::AddTo(*engine::GameObject::Create("ParticleExplosions"));
         MainPanels::BuildScreens();
     });
 }

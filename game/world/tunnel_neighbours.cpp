@@ -1,5 +1,6 @@
 #include "game/world/tunnel_neighbours.h"
 
+#include "effects/explosions/particle_explosion_handler.h"
 #include "engine/render/mesh_backend.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
@@ -39,5 +40,9 @@ void TunnelNeighbours::ReAlignLevelObjects(engine::Vector3 offset) {
 }
 
 void TunnelNeighbours::ReAlignProjectiles(engine::Vector3 offset) { Projectiles::ReAlign2WorldOrigo(offset); }
+
+void TunnelNeighbours::ReAlignExplosions(engine::Vector3 offset) {
+    ParticleExplosionHandler::Realign2World(offset);
+}
 
 }  // namespace Helixor

@@ -56,9 +56,8 @@ public:
     virtual void ReAlignVolumeLasers(engine::Vector3 /*offset*/) {
         QORCore::DefaultReached<"TunnelNeighbours::ReAlignVolumeLasers">();
     }
-    virtual void ReAlignExplosions(engine::Vector3 /*offset*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::ReAlignExplosions">();
-    }
+    // By default the live triangle explosions move with the origin (their handler's own shift).
+    virtual void ReAlignExplosions(engine::Vector3 offset);
 
 private:
     static inline TunnelNeighbours* _installed = nullptr;

@@ -1,5 +1,6 @@
 #include "tests/render/fixture_data.h"
 
+#include "effects/explosions/particle_explosion_handler.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
@@ -103,6 +104,7 @@ void ResetRendering() {
     Helixor::MeshSetups_Walls::ResetFamily();
     Helixor::RimGroupTransform::ResetForTests();
     Helixor::RimSetups::ResetForTests();
+    Helixor::ParticleExplosionHandler::ResetForTests();
     Helixor::MeshPoolComponent::ResetSingleton();
     QORRendering::CameraClearHandler::ResetForTests();
     QORRendering::GlobalScreenFader::ResetForTests();

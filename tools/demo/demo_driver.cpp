@@ -102,7 +102,10 @@ void DemoDriver::Frame() {
         finish(goal ? End::Goal : End::Died);
         return;
     }
+    const int coinsBefore = _coins;
     captureFigures();
+    coinScreenshot();
+    if (!_coinShotTaken && _framesToCoinShot < 0 && _coins > coinsBefore) _framesToCoinShot = 10;
     _runElapsed += QORCore::Tick::fDeltaGameTick();
     if (_runElapsed + 1e-9 >= _settings.runSeconds) {
         finish(End::Time);
@@ -158,6 +161,16 @@ void DemoDriver::screenshot() {
     if (_settings.screenshotFolder.empty()) return;
     char name[64];
     std::snprintf(name, sizeof name, "demo_%03d_%06.1fs.png", _shotIndex++, _elapsed);
+    engine::RenderAssets::WriteFramePng((std::filesystem::path(_settings.screenshotFolder) / name).string());
+}
+
+void DemoDriver::coinScreenshot() {
+    if (_framesToCoinShot < 0 || --_framesToCoinShot > 0) return;
+    _framesToCoinShot = -1;
+    _coinShotTaken = true;
+    if (_settings.screenshotFolder.empty()) return;
+    char name[64];
+    std::snprintf(name, sizeof name, "demo_first_coin_%06.1fs.png", _elapsed);
     engine::RenderAssets::WriteFramePng((std::filesystem::path(_settings.screenshotFolder) / name).string());
 }
 

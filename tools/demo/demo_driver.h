@@ -3,7 +3,8 @@
 // drawing), it waits for the main menu, taps its rush button to start a run of "rush" through the
 // ordinary input road (scripted SDL events), then flies the run for `runSeconds` of game time with the
 // scripted pilot's finger, writes the drawn frame as a PNG every `shotEverySeconds` of game time from
-// the first frame on, and ends the program when the run's time is up or the run ended (a death or the
+// the first frame on (and one more 10 frames after the coin count first rises, showing the pick-up's
+// screen effect), and ends the program when the run's time is up or the run ended (a death or the
 // goal). A run that has not started within `startTimeoutSeconds` ends it as an error. It then reports
 // one summary line (SummaryLine) with the run's figures as the score screen shows them.
 // Main thread only.
@@ -49,6 +50,7 @@ private:
     void finish(End end);
     void captureFigures();
     void screenshot();
+    void coinScreenshot();
 
     DemoSettings _settings;
     DemoPilot _pilot;
@@ -67,6 +69,9 @@ private:
     int _coins = 0;
     int _stars = 0;
     int _score = 0;
+    // Frames left until the picture of the first pick-up's screen effect (-1: none due).
+    int _framesToCoinShot = -1;
+    bool _coinShotTaken = false;
 };
 
 }  // namespace helixor_demo
