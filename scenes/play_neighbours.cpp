@@ -1,6 +1,9 @@
 #include "scenes/play_neighbours.h"
 
+#include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "maths/geometry/view_services.h"
 
 namespace helixor_scenes {
@@ -12,6 +15,11 @@ void PlayNeighbours::ApplyViewCamera(float nearClip, float farClip, float fieldO
     camera->nearClipPlane = nearClip;
     camera->farClipPlane = farClip;
     camera->fieldOfView = fieldOfView;
+}
+
+void PlayNeighbours::SetLaserProjectionCamera(engine::Transform* viewCamera) {
+    engine::Camera* camera = viewCamera != nullptr ? viewCamera->gameObject().GetComponent<engine::Camera>() : nullptr;
+    Helixor::VolumeLaserManager::SetProjectionCamera(camera);
 }
 
 void PlayNeighbours::Install() {

@@ -11,6 +11,10 @@
 #include "app/startup/logo_controller.h"
 #include "app/startup/star_extruder.h"
 #include "app/startup/warmup_registry.h"
+#include "effects/flares/flare_generator.h"
+#include "effects/flares/flare_groups.h"
+#include "effects/flares/flare_manager.h"
+#include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
@@ -22,6 +26,7 @@
 #include "game/tunnel_manager.h"
 #include "gui/audio/audio_manager.h"
 #include "gui/screens/game_starter_helixor.h"
+#include "maths/geometry/view_services.h"
 #include "render/warmers.h"
 #include "scenes/main_panels.h"
 
@@ -92,6 +97,32 @@ void RegisterWarmups() {
     Helixor::RegisterWarmerTemplates();
 }
 
+// The screen-effect layer: a root under the view camera at its own pose, where flares (and the other
+// screen effects) hang, so that whatever is placed there faces the camera. None without a view camera.
+engine::Transform* BuildScreenEffectLayer() {
+    engine::Camera* view = QORMaths::ViewServices::GameCamera();
+    if (view == nullptr) return nullptr;
+    engine::Handle<engine::GameObject> layer = engine::GameObject::Create("ScreenEffectLayer");
+    layer->layer = view->gameObject().layer;
+    layer->transform().SetParent(&view->transform(), false);
+    layer->transform().SetLocalPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
+    return &layer->transform();
+}
+
+// The flare mesh table and the flare looks (from their templates), the live flares over the screen-effect
+// layer, and the volume lasers' manager.
+void BuildFlaresAndLasers(engine::Transform* screenEffects) {
+    engine::Handle<engine::GameObject> flares = engine::GameObject::Create("FlaresAndLasers");
+    flares->SetActive(false);
+    flares->AddComponent<Helixor::Flares::FlareManager>().rootRenderingActiveFlareGroups = screenEffects;
+    flares->AddComponent<Helixor::VolumeLaserManager>();
+    flares->SetActive(true);
+    Helixor::Flares::FlareGenerator::EnsureTemplate();
+    engine::Resources::Instantiate(Helixor::Flares::FlareGenerator::kTemplatePath);
+    Helixor::Flares::FlareGroups::EnsureTemplate();
+    engine::Resources::Instantiate(Helixor::Flares::FlareGroups::kTemplatePath);
+}
+
 void RegisterScenes() {
     engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {
         engine::Handle<engine::GameObject> loader = engine::GameObject::Create("LoaderThin");
@@ -122,8 +153,10 @@ void RegisterScenes() {
         starter->AddComponent<Helixor::GameStarter_Helixor>().templateCameraRoot = kCameraRigTemplate;
         starter->SetActive(true);
         engine::GameObject::Create("GameTitleStart")->AddComponent<QORGame::GameTitleStart>();
+        engine::Transform* screenEffects = BuildScreenEffectLayer();
+        BuildFlaresAndLasers(screenEffects);
         engine::Handle<engine::GameObject> game = engine::GameObject::Create("GameManager");
-        game->AddComponent<Helixor::TunnelManager>();
+        game->AddComponent<Helixor::TunnelManager>().rootScreenEffectLayer = screenEffects;
         game->AddComponent<Helixor::GameManagerBehavior>();
         MainPanels::BuildScreens();
     });

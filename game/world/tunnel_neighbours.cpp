@@ -1,5 +1,6 @@
 #include "game/world/tunnel_neighbours.h"
 
+#include "effects/volume_lasers/volume_laser.h"
 #include "engine/render/mesh_backend.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
@@ -30,5 +31,7 @@ void TunnelNeighbours::ReAlignLevelObjects(engine::Vector3 offset) {
 }
 
 void TunnelNeighbours::ReAlignProjectiles(engine::Vector3 offset) { Projectiles::ReAlign2WorldOrigo(offset); }
+
+void TunnelNeighbours::ReAlignVolumeLasers(engine::Vector3 offset) { VolumeLaser::Realign2World(offset); }
 
 }  // namespace Helixor
