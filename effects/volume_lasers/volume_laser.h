@@ -82,7 +82,7 @@ public:
     static int ActiveCount() { return static_cast<int>(activeLasers().Count()); }
     static VolumeLaser* Active(int index) { return activeLasers()[index]; }
     static int PooledCount();
-    // Lasers made so far.
+    // Laser objects made so far (a laser whose object was destroyed makes a new one when taken).
     static int CreatedCount() { return createdCount; }
 
 private:
