@@ -16,7 +16,9 @@
 #include "effects/flares/flare_manager.h"
 #include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/render/camera.h"
+#include "core/plain_behavior.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
@@ -97,15 +99,28 @@ void RegisterWarmups() {
     Helixor::RegisterWarmerTemplates();
 }
 
-// The screen-effect layer: a root under the view camera at its own pose, where flares (and the other
-// screen effects) hang, so that whatever is placed there faces the camera. None without a view camera.
+// The screen-effect layer's place: under the view camera at the camera's own pose, so that whatever hangs
+// there (flares, the other screen effects) faces the camera. The camera rigs are made when the scene's
+// objects wake, the starter's first: the layer finds its camera when it wakes after it.
+class ScreenEffectLayerAnchor final : public QORCore::PlainBehavior {
+public:
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+    void Awake() override {
+        engine::Camera* view = QORMaths::ViewServices::GameCamera();
+        if (view == nullptr) {
+            engine::Log::WarningOnce(engine::LogChannel::Game,
+                                     "ScreenEffectLayer: no view camera; the layer stays at the scene root");
+            return;
+        }
+        gameObject().layer = view->gameObject().layer;
+        transform().SetParent(&view->transform(), false);
+        transform().SetLocalPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
+    }
+};
+
 engine::Transform* BuildScreenEffectLayer() {
-    engine::Camera* view = QORMaths::ViewServices::GameCamera();
-    if (view == nullptr) return nullptr;
     engine::Handle<engine::GameObject> layer = engine::GameObject::Create("ScreenEffectLayer");
-    layer->layer = view->gameObject().layer;
-    layer->transform().SetParent(&view->transform(), false);
-    layer->transform().SetLocalPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
+    layer->AddComponent<ScreenEffectLayerAnchor>();
     return &layer->transform();
 }
 

@@ -38,6 +38,11 @@ void FlareLive::updateTick_LiveFlare(float tick) {
 
     if (curBrightness > FlareManager::MINIMUM_BRIGHTNESS_TO_SHOW) {
         if (brightnessEffectMode == BrightnessMode::HDRFlare) FlareManager::AddGlobalBrightness(curBrightness);
+        // An object destroyed from outside (its scene went) is given up for a fresh one.
+        if (flareMesh != nullptr && (!flareMesh->myGO || !flareMesh->umesh)) {
+            flareMesh->Recycle();
+            flareMesh = nullptr;
+        }
         if (flareMesh == nullptr) {
             FlareMesh* taken = FlareMesh::NewFlare();
             if (taken->CreateMesh(FlareManager::rootScreenEffectLayer(), refName,
