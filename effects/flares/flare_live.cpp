@@ -44,9 +44,9 @@ void FlareLive::updateTick_LiveFlare(float tick) {
             flareMesh = nullptr;
         }
         if (flareMesh == nullptr) {
-            FlareMesh* taken = FlareMesh::NewFlare();
-            if (taken->CreateMesh(FlareManager::rootScreenEffectLayer(), refName,
-                                  brightnessEffectMode == BrightnessMode::SuperBright, color, lightingType)) {
+            const bool bright = brightnessEffectMode == BrightnessMode::SuperBright;
+            FlareMesh* taken = FlareMesh::NewFlare(bright);
+            if (taken->CreateMesh(FlareManager::rootScreenEffectLayer(), refName, bright, color, lightingType)) {
                 flareMesh = taken;
             } else {
                 taken->Recycle();

@@ -13,20 +13,26 @@
 
 namespace Helixor::Flares {
 
-QORCore::ObjectPool<FlareMesh>& FlareMesh::pooled() {
-    static QORCore::ObjectPool<FlareMesh> pool(nullptr, &FlareMesh::recycle);
-    return pool;
+QORCore::ObjectPool<FlareMesh>& FlareMesh::pooled(bool overBright) {
+    static QORCore::ObjectPool<FlareMesh> bright(nullptr, &FlareMesh::recycle);
+    static QORCore::ObjectPool<FlareMesh> simple(nullptr, &FlareMesh::recycle);
+    return overBright ? bright : simple;
 }
 
-FlareMesh* FlareMesh::NewFlare() { return pooled().Get(); }
+FlareMesh* FlareMesh::NewFlare(bool overBright) {
+    FlareMesh* flare = pooled(overBright).Get();
+    flare->bright_ = overBright;
+    return flare;
+}
 
-void FlareMesh::Recycle() { pooled().Release(this); }
+// Back to the pool of the material it shows now.
+void FlareMesh::Recycle() { pooled(bright_).Release(this); }
 
 void FlareMesh::recycle(FlareMesh* flare) {
     if (engine::GameObject* go = flare->myGO.Get()) go->SetActive(false);
 }
 
-int FlareMesh::PooledCount() { return pooled().CountSpare(); }
+int FlareMesh::PooledCount() { return pooled(true).CountSpare() + pooled(false).CountSpare(); }
 
 bool FlareMesh::CreateMesh(engine::Transform* parentRoot, std::string_view refName, bool imOverBright,
                            QORHelpers::ColorSet color, QORRendering::LightningCurveType laserType) {
@@ -44,6 +50,7 @@ bool FlareMesh::CreateMesh(engine::Transform* parentRoot, std::string_view refNa
         go.SetActive(false);
         return false;
     }
+    bright_ = imOverBright;
     QORRendering::LumoMaterial* material =
         imOverBright ? FlareGenerator::FlareMaterialBright() : FlareGenerator::FlareMaterialSimple();
     QORMesh::EngineMesh& mesh = umesh->mesh();
@@ -74,7 +81,7 @@ void FlareMesh::Warmup(int elementsCount, engine::Transform* root) {
     std::vector<FlareMesh*> taken;
     taken.reserve(static_cast<std::size_t>(elementsCount > 0 ? elementsCount : 0));
     for (std::string_view name : warmupFlareMeshNames) {
-        FlareMesh* flare = NewFlare();
+        FlareMesh* flare = NewFlare(true);
         flare->CreateMesh(root, name, true, QORHelpers::ColorSet::Red, QORRendering::LightningCurveType::Laser2);
         taken.push_back(flare);
     }

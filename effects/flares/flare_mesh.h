@@ -3,7 +3,8 @@
 // shared mesh, with clones of a flare material). A visible live flare holds one; the object is active
 // while held and inactive in the pool, and is set up again (CreateMesh) every time it is taken. The
 // object is made on first use under the screen-effect root and kept for the run; when something destroys
-// it, the next use makes a new one. Main thread only.
+// it, the next use makes a new one. Objects are pooled by material (bright or simple), so a taken object
+// keeps its material clones: after the first of a run's bursts no clone is made or freed. Main thread.
 #include <string_view>
 
 #include "core/memory/object_pool.h"
@@ -33,7 +34,8 @@ public:
     engine::Handle<engine::GameObject> myGO;
     engine::Handle<QORMesh::EngineMeshComponent> umesh;
 
-    static FlareMesh* NewFlare();
+    // An object that last showed the bright material, or the simple one.
+    static FlareMesh* NewFlare(bool overBright);
     // Shows refName's shared mesh on this object (made under parentRoot on first use, at the identity
     // local pose) with the bright or the simple flare material and the lookup texture of (color,
     // laserType) in "_LaserTex". False, with one log line, when the name has no mesh: the object then
@@ -49,13 +51,14 @@ public:
     // Back to the pool; the object is deactivated.
     void Recycle() override;
 
-    // Spare objects in the pool (tests and the benchmark).
+    // Spare objects in both pools (tests and the benchmark).
     static int PooledCount();
     // Objects made so far.
     static int CreatedCount() { return createdCount; }
 
 private:
-    static QORCore::ObjectPool<FlareMesh>& pooled();
+    static QORCore::ObjectPool<FlareMesh>& pooled(bool overBright);
+    bool bright_ = false;
     static void recycle(FlareMesh* flare);
     static inline int createdCount = 0;
 };

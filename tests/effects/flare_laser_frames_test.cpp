@@ -175,7 +175,7 @@ TEST_F(FlareLaserFrames, TheContactSheetOfEveryFlareMeshMatchesItsReference) {
     std::vector<Helixor::Flares::FlareMesh*> shown;
     int index = 0;
     for (std::string_view name : Helixor::Flares::FlareMesh::warmupFlareMeshNames) {
-        Helixor::Flares::FlareMesh* mesh = Helixor::Flares::FlareMesh::NewFlare();
+        Helixor::Flares::FlareMesh* mesh = Helixor::Flares::FlareMesh::NewFlare(false);
         ASSERT_TRUE(mesh->CreateMesh(FlareManager::rootScreenEffectLayer(), name, false, QORHelpers::ColorSet::Yellow,
                                      QORRendering::LightningCurveType::Laser2))
             << name;
