@@ -229,6 +229,20 @@ TEST_F(FlareGroupsTest, HDRFlaresRaiseTheBurnAndItEndsTheTickThePowerIsGone) {
     EXPECT_EQ(FlareGroups::AliveGroup(burn), nullptr);
 }
 
+TEST_F(FlareGroupsTest, TheShippedCurvesAreCompleteAndSpanTheScreensDistances) {
+    ASSERT_NE(FlareGroups::Template("powerup"), nullptr);
+    for (int f = 0; f < FlareGroups::CurveFieldCount; ++f) {
+        const engine::AnimationCurve* curve = FlareGroups::SharedCurve(static_cast<FlareGroups::CurveField>(f));
+        ASSERT_NE(curve, nullptr);
+        ASSERT_GE(curve->length(), 2) << FlareGroups::CurveFieldNames()[static_cast<std::size_t>(f)];
+        // From the centre (or no brightness) to a corner (or full brightness and beyond).
+        EXPECT_EQ((*curve)[0].time, 0.0f) << FlareGroups::CurveFieldNames()[static_cast<std::size_t>(f)];
+        EXPECT_GE((*curve)[curve->length() - 1].time, 1.2f)
+            << FlareGroups::CurveFieldNames()[static_cast<std::size_t>(f)];
+    }
+    for (const std::string& line : logs.Lines()) EXPECT_EQ(line.find("flare curves"), std::string::npos) << line;
+}
+
 TEST_F(FlareGroupsTest, ARequestThatCanMakeNothingLeavesTheIdAtZeroAndLogsOnce) {
     int id = 0;
     const std::size_t before = logs.Lines().size();
