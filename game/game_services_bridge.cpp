@@ -76,8 +76,8 @@ void GameServicesBridge::SetVolumeLaserClipMode(VolumeLaserID laser, VolumeLaser
                                                                  : VolumeLaser::ClippingMode::ClipAll;
 }
 
-void GameServicesBridge::SetNewCoords(VolumeLaserID laser, engine::Vector3 new0, engine::Vector3 new1, float br0,
-                                      float br1) {
+void GameServicesBridge::SetNewCoords(VolumeLaserID laser, engine::Vector3 new0, engine::Vector3 new1,
+                                      float br0, float br1) {
     if (VolumeLaser* beam = lasers_.Find(laser)) beam->SetNewCoords(new0, new1, br0, br1);
 }
 

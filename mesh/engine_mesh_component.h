@@ -18,7 +18,9 @@ public:
         return *mesh_;
     }
     // Copies of the object get a mesh of their own on first use.
-    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<EngineMeshComponent>(); }
+    std::shared_ptr<engine::Component> Clone() const override {
+        return std::make_shared<EngineMeshComponent>();
+    }
     void OnDestroy() override {
         if (!mesh_) return;
         mesh_->Clean();

@@ -18,7 +18,8 @@ void PlayNeighbours::ApplyViewCamera(float nearClip, float farClip, float fieldO
 }
 
 void PlayNeighbours::SetLaserProjectionCamera(engine::Transform* viewCamera) {
-    engine::Camera* camera = viewCamera != nullptr ? viewCamera->gameObject().GetComponent<engine::Camera>() : nullptr;
+    engine::Camera* camera =
+        viewCamera != nullptr ? viewCamera->gameObject().GetComponent<engine::Camera>() : nullptr;
     Helixor::VolumeLaserManager::SetProjectionCamera(camera);
 }
 

@@ -38,11 +38,11 @@
 
 namespace {
 
+using engine::Vector3;
 using Helixor::VolumeLaser;
 using Helixor::Flares::FlareGroups;
 using Helixor::Flares::FlareManager;
 using Helixor::Flares::FlareUpdateSettings;
-using engine::Vector3;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
@@ -102,7 +102,8 @@ void BM_Flares(benchmark::State& state) {
         r.camDirectionDotForFading_ONE_No_Fading = 1.0f;
     }
     std::vector<VolumeLaser*> lasers;
-    for (int i = 0; i < kLasers; ++i) lasers.push_back(VolumeLaser::GetLaser(static_cast<QORHelpers::ColorSet>(i % 12)));
+    for (int i = 0; i < kLasers; ++i)
+        lasers.push_back(VolumeLaser::GetLaser(static_cast<QORHelpers::ColorSet>(i % 12)));
 
     std::vector<double> groupUs, flareUs, laserUs;
     groupUs.reserve(kMeasuredFrames + kWarmupFrames);
@@ -115,15 +116,16 @@ void BM_Flares(benchmark::State& state) {
             const float y = -6.0f + 0.25f * static_cast<float>(i);
             const float z = 12.0f + 0.4f * static_cast<float>(i);
             const float swing = 3.0f * std::sin(time + 0.1f * static_cast<float>(i));
-            lasers[static_cast<std::size_t>(i)]->SetNewCoords({-4.0f + swing, y, z}, {4.0f + swing, y + 0.5f, z + 6.0f},
-                                                             1.0f, 1.0f);
+            lasers[static_cast<std::size_t>(i)]->SetNewCoords({-4.0f + swing, y, z},
+                                                              {4.0f + swing, y + 0.5f, z + 6.0f}, 1.0f, 1.0f);
         }
         const auto t0 = Clock::now();
         for (int i = 0; i < kGroups; ++i) {
             const float a = 0.3f * static_cast<float>(i) + time;
             requests[static_cast<std::size_t>(i)].wpos =
                 Vector3(4.0f * std::sin(a), 6.0f * std::cos(a * 0.7f), 10.0f + 0.5f * static_cast<float>(i));
-            FlareGroups::GetIDOrUpdate(ids[static_cast<std::size_t>(i)], requests[static_cast<std::size_t>(i)]);
+            FlareGroups::GetIDOrUpdate(ids[static_cast<std::size_t>(i)],
+                                       requests[static_cast<std::size_t>(i)]);
         }
         const auto t1 = Clock::now();
         VolumeLaser::LateRecalculateAllBoneTransforms();
@@ -154,8 +156,9 @@ void BM_Flares(benchmark::State& state) {
     state.counters["flare_tick_us"] = Median(flareUs);
     state.counters["laser_projection_us"] = Median(laserUs);
     state.counters["allocs_per_frame"] = allocsPerFrame;
-    std::printf("flares: group_tick_us=%.1f flare_tick_us=%.1f laser_projection_us=%.1f allocs_per_frame=%.2f\n",
-                Median(groupUs), Median(flareUs), Median(laserUs), allocsPerFrame);
+    std::printf(
+        "flares: group_tick_us=%.1f flare_tick_us=%.1f laser_projection_us=%.1f allocs_per_frame=%.2f\n",
+        Median(groupUs), Median(flareUs), Median(laserUs), allocsPerFrame);
     std::fflush(stdout);
 
     for (VolumeLaser* laser : lasers) laser->Recycle();

@@ -22,7 +22,9 @@ E Or(E a, E b) {
     return static_cast<E>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
 
-bool Finite(const engine::Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool Finite(const engine::Vector3& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ void FlareAnimation::KillMe(KillMode mode) {
 }
 
 void FlareAnimation::recycle(FlareAnimation* element) {
-    if (element->flareID != 0) FlareManager::ReleaseID(element->flareID, element->killMode == KillMode::Immediate);
+    if (element->flareID != 0)
+        FlareManager::ReleaseID(element->flareID, element->killMode == KillMode::Immediate);
 }
 
 // Copies what a template sets; the fields a template never sets keep what the pooled element last held.
@@ -108,7 +111,8 @@ void FlareAnimation::updateThisFrame(const FlareUpdateSettings& s, const engine:
     }
 
     float scale = EvaluateNULLSafeMult(curveScaleFromCenter, l, 1.0f) * baseScale * s.groupGlobalScale;
-    float brightness = EvaluateNULLSafeMult(curveBrightnessFromCenter, l, 1.0f) * baseBrightness * s.groupBrightness;
+    float brightness =
+        EvaluateNULLSafeMult(curveBrightnessFromCenter, l, 1.0f) * baseBrightness * s.groupBrightness;
     float angle = baseAngle + s.groupAngleOffset;
 
     engine::Vector2 vignet = baseVignet;
@@ -117,7 +121,8 @@ void FlareAnimation::updateThisFrame(const FlareUpdateSettings& s, const engine:
 
     engine::Vector3 p = s.wpos;
     if (Ext::HasFlag(customFadeMode, CurveFadeMode::FadeByDirection))
-        brightness *= engine::Mathf::InverseLerp(customDotAngle, 1.0f, s.camDirectionDotForFading_ONE_No_Fading);
+        brightness *=
+            engine::Mathf::InverseLerp(customDotAngle, 1.0f, s.camDirectionDotForFading_ONE_No_Fading);
     // A conversion that gives no finite point leaves the position as it was.
     if (Ext::HasFlag(effectMode, PE::DistanceFromCenter)) {
         c = c * effDistance2CenterMultiplier + engine::Vector2(0.5f, 0.5f);
@@ -153,8 +158,8 @@ void FlareAnimation::updateThisFrame(const FlareUpdateSettings& s, const engine:
     lastBrightness = brightness;
     lastVignet = vignet;
     const QORHelpers::ColorSet color = overrideColorSet ? overrideColor : s.overrideColor_maybe_not_used;
-    FlareManager::setupUpdateHelper(flareID, flareRefName, color, lightType, hdrMode, killMode, p, scale, angle,
-                                    brightness, vignet);
+    FlareManager::setupUpdateHelper(flareID, flareRefName, color, lightType, hdrMode, killMode, p, scale,
+                                    angle, brightness, vignet);
 }
 
 FlareAnimation& FlareAnimation::setColor(QORHelpers::ColorSet color) {

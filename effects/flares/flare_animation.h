@@ -130,7 +130,8 @@ private:
 struct FlareAnimation_Extensions {
     template <class E>
     static bool HasFlag(E me, E flag) {
-        return (static_cast<std::int32_t>(me) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
+        return (static_cast<std::int32_t>(me) & static_cast<std::int32_t>(flag)) ==
+               static_cast<std::int32_t>(flag);
     }
     template <class E>
     static bool HasMask(E me, E mask) {
@@ -138,7 +139,8 @@ struct FlareAnimation_Extensions {
     }
     template <class E>
     static bool HasMaskExact(E me, E mask) {
-        return (static_cast<std::int32_t>(me) & static_cast<std::int32_t>(mask)) == static_cast<std::int32_t>(mask);
+        return (static_cast<std::int32_t>(me) & static_cast<std::int32_t>(mask)) ==
+               static_cast<std::int32_t>(mask);
     }
 };
 

@@ -86,7 +86,8 @@ void AddCopies(MeshData& data, const Settings& s) {
             if (!data.norms.empty()) data.norms[to] = data.norms[from];
         }
         for (int t = 0; t < m; ++t)
-            data.indices[static_cast<std::size_t>(j * m + t)] = data.indices[static_cast<std::size_t>(t)] + j * d;
+            data.indices[static_cast<std::size_t>(j * m + t)] =
+                data.indices[static_cast<std::size_t>(t)] + j * d;
     }
 }
 
@@ -106,8 +107,8 @@ void FitBounds(MeshData& data) {
 }
 
 // Positions, UVs, triangles and their box; the mesh keeps its CPU copy for readers of the outline.
-constexpr int kUploadFlags = MeshHelper::Indices | MeshHelper::Verts | MeshHelper::UVs | MeshHelper::Bounds |
-                             MeshHelper::UploadMesh;
+constexpr int kUploadFlags =
+    MeshHelper::Indices | MeshHelper::Verts | MeshHelper::UVs | MeshHelper::Bounds | MeshHelper::UploadMesh;
 
 }  // namespace
 
@@ -182,9 +183,9 @@ float FlareGenerator::GetHalfAngleStepBetweenStreaks(std::string_view refName) {
     if (!ensureTable()) return 0.0f;
     auto found = flareMeshes().find(refName);
     if (found == flareMeshes().end()) {
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 "FlareGenerator: no flare mesh named \"" + std::string(refName) +
-                                     "\" for a half angle; 0 is used");
+        engine::Log::WarningOnce(engine::LogChannel::Render, "FlareGenerator: no flare mesh named \"" +
+                                                                 std::string(refName) +
+                                                                 "\" for a half angle; 0 is used");
         return 0.0f;
     }
     return found->second.helper->customStoredValue_HalfStreakAngle;
@@ -193,11 +194,13 @@ float FlareGenerator::GetHalfAngleStepBetweenStreaks(std::string_view refName) {
 bool FlareGenerator::HasMesh(std::string_view refName) { return flareMeshes().count(refName) != 0; }
 
 QORRendering::LumoMaterial* FlareGenerator::FlareMaterialBright() {
-    return QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::ScreenFlareBright);
+    return QORRendering::LumoMaterialSetups::GetMaterialRef(
+        QORRendering::LumoMaterialType::ScreenFlareBright);
 }
 
 QORRendering::LumoMaterial* FlareGenerator::FlareMaterialSimple() {
-    return QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::ScreenFlareSimple);
+    return QORRendering::LumoMaterialSetups::GetMaterialRef(
+        QORRendering::LumoMaterialType::ScreenFlareSimple);
 }
 
 void FlareGenerator::ResetForTests() {
@@ -227,11 +230,12 @@ void FlareGenerator::initData() {
     table.reserve(static_cast<std::size_t>(root.childCount()));
     MeshData* scratch = MeshData::NewMesh();
     for (int i = 0; i < root.childCount(); ++i) {
-        const FlareMeshParameters* parameters = root.GetChild(i)->gameObject().GetComponent<FlareMeshParameters>();
+        const FlareMeshParameters* parameters =
+            root.GetChild(i)->gameObject().GetComponent<FlareMeshParameters>();
         if (parameters == nullptr) {
-            engine::Log::WarningOnce(engine::LogChannel::Render, "FlareGenerator: the child \"" +
-                                                                     root.GetChild(i)->gameObject().name() +
-                                                                     "\" holds no flare mesh record; skipped");
+            engine::Log::WarningOnce(engine::LogChannel::Render,
+                                     "FlareGenerator: the child \"" + root.GetChild(i)->gameObject().name() +
+                                         "\" holds no flare mesh record; skipped");
             continue;
         }
         const Settings& s = parameters->settings;
@@ -284,7 +288,8 @@ void FlareGenerator::genStar(MeshData& data, const Settings& s) {
     const int n = s.streakCount;
     SizeBuffers(data, 4 * n + 1, 12 * n);
     Put(data, 0, Vector3::zero(), s.brightestUVScale);
-    for (int k = 0; k < n; ++k) createStreak(data, s, static_cast<float>(k) * 360.0f / static_cast<float>(n), k);
+    for (int k = 0; k < n; ++k)
+        createStreak(data, s, static_cast<float>(k) * 360.0f / static_cast<float>(n), k);
 }
 
 void FlareGenerator::createStreak(MeshData& data, const Settings& s, float angle, int k) {
@@ -373,8 +378,8 @@ void FlareGenerator::genAna(MeshData& data, const Settings& s) {
     const float x0 = s.effectMinMaxValues.x;
     const float x1 = s.effectMinMaxValues.y;
     Put(data, 0, Vector3::zero(), s.brightestUVScale);
-    const Vector3 half[5] = {{-x0, 0.0f, 0.0f}, {-x1, L, 0.0f}, {0.0f, 2.0f * L, 0.0f}, {x1, L, 0.0f},
-                             {0.0f, L, 0.0f}};
+    const Vector3 half[5] = {
+        {-x0, 0.0f, 0.0f}, {-x1, L, 0.0f}, {0.0f, 2.0f * L, 0.0f}, {x1, L, 0.0f}, {0.0f, L, 0.0f}};
     for (int i = 0; i < 5; ++i) {
         const float v = i == 4 ? s.middleUVScale : 0.0f;
         Put(data, 1 + i, half[i], v);

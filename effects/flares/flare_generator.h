@@ -91,11 +91,11 @@ private:
     void initData();
 
     static void genStar(QORMesh::MeshData& data, const FlareMeshParameters::FlareSettings& s);
-    static void createStreak(QORMesh::MeshData& data, const FlareMeshParameters::FlareSettings& s, float angle,
-                             int vertex);
+    static void createStreak(QORMesh::MeshData& data, const FlareMeshParameters::FlareSettings& s,
+                             float angle, int vertex);
     static void genRing(QORMesh::MeshData& data, const FlareMeshParameters::FlareSettings& s);
-    static void createRingSeg(QORMesh::MeshData& data, const FlareMeshParameters::FlareSettings& s, float angle,
-                              int vertex);
+    static void createRingSeg(QORMesh::MeshData& data, const FlareMeshParameters::FlareSettings& s,
+                              float angle, int vertex);
     static void genCircle(QORMesh::MeshData& data, const FlareMeshParameters::FlareSettings& s);
     static void createCircleSeg(QORMesh::MeshData& data, const FlareMeshParameters::FlareSettings& s,
                                 float angle, int vertex);

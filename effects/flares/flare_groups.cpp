@@ -6,13 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "effects/flares/flare_manager.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
-#include "effects/flares/flare_manager.h"
 
 namespace Helixor::Flares {
 
@@ -21,7 +21,8 @@ namespace {
 const engine::Camera* ViewCameraOrLog() {
     const engine::Camera* camera = FlareManager::ViewCam();
     if (camera == nullptr)
-        engine::Log::WarningOnce(engine::LogChannel::Render, "FlareGroups: no view camera; no flare is shown");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "FlareGroups: no view camera; no flare is shown");
     return camera;
 }
 
@@ -29,11 +30,16 @@ const engine::Camera* ViewCameraOrLog() {
 
 const std::array<const char*, FlareGroups::CurveFieldCount>& FlareGroups::CurveFieldNames() {
     static const std::array<const char*, CurveFieldCount> names = {
-        "curveScale2Brightness",  "curveScale2BrightnessSlow", "animLinearZeroToOne",   "animLinearOneToZero",
-        "animLinearInOut",        "animSmoothInOut",           "animSmoothCenterInOut", "animSmoothIn",
-        "curveSmoothFadeOut",     "curveSmoothFadeOutSlow",    "animCenterFadeDistance", "animCenterAppearFade",
-        "animOutsideAppear",      "animOutsideAppearTight",    "animVignetPower",       "animVignetLocation",
-        "curveLinearUp",          "curveLinearUpFast",         "animLinearUpSlow",      "animScaleUpFaster"};
+        "curveScale2Brightness",  "curveScale2BrightnessSlow",
+        "animLinearZeroToOne",    "animLinearOneToZero",
+        "animLinearInOut",        "animSmoothInOut",
+        "animSmoothCenterInOut",  "animSmoothIn",
+        "curveSmoothFadeOut",     "curveSmoothFadeOutSlow",
+        "animCenterFadeDistance", "animCenterAppearFade",
+        "animOutsideAppear",      "animOutsideAppearTight",
+        "animVignetPower",        "animVignetLocation",
+        "curveLinearUp",          "curveLinearUpFast",
+        "animLinearUpSlow",       "animScaleUpFaster"};
     return names;
 }
 
@@ -41,7 +47,8 @@ void FlareGroups::ReadJson(const std::string& text) {
     const std::string file = std::string(kTemplatePath) + ".json";
     const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
     if (!data.is_object()) {
-        engine::Log::WarningOnce(engine::LogChannel::Render, "flare curves \"" + file + "\" are not a JSON object");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "flare curves \"" + file + "\" are not a JSON object");
         return;
     }
     std::string missing;
@@ -182,8 +189,9 @@ bool FlareGroups::GetIDOrUpdate(int& id, const FlareUpdateSettings& updateSettin
         if (id == INVALID_FLARE_ID) {
             const FlareGroup* from = Template(updateSettings.groupTypeName);
             if (from == nullptr) {
-                engine::Log::WarningOnce(engine::LogChannel::Render, "FlareGroups: no flare group template \"" +
-                                                                         updateSettings.groupTypeName + "\"");
+                engine::Log::WarningOnce(
+                    engine::LogChannel::Render,
+                    "FlareGroups: no flare group template \"" + updateSettings.groupTypeName + "\"");
                 return made;
             }
             id = uniqueFlareID++;
@@ -227,7 +235,8 @@ void FlareGroups::ReleaseID(int& id, bool killImmediately) {
             group->Recycle();
         }
     } else if (id < 0 || id >= uniqueFlareID) {
-        engine::Log::WarningOnce(engine::LogChannel::Render, "FlareGroups: released a flare id never handed out");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "FlareGroups: released a flare id never handed out");
     }
     id = INVALID_FLARE_ID;
 }
@@ -252,8 +261,9 @@ void FlareGroups::DoUpdateTickAllGroups(float /*gameTick*/, float /*guiTick*/) {
         if (group != nullptr && group->isAlive && group->lastFrameWeGotUpdated < nextFrameForGlobalUpdate)
             group->Recycle();
     }
-    registry.erase(std::remove_if(registry.begin(), registry.end(), [](const Entry& e) { return e.group == nullptr; }),
-                   registry.end());
+    registry.erase(
+        std::remove_if(registry.begin(), registry.end(), [](const Entry& e) { return e.group == nullptr; }),
+        registry.end());
     ++nextFrameForGlobalUpdate;
 }
 

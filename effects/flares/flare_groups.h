@@ -109,7 +109,8 @@ private:
     static Entry* findEntry(int id);
     static bool ensureCatalogue();
     // Algorithm of one group's frame; false when the id's group is dead (the id is then 0).
-    static bool updateThisFrameClipPoint(int& id, FlareUpdateSettings& settings, const engine::Camera& camera);
+    static bool updateThisFrameClipPoint(int& id, FlareUpdateSettings& settings,
+                                         const engine::Camera& camera);
     static void UpdateHDREffect();
     void buildCatalogue();
     static void initHDROnce();
@@ -118,7 +119,8 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    static std::unordered_map<std::string, std::unique_ptr<FlareGroup>, NameHash, std::equal_to<>>& flareGroups();
+    static std::unordered_map<std::string, std::unique_ptr<FlareGroup>, NameHash, std::equal_to<>>&
+    flareGroups();
     static std::array<engine::AnimationCurve, CurveFieldCount>& sharedCurves();
 
     static inline bool catalogueBuilt = false;

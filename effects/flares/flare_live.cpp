@@ -37,7 +37,8 @@ void FlareLive::updateTick_LiveFlare(float tick) {
     }
 
     if (curBrightness > FlareManager::MINIMUM_BRIGHTNESS_TO_SHOW) {
-        if (brightnessEffectMode == BrightnessMode::HDRFlare) FlareManager::AddGlobalBrightness(curBrightness);
+        if (brightnessEffectMode == BrightnessMode::HDRFlare)
+            FlareManager::AddGlobalBrightness(curBrightness);
         // An object destroyed from outside (its scene went) is given up for a fresh one.
         if (flareMesh != nullptr && (!flareMesh->myGO || !flareMesh->umesh)) {
             flareMesh->Recycle();
@@ -46,7 +47,8 @@ void FlareLive::updateTick_LiveFlare(float tick) {
         if (flareMesh == nullptr) {
             const bool bright = brightnessEffectMode == BrightnessMode::SuperBright;
             FlareMesh* taken = FlareMesh::NewFlare(bright);
-            if (taken->CreateMesh(FlareManager::rootScreenEffectLayer(), refName, bright, color, lightingType)) {
+            if (taken->CreateMesh(FlareManager::rootScreenEffectLayer(), refName, bright, color,
+                                  lightingType)) {
                 flareMesh = taken;
             } else {
                 taken->Recycle();

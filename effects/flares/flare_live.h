@@ -27,14 +27,14 @@ enum class KillMode : std::int32_t {
 
 // Which material a live flare draws with and whether it sets the frame's flare power.
 enum class BrightnessMode : std::int32_t {
-    EffectOnly = 0,  // the simple flare material
-    SuperBright = 1, // the bright flare material
-    HDRFlare = 2,    // the simple material; while visible it sets the global flare power
+    EffectOnly = 0,   // the simple flare material
+    SuperBright = 1,  // the bright flare material
+    HDRFlare = 2,     // the simple material; while visible it sets the global flare power
 };
 
 class FlareLive {
 public:
-    static inline float GlobalFadeInSpeed = 4.0f;   // brightness per second
+    static inline float GlobalFadeInSpeed = 4.0f;  // brightness per second
     static inline float GlobalFadeOutSpeed = 4.0f;
 
     std::string refName;

@@ -41,8 +41,8 @@ int FlareManager::PooledLiveCount() { return livePool().CountSpare(); }
 
 bool FlareManager::setupUpdateHelper(int& id, std::string_view refName, QORHelpers::ColorSet color,
                                      QORRendering::LightningCurveType type, BrightnessMode brightMode,
-                                     KillMode killMode, engine::Vector3 wpos, float scale, float flareAngleDeg,
-                                     float brightness, engine::Vector2 vignet) {
+                                     KillMode killMode, engine::Vector3 wpos, float scale,
+                                     float flareAngleDeg, float brightness, engine::Vector2 vignet) {
     bool made = false;
     if (id == 0) {
         id = GetID();
@@ -54,7 +54,8 @@ bool FlareManager::setupUpdateHelper(int& id, std::string_view refName, QORHelpe
 }
 
 void FlareManager::setup(int id, std::string_view refName, QORHelpers::ColorSet color,
-                         QORRendering::LightningCurveType type, KillMode useKillMode, BrightnessMode brightMode) {
+                         QORRendering::LightningCurveType type, KillMode useKillMode,
+                         BrightnessMode brightMode) {
     FlareLive* live = livePool().Get();
     live->refName.assign(refName);
     live->color = color;
@@ -70,17 +71,19 @@ void FlareManager::setup(int id, std::string_view refName, QORHelpers::ColorSet 
     auto at = std::lower_bound(registry.begin(), registry.end(), id,
                                [](const Entry& e, int wanted) { return e.id < wanted; });
     if (at != registry.end() && at->id == id) {
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 "FlareManager: a live flare was set up twice under one id; the first is kept");
+        engine::Log::WarningOnce(
+            engine::LogChannel::Render,
+            "FlareManager: a live flare was set up twice under one id; the first is kept");
         livePool().Release(live);
         return;
     }
     registry.insert(at, {id, live});
 }
 
-void FlareManager::updateThisFrameClipPoint(int id, engine::Vector3 wpos, float scale, float angle, float brightness,
-                                            engine::Vector2 vignet) {
-    if (FlareLive* live = Find(id)) live->updateThisFrame(wpos, scale, angle, brightness, vignet, nextUpdateFrameNumber);
+void FlareManager::updateThisFrameClipPoint(int id, engine::Vector3 wpos, float scale, float angle,
+                                            float brightness, engine::Vector2 vignet) {
+    if (FlareLive* live = Find(id))
+        live->updateThisFrame(wpos, scale, angle, brightness, vignet, nextUpdateFrameNumber);
 }
 
 void FlareManager::ReleaseID(int& id, bool killImmediately) {
@@ -121,7 +124,9 @@ void FlareManager::removeFinished() {
     registry.erase(kept, registry.end());
 }
 
-void FlareManager::AddGlobalBrightness(float value) { QORRendering::FlareBrightness::AddGlobalBrightness(value); }
+void FlareManager::AddGlobalBrightness(float value) {
+    QORRendering::FlareBrightness::AddGlobalBrightness(value);
+}
 float FlareManager::BrightnessRaw() { return QORRendering::FlareBrightness::BrightnessRaw(); }
 float FlareManager::BrightnessMultiplier() { return QORRendering::FlareBrightness::BrightnessMultiplier(); }
 
@@ -141,7 +146,8 @@ void FlareManager::ResetForTests() {
 void FlareManager::initSingleton() {
     if (rootRenderingActiveFlareGroups != nullptr) {
         _rootRenderingActiveFlareGroups = engine::HandleOf(*rootRenderingActiveFlareGroups);
-        QORHelpers::ExtensionsTransform::EnsureCapacity(*rootRenderingActiveFlareGroups, FlareRootHierarchySize);
+        QORHelpers::ExtensionsTransform::EnsureCapacity(*rootRenderingActiveFlareGroups,
+                                                        FlareRootHierarchySize);
     }
     if (!IsInitialized()) initDone_CallThisLast(this);
 }

@@ -55,8 +55,8 @@ public:
     static void setup(int id, std::string_view refName, QORHelpers::ColorSet color,
                       QORRendering::LightningCurveType type, KillMode useKillMode, BrightnessMode brightMode);
     // This frame's values of a live flare; an id that is not registered is ignored.
-    static void updateThisFrameClipPoint(int id, engine::Vector3 wpos, float scale, float angle, float brightness,
-                                         engine::Vector2 vignet);
+    static void updateThisFrameClipPoint(int id, engine::Vector3 wpos, float scale, float angle,
+                                         float brightness, engine::Vector2 vignet);
     // Nothing refreshes the flare from now on (with the kill it vanishes at the next tick, else it fades
     // by its own mode); id becomes 0. An id that is not registered is logged once.
     static void ReleaseID(int& id, bool killImmediately);

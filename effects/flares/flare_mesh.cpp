@@ -82,7 +82,8 @@ void FlareMesh::Warmup(int elementsCount, engine::Transform* root) {
     taken.reserve(static_cast<std::size_t>(elementsCount > 0 ? elementsCount : 0));
     for (std::string_view name : warmupFlareMeshNames) {
         FlareMesh* flare = NewFlare(true);
-        flare->CreateMesh(root, name, true, QORHelpers::ColorSet::Red, QORRendering::LightningCurveType::Laser2);
+        flare->CreateMesh(root, name, true, QORHelpers::ColorSet::Red,
+                          QORRendering::LightningCurveType::Laser2);
         taken.push_back(flare);
     }
     for (FlareMesh* flare : taken) flare->Recycle();

@@ -27,9 +27,9 @@ class FlareMesh final : public QORCore::Recyclable {
 public:
     // The names the warm-up builds one object for, in order: every flare mesh the templates show.
     static constexpr std::string_view warmupFlareMeshNames[18] = {
-        "fogstar", "fogstar2", "star",       "star2", "dust",          "bloom", "dot",      "dotring",
-        "dotring2", "ring",    "ring2",      "streak", "streakring", "ana",   "scanlinenoise", "blobs",
-        "starring", "screenring"};
+        "fogstar",    "fogstar2", "star",          "star2", "dust",     "bloom",
+        "dot",        "dotring",  "dotring2",      "ring",  "ring2",    "streak",
+        "streakring", "ana",      "scanlinenoise", "blobs", "starring", "screenring"};
 
     engine::Handle<engine::GameObject> myGO;
     engine::Handle<QORMesh::EngineMeshComponent> umesh;

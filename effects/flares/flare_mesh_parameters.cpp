@@ -20,14 +20,15 @@ constexpr int kMaxClones = 31;
 
 class RecordReader {
 public:
-    RecordReader(const nlohmann::ordered_json& record, const std::string& file) : record_(record), file_(file) {
+    RecordReader(const nlohmann::ordered_json& record, const std::string& file)
+        : record_(record), file_(file) {
         if (record_.is_object() && record_.contains("refName") && record_["refName"].is_string())
             name_ = record_["refName"].get<std::string>();
     }
 
     void Refuse(const char* field, const char* why) const {
-        engine::Log::WarningOnce(engine::LogChannel::Render, "flare mesh records \"" + file_ + "\", \"" + name_ +
-                                                                 "\": " + field + " " + why +
+        engine::Log::WarningOnce(engine::LogChannel::Render, "flare mesh records \"" + file_ + "\", \"" +
+                                                                 name_ + "\": " + field + " " + why +
                                                                  "; its default is kept");
     }
 
@@ -74,7 +75,8 @@ public:
         if (value == nullptr) return;
         if (!value->is_array() || value->size() != 2) return Refuse(field, "is not a pair of numbers");
         float x = 0.0f, y = 0.0f;
-        if (!Number((*value)[0], field, nonNegative, x) || !Number((*value)[1], field, nonNegative, y)) return;
+        if (!Number((*value)[0], field, nonNegative, x) || !Number((*value)[1], field, nonNegative, y))
+            return;
         out = {x, y};
     }
 

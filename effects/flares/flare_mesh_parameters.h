@@ -30,16 +30,16 @@ public:
         float streakLength = 1.0f;
         float midLength = 0.1f;  // distance of a streak's two side points from the centre
         float midPointLocationLerpInStreak = 0.5f;
-        float brightestUVScale = 1.0f;  // lookup v of the brightest vertex
-        float middleUVScale = 0.5f;     // lookup v of the middle vertices
-        engine::Vector2 randomGenerator1{1.0f, 1.0f};     // range of each streak's random length factor
-        engine::Vector2 effectMinMaxValues{0.0f, 1.0f};   // inner and outer radius
+        float brightestUVScale = 1.0f;                   // lookup v of the brightest vertex
+        float middleUVScale = 0.5f;                      // lookup v of the middle vertices
+        engine::Vector2 randomGenerator1{1.0f, 1.0f};    // range of each streak's random length factor
+        engine::Vector2 effectMinMaxValues{0.0f, 1.0f};  // inner and outer radius
         QORRendering::LightningCurveType texType = QORRendering::LightningCurveType::Laser1;  // not read
-        bool useDualTexture = false;                      // not read
-        float angleOffset = 0.0f;                         // degrees, counter-clockwise, last
-        engine::Vector2 squeeze{1.0f, 1.0f};              // scale of x and y, first
-        int cloneCount = 0;                               // rotated copies added around the centre
-        float cloneDistance = 0.0f;                       // offset along +y before copying
+        bool useDualTexture = false;                                                          // not read
+        float angleOffset = 0.0f;                              // degrees, counter-clockwise, last
+        engine::Vector2 squeeze{1.0f, 1.0f};                   // scale of x and y, first
+        int cloneCount = 0;                                    // rotated copies added around the centre
+        float cloneDistance = 0.0f;                            // offset along +y before copying
         engine::Vector2 cloneRandomRotationRange{0.0f, 0.0f};  // degrees, each copy's own spin
     };
 

@@ -36,9 +36,11 @@ std::unique_ptr<QORMesh::MeshData> create() {
         data->verts[static_cast<std::size_t>(base)] = engine::Vector3(0.0f, 0.0f, 0.0f);
         data->uv1_2[static_cast<std::size_t>(base)] = engine::Vector2(1.0f, 1.0f);
         for (int i = 0; i < N; ++i) {
-            const float a = static_cast<float>(c) * kPi + static_cast<float>(i) * kPi / static_cast<float>(N - 1);
+            const float a =
+                static_cast<float>(c) * kPi + static_cast<float>(i) * kPi / static_cast<float>(N - 1);
             // (-sin a, cos a, 0) turned by -90 degrees about Y.
-            data->verts[static_cast<std::size_t>(base + 1 + i)] = engine::Vector3(0.0f, std::cos(a), -std::sin(a));
+            data->verts[static_cast<std::size_t>(base + 1 + i)] =
+                engine::Vector3(0.0f, std::cos(a), -std::sin(a));
             data->uv1_2[static_cast<std::size_t>(base + 1 + i)] = engine::Vector2(1.0f, 0.0f);
         }
     }

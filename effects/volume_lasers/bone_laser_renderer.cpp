@@ -31,7 +31,8 @@ void BoneLaserRenderer::initMesh() {
     engine::GameObject& obj = *myobj;
     if (!umesh) {
         QORMesh::EngineMeshComponent* found = obj.GetComponent<QORMesh::EngineMeshComponent>();
-        umesh = engine::HandleOf(found != nullptr ? *found : obj.AddComponent<QORMesh::EngineMeshComponent>());
+        umesh =
+            engine::HandleOf(found != nullptr ? *found : obj.AddComponent<QORMesh::EngineMeshComponent>());
     }
     QORMesh::EngineMesh& mesh = umesh->mesh();
     // The same material again keeps the clones.
@@ -42,8 +43,9 @@ void BoneLaserRenderer::initMesh() {
     mesh.SetBones(boneStart.Get(), boneEnd.Get());
     if (mesh.ClonedMaterials().empty()) return;
     const int other = engine::Random::Range(0, 12);
-    mesh.TrySetValue(QORRendering::LumoMaterial::Property_LaserTexture,
-                     TextureGenerator::GetTextureByColor4Type(myColor, LightningCurveType::Laser1).texture.Get());
+    mesh.TrySetValue(
+        QORRendering::LumoMaterial::Property_LaserTexture,
+        TextureGenerator::GetTextureByColor4Type(myColor, LightningCurveType::Laser1).texture.Get());
     mesh.TrySetValue(QORRendering::LumoMaterial::Property_LaserTexture2,
                      TextureGenerator::GetTextureByColor4Type(static_cast<QORHelpers::ColorSet>(other),
                                                               LightningCurveType::GlowWide)
@@ -52,10 +54,12 @@ void BoneLaserRenderer::initMesh() {
 
 void BoneLaserRenderer::createBoneObjects() {
     engine::Transform& root = myobj->transform();
-    if (root.childCount() == 2 && boneStart.Get() == root.GetChild(0) && boneEnd.Get() == root.GetChild(1)) return;
+    if (root.childCount() == 2 && boneStart.Get() == root.GetChild(0) && boneEnd.Get() == root.GetChild(1))
+        return;
     while (root.childCount() > 0) engine::World::Instance().DestroyImmediate(&root.GetChild(0)->gameObject());
     for (engine::Handle<engine::Transform>* bone : {&boneStart, &boneEnd}) {
-        engine::Handle<engine::GameObject> made = engine::GameObject::Create(bone == &boneStart ? "BoneStart" : "BoneEnd");
+        engine::Handle<engine::GameObject> made =
+            engine::GameObject::Create(bone == &boneStart ? "BoneStart" : "BoneEnd");
         made->layer = myobj->layer;
         made->transform().SetParent(&root, false);
         made->transform().SetLocalPosition(engine::Vector3::zero());

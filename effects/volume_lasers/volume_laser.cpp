@@ -76,7 +76,8 @@ void VolumeLaser::SetNewCoords(Vector3 new0, Vector3 new1, float br0, float br1)
 void VolumeLaser::Recycle() {
     // A laser given back twice would later serve two requesters at once.
     if (!activeLasers().Contains(this)) {
-        engine::Log::WarningOnce(engine::LogChannel::Render, "VolumeLaser: a laser was freed that is not in use");
+        engine::Log::WarningOnce(engine::LogChannel::Render,
+                                 "VolumeLaser: a laser was freed that is not in use");
         return;
     }
     pooled().Release(this);
@@ -133,7 +134,8 @@ void VolumeLaser::updateProjection() {
         laserRenderer->FastHide();
 }
 
-bool VolumeLaser::processWorldCornerPoints(const engine::Camera& camera, Vector3 w0, Vector3 w1, float b0, float b1) {
+bool VolumeLaser::processWorldCornerPoints(const engine::Camera& camera, Vector3 w0, Vector3 w1, float b0,
+                                           float b1) {
     Vector3 p0 = camera.WorldToViewportPoint(w0);
     Vector3 p1 = camera.WorldToViewportPoint(w1);
     WasClippingCameraNearPlane = false;
@@ -197,7 +199,8 @@ void VolumeLaser::processScreenPoints(const engine::Camera& camera, Vector3 w0, 
     const Vector3 dirNorm = d.sqrMagnitude() > 0.0f ? d.normalized() : Vector3(1.0f, 0.0f, 0.0f);
     const Vector3 e = (p1 - p0).normalized();
     const engine::Vector2 h(e.y, -e.x);
-    const Vector3 dirUp = (camera.ViewportToWorldPoint(Vector3(p0.x + h.x, p0.y + h.y, p0.z)) - w0).normalized();
+    const Vector3 dirUp =
+        (camera.ViewportToWorldPoint(Vector3(p0.x + h.x, p0.y + h.y, p0.z)) - w0).normalized();
     const engine::Quaternion r = engine::Quaternion::LookRotation(dirNorm, dirUp);
     engine::Quaternion r0 = r;
     engine::Quaternion r1 = r;
@@ -221,7 +224,8 @@ void VolumeLaser::stretchBones(Vector3 p0, Vector3 p1, float b0, float b1) {
     const float endLength = (30.0f * k + 1.0f) * width;
     if (engine::Transform* start = laserRenderer->boneStart.Get())
         start->SetLocalScale(Vector3(width, width, startLength) * b0);
-    if (engine::Transform* end = laserRenderer->boneEnd.Get()) end->SetLocalScale(Vector3(width, width, endLength) * b1);
+    if (engine::Transform* end = laserRenderer->boneEnd.Get())
+        end->SetLocalScale(Vector3(width, width, endLength) * b1);
 }
 
 }  // namespace Helixor

@@ -37,10 +37,10 @@ public:
     VolumeLaser();
     ~VolumeLaser() override;
 
-    float width = 1.0f;                 // half-width of the band and base length of its ends
-    float fadeMaxBrightDist = 0.04f;    // screen distance at or below which the far end takes the near depth
-    float fadeStartDist = 0.3f;         // screen distance at or above which the far end keeps its depth
-    float zCameraSqueeze = 20.0f;       // divisor of the depth difference in the end-stretch angle
+    float width = 1.0f;               // half-width of the band and base length of its ends
+    float fadeMaxBrightDist = 0.04f;  // screen distance at or below which the far end takes the near depth
+    float fadeStartDist = 0.3f;       // screen distance at or above which the far end keeps its depth
+    float zCameraSqueeze = 20.0f;     // divisor of the depth difference in the end-stretch angle
     ClippingMode clipMode = ClippingMode::ClipAll;
     bool WasClippingCameraNearPlane = false;  // this frame's projection clipped the near end
     int FlareGroupClip_ID = 0;
@@ -89,8 +89,8 @@ private:
     static QORCore::ObjectPool<VolumeLaser>& pooled();
     static QORCore::DictionaryList<VolumeLaser*>& activeLasers();
     static void recycle(VolumeLaser* laser);
-    bool processWorldCornerPoints(const engine::Camera& camera, engine::Vector3 w0, engine::Vector3 w1, float b0,
-                                  float b1);
+    bool processWorldCornerPoints(const engine::Camera& camera, engine::Vector3 w0, engine::Vector3 w1,
+                                  float b0, float b1);
     bool intersectNearPlane(const engine::Camera& camera, engine::Vector3& w0, engine::Vector3& w1) const;
     void processScreenPoints(const engine::Camera& camera, engine::Vector3 w0, engine::Vector3 w1,
                              engine::Vector3 p0, engine::Vector3 p1);

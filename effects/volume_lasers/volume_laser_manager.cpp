@@ -12,7 +12,8 @@
 
 namespace Helixor {
 
-engine::GameObject* VolumeLaserManager::GetRecycledVolumeLaser(VolumeLaser*& laser, QORHelpers::ColorSet color) {
+engine::GameObject* VolumeLaserManager::GetRecycledVolumeLaser(VolumeLaser*& laser,
+                                                               QORHelpers::ColorSet color) {
     laser = VolumeLaser::GetLaser(color);
     return laser->myGO();
 }
@@ -59,8 +60,8 @@ void VolumeLaserManager::WarmupLasers() {
         for (VolumeLaser* laser : lasers) FreeLaserVolume(laser);
         SetProjectionCamera(nullptr);
     } catch (const std::exception& error) {
-        engine::Log::Error(engine::LogChannel::Render, std::string("VolumeLaserManager: the laser warm-up failed: ") +
-                                                           error.what());
+        engine::Log::Error(engine::LogChannel::Render,
+                           std::string("VolumeLaserManager: the laser warm-up failed: ") + error.what());
         // The lasers taken so far go back: none stays active with no one to free it.
         for (VolumeLaser* laser : lasers) FreeLaserVolume(laser);
     }

@@ -16,16 +16,17 @@
 
 namespace {
 
+using engine::Vector3;
 using Helixor::Flares::FlareAnimation;
 using Helixor::Flares::FlareGroup;
 using Helixor::Flares::FlareGroups;
 using Helixor::Flares::FlareManager;
 using Helixor::Flares::FlareUpdateSettings;
-using engine::Vector3;
 
 class FlareGroupsTest : public effects_test::FlareLaserTest {
 protected:
-    FlareUpdateSettings Request(std::string_view name, Vector3 at, float brightness = 1.0f, float dot = 1.0f) {
+    FlareUpdateSettings Request(std::string_view name, Vector3 at, float brightness = 1.0f,
+                                float dot = 1.0f) {
         FlareUpdateSettings s;
         s.groupTypeName = std::string(name);
         s.wpos = at;
@@ -152,7 +153,9 @@ TEST_F(FlareGroupsTest, AtDepth90OrMoreEveryElementIsDarkAndBehindTheNearPlaneNo
     FlareGroups::GetIDOrUpdate(far, Request("fullscreenburn", {0.0f, 0.0f, 90.0f}));
     FlareGroups::GetIDOrUpdate(near, Request("fullscreenburn", {0.0f, 0.0f, -3.0f}));
     FlareGroups::GetIDOrUpdate(half, Request("fullscreenburn", {0.0f, 0.0f, 45.1f}));
-    auto brightness = [](int id) { return FlareGroups::AliveGroup(id)->usedFlareAnimations[0]->lastBrightness; };
+    auto brightness = [](int id) {
+        return FlareGroups::AliveGroup(id)->usedFlareAnimations[0]->lastBrightness;
+    };
     EXPECT_EQ(brightness(far), 0.0f);
     EXPECT_FLOAT_EQ(brightness(near), 0.11f);
     EXPECT_NEAR(brightness(half), 0.055f, 1e-5f);
@@ -222,7 +225,8 @@ TEST_F(FlareGroupsTest, HDRFlaresRaiseTheBurnAndItEndsTheTickThePowerIsGone) {
     const int burn = FlareGroups::FullScreenBurnID();
     ASSERT_NE(burn, 0);
     EXPECT_NE(FlareGroups::AliveGroup(burn), nullptr);
-    // The look stops: its flares vanish at this tick, the power is 0 after it, and the next tick ends the burn.
+    // The look stops: its flares vanish at this tick, the power is 0 after it, and the next tick ends the
+    // burn.
     Ticks();
     EXPECT_EQ(FlareManager::BrightnessRaw(), 0.0f);
     Ticks();
@@ -232,7 +236,8 @@ TEST_F(FlareGroupsTest, HDRFlaresRaiseTheBurnAndItEndsTheTickThePowerIsGone) {
 TEST_F(FlareGroupsTest, TheShippedCurvesAreCompleteAndSpanTheScreensDistances) {
     ASSERT_NE(FlareGroups::Template("powerup"), nullptr);
     for (int f = 0; f < FlareGroups::CurveFieldCount; ++f) {
-        const engine::AnimationCurve* curve = FlareGroups::SharedCurve(static_cast<FlareGroups::CurveField>(f));
+        const engine::AnimationCurve* curve =
+            FlareGroups::SharedCurve(static_cast<FlareGroups::CurveField>(f));
         ASSERT_NE(curve, nullptr);
         ASSERT_GE(curve->length(), 2) << FlareGroups::CurveFieldNames()[static_cast<std::size_t>(f)];
         // From the centre (or no brightness) to a corner (or full brightness and beyond).
@@ -240,7 +245,8 @@ TEST_F(FlareGroupsTest, TheShippedCurvesAreCompleteAndSpanTheScreensDistances) {
         EXPECT_GE((*curve)[curve->length() - 1].time, 1.2f)
             << FlareGroups::CurveFieldNames()[static_cast<std::size_t>(f)];
     }
-    for (const std::string& line : logs.Lines()) EXPECT_EQ(line.find("flare curves"), std::string::npos) << line;
+    for (const std::string& line : logs.Lines())
+        EXPECT_EQ(line.find("flare curves"), std::string::npos) << line;
 }
 
 TEST_F(FlareGroupsTest, ARequestThatCanMakeNothingLeavesTheIdAtZeroAndLogsOnce) {

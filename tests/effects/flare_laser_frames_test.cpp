@@ -31,11 +31,11 @@
 
 namespace {
 
+using engine::Vector3;
 using Helixor::Flares::FlareGroups;
 using Helixor::Flares::FlareManager;
 using Helixor::Flares::FlareUpdateSettings;
 using helixor::testing::Image;
-using engine::Vector3;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
@@ -55,7 +55,8 @@ protected:
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
         QORRendering::RenderHooks::Install();
         QORRendering::LumoMaterialSetups::Warmup();
-        QORRendering::RenderManager::SetWorldColor(engine::Color(5.0f / 255.0f, 18.0f / 255.0f, 22.0f / 255.0f, 1.0f));
+        QORRendering::RenderManager::SetWorldColor(
+            engine::Color(5.0f / 255.0f, 18.0f / 255.0f, 22.0f / 255.0f, 1.0f));
         cameraObject = engine::GameObject::Create("ViewCamera");
         camera = &cameraObject->AddComponent<engine::Camera>();
         camera->fieldOfView = 80.0f;
@@ -120,7 +121,8 @@ TEST_F(FlareLaserFrames, APowerUpFlareFollowsItsLightAcrossTheViewAndMatchesItsR
         Ticks();
         const Vector3 v = camera->WorldToViewportPoint(request.wpos);
         const Vector3 expected = camera->ViewportToWorldPoint({v.x, v.y, 0.26f});
-        for (const Helixor::Flares::FlareAnimation* element : FlareGroups::AliveGroup(id)->usedFlareAnimations) {
+        for (const Helixor::Flares::FlareAnimation* element :
+             FlareGroups::AliveGroup(id)->usedFlareAnimations) {
             const Helixor::Flares::FlareLive* live = FlareManager::Find(element->flareID);
             ASSERT_NE(live, nullptr);
             ASSERT_NE(live->flareMesh, nullptr) << f;
@@ -138,7 +140,8 @@ TEST_F(FlareLaserFrames, APowerUpFlareFollowsItsLightAcrossTheViewAndMatchesItsR
     EXPECT_GT(Brightness(frame, lx, ly), 200);
     EXPECT_LT(Brightness(frame, 10, kHeight - 10), 40);
     std::string report;
-    EXPECT_TRUE(helixor::testing::MatchesReference(frame, "flare_powerup_540x960", 2, 0.002, &report)) << report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(frame, "flare_powerup_540x960", 2, 0.002, &report))
+        << report;
 }
 
 TEST_F(FlareLaserFrames, AVolumeLaserAcrossTheViewIsABandWithRoundEndsAndMatchesItsReference) {
@@ -158,7 +161,8 @@ TEST_F(FlareLaserFrames, AVolumeLaserAcrossTheViewIsABandWithRoundEndsAndMatches
     EXPECT_LT(Brightness(frame, px(beyond), py(beyond)), 40);    // past the round end
     EXPECT_LT(Brightness(frame, px(above), py(above)), 40);      // above the band
     std::string report;
-    EXPECT_TRUE(helixor::testing::MatchesReference(frame, "volume_laser_540x960", 2, 0.002, &report)) << report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(frame, "volume_laser_540x960", 2, 0.002, &report))
+        << report;
     laser->Recycle();
 }
 
@@ -176,16 +180,17 @@ TEST_F(FlareLaserFrames, TheContactSheetOfEveryFlareMeshMatchesItsReference) {
     int index = 0;
     for (std::string_view name : Helixor::Flares::FlareMesh::warmupFlareMeshNames) {
         Helixor::Flares::FlareMesh* mesh = Helixor::Flares::FlareMesh::NewFlare(false);
-        ASSERT_TRUE(mesh->CreateMesh(FlareManager::rootScreenEffectLayer(), name, false, QORHelpers::ColorSet::Yellow,
-                                     QORRendering::LightningCurveType::Laser2))
+        ASSERT_TRUE(mesh->CreateMesh(FlareManager::rootScreenEffectLayer(), name, false,
+                                     QORHelpers::ColorSet::Yellow, QORRendering::LightningCurveType::Laser2))
             << name;
         const engine::Bounds b = Helixor::Flares::FlareGenerator::GetFlare(name)->bounds();
-        const float reach = std::max({std::fabs(b.min().x), std::fabs(b.max().x), std::fabs(b.min().y),
-                                      std::fabs(b.max().y), 1e-4f});
+        const float reach = std::max(
+            {std::fabs(b.min().x), std::fabs(b.max().x), std::fabs(b.min().y), std::fabs(b.max().y), 1e-4f});
         const float scale = 0.45f * std::min(cellW, cellH) / reach;
         const int col = index % 3, row = index / 3;
         engine::Transform& t = mesh->myGO->transform();
-        t.SetLocalPosition({(static_cast<float>(col) - 1.0f) * cellW, (2.5f - static_cast<float>(row)) * cellH, 0.26f});
+        t.SetLocalPosition(
+            {(static_cast<float>(col) - 1.0f) * cellW, (2.5f - static_cast<float>(row)) * cellH, 0.26f});
         t.SetLocalScale({scale, scale, scale});
         mesh->umesh->mesh().TrySetValue("_Brightness", 1.0f);
         shown.push_back(mesh);
@@ -194,7 +199,8 @@ TEST_F(FlareLaserFrames, TheContactSheetOfEveryFlareMeshMatchesItsReference) {
     QORRendering::RenderManager::UpdateAllMaterials(kTick);
     const Image sheet = Draw();
     std::string report;
-    EXPECT_TRUE(helixor::testing::MatchesReference(sheet, "flare_meshes_contact_sheet", 2, 0.002, &report)) << report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(sheet, "flare_meshes_contact_sheet", 2, 0.002, &report))
+        << report;
     for (Helixor::Flares::FlareMesh* mesh : shown) mesh->Recycle();
 }
 

@@ -67,9 +67,9 @@ TEST_F(FlareMeshes, EachBuilderMakesItsCountsOfVerticesAndIndices) {
         int indices;
     };
     const Case cases[] = {
-        {MeshType::Star, 0, 1, 0},        {MeshType::Star, 1, 5, 12},        {MeshType::Star, 6, 25, 72},
-        {MeshType::Ring, 0, 0, 0},        {MeshType::Ring, 1, 3, 12},        {MeshType::Ring, 24, 72, 288},
-        {MeshType::Circle, 0, 1, 0},      {MeshType::Circle, 1, 3, 9},       {MeshType::Circle, 16, 33, 144},
+        {MeshType::Star, 0, 1, 0},           {MeshType::Star, 1, 5, 12},  {MeshType::Star, 6, 25, 72},
+        {MeshType::Ring, 0, 0, 0},           {MeshType::Ring, 1, 3, 12},  {MeshType::Ring, 24, 72, 288},
+        {MeshType::Circle, 0, 1, 0},         {MeshType::Circle, 1, 3, 9}, {MeshType::Circle, 16, 33, 144},
         {MeshType::Anamorphic, 16, 33, 144},
     };
     for (const Case& c : cases) {
@@ -247,7 +247,8 @@ TEST_F(FlareMeshes, EveryShippedRecordBuildsAMeshAndTheWarmUpNamesAllExist) {
     float outer = 0.0f;
     for (const Vector3& p : ring->vertices) outer = std::max(outer, p.magnitude());
     EXPECT_NEAR(outer * 0.35f, 0.25f, 0.02f);
-    for (const std::string& line : logs.Lines()) EXPECT_EQ(line.find("flare mesh records"), std::string::npos) << line;
+    for (const std::string& line : logs.Lines())
+        EXPECT_EQ(line.find("flare mesh records"), std::string::npos) << line;
 }
 
 TEST_F(FlareMeshes, ARecordKeepsTheDefaultOfEveryFieldItCannotUseAndNamesIt) {

@@ -60,7 +60,8 @@ protected:
         if (inCycle < kPowerUpFrames) {
             for (int i = 0; i < kGroups; ++i) {
                 const float a = 0.3f * static_cast<float>(i) + 0.01f * static_cast<float>(frame);
-                requests[i].wpos = engine::Vector3(4.0f * std::sin(a), 3.0f * std::cos(a), 8.0f + static_cast<float>(i));
+                requests[i].wpos =
+                    engine::Vector3(4.0f * std::sin(a), 3.0f * std::cos(a), 8.0f + static_cast<float>(i));
                 FlareGroups::GetIDOrUpdate(ids[i], requests[i]);
             }
         }
@@ -79,8 +80,8 @@ protected:
         engine::World::Instance().RunFrame(kTick);
     }
     struct Sizes {
-        int flaresCapacity, groupsCapacity, liveSpare, meshSpare, meshesMade, groupSpare, elementSpare, laserSpare,
-            lasersMade;
+        int flaresCapacity, groupsCapacity, liveSpare, meshSpare, meshesMade, groupSpare, elementSpare,
+            laserSpare, lasersMade;
         bool operator==(const Sizes&) const = default;
     };
     static Sizes Now() {
@@ -114,7 +115,8 @@ TEST_F(FlaresBounded, TenMinutesOfBurstsKeepTheFirstCyclesSizesAndAllocateNothin
         Frame(f);
         if (scope.Count() != 0) ++allocatingFrames;
         const int inCycle = f % kCycle;
-        if (inCycle >= kLaserFrames + 1 && FlareManager::BrightnessMultiplier() != 1.0f) ++hdrFramesBetweenBursts;
+        if (inCycle >= kLaserFrames + 1 && FlareManager::BrightnessMultiplier() != 1.0f)
+            ++hdrFramesBetweenBursts;
         if (inCycle == kCycle - 1) {
             ASSERT_TRUE(Now() == first) << "frame " << f;
             ASSERT_EQ(FlareManager::RegisteredCount(), 0) << f;

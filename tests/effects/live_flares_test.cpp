@@ -18,13 +18,13 @@
 
 namespace {
 
+using engine::Vector2;
+using engine::Vector3;
 using Helixor::Flares::BrightnessMode;
 using Helixor::Flares::FlareLive;
 using Helixor::Flares::FlareManager;
 using Helixor::Flares::FlareMesh;
 using Helixor::Flares::KillMode;
-using engine::Vector2;
-using engine::Vector3;
 using LT = QORRendering::LightningCurveType;
 
 class LiveFlares : public effects_test::FlareLaserTest {
@@ -32,8 +32,8 @@ protected:
     // One frame's refresh of a live flare (made when id is 0) at a point 10 m ahead.
     void Refresh(int& id, float brightness, KillMode kill = KillMode::KeepWorldPos,
                  BrightnessMode mode = BrightnessMode::EffectOnly, Vector3 at = {1.0f, 0.5f, 10.0f}) {
-        FlareManager::setupUpdateHelper(id, "dot", QORHelpers::ColorSet::Aqua, LT::GlowWide, mode, kill, at, 0.5f,
-                                        30.0f, brightness, Vector2(0.0f, 0.0f));
+        FlareManager::setupUpdateHelper(id, "dot", QORHelpers::ColorSet::Aqua, LT::GlowWide, mode, kill, at,
+                                        0.5f, 30.0f, brightness, Vector2(0.0f, 0.0f));
     }
     static FlareLive& Live(int id) { return *FlareManager::Find(id); }
 };
@@ -151,8 +151,10 @@ TEST_F(LiveFlares, TheBrightKindDrawsWithTheBrightMaterialAndTheOthersWithTheSim
     Refresh(simple, 1.0f, KillMode::Immediate, BrightnessMode::EffectOnly);
     Refresh(hdr, 1.0f, KillMode::Immediate, BrightnessMode::HDRFlare);
     Ticks();
-    auto* brightStore = QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::ScreenFlareBright);
-    auto* simpleStore = QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::ScreenFlareSimple);
+    auto* brightStore =
+        QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::ScreenFlareBright);
+    auto* simpleStore =
+        QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::ScreenFlareSimple);
     ASSERT_NE(brightStore, nullptr);
     EXPECT_FALSE(Live(bright).flareMesh->umesh->mesh().IsMaterialDif(brightStore));
     EXPECT_FALSE(Live(simple).flareMesh->umesh->mesh().IsMaterialDif(simpleStore));
@@ -164,7 +166,8 @@ TEST_F(LiveFlares, TheLastVisibleHDRFlareInIdOrderSetsThePowerAndTheSameFramesHD
     Refresh(low, 0.9f, KillMode::Immediate, BrightnessMode::HDRFlare);
     Refresh(high, 0.5f, KillMode::Immediate, BrightnessMode::HDRFlare);
     std::vector<engine::Material*> rim;
-    QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::RimAdd)->CreateCloneMaterials(rim);
+    QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::RimAdd)
+        ->CreateCloneMaterials(rim);
     Ticks();
     EXPECT_FLOAT_EQ(FlareManager::BrightnessRaw(), 0.5f);  // the higher id, not the sum nor the brighter
     EXPECT_FLOAT_EQ(FlareManager::BrightnessMultiplier(), 0.75f);
@@ -178,8 +181,10 @@ TEST_F(LiveFlares, TheLastVisibleHDRFlareInIdOrderSetsThePowerAndTheSameFramesHD
     // Without a visible HDR flare the power is 0 again and every clone takes 1.
     Ticks();
     EXPECT_EQ(FlareManager::BrightnessRaw(), 0.0f);
-    for (engine::Material* m : rim) EXPECT_FLOAT_EQ(m->GetFloat(QORRendering::LumoMaterial::Property_HDR), 1.0f);
-    QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::RimAdd)->FreeClonedMaterials(rim);
+    for (engine::Material* m : rim)
+        EXPECT_FLOAT_EQ(m->GetFloat(QORRendering::LumoMaterial::Property_HDR), 1.0f);
+    QORRendering::LumoMaterialSetups::GetMaterialRef(QORRendering::LumoMaterialType::RimAdd)
+        ->FreeClonedMaterials(rim);
 }
 
 TEST_F(LiveFlares, AReleasedFlareLeavesTheRegistryOnceFadedAndItsRecordIsReused) {

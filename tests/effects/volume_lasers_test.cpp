@@ -23,13 +23,13 @@
 
 namespace {
 
+using engine::Vector3;
 using Helixor::BoneLaserHelper;
 using Helixor::BoneLaserRenderer;
 using Helixor::VolumeLaser;
 using Helixor::VolumeLaserIDs;
 using Helixor::VolumeLaserManager;
 using Helixor::Flares::FlareGroups;
-using engine::Vector3;
 using Clip = VolumeLaser::ClippingMode;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -97,8 +97,10 @@ TEST_F(VolumeLasers, ARendererKeepsItsTwoBonesAndReplacesStrayChildren) {
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->renderType(), QORMesh::EngineMesh::RenderType::Skinned);
     ASSERT_EQ(mesh->ClonedMaterials().size(), 1u);
-    EXPECT_NE(mesh->ClonedMaterials()[0]->GetTexture(QORRendering::LumoMaterial::Property_LaserTexture), nullptr);
-    EXPECT_NE(mesh->ClonedMaterials()[0]->GetTexture(QORRendering::LumoMaterial::Property_LaserTexture2), nullptr);
+    EXPECT_NE(mesh->ClonedMaterials()[0]->GetTexture(QORRendering::LumoMaterial::Property_LaserTexture),
+              nullptr);
+    EXPECT_NE(mesh->ClonedMaterials()[0]->GetTexture(QORRendering::LumoMaterial::Property_LaserTexture2),
+              nullptr);
 }
 
 TEST_F(VolumeLasers, ALaserWhollyInFrontIsShownWithItsBonesAtItsEndsFacingTheCamera) {
@@ -232,7 +234,8 @@ TEST_F(VolumeLasers, RecyclingAClippingLaserReleasesItsGroupAtOnceAndReusesTheLa
     laser->clipMode = Clip::NoClipping;
     VolumeLaser* again = nullptr;
     for (int i = 0; i < spare && again != laser; ++i) {
-        engine::GameObject* object = VolumeLaserManager::GetRecycledVolumeLaser(again, QORHelpers::ColorSet::Pink);
+        engine::GameObject* object =
+            VolumeLaserManager::GetRecycledVolumeLaser(again, QORHelpers::ColorSet::Pink);
         EXPECT_EQ(object, again->myGO());
         EXPECT_EQ(object->transform().parent(), &VolumeLaserManager::rootLasers());
     }
@@ -283,7 +286,8 @@ TEST_F(VolumeLasers, IdsNameOneTakingAndAStaleIdTouchesNobodysBeam) {
 TEST_F(VolumeLasers, AFullIdTableGivesNoneAndItsOwnerGivesEveryLaserBack) {
     {
         VolumeLaserIDs ids;
-        for (int i = 0; i < VolumeLaserIDs::kCapacity; ++i) ASSERT_NE(ids.Take(QORHelpers::ColorSet::Gray), 0);
+        for (int i = 0; i < VolumeLaserIDs::kCapacity; ++i)
+            ASSERT_NE(ids.Take(QORHelpers::ColorSet::Gray), 0);
         EXPECT_EQ(ids.Take(QORHelpers::ColorSet::Gray), 0);
         EXPECT_EQ(VolumeLaser::ActiveCount(), VolumeLaserIDs::kCapacity);
     }

@@ -38,7 +38,9 @@ using QORPersistent::PlayerDataPersistent::PlayerBase;
 class CraftRecord : public PlayerNeighbours {
 public:
     explicit CraftRecord(PlayerBase& p) : player(p) {}
-    QORPersistent::PlayerDataPersistent::Player_Helixor* GameRecord() override { return &player.Games().Helixor(); }
+    QORPersistent::PlayerDataPersistent::Player_Helixor* GameRecord() override {
+        return &player.Games().Helixor();
+    }
     PlayerBase& player;
 };
 
