@@ -7,12 +7,13 @@
 // After a warm-up it prints
 //   flares: group_tick_us=<float> flare_tick_us=<float> laser_projection_us=<float> allocs_per_frame=<float>
 // group_tick_us: the 50 requests and the group tick; flare_tick_us: the live-flare tick; laser_projection_us:
-// the projection of every active laser. Medians over the measured frames, in microseconds of wall time;
-// allocations are operator new calls on the main thread over the whole frames, drawing included.
+// the projection of every active laser. Medians over the measured frames, in microseconds of the main
+// thread's CPU time (what the parts cost whatever else the machine runs); allocations are operator new
+// calls on the main thread over the whole frames, drawing included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -52,9 +53,11 @@ constexpr int kWarmupFrames = 60;
 constexpr int kMeasuredFrames = 300;
 constexpr float kTick = 1.0f / 60.0f;
 
-using Clock = std::chrono::steady_clock;
-double Micros(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::micro>(to - from).count();
+// The calling thread's CPU time in microseconds.
+double Now() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
 }
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -119,7 +122,7 @@ void BM_Flares(benchmark::State& state) {
             lasers[static_cast<std::size_t>(i)]->SetNewCoords({-4.0f + swing, y, z},
                                                               {4.0f + swing, y + 0.5f, z + 6.0f}, 1.0f, 1.0f);
         }
-        const auto t0 = Clock::now();
+        const double t0 = Now();
         for (int i = 0; i < kGroups; ++i) {
             const float a = 0.3f * static_cast<float>(i) + time;
             requests[static_cast<std::size_t>(i)].wpos =
@@ -127,20 +130,20 @@ void BM_Flares(benchmark::State& state) {
             FlareGroups::GetIDOrUpdate(ids[static_cast<std::size_t>(i)],
                                        requests[static_cast<std::size_t>(i)]);
         }
-        const auto t1 = Clock::now();
+        const double t1 = Now();
         VolumeLaser::LateRecalculateAllBoneTransforms();
-        const auto t2 = Clock::now();
+        const double t2 = Now();
         FlareGroups::DoUpdateTickAllGroups(kTick, kTick);
-        const auto t3 = Clock::now();
+        const double t3 = Now();
         FlareManager::TickAllFlares(kTick, kTick);
-        const auto t4 = Clock::now();
+        const double t4 = Now();
         QORRendering::RenderManager::UpdateAllMaterials(kTick);
         engine::World::Instance().RunFrame(kTick);
         engine::GraphicsDevice::WaitForGpu();
         if (measured) {
-            groupUs.push_back(Micros(t0, t1) + Micros(t2, t3));
-            laserUs.push_back(Micros(t1, t2));
-            flareUs.push_back(Micros(t3, t4));
+            groupUs.push_back((t1 - t0) + (t3 - t2));
+            laserUs.push_back(t2 - t1);
+            flareUs.push_back(t4 - t3);
         }
     };
 
