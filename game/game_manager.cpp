@@ -9,6 +9,9 @@
 #include "app/startup/game_runtime_setup.h"
 #include "effects/explosions/particle_explosion_handler.h"
 #include "effects/overlays/screen_effect_setups.h"
+#include "effects/flares/flare_groups.h"
+#include "effects/flares/flare_manager.h"
+#include "effects/volume_lasers/volume_laser.h"
 #include "engine/scene/log.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
@@ -74,11 +77,17 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     // Collisions found here may call PlayerDamage and so schedule the death for the frame's end.
     LevelObjectBase::UpdateAndDestroy_GameManager(gameTick);
     outer_->UpdateAndCollideLevelObjects(gameTick);
+    // After all movement, while a world exists: the beams take this frame's end points.
+    if (WorldCreator::world != nullptr) VolumeLaser::LateRecalculateAllBoneTransforms();
     LevelObjectBase::UpdateHUDAndCalcLineOfSights();
     if (IsRushGame() && player_.HasNewRushScore()) {
         SummedScores.rushMeterScore += player_.GetAccumulatedRushScoreAndReset();
         hudScoreRefresh();
     }
+    // The flare groups, then the flares, which set this frame's flare power: the material update
+    // turns it into "_HDR" in the same frame.
+    Flares::FlareGroups::DoUpdateTickAllGroups(gameTick, guiTick);
+    Flares::FlareManager::TickAllFlares(gameTick, guiTick);
     // Last before the player's pose is kept: every clone takes this frame's fog, ambient and HDR values.
     QORRendering::RenderManager::UpdateAllMaterials(gameTick);
     player_.StoreLastPosition(gameTick);

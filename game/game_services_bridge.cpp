@@ -71,4 +71,19 @@ bool GameServicesBridge::IsProjectileHit(engine::Vector3 segmentStart, engine::V
     return true;
 }
 
+VolumeLaserID GameServicesBridge::GetRecycledVolumeLaser(ColorSet color) { return lasers_.Take(color); }
+
+void GameServicesBridge::SetVolumeLaserClipMode(VolumeLaserID laser, VolumeLaserClipMode mode) {
+    if (VolumeLaser* beam = lasers_.Find(laser))
+        beam->clipMode = mode == VolumeLaserClipMode::NoClipping ? VolumeLaser::ClippingMode::NoClipping
+                                                                 : VolumeLaser::ClippingMode::ClipAll;
+}
+
+void GameServicesBridge::SetNewCoords(VolumeLaserID laser, engine::Vector3 new0, engine::Vector3 new1,
+                                      float br0, float br1) {
+    if (VolumeLaser* beam = lasers_.Find(laser)) beam->SetNewCoords(new0, new1, br0, br1);
+}
+
+void GameServicesBridge::FreeLaserVolume(VolumeLaserID laser) { lasers_.Free(laser); }
+
 }  // namespace Helixor

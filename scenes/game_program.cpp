@@ -3,6 +3,7 @@
 #include "app/startup/font_warmer.h"
 #include "app/startup/startup_seams.h"
 #include "core/game_hooks.h"
+#include "effects/flares/flare_groups.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
@@ -12,6 +13,7 @@
 #include "gui/audio/audio_setup.h"
 #include "gui/input/input_setup.h"
 #include "gui/panels/panel_manager.h"
+#include "objects/behaviours/ai_services.h"
 #include "render/render_hooks.h"
 #include "render/ui_material_install.h"
 #include "scenes/intro_neighbours.h"
@@ -32,6 +34,9 @@ void GameProgram::Install() {
     // The touch module in the event system: the screens' buttons and the HUD's steering area.
     QORCore::QORInput::InputSetup::Install();
     IntroNeighbours::Install();
+    // The behaviours' flare groups (the obstacle library's "powerup").
+    Helixor::AIServices::flareGetIDOrUpdate = &Helixor::Flares::FlareGroups::GetIDOrUpdate;
+    Helixor::AIServices::flareReleaseID = &Helixor::Flares::FlareGroups::ReleaseID;
     // The font warm-up renders the language's useful characters into the game font's atlas.
     QORCore::Localization::FontWarmer::RenderIntoAtlas = [](const std::string&, std::string_view characters,
                                                             int pixelSize) {

@@ -1,6 +1,9 @@
 #include "scenes/play_neighbours.h"
 
+#include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "maths/geometry/view_services.h"
 #include "render/skybox_creator.h"
 
@@ -21,6 +24,12 @@ void PlayNeighbours::SkyboxUpdateInfiniteScroller() { Helixor::SkyboxCreator::Up
 
 void PlayNeighbours::SkyboxFakeOffset(engine::Vector3 playerCursorOffset) {
     Helixor::SkyboxCreator::UpdateMovement_FakeOffset(playerCursorOffset);
+}
+
+void PlayNeighbours::SetLaserProjectionCamera(engine::Transform* viewCamera) {
+    engine::Camera* camera =
+        viewCamera != nullptr ? viewCamera->gameObject().GetComponent<engine::Camera>() : nullptr;
+    Helixor::VolumeLaserManager::SetProjectionCamera(camera);
 }
 
 void PlayNeighbours::Install() {

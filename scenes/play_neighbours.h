@@ -1,7 +1,8 @@
 #pragma once
 // PlayNeighbours: what the player craft asks of the parts around it, answered for the program: the view
 // camera takes the craft's clip planes and field of view (the game camera the starter set, else the main
-// camera), and the sky creator's roots follow the camera and the cursor. Main thread only.
+// camera), the sky creator's roots follow the camera and the cursor, and the volume lasers are projected
+// with the craft's view camera. Main thread only.
 #include "game/player/player_neighbours.h"
 
 namespace helixor_scenes {
@@ -12,6 +13,8 @@ public:
     void SkyboxAlignToCamera() override;
     void SkyboxUpdateInfiniteScroller() override;
     void SkyboxFakeOffset(engine::Vector3 playerCursorOffset) override;
+    // The camera on that transform (none when it has none) becomes the lasers' projection camera.
+    void SetLaserProjectionCamera(engine::Transform* viewCamera) override;
 
     // Installs the program's one instance as the craft's neighbours.
     static void Install();

@@ -13,8 +13,14 @@
 #include "app/startup/warmup_registry.h"
 #include "effects/explosions/particle_explosion_handler.h"
 #include "effects/overlays/screen_effect_setups.h"
+#include "core/plain_behavior.h"
+#include "effects/flares/flare_generator.h"
+#include "effects/flares/flare_groups.h"
+#include "effects/flares/flare_manager.h"
+#include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
@@ -25,6 +31,7 @@
 #include "gui/audio/audio_manager.h"
 #include "gui/screens/game_starter_helixor.h"
 #include "render/camera_clear_handler.h"
+#include "maths/geometry/view_services.h"
 #include "render/warmers.h"
 #include "scenes/main_panels.h"
 
@@ -102,6 +109,45 @@ void RegisterWarmups() {
     Helixor::RegisterWarmerTemplates();
 }
 
+// The screen-effect layer's place: under the view camera at the camera's own pose, so that whatever hangs
+// there (flares, the other screen effects) faces the camera. The camera rigs are made when the scene's
+// objects wake, the starter's first: the layer finds its camera when it wakes after it.
+class ScreenEffectLayerAnchor final : public QORCore::PlainBehavior {
+public:
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+    void Awake() override {
+        engine::Camera* view = QORMaths::ViewServices::GameCamera();
+        if (view == nullptr) {
+            engine::Log::WarningOnce(engine::LogChannel::Game,
+                                     "ScreenEffectLayer: no view camera; the layer stays at the scene root");
+            return;
+        }
+        gameObject().layer = view->gameObject().layer;
+        transform().SetParent(&view->transform(), false);
+        transform().SetLocalPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
+    }
+};
+
+engine::Transform* BuildScreenEffectLayer() {
+    engine::Handle<engine::GameObject> layer = engine::GameObject::Create("ScreenEffectLayer");
+    layer->AddComponent<ScreenEffectLayerAnchor>();
+    return &layer->transform();
+}
+
+// The flare mesh table and the flare looks (from their templates), the live flares over the screen-effect
+// layer, and the volume lasers' manager.
+void BuildFlaresAndLasers(engine::Transform* screenEffects) {
+    engine::Handle<engine::GameObject> flares = engine::GameObject::Create("FlaresAndLasers");
+    flares->SetActive(false);
+    flares->AddComponent<Helixor::Flares::FlareManager>().rootRenderingActiveFlareGroups = screenEffects;
+    flares->AddComponent<Helixor::VolumeLaserManager>();
+    flares->SetActive(true);
+    Helixor::Flares::FlareGenerator::EnsureTemplate();
+    engine::Resources::Instantiate(Helixor::Flares::FlareGenerator::kTemplatePath);
+    Helixor::Flares::FlareGroups::EnsureTemplate();
+    engine::Resources::Instantiate(Helixor::Flares::FlareGroups::kTemplatePath);
+}
+
 void RegisterScenes() {
     engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {
         engine::Handle<engine::GameObject> loader = engine::GameObject::Create("LoaderThin");
@@ -132,8 +178,10 @@ void RegisterScenes() {
         starter->AddComponent<Helixor::GameStarter_Helixor>().templateCameraRoot = kCameraRigTemplate;
         starter->SetActive(true);
         engine::GameObject::Create("GameTitleStart")->AddComponent<QORGame::GameTitleStart>();
+        engine::Transform* screenEffects = BuildScreenEffectLayer();
+        BuildFlaresAndLasers(screenEffects);
         engine::Handle<engine::GameObject> game = engine::GameObject::Create("GameManager");
-        game->AddComponent<Helixor::TunnelManager>();
+        game->AddComponent<Helixor::TunnelManager>().rootScreenEffectLayer = screenEffects;
         game->AddComponent<Helixor::GameManagerBehavior>();
         Helixor::ParticleExplosionHandler::AddTo(*engine::GameObject::Create("ParticleExplosions"));
         MainPanels::BuildScreens();

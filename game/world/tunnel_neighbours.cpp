@@ -1,6 +1,7 @@
 #include "game/world/tunnel_neighbours.h"
 
 #include "effects/explosions/particle_explosion_handler.h"
+#include "effects/volume_lasers/volume_laser.h"
 #include "engine/render/mesh_backend.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
@@ -44,5 +45,7 @@ void TunnelNeighbours::ReAlignProjectiles(engine::Vector3 offset) { Projectiles:
 void TunnelNeighbours::ReAlignExplosions(engine::Vector3 offset) {
     ParticleExplosionHandler::Realign2World(offset);
 }
+
+void TunnelNeighbours::ReAlignVolumeLasers(engine::Vector3 offset) { VolumeLaser::Realign2World(offset); }
 
 }  // namespace Helixor

@@ -46,16 +46,14 @@ public:
     virtual void ReAlignSkybox(engine::Vector3 offset);
 
     // The floating origin, in the order the world calls them (after the sky, the player and the cursors).
-    // By default the live level objects shift their kept poses and meshes with the origin, and the
-    // projectiles their heads and last segments.
+    // By default the live level objects shift their kept poses and meshes with the origin, the
+    // projectiles their heads and last segments, and the volume lasers their stored end points.
     virtual void ReAlignLevelObjects(engine::Vector3 offset);
     virtual void ReAlignProjectiles(engine::Vector3 offset);
     virtual void ReAlignHUDMarkers(engine::Vector3 /*offset*/) {
         QORCore::DefaultReached<"TunnelNeighbours::ReAlignHUDMarkers">();
     }
-    virtual void ReAlignVolumeLasers(engine::Vector3 /*offset*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::ReAlignVolumeLasers">();
-    }
+    virtual void ReAlignVolumeLasers(engine::Vector3 offset);
     // By default the live triangle explosions move with the origin (their handler's own shift).
     virtual void ReAlignExplosions(engine::Vector3 offset);
 

@@ -71,6 +71,8 @@ TEST(ShippedData, EveryFileUnderAssetsIsOfAKindATestChecks) {
                path == "Helixor/TextureGenerators.json" ||               // here
                path == "Helixor/CompanyLogo.json" ||                     // tests/app logo_pictures_test
                (json && starts(path, "Compositing/Materials/Comp_")) ||  // tests/render compositor_test
+               path == "Helixor/FlareGenerator.json" ||                  // tests/effects flare_meshes_test
+               path == "Helixor/FlareGroups.json" ||                     // tests/effects flare_groups_test
                path == "Prefabs/ColorStore.json" ||
                path == "Prefabs/CurveMathHelpersStore.json" ||                       // here
                (starts(path, "helixor/Licenses/") && ends(path, "_license.txt")) ||  // shipped_licenses_test
