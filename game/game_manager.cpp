@@ -69,7 +69,6 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     Projectiles::UpdateTick(gameTick, guiTick);
     // Collisions found here may call PlayerDamage and so schedule the death for the frame's end.
     LevelObjectBase::UpdateAndDestroy_GameManager(gameTick);
-    outer_->UpdateAndCollideLevelObjects(gameTick);
     LevelObjectBase::UpdateHUDAndCalcLineOfSights();
     if (IsRushGame() && player_.HasNewRushScore()) {
         SummedScores.rushMeterScore += player_.GetAccumulatedRushScoreAndReset();
@@ -108,7 +107,6 @@ void GameManager::forceEndGame() {
     player_.ResetAllPlayerActions();
     Logic::ForceStopCurrentLogic();
     LevelObjectBase::ForceTerminateAllObjects();
-    outer_->ForceTerminateAllObjects();
 }
 
 void GameManager::SetCurrentLevelResult(LevelResult result) {
