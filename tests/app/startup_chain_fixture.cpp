@@ -15,6 +15,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "game/logic/logic.h"
+#include "gui/audio/audio_manager.h"
+#include "gui/audio/audio_store.h"
 #include "scenes/startup_scenes.h"
 
 namespace helixor::testing {
@@ -40,6 +42,9 @@ void StartupChainFixture::ResetChain() {
     QORCore::QORWarmer::WarmupRegistry::Clear();
     QORGame::GameStarter::ResetForTests();
     QORGame::ViewportNeighbours::Get().Init(0);
+    // A new start loads the sound store into its new audio manager again.
+    Helixor::AudioStore::ResetForTests();
+    QORAudio::AudioManager::ResetForTests();
 }
 
 std::vector<FrameSeen> StartupChainFixture::RunChain(int maxFrames) {
