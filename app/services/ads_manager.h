@@ -1,7 +1,7 @@
 #pragma once
 // ADsManager: the rewarded adverts as the game sees them: readiness, a show with one reward
-// listener, and the screen block that closes the touch gate, stops other adverts and pauses the game
-// clock while an advert covers the screen. The default player's record gets the start and end dates
+// listener, and the screen block that closes the touch module's advert gate, stops other adverts and
+// pauses the game clock while an advert covers the screen. The default player's record gets the start and end dates
 // and the running flag.
 //
 // The listener is answered once: true when the advert was watched to the end, false otherwise
