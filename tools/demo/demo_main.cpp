@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     QORCore::ProductRun::Begin();
     helixor_demo::DemoSettings settings;
     double seed = 24.0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; i += 2) {  // every option takes a value
         const std::string flag = argv[i];
         const bool hasValue = i + 1 < argc;
         double value = 0.0;
@@ -50,7 +50,6 @@ int main(int argc, char** argv) {
                          flag.c_str());
             return 2;
         }
-        ++i;
     }
     const std::string tag = std::to_string(::getpid());
     if (settings.screenshotFolder.empty())
