@@ -28,7 +28,8 @@ protected:
         ASSERT_TRUE(Alive());
     }
     static bool Alive() {
-        return Helixor::Player::instance() != nullptr && Helixor::Player::instance()->IsPlayerAliveAndActive();
+        return Helixor::Player::instance() != nullptr &&
+               Helixor::Player::instance()->IsPlayerAliveAndActive();
     }
     // Whether a source of the effect pool was given the sound's clip to play.
     static bool PoolSourceHoldsSound(std::uint16_t id) {
@@ -45,7 +46,8 @@ protected:
 TEST_F(CraftSounds, TheHudsRushAndShieldButtonsPlayTheirSoundsOnTheAudioManager) {
     FlyARush();
     Helixor::Player& craft = *Helixor::Player::instance();
-    ASSERT_NE(AudioManager::RegisteredConf(Helixor::Player::SOUND_RUSH), nullptr) << "the sound store is loaded";
+    ASSERT_NE(AudioManager::RegisteredConf(Helixor::Player::SOUND_RUSH), nullptr)
+        << "the sound store is loaded";
     ASSERT_NE(AudioManager::RegisteredConf(Helixor::Player::SOUND_SHIELD), nullptr);
     EXPECT_FALSE(PoolSourceHoldsSound(Helixor::Player::SOUND_RUSH));
     EXPECT_FALSE(PoolSourceHoldsSound(Helixor::Player::SOUND_SHIELD));

@@ -110,7 +110,8 @@ TEST_F(StartupChain, TheMainSceneRigsPlayerZerosCameraOnItsLayerAsTheMainCamera)
 TEST_F(StartupChain, TheMainSceneWritesTheViewportsRecordWithItsArcadePlayer) {
     RunChain();
     std::unique_ptr<QORUI::ViewportSettingsRecord> saved;
-    ASSERT_TRUE(QORCore::QORIO::FileIO::JSONLoadFile(QORUI::ViewportManager::viewportSettingsFilename, saved));
+    ASSERT_TRUE(
+        QORCore::QORIO::FileIO::JSONLoadFile(QORUI::ViewportManager::viewportSettingsFilename, saved));
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->entries.size(), 4u);
     ASSERT_TRUE(saved->entries[0]) << "the set-up for one viewport";

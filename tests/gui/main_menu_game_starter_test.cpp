@@ -11,8 +11,8 @@
 #include "app/persistent/file_io.h"
 #include "app/persistent/player_manager.h"
 #include "app/startup/game_runtime_setup.h"
-#include "engine/platform/application.h"
 #include "engine/math/quaternion.h"
+#include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         // The viewport manager seats its arcade player: the player records live in a folder of the test.
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("helixor-game-starter-" + std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("helixor-game-starter-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         engine::Application::SetPersistentDataPath(folder_.string());
         QORCore::QORIO::FileIO::ResetForTests();

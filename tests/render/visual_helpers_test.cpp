@@ -126,7 +126,8 @@ TEST(VisualHelpers, ADuplicateScalesEveryEdgeAboutItsMidpointByOneSharedFactor) 
             EXPECT_EQ(out[e + 1].edgeV, source[e + 1].edgeV);
         }
     }
-    for (std::size_t i = 0; i < source.size(); ++i) EXPECT_EQ(source[i].point, before[i].point) << "unchanged";
+    for (std::size_t i = 0; i < source.size(); ++i)
+        EXPECT_EQ(source[i].point, before[i].point) << "unchanged";
 }
 
 }  // namespace
