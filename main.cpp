@@ -27,5 +27,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(engine::Application::framesRun()),
                 engine::Application::lastFrameRealtime(),
                 engine::Application::isHeadless() ? " (headless)" : "");
+    // Which seams the run found still on their defaults.
+    std::printf("%s\n", QORCore::SeamDefault::SummaryLine().c_str());
     return code;
 }

@@ -76,7 +76,6 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     Projectiles::UpdateTick(gameTick, guiTick);
     // Collisions found here may call PlayerDamage and so schedule the death for the frame's end.
     LevelObjectBase::UpdateAndDestroy_GameManager(gameTick);
-    outer_->UpdateAndCollideLevelObjects(gameTick);
     // After all movement, while a world exists: the beams take this frame's end points.
     if (WorldCreator::world != nullptr) VolumeLaser::LateRecalculateAllBoneTransforms();
     LevelObjectBase::UpdateHUDAndCalcLineOfSights();
@@ -173,7 +172,6 @@ void GameManager::forceEndGame() {
     player_.ResetAllPlayerActions();
     Logic::ForceStopCurrentLogic();
     LevelObjectBase::ForceTerminateAllObjects();
-    outer_->ForceTerminateAllObjects();
 }
 
 void GameManager::SetCurrentLevelResult(LevelResult result) {

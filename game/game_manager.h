@@ -192,10 +192,6 @@ public:
     bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) override {
         return outer_->StartPromotionalVideo(name, std::move(closed));
     }
-    void UpdateAndCollideLevelObjects(float gameTick) override {
-        outer_->UpdateAndCollideLevelObjects(gameTick);
-    }
-    void ForceTerminateAllObjects() override { outer_->ForceTerminateAllObjects(); }
     bool CreateRootItem(const LevelObjectRequest& request) override {
         return outer_->CreateRootItem(request);
     }

@@ -69,7 +69,7 @@ void SingletonMeshShape<T>::Awake() {
     // copy's children, so the list is read again from them (in child order, the authored order).
     allShapes.clear();
     std::vector<ShapeSetupBase*> found;
-    gameObject().GetComponentsInChildren<ShapeSetupBase>(found, true);
+    gameObject().template GetComponentsInChildren<ShapeSetupBase>(found, true);
     for (ShapeSetupBase* s : found) allShapes.push_back(engine::HandleOf(s));
     if (engine::Transform* root = rootForMeshStore.Get())
         QORHelpers::ExtensionsTransform::EnsureCapacity(*root, RootHierarchyCapacity);

@@ -161,13 +161,6 @@ public:
     }
 
     // --- level objects ---
-    // The level objects' frame: update, collide (a hit calls the game manager) and destroy.
-    virtual void UpdateAndCollideLevelObjects(float /*gameTick*/) {
-        QORCore::DefaultReached<"FlowNeighbours::UpdateAndCollideLevelObjects">();
-    }
-    virtual void ForceTerminateAllObjects() {
-        QORCore::DefaultReached<"FlowNeighbours::ForceTerminateAllObjects">();
-    }
     // Creates the real level object by default. False when nothing was created (unknown kind, no mesh);
     // the course goes on unchanged either way.
     virtual bool CreateRootItem(const LevelObjectRequest& request);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program runs its start-up chain with no display into the main scene, twice over one data folder
 # (a first run, then a start that reads what the first saved), says once that it runs without a window,
-# ends normally, and leaves the settings, the player list and the player's file behind.
+# ends normally with its seams line naming only defaults listed as open (seam_check.sh), and leaves the
+# settings, the player list and the player's file behind.
 # Usage: program_startup_check.sh <helixor binary> <scratch folder>
 set -euo pipefail
 program=$1
@@ -20,6 +21,8 @@ for run in first second; do
   [[ $(grep -c "online services are the local ones" "$log") -eq 1 ]] || { echo "no single line on the services:"; cat "$log"; exit 1; }
   if grep -q "unreadable\|cannot be read" "$log"; then echo "the $run run found damaged saves:"; cat "$log"; exit 1; fi
   grep -q "^ran 700 frames" "$log" || { echo "the $run run did not end after its frames:"; cat "$log"; exit 1; }
+  here=$(dirname "${BASH_SOURCE[0]}")
+  bash "$here/seam_check.sh" "$here/open_seams.txt" "$log" || { echo "in the $run run"; exit 1; }
 done
 for file in mgxxpxfalryl.savegame xuwoqaefdy.savegame yzsnozqnqhddefault.savegame; do
   [[ -f "$data/saves/GameData/$file" ]] || { echo "no $file after the runs"; ls -la "$data/saves/GameData"; exit 1; }

@@ -26,3 +26,13 @@ set_tests_properties(Demo.TwoShortRunsFlyTheSameRush PROPERTIES
   LABELS app
   WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
+
+# The seam check of a product run: the demo, flown to its end (time or a death), reaches no seam default
+# outside the list of those whose part is still to be built (app/open_seams.txt).
+add_test(NAME Demo.ReachesOnlySeamDefaultsListedAsOpen
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/app/seam_check.sh" "${CMAKE_CURRENT_SOURCE_DIR}/app/open_seams.txt"
+                 --run $<TARGET_FILE:helixor_demo> --screenshots "${CMAKE_CURRENT_BINARY_DIR}/demo-seam-check")
+set_tests_properties(Demo.ReachesOnlySeamDefaultsListedAsOpen PROPERTIES
+  LABELS app
+  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
