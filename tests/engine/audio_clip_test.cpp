@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/simulated_audio_backend.h"
+#include "engine/audio/ogg_vorbis_encoder.h"
 #include "tests/engine/audio_test_files.h"
 #include "tests/engine/scene_test_world.h"
 
@@ -67,7 +68,7 @@ TEST_F(AudioClipTest, AFileLoadsNamedAfterItsStem) {
     const auto clip = AudioClip::Load(path.string());
     EXPECT_EQ(clip->name(), "jump");
     EXPECT_EQ(clip->samples(), 1100);
-    const auto ogg = TempFile("music.ogg", audio_test::EncodeOgg(audio_test::Tone(4000, 2), 2, 22050));
+    const auto ogg = TempFile("music.ogg", engine::EncodeOggVorbis(audio_test::Tone(4000, 2), 2, 22050));
     EXPECT_EQ(AudioClip::Load(ogg.string())->samples(), 4000);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/audio/audio_decoder.h"
+#include "engine/audio/ogg_vorbis_encoder.h"
 #include "tests/engine/audio_test_files.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST(AudioDecoderTest, OggVorbisFromLibvorbisencDecodesToItsFrameCount) {
     const Case cases[] = {{1, 22050, 11025}, {2, 44100, 30000}, {1, 8000, 1234}};
     for (const Case& c : cases) {
         const std::vector<float> tone = Tone(c.frames, c.channels, c.frequency);
-        const auto bytes = audio_test::EncodeOgg(tone, c.channels, c.frequency);
+        const auto bytes = engine::EncodeOggVorbis(tone, c.channels, c.frequency);
         ASSERT_FALSE(bytes.empty());
         const auto decoded = DecodeAudio(bytes);
         ASSERT_TRUE(decoded.ok()) << decoded.error;
@@ -132,7 +133,7 @@ TEST(AudioDecoderTest, OggVorbisFromLibvorbisencDecodesToItsFrameCount) {
 }
 
 TEST(AudioDecoderTest, AnOggStreamCutInTheMiddleGivesWhatItHoldsOrARefusal) {
-    const auto bytes = audio_test::EncodeOgg(Tone(22050, 1), 1, 22050);
+    const auto bytes = engine::EncodeOggVorbis(Tone(22050, 1), 1, 22050);
     for (std::size_t size : {std::size_t{40}, bytes.size() / 3, bytes.size() - 7}) {
         const auto decoded = DecodeAudio(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + size));
         if (decoded.ok()) {
