@@ -10,7 +10,8 @@ namespace engine {
 
 struct OggVorbisEncoding {
     float quality = 0.3f;  // libvorbisenc's VBR quality, -0.1 .. 1
-    int serialNumber = 1;  // of the logical stream; two files joined into one chained stream need different ones
+    int serialNumber =
+        1;  // of the logical stream; two files joined into one chained stream need different ones
 };
 
 // Interleaved samples in -1..1 (channels 1..255, frequency in frames per second). Empty when the
