@@ -155,7 +155,8 @@ DecodedAudio DecodeInChildProcess(std::span<const std::uint8_t> bytes, DecodeFun
     bool garbled = false;
     const Received received = ReceiveResult(ends[0], Clock::now() + deadline, result, garbled);
     ::close(ends[0]);
-    if (received == Received::Late) ::kill(child, SIGKILL);
+    // A child that sent no whole result is done or of no more use: a late one may still be running.
+    if (received != Received::All) ::kill(child, SIGKILL);
     int status = 0;
     pid_t waited = 0;
     do {
