@@ -43,12 +43,10 @@ DecodedAudio Refusal(std::span<const std::uint8_t>) {
 
 DecodedAudio Aborts(std::span<const std::uint8_t>) { std::abort(); }
 
-DecodedAudio DividesByZero(std::span<const std::uint8_t> bytes) {
-    // Both volatile, so the compiler can neither fold nor replace the division.
-    volatile int count = static_cast<int>(bytes.size());
-    volatile int zero = 0;
-    volatile int quotient = count / zero;
-    static_cast<void>(quotient);
+// What a fault inside an uninstrumented library (libvorbis dividing by zero) is to the process: a
+// signal, which the caller's handlers (a sanitizer's) would otherwise take.
+DecodedAudio TrapsLikeADivisionByZero(std::span<const std::uint8_t>) {
+    std::raise(SIGFPE);
     return {};
 }
 
@@ -87,10 +85,15 @@ TEST(AudioDecoderProcessTest, AChildThatCrashesHangsOrLiesCostsOnlyThatDecode) {
     };
     const Case cases[] = {
         {"abort", Aborts, "signal 6"},
-        {"division by zero", DividesByZero, "signal 8"},
+        {"division by zero", TrapsLikeADivisionByZero, "signal 8"},
         {"hang", Hangs, "ran past its 0.3 s"},
         {"seven channels", LiesAboutItsChannels, "does not add up"},
     };
+    // The caller has a crash reporter of its own, as a sanitizer does: the child must not run it.
+    struct sigaction reporter {};
+    reporter.sa_handler = [](int) { ::_exit(42); };
+    struct sigaction previous {};
+    ::sigaction(SIGFPE, &reporter, &previous);
     for (const Case& c : cases) {
         const auto start = std::chrono::steady_clock::now();
         const DecodedAudio got = DecodeInChildProcess(bytes, c.decode, std::chrono::milliseconds(300));
@@ -100,6 +103,7 @@ TEST(AudioDecoderProcessTest, AChildThatCrashesHangsOrLiesCostsOnlyThatDecode) {
         EXPECT_TRUE(got.samples.empty()) << c.label;
         EXPECT_LT(took, std::chrono::seconds(2)) << c.label;
     }
+    ::sigaction(SIGFPE, &previous, nullptr);
     // The caller goes on as before.
     EXPECT_TRUE(DecodeInChildProcess(bytes, Stereo, kDeadline).ok());
 }

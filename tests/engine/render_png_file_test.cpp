@@ -3,6 +3,7 @@
 // reads them, with one line naming the file; real images that deflate far are still read.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,7 +95,7 @@ TEST_F(PngFileTest, AHeaderDeclaringMoreThanCanBeHeldIsRefusedUnreadWithOneLine)
         {"no pixels", png_test::ForgedHeader({0, 5, 8, 0}), kDefault, "outside 1..8192"},
         {"8192 x 8192 in 66 bytes", png_test::ForgedHeader({8192, 8192, 1, 0}), kDefault,
          "more than its 66 bytes can hold"},
-        {"more pixels than the caller allows", valid, 64 * 64, "more than the 4096 allowed"},
+        {"one pixel more than the caller allows", valid, 100 * 100 - 1, "more than the 9999 allowed"},
         {"not a PNG", std::vector<std::uint8_t>(100, 'x'), kDefault, "not a PNG file"},
         {"shorter than a header", std::vector<std::uint8_t>(valid.begin(), valid.begin() + 20), kDefault,
          "too short"},
@@ -117,7 +118,31 @@ TEST_F(PngFileTest, AHeaderDeclaringMoreThanCanBeHeldIsRefusedUnreadWithOneLine)
     }
 }
 
+TEST_F(PngFileTest, AnImageOfExactlyTheAllowedPixelsIsRead) {
+    const std::vector<std::vector<std::uint8_t>> rows(100, std::vector<std::uint8_t>(100, 7));
+    const std::string path = File("square.png", png_test::Png({100, 100, 8, 0}, rows));
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    EXPECT_TRUE(PngFile::Read(path, width, height, rgba, 100 * 100));
+    EXPECT_EQ(rgba.size(), 100u * 100u * 4u);
+}
+
 TEST_F(PngFileTest, AnImageThatDeflatesFarIsStillRead) {
+    // 512 x 512 one-bit gray of one colour in 111 bytes: 33 KiB of rows at zlib's best, within what
+    // deflate can pack into them (1032 to 1), so the size check must let it through.
+    const char* source = std::getenv("HELIXOR_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string flat =
+        (std::filesystem::path(source) / "fuzz/corpus/png_reader/seed-gray-1bit-512-flat.png").string();
+    ASSERT_EQ(std::filesystem::file_size(flat), 111u);
+    int flatWidth = 0;
+    int flatHeight = 0;
+    std::vector<std::uint8_t> flatPixels;
+    ASSERT_TRUE(PngFile::Read(flat, flatWidth, flatHeight, flatPixels)) << (lines.empty() ? "" : lines[0]);
+    ASSERT_EQ(flatPixels.size(), 512u * 512u * 4u);
+    for (std::size_t i = 0; i < flatPixels.size(); i += 4)
+        ASSERT_EQ(flatPixels[i] + flatPixels[i + 1] + flatPixels[i + 2] + (255 - flatPixels[i + 3]), 0) << i;
     // 2048 x 2048 pixels of one colour: 16 MiB of pixels in a file of a few hundred KiB at most.
     constexpr int kSide = 2048;
     const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSide) * kSide * 4, 0);
