@@ -12,6 +12,10 @@
 #include <cstring>
 #include <string>
 
+// Defined only by the sanitizers' run-time (and then set by a fuzzer, which saves the input it
+// was given as a crash when a sanitizer report ends the process).
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
 namespace engine {
 namespace {
 
@@ -142,11 +146,12 @@ DecodedAudio DecodeInChildProcess(std::span<const std::uint8_t> bytes, DecodeFun
         if (const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC); quiet >= 0)
             ::dup2(quiet, STDERR_FILENO);
         // It dies of its own faults, with no core file: the caller's handlers for them (a crash
-        // reporter, a sanitizer, a fuzzer) would report the caller's crash.
+        // reporter, a sanitizer, a fuzzer's death callback) would report the caller's crash.
         for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
             ::signal(fault, SIG_DFL);
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
+        if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(nullptr);
         SendResult(ends[1], decode(bytes));
         ::_exit(0);
     }
