@@ -252,7 +252,16 @@ TEST_F(Store, TextThatIsNotAStoreLoadsNoSoundWithOneLine) {
     EXPECT_FALSE(AudioManager::IsRegistered(13));
     AudioManager::PlayUIClick();
     EXPECT_EQ(PlayingSources(), 0);
-    EXPECT_EQ(Mentions("not a JSON object"), 1);
+    EXPECT_EQ(Mentions("is not valid JSON (line 1, column 5: "), 1);
+    EXPECT_EQ(Mentions("not a JSON object"), 0);
+}
+
+TEST_F(Store, AJsonDocumentThatIsNotAnObjectLoadsNoSoundWithOneLine) {
+    UseStoreText("[1, 2]");
+    MakeManager();
+    AudioStore::Warmup();
+    EXPECT_FALSE(AudioManager::IsRegistered(13));
+    EXPECT_EQ(Mentions("is not a JSON object"), 1);
 }
 
 TEST_F(Store, ASingletonModeOfZeroKeepsTheStoresObject) {
