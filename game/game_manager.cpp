@@ -14,6 +14,7 @@
 #include "gui/audio/audio_manager.h"
 #include "gui/hud/gui_game_hud.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/gui_ads_player.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
 #include "render/render_manager.h"
@@ -57,6 +58,7 @@ void GameManager::StartUp() {
     if (r == nullptr) return;
     QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized = false;
     r->ShieldStorage(3);  // the first-run gift
+    GUI_AdsPlayer::initNewPersistentDefaults(*defaultPlayer);  // the promoted games' first counters
 }
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
@@ -79,6 +81,12 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     QORRendering::RenderManager::UpdateAllMaterials(gameTick);
     player_.StoreLastPosition(gameTick);
     if (scheduleGameDieAfterAllEvaluation) dieForced();
+}
+
+void GameManager::ForceResetAllStatsAfterGame() {
+    SummedScores = ScoreBreakDown{};
+    gameCollidedEnemies.clear();
+    gameCollectedItems.clear();
 }
 
 bool GameManager::CanStartNewGame() const { return QORCore::Panels::PanelManager::CanSwitchPanel(); }
