@@ -1,5 +1,7 @@
 #include "gui/screens/gui_overlay.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "app/persistent/player_base.h"
@@ -27,6 +29,15 @@ using QORCore::QORAds::ADsManager;
 using QORPersistent::PlayerDataPersistent::PlayerBase;
 
 namespace {
+
+// The two popups whose text holds a number stay far inside the buffer, whatever the number.
+constexpr std::string_view kDailyText = "Thank you for coming back!\nHere is your gift!\n+";
+constexpr std::string_view kDailyTextEnd = " Shields";
+constexpr std::string_view kFollowText = "Here is ";
+constexpr std::string_view kFollowTextEnd = " Coins for you";
+constexpr std::size_t kLongestNumber = 14;  // "-2.147.483.648"
+static_assert(kDailyText.size() + kLongestNumber + kDailyTextEnd.size() <= GUI_Overlay::kTextCapacity);
+static_assert(kFollowText.size() + kLongestNumber + kFollowTextEnd.size() <= GUI_Overlay::kTextCapacity);
 
 PlayerBase* DefaultPlayer() {
     PlayerBase* found = QORPersistent::PlayerManager::Default();
@@ -139,6 +150,10 @@ void GUI_Overlay::OnClickOK() { runAndClose(onLocalCallbackOK); }
 
 void GUI_Overlay::showPopup() { GUI_Base::RestoreVisibility(); }
 
+void GUI_Overlay::SetText(std::string_view text) {
+    Write(labelText, text.substr(0, std::min<std::size_t>(text.size(), kTextCapacity)));
+}
+
 // ---- the doubling video ------------------------------------------------------------------------------
 
 void GUI_Overlay::OnUserClickADFromGUI() {
@@ -175,8 +190,7 @@ int GUI_Overlay::CalcFinalDailyBonus() {
 
 void GUI_Overlay::writeDailyText() {
     if (labelText != nullptr)
-        QORUI::ExtensionsText::Text(*labelText, "Thank you for coming back!\nHere is your gift!\n+",
-                                    CalcFinalDailyBonus(), " Shields");
+        QORUI::ExtensionsText::Text(*labelText, kDailyText, CalcFinalDailyBonus(), kDailyTextEnd);
 }
 
 void GUI_Overlay::showDailyBonus(bool wasConsecutiveDay) {
@@ -238,7 +252,7 @@ void GUI_Overlay::TryShowAppRater() {
 
 void GUI_Overlay::ShowRateMyApp() {
     Write(labelTitle, "Having Fun?");
-    Write(labelText, "Do you like the game?\nPlease Rate it!");
+    SetText("Do you like the game?\nPlease Rate it!");
     Write(labelCancel, "No Thanks");
     Write(labelMaybe, "Ask Later");
     Write(labelOk, "Yes!");
@@ -272,7 +286,7 @@ int GUI_Overlay::CalcFinalFollowGift() {
 
 void GUI_Overlay::writeFollowText() {
     if (labelText != nullptr)
-        QORUI::ExtensionsText::Text(*labelText, "Here is ", CalcFinalFollowGift(), " Coins for you");
+        QORUI::ExtensionsText::Text(*labelText, kFollowText, CalcFinalFollowGift(), kFollowTextEnd);
 }
 
 void GUI_Overlay::ShowSocialFollowerPopup() {

@@ -12,6 +12,7 @@
 // strip hidden. The popup's text is written into an edit buffer of 200 characters: a longer text is cut
 // there. Main thread only.
 #include <functional>
+#include <string_view>
 
 #include "core/lumo_update_interfaces.h"
 #include "gui/panels/gui_base.h"
@@ -77,6 +78,9 @@ public:
     void ShowSocialFollowerPopup();
     static bool ImOpen();
     static bool IsAnyPopupOpen() { return ImOpen(); }
+
+    // The popup's text, cut at the label's edit buffer (200 characters): a longer one never grows it.
+    void SetText(std::string_view text);
 
     void OnClickCancel();
     void OnClickMaybe();

@@ -48,6 +48,8 @@ engine::Vector2 IconPosition(int index) {
 StageIconFiller* BuildIcon(PageLayoutBase& page, engine::RectTransform& root, int index) {
     engine::RectTransform& rect =
         Element("StageIcon_" + std::to_string(index), root, IconPosition(index), kIconSize);
+    // Built inactive: an icon made while the screen wakes up must not wake before its parts are set.
+    rect.gameObject().SetActive(false);
     auto& animator = rect.gameObject().AddComponent<UIFadeAnimator>();
     PageLinks::AddAnimator(page, animator);
     auto& area = rect.gameObject().AddComponent<QORUI::UIRaycastArea>();
@@ -75,6 +77,7 @@ StageIconFiller* BuildIcon(PageLayoutBase& page, engine::RectTransform& root, in
     auto& button = rect.gameObject().AddComponent<QORUI::Components::UIScriptableButton>();
     PageLinks::AddControl(page, button);
     filler.myScriptableButton = &button;
+    rect.gameObject().SetActive(true);
     return &filler;
 }
 
