@@ -26,7 +26,8 @@ constexpr engine::Vector2 kFrameSize{470.0f, 600.0f};
 constexpr engine::Vector2 kButtonSize{145.0f, 95.0f};
 // The backdrop dims the screen under the popup to this share of black.
 constexpr float kBackdropAlpha = 0.72f;
-// The frame lights at this share of its shape's full light: a plate the labels read on.
+// The plate under the popup's texts, and its frame's light (a share of its shape's full light).
+const engine::Color kPlateColour(0.06f, 0.08f, 0.14f, 0.0f);
 constexpr float kFramePower = 0.22f;
 
 // An element that fades with the page.
@@ -77,6 +78,16 @@ engine::GameObject& BuildPopupOverlayScreen(engine::Transform& parent) {
 
     engine::RectTransform& frame = Element("Frame", page.transform(), {0.0f, 0.0f}, kFrameSize);
     UIFadeAnimator& frameFade = PageFader(page, frame.gameObject());
+    // An opaque plate under the popup, so nothing of the screen below shows through its texts, and the
+    // frame's shape over it.
+    engine::RectTransform& back = Element("Back", frame, {0.0f, 0.0f}, {kFrameSize.x - 8.0f, kFrameSize.y - 8.0f});
+    auto& backImage = back.gameObject().AddComponent<engine::Image>();
+    backImage.SetColor(kPlateColour);
+    backImage.SetRaycastTarget(false);
+    auto& backFade = back.gameObject().AddComponent<GraphicsFade>();
+    backFade.graphics = {&backImage};
+    backFade.apply();
+    frameFade.uiEffects.push_back(&backFade);
     QORUI::Components::UIShapeSolid& plate =
         AddShape(frameFade, "Plate", frame, "frame_round", {0.0f, 0.0f}, kFrameSize, ColorSet::Blue);
     plate.fitMode = QORUI::Components::UIShapeSolid::FitMode::SlicedFitCorners;
