@@ -57,7 +57,7 @@ void GameManager::StartUp() {
     Player_Helixor* r = record();
     if (r == nullptr) return;
     QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized = false;
-    r->ShieldStorage(3);  // the first-run gift
+    r->ShieldStorage(3);                                       // the first-run gift
     GUI_AdsPlayer::initNewPersistentDefaults(*defaultPlayer);  // the promoted games' first counters
 }
 

@@ -17,7 +17,7 @@ public:
     static inline std::string _Youtube_URL = "https://www.youtube.com/@helixorgame";
     static inline std::string _Website_URL = "https://www.helixor-game.example";
     static inline std::string _privacy_URL = "https://www.helixor-game.example/privacy";
-    static inline std::string _eula_URL = "https://www.helixor-game.example/privacy";     // not opened
+    static inline std::string _eula_URL = "https://www.helixor-game.example/privacy";  // not opened
     // The store pages of the promoted games (the promotion screen's install button).
     static inline std::string _Helixor_URL = "https://www.helixor-game.example/helixor";
     static inline std::string _Quarvel_URL = "https://www.helixor-game.example/quarvel";

@@ -27,7 +27,8 @@ void PageLayout_Stages::registerWithParent(StageIconFiller& icon) {
     if (animator == nullptr) return;
     const auto& held = myParentLayout->allAnimators;
     // A builder that made the icon under the parent page has put it there already: ticked once.
-    if (std::find(held.begin(), held.end(), animator) == held.end()) myParentLayout->AddedNewFadeAnimator(animator);
+    if (std::find(held.begin(), held.end(), animator) == held.end())
+        myParentLayout->AddedNewFadeAnimator(animator);
 }
 
 void PageLayout_Stages::initAllButtons() {
@@ -47,14 +48,16 @@ void PageLayout_Stages::initAllButtons() {
         if (stageIcons.empty()) return;
         stageIcons[0] = rootForItems->GetChild(0)->gameObject().GetComponent<StageIconFiller>();
         if (pageItemCount > 1 && !makeIcon)
-            engine::Log::Warning(engine::LogChannel::Ui, "PageLayout_Stages: no icon builder; only the template shows");
+            engine::Log::Warning(engine::LogChannel::Ui,
+                                 "PageLayout_Stages: no icon builder; only the template shows");
         for (int i = 1; i < pageItemCount && makeIcon; ++i) {
             StageIconFiller* icon = makeIcon(*rootForItems, i);
             stageIcons[static_cast<std::size_t>(i)] = icon;
             if (icon != nullptr) registerWithParent(*icon);
         }
     } catch (const std::exception& e) {
-        engine::Log::Warning(engine::LogChannel::Ui, std::string("PageLayout_Stages: icons not built: ") + e.what());
+        engine::Log::Warning(engine::LogChannel::Ui,
+                             std::string("PageLayout_Stages: icons not built: ") + e.what());
     }
 }
 

@@ -60,8 +60,8 @@ void BuildTimer(GUI_AdsPlayer& screen, PageLayoutBase& page, engine::Transform& 
 }  // namespace
 
 engine::GameObject& BuildAdsPlayerScreen(engine::Transform& parent) {
-    engine::Canvas& canvas =
-        MakeScreenCanvas("Screen_" + QORCore::Panels::PanelManager::common_AdsPlayer, parent, kScreenSortOrder);
+    engine::Canvas& canvas = MakeScreenCanvas("Screen_" + QORCore::Panels::PanelManager::common_AdsPlayer,
+                                              parent, kScreenSortOrder);
     auto& screen = AddScreen<GUI_AdsPlayer>(canvas);
     engine::GameObject& root = canvas.gameObject();
     PageLayoutBase& page = MakeRootPage(canvas, screen);
@@ -96,18 +96,19 @@ engine::GameObject& BuildAdsPlayerScreen(engine::Transform& parent) {
     exit.color = ColorSet::Gray;
     exit.anchor = kTopRight;
     exit.scriptControlled = true;  // once the countdown is over
-    screen.rootExitButton = static_cast<engine::RectTransform*>(
-        &MakeButton(
-             page, area, "Exit", "EXIT", {-100.0f, -70.0f}, {180.0f, 90.0f}, [&screen] { screen.OnClickExit(); }, exit)
-             .object->transform());
+    screen.rootExitButton =
+        static_cast<engine::RectTransform*>(&MakeButton(
+                                                 page, area, "Exit", "EXIT", {-100.0f, -70.0f},
+                                                 {180.0f, 90.0f}, [&screen] { screen.OnClickExit(); }, exit)
+                                                 .object->transform());
     ButtonLook install;
     install.icon = "icon_download";
     install.color = ColorSet::Lime;
     install.anchor = kBottom;
     install.labelSize = FontSizeCode::Big;
     MakeButton(
-        page, area, "Install", "INSTALL", {0.0f, 200.0f}, {360.0f, 120.0f}, [&screen] { screen.OnClickInstall(); },
-        install);
+        page, area, "Install", "INSTALL", {0.0f, 200.0f}, {360.0f, 120.0f},
+        [&screen] { screen.OnClickInstall(); }, install);
 
     screen.InitialForceEnable();
     auto& panel = AddPanel<QORCore::Panels::Panel_Generic>(root, "Panel_adsplayer", screen,

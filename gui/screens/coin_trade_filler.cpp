@@ -23,7 +23,8 @@ void CoinTradeFiller::initRefs() {
     if (labelShieldsValue == nullptr && tformShieldsValue != nullptr)
         labelShieldsValue = tformShieldsValue->gameObject().GetComponentInChildren<QORUI::Text>(true);
     if (animBlinker == nullptr && rootBlinker != nullptr)
-        animBlinker = rootBlinker->gameObject().GetComponentInChildren<QORUI::Components::UIFadeAnimator>(true);
+        animBlinker =
+            rootBlinker->gameObject().GetComponentInChildren<QORUI::Components::UIFadeAnimator>(true);
 }
 
 void CoinTradeFiller::SetItemActive(bool clickable) {

@@ -56,7 +56,8 @@ void BuildModes(GUI_Config& screen, PageLayoutBase& page, engine::Transform& are
         PageAnimator& tick = MakeMarker(page, RectOf(button), "Selector", "icon_check",
                                         {kHalfButton.x * 0.5f - 16.0f, kHalfButton.y * 0.5f - 16.0f},
                                         {40.0f, 40.0f}, ColorSet::Green);
-        screen.rootSelectors.push_back(static_cast<engine::RectTransform*>(&tick.animatorObject().transform()));
+        screen.rootSelectors.push_back(
+            static_cast<engine::RectTransform*>(&tick.animatorObject().transform()));
     }
 }
 
@@ -66,8 +67,8 @@ void BuildMirror(GUI_Config& screen, PageLayoutBase& page, engine::Transform& ar
         Look("", ColorSet::Aqua));
     // The arrows point outwards; mirrored steering turns both half round.
     QORUI::Components::UIShapeSolid& left =
-        AddShape(*mirror.animator, "ArrowLeft", RectOf(mirror), "icon_arrow_left", {-170.0f, 0.0f}, {50.0f, 50.0f},
-                 ColorSet::Aqua);
+        AddShape(*mirror.animator, "ArrowLeft", RectOf(mirror), "icon_arrow_left", {-170.0f, 0.0f},
+                 {50.0f, 50.0f}, ColorSet::Aqua);
     QORUI::Components::UIShapeSolid& right =
         AddShape(*mirror.animator, "ArrowRight", RectOf(mirror), "icon_arrow_right", {170.0f, 0.0f},
                  {50.0f, 50.0f}, ColorSet::Aqua);
@@ -83,15 +84,15 @@ void BuildSocial(GUI_Config& screen, PageLayoutBase& page, engine::Transform& ar
     screen.animPlayGames = signIn.pageAnimator;
     screen.textPlayGames = signIn.label;
     // The tick sits in a box at the button's right end.
-    engine::RectTransform& box = Element("Tick", RectOf(signIn), {kWideButton.x * 0.5f - 45.0f, 0.0f}, {60.0f, 60.0f});
-    QORUI::Components::UIFadeAnimator& tick =
-        MakePageLabel(page, "X", box, "", {0.0f, 0.0f}, {60.0f, 60.0f},
-                      {FontSizeCode::Big, {0.55f, 1.0f, 0.55f, 1.0f}});
+    engine::RectTransform& box =
+        Element("Tick", RectOf(signIn), {kWideButton.x * 0.5f - 45.0f, 0.0f}, {60.0f, 60.0f});
+    QORUI::Components::UIFadeAnimator& tick = MakePageLabel(page, "X", box, "", {0.0f, 0.0f}, {60.0f, 60.0f},
+                                                            {FontSizeCode::Big, {0.55f, 1.0f, 0.55f, 1.0f}});
     screen.textPlayGames_X = tick.gameObject().GetComponent<QORUI::Text>();
 
     MakeButton(
-        page, area, "Privacy", "PRIVACY", {-120.0f, -155.0f}, kHalfButton, [&screen] { screen.OnClickPrivacy(); },
-        Look("icon_info", ColorSet::Gray));
+        page, area, "Privacy", "PRIVACY", {-120.0f, -155.0f}, kHalfButton,
+        [&screen] { screen.OnClickPrivacy(); }, Look("icon_info", ColorSet::Gray));
     MakeButton(
         page, area, "Games", "GAMES", {120.0f, -155.0f}, kHalfButton, [&screen] { screen.OnClickGames(); },
         Look("icon_grid", ColorSet::Purple));
@@ -115,7 +116,8 @@ engine::GameObject& BuildConfigScreen(engine::Transform& parent) {
     ButtonLook back = Look("icon_back", ColorSet::Gray, kBottom);
     back.labelSize = FontSizeCode::Big;
     MakeButton(
-        page, area, "Back", "BACK", {0.0f, 150.0f}, {300.0f, 110.0f}, [&screen] { screen.OnClickBack(); }, back);
+        page, area, "Back", "BACK", {0.0f, 150.0f}, {300.0f, 110.0f}, [&screen] { screen.OnClickBack(); },
+        back);
 
     screen.InitialForceEnable();
     auto& panel = AddPanel<QORCore::Panels::Panel_Generic>(root, "Panel_config", screen,

@@ -19,8 +19,10 @@ void DailyBonusFiller::initRefs() {
 
 void DailyBonusFiller::fillDailyInfo() {
     hideMesh();
-    if (labelDailyTitle != nullptr) QORUI::ExtensionsText::Text(*labelDailyTitle, "DAY ", engine::Random::Range(1, 999));
-    if (object3D != nullptr) object3D->SetupNewMesh("coin", GameManager::coinColor, GameManager::coinEdge, 0.0f);
+    if (labelDailyTitle != nullptr)
+        QORUI::ExtensionsText::Text(*labelDailyTitle, "DAY ", engine::Random::Range(1, 999));
+    if (object3D != nullptr)
+        object3D->SetupNewMesh("coin", GameManager::coinColor, GameManager::coinEdge, 0.0f);
 }
 
 void DailyBonusFiller::OnTick(float tick) {

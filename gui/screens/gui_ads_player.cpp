@@ -97,7 +97,8 @@ const GUI_AdsPlayer::AdsURLs* GUI_AdsPlayer::getAdData(const std::string& name) 
 }
 
 void GUI_AdsPlayer::initNewPersistentDefaults(QORPersistent::PlayerDataPersistent::PlayerBase& player) {
-    for (const std::string& name : ValidAdNames()) player.SetLocalAdCounter(name, engine::Random::Range(2, 4));
+    for (const std::string& name : ValidAdNames())
+        player.SetLocalAdCounter(name, engine::Random::Range(2, 4));
 }
 
 void GUI_AdsPlayer::ResetForTests() {
@@ -138,7 +139,8 @@ void GUI_AdsPlayer::OnDestroy() {
 bool GUI_AdsPlayer::StartNextAd(const std::string& adRefName) {
     GUI_AdsPlayer* screen = instance();
     if (screen == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Ui, "GUI_AdsPlayer: no promotion screen; no video shown");
+        engine::Log::WarningOnce(engine::LogChannel::Ui,
+                                 "GUI_AdsPlayer: no promotion screen; no video shown");
         return false;
     }
     return screen->startNextAd(adRefName);
@@ -158,11 +160,13 @@ bool GUI_AdsPlayer::StartPromotionalVideo(const std::string& adRefName, std::fun
     // Checked before the panel is asked for: a name that is not promoted opens no screen, so the flow's
     // rewarded video never starts over an open promotion.
     if (std::find(names.begin(), names.end(), adRefName) == names.end()) {
-        engine::Log::Warning(engine::LogChannel::Ui, "GUI_AdsPlayer: \"" + adRefName + "\" is not promoted here");
+        engine::Log::Warning(engine::LogChannel::Ui,
+                             "GUI_AdsPlayer: \"" + adRefName + "\" is not promoted here");
         return false;
     }
     if (instance() == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Ui, "GUI_AdsPlayer: no promotion screen; no video shown");
+        engine::Log::WarningOnce(engine::LogChannel::Ui,
+                                 "GUI_AdsPlayer: no promotion screen; no video shown");
         return false;
     }
     onClosed_ = std::move(closed);
@@ -224,7 +228,8 @@ void GUI_AdsPlayer::openGameInstallURL() {
     QORCore::QORURL::Open::OpenLink(promoted->androidURL, promoted->vizName.c_str());
     const bool online = !GUI_MainMenu::IsNetworkAvailable || GUI_MainMenu::IsNetworkAvailable();
     if (!online) return;
-    if (auto* player = QORPersistent::PlayerManager::Default()) player->SetLocalAdInstallClicked(promoted->gameName);
+    if (auto* player = QORPersistent::PlayerManager::Default())
+        player->SetLocalAdInstallClicked(promoted->gameName);
     timer = std::min(timer, kTimerAfterInstall);
 }
 

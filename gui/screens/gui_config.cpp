@@ -57,7 +57,8 @@ void GUI_Config::Awake() {
     if (rootPlayGames != nullptr) {
         if (animPlayGames == nullptr)
             animPlayGames = rootPlayGames->gameObject().GetComponentInChildren<PageAnimator>(true);
-        if (textPlayGames == nullptr) textPlayGames = rootPlayGames->gameObject().GetComponentInChildren<QORUI::Text>(true);
+        if (textPlayGames == nullptr)
+            textPlayGames = rootPlayGames->gameObject().GetComponentInChildren<QORUI::Text>(true);
     }
 }
 
@@ -113,7 +114,9 @@ void GUI_Config::OnClickSocialEnable() {
     checkSelectedControllers();
 }
 
-void GUI_Config::OnClickPrivacy() { GUI_MainMenu::OpenExternalURL(QORCore::QORURL::Open::callbackPrivacy, false); }
+void GUI_Config::OnClickPrivacy() {
+    GUI_MainMenu::OpenExternalURL(QORCore::QORURL::Open::callbackPrivacy, false);
+}
 
 void GUI_Config::OnClickGames() {
     GUI_MainMenu::OpenExternalURL(QORCore::QORURL::Open::callbackOpenOtherGames, false);
@@ -134,7 +137,8 @@ void GUI_Config::checkSelectedControllers() {
     TurnArrow(reverseArrowLeft, turn);
     TurnArrow(reverseArrowRight, turn);
     if (textPlayGames_X != nullptr)
-        QORUI::ExtensionsText::Text(*textPlayGames_X, ConfigPersistent::saved().isSocialDisabled() != 0 ? "" : "X");
+        QORUI::ExtensionsText::Text(*textPlayGames_X,
+                                    ConfigPersistent::saved().isSocialDisabled() != 0 ? "" : "X");
 }
 
 }  // namespace Helixor

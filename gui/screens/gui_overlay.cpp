@@ -41,7 +41,8 @@ static_assert(kFollowText.size() + kLongestNumber + kFollowTextEnd.size() <= GUI
 
 PlayerBase* DefaultPlayer() {
     PlayerBase* found = QORPersistent::PlayerManager::Default();
-    if (found == nullptr) engine::Log::WarningOnce(engine::LogChannel::Game, "GUI_Overlay: no default player record");
+    if (found == nullptr)
+        engine::Log::WarningOnce(engine::LogChannel::Game, "GUI_Overlay: no default player record");
     return found;
 }
 
@@ -179,7 +180,8 @@ void GUI_Overlay::ShowDailyBonus(bool wasConsecutiveDay) {
     if (GUI_Overlay* overlay = instance())
         overlay->showDailyBonus(wasConsecutiveDay);
     else
-        engine::Log::WarningOnce(engine::LogChannel::Ui, "GUI_Overlay: no popup screen; no daily bonus shown");
+        engine::Log::WarningOnce(engine::LogChannel::Ui,
+                                 "GUI_Overlay: no popup screen; no daily bonus shown");
 }
 
 int GUI_Overlay::CalcFinalDailyBonus() {
@@ -240,14 +242,16 @@ void GUI_Overlay::onAdsFinished_DailyDoubler(bool rewarded) {
 bool GUI_Overlay::IsAboutTime() {
     const PlayerBase* player = QORPersistent::PlayerManager::Default();
     if (player == nullptr) return false;
-    return player->AppRaterLastSeenDate().HasEnoughTimePassed(nextAppRaterTimeHours, 0, ScreenClock::NowUTC());
+    return player->AppRaterLastSeenDate().HasEnoughTimePassed(nextAppRaterTimeHours, 0,
+                                                              ScreenClock::NowUTC());
 }
 
 void GUI_Overlay::TryShowAppRater() {
     if (GUI_Overlay* overlay = instance())
         overlay->ShowRateMyApp();
     else
-        engine::Log::WarningOnce(engine::LogChannel::Ui, "GUI_Overlay: no popup screen; no rating request shown");
+        engine::Log::WarningOnce(engine::LogChannel::Ui,
+                                 "GUI_Overlay: no popup screen; no rating request shown");
 }
 
 void GUI_Overlay::ShowRateMyApp() {

@@ -28,9 +28,10 @@ bool GUI_ShopCoins::HasEnoughCoins2BuyAnything() {
 void GUI_ShopCoins::Awake() {
     _instance = this;
     if (fillers.size() < coinTrades.size())
-        engine::Log::Warning(engine::LogChannel::Ui, "GUI_ShopCoins: " + std::to_string(fillers.size()) +
-                                                         " tiles for " + std::to_string(coinTrades.size()) +
-                                                         " offers; the offers without a tile cannot be bought");
+        engine::Log::Warning(engine::LogChannel::Ui,
+                             "GUI_ShopCoins: " + std::to_string(fillers.size()) + " tiles for " +
+                                 std::to_string(coinTrades.size()) +
+                                 " offers; the offers without a tile cannot be bought");
 }
 
 void GUI_ShopCoins::OnDestroy() {
@@ -42,7 +43,8 @@ void GUI_ShopCoins::OnDestroy() {
 void GUI_ShopCoins::RestoreVisibility() {
     GUI_Base::RestoreVisibility();
     if (coinListener_ == 0)
-        coinListener_ = QORPersistent::PlayerDataPersistent::onCoinsValueChanged.Add([this] { onCoinsChanged(); });
+        coinListener_ =
+            QORPersistent::PlayerDataPersistent::onCoinsValueChanged.Add([this] { onCoinsChanged(); });
     updateFillersInfo(true);
 }
 

@@ -85,7 +85,8 @@ void GUI_StageSelection::OnClickStage(int stageNum) {
     if (auto* manager = dynamic_cast<GameManager*>(&FlowNeighbours::Get()))
         manager->InitNewGame();
     else
-        engine::Log::WarningOnce(engine::LogChannel::Game, "GUI_StageSelection: no game manager; no run is started");
+        engine::Log::WarningOnce(engine::LogChannel::Game,
+                                 "GUI_StageSelection: no game manager; no run is started");
 }
 
 void GUI_StageSelection::validateStageLimits(const std::string& levelName) {
@@ -109,8 +110,9 @@ void GUI_StageSelection::updateCurrentLevelInfo() {
     const std::string level = record->LastPlayedLevelRefName();
     const Player_Helixor::LevelData data = record->GetPersistentLevelData(level);
     ShowIf(animPrevPage, currentPageFlipIndex > 0);
-    const int nextPageStart = tunnelFiller != nullptr ? tunnelFiller->FirstStageNumOnPage(currentPageFlipIndex + 1)
-                                                      : (currentPageFlipIndex + 1) * 6;
+    const int nextPageStart = tunnelFiller != nullptr
+                                  ? tunnelFiller->FirstStageNumOnPage(currentPageFlipIndex + 1)
+                                  : (currentPageFlipIndex + 1) * 6;
     ShowIf(animNextPage, currentPageFlipIndex == 0 || data.IsPlayable(nextPageStart));
     validateStageLimits(level);
     if (tunnelFiller != nullptr) tunnelFiller->UpdatePageInfo(currentPageFlipIndex, level);

@@ -34,8 +34,8 @@ engine::RectTransform& Row(PageLayoutBase& page, engine::RectTransform& tile, co
 
 // A slider with one model slot, which it copies for as many entries as the list holds. The slot's shape
 // effect is its animator's effect, as the slider's copies expect.
-engine::RectTransform& Slider(PageLayoutBase& page, engine::RectTransform& tile, const std::string& name, float y,
-                              ColorSet color, UIControlSlider::VisibilityMode mode) {
+engine::RectTransform& Slider(PageLayoutBase& page, engine::RectTransform& tile, const std::string& name,
+                              float y, ColorSet color, UIControlSlider::VisibilityMode mode) {
     engine::RectTransform& rect = Element(name, tile, {40.0f, y}, kSliderSize);
     engine::RectTransform& slot = Element("Slot_0", rect, {0.0f, 0.0f}, {22.0f, kSliderSize.y});
     UIShapeEffect& shape = AddShapeEffect(slot, "slider_slot", color);
@@ -53,18 +53,25 @@ engine::RectTransform& Slider(PageLayoutBase& page, engine::RectTransform& tile,
 
 }  // namespace
 
-KilledInfoFiller& MakeKilledInfoTile(PageLayoutBase& page, engine::Transform& parent, engine::Vector2 position) {
+KilledInfoFiller& MakeKilledInfoTile(PageLayoutBase& page, engine::Transform& parent,
+                                     engine::Vector2 position) {
     engine::RectTransform& tile = Element("KillList", parent, position, kTileSize);
     auto& filler = tile.gameObject().AddComponent<KilledInfoFiller>();
     filler.object3D = &Make3DObject("Model", tile, {-160.0f, 40.0f}, 120.0f);
     filler.rootEnemyName = &Row(page, tile, "Name", {60.0f, 110.0f}, {320.0f, 60.0f}, FontSizeCode::Big);
-    filler.rootKilledName = &Row(page, tile, "KilledName", {0.0f, 55.0f}, {150.0f, 40.0f}, FontSizeCode::Small);
-    filler.rootKilledValue = &Row(page, tile, "KilledValue", {140.0f, 55.0f}, {130.0f, 40.0f}, FontSizeCode::Medium);
+    filler.rootKilledName =
+        &Row(page, tile, "KilledName", {0.0f, 55.0f}, {150.0f, 40.0f}, FontSizeCode::Small);
+    filler.rootKilledValue =
+        &Row(page, tile, "KilledValue", {140.0f, 55.0f}, {130.0f, 40.0f}, FontSizeCode::Medium);
     filler.rootRatioName = &Row(page, tile, "RatioName", {0.0f, 15.0f}, {150.0f, 40.0f}, FontSizeCode::Small);
-    filler.rootRatioValue = &Row(page, tile, "RatioValue", {140.0f, 15.0f}, {130.0f, 40.0f}, FontSizeCode::Medium);
-    filler.rootScoreName = &Row(page, tile, "ScoreName", {0.0f, -25.0f}, {150.0f, 40.0f}, FontSizeCode::Small);
-    filler.rootScoreValue = &Row(page, tile, "ScoreValue", {140.0f, -25.0f}, {130.0f, 40.0f}, FontSizeCode::Medium);
-    filler.rootCreditsName = &Row(page, tile, "CreditsName", {0.0f, -65.0f}, {150.0f, 40.0f}, FontSizeCode::Small);
+    filler.rootRatioValue =
+        &Row(page, tile, "RatioValue", {140.0f, 15.0f}, {130.0f, 40.0f}, FontSizeCode::Medium);
+    filler.rootScoreName =
+        &Row(page, tile, "ScoreName", {0.0f, -25.0f}, {150.0f, 40.0f}, FontSizeCode::Small);
+    filler.rootScoreValue =
+        &Row(page, tile, "ScoreValue", {140.0f, -25.0f}, {130.0f, 40.0f}, FontSizeCode::Medium);
+    filler.rootCreditsName =
+        &Row(page, tile, "CreditsName", {0.0f, -65.0f}, {150.0f, 40.0f}, FontSizeCode::Small);
     filler.rootCreditsValue =
         &Row(page, tile, "CreditsValue", {140.0f, -65.0f}, {130.0f, 40.0f}, FontSizeCode::Medium);
     filler.rootDescription =

@@ -14,6 +14,7 @@ namespace Helixor {
 class KilledInfoFiller;
 class PageLayoutBase;
 
-KilledInfoFiller& MakeKilledInfoTile(PageLayoutBase& page, engine::Transform& parent, engine::Vector2 position);
+KilledInfoFiller& MakeKilledInfoTile(PageLayoutBase& page, engine::Transform& parent,
+                                     engine::Vector2 position);
 
 }  // namespace Helixor

@@ -21,7 +21,8 @@ namespace Helixor {
 namespace {
 
 void Find(engine::RectTransform* root, QORUI::Text*& label) {
-    if (label == nullptr && root != nullptr) label = root->gameObject().GetComponentInChildren<QORUI::Text>(true);
+    if (label == nullptr && root != nullptr)
+        label = root->gameObject().GetComponentInChildren<QORUI::Text>(true);
 }
 
 void Write(QORUI::Text* label, std::string_view text) {
@@ -69,7 +70,8 @@ int KilledInfoFiller::StartKilledListScroller() {
     list.clear();
     auto* manager = dynamic_cast<GameManager*>(&FlowNeighbours::Get());
     if (manager == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Ui, "KilledInfoFiller: no game manager; the list stays empty");
+        engine::Log::WarningOnce(engine::LogChannel::Ui,
+                                 "KilledInfoFiller: no game manager; the list stays empty");
     } else {
         const GameManager::KindTally& tallies = manager->GetCollectedItemsInLevel();
         QORHelpers::ExtensionsList::EnsureCapacity(list, static_cast<int>(tallies.size()) + 10, 20);
@@ -120,9 +122,9 @@ void KilledInfoFiller::OnClickSwitchKilledEnemy() {
 }
 
 void KilledInfoFiller::CloseFiller() {
-    for (QORUI::Text* label : {labelEnemyName, labelKilledName, labelKilledValue, labelRatioName, labelRatioValue,
-                               labelScoreName, labelScoreValue, labelCreditsName, labelCreditsValue,
-                               labelDescription})
+    for (QORUI::Text* label :
+         {labelEnemyName, labelKilledName, labelKilledValue, labelRatioName, labelRatioValue, labelScoreName,
+          labelScoreValue, labelCreditsName, labelCreditsValue, labelDescription})
         Write(label, "");
     killScrollerList().clear();
     if (object3D != nullptr) object3D->ClosingOwnerPanel();
@@ -140,14 +142,15 @@ void KilledInfoFiller::switchEnemy() {
 }
 
 void KilledInfoFiller::fillInfo(const KillListInfo& entry) {
-    const EnemySetup* kind = EnemySetups::IsEnemy(entry.enemyRefName) ? EnemySetups::GetEnemy(entry.enemyRefName)
-                                                                       : nullptr;
+    const EnemySetup* kind =
+        EnemySetups::IsEnemy(entry.enemyRefName) ? EnemySetups::GetEnemy(entry.enemyRefName) : nullptr;
     if (kind == nullptr) {
         CloseFiller();
         return;
     }
     if (object3D != nullptr)
-        object3D->SetupNewMesh(kind->meshName, QORHelpers::ColorSet::Metallic, QORHelpers::ColorSet::Yellow, 0.0f);
+        object3D->SetupNewMesh(kind->meshName, QORHelpers::ColorSet::Metallic, QORHelpers::ColorSet::Yellow,
+                               0.0f);
     Write(labelEnemyName, kind->titleName);
     if (entry.imEnemy) {
         Write(labelCreditsName, "");
@@ -159,10 +162,11 @@ void KilledInfoFiller::fillInfo(const KillListInfo& entry) {
             Write(labelRatioValue, 100);
         } else {
             if (labelKilledValue != nullptr)
-                QORUI::ExtensionsText::Text(*labelKilledValue, entry.killedCount, "/", entry.encounteredCount);
+                QORUI::ExtensionsText::Text(*labelKilledValue, entry.killedCount, "/",
+                                            entry.encounteredCount);
             if (labelRatioValue != nullptr)
-                QORUI::ExtensionsText::Text(*labelRatioValue, calcNiceRatio(entry.killedCount, entry.encounteredCount),
-                                            "%");
+                QORUI::ExtensionsText::Text(*labelRatioValue,
+                                            calcNiceRatio(entry.killedCount, entry.encounteredCount), "%");
         }
         Write(labelScoreName, "Score");
         const int reward = kind->onReward_call != nullptr ? kind->onReward_call(kind, 0) : 0;

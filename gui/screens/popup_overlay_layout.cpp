@@ -44,7 +44,8 @@ Button PopupButton(GUI_Overlay& overlay, PageLayoutBase& page, engine::Transform
     look.color = ColorSet::Aqua;
     look.scriptControlled = true;  // each popup says which of the three it shows
     return MakeButton(
-        page, parent, handler, label, {x, -130.0f}, kButtonSize, [&overlay, click] { (overlay.*click)(); }, look);
+        page, parent, handler, label, {x, -130.0f}, kButtonSize, [&overlay, click] { (overlay.*click)(); },
+        look);
 }
 
 void BuildDailies(GUI_Overlay& overlay, engine::Transform& frame) {
@@ -80,7 +81,8 @@ engine::GameObject& BuildPopupOverlayScreen(engine::Transform& parent) {
     UIFadeAnimator& frameFade = PageFader(page, frame.gameObject());
     // An opaque plate under the popup, so nothing of the screen below shows through its texts, and the
     // frame's shape over it.
-    engine::RectTransform& back = Element("Back", frame, {0.0f, 0.0f}, {kFrameSize.x - 8.0f, kFrameSize.y - 8.0f});
+    engine::RectTransform& back =
+        Element("Back", frame, {0.0f, 0.0f}, {kFrameSize.x - 8.0f, kFrameSize.y - 8.0f});
     auto& backImage = back.gameObject().AddComponent<engine::Image>();
     backImage.SetColor(kPlateColour);
     backImage.SetRaycastTarget(false);
@@ -102,12 +104,12 @@ engine::GameObject& BuildPopupOverlayScreen(engine::Transform& parent) {
     MakePageLabel(page, "Label", text, "", {0.0f, 0.0f}, {440.0f, 210.0f}, {FontSizeCode::Medium});
     overlay.elementText = &text;
 
-    overlay.buttonCancel =
-        static_cast<engine::RectTransform*>(&PopupButton(overlay, page, frame, "Cancel", "CANCEL", -150.0f,
-                                                         &GUI_Overlay::OnClickCancel)
-                                                 .object->transform());
+    overlay.buttonCancel = static_cast<engine::RectTransform*>(
+        &PopupButton(overlay, page, frame, "Cancel", "CANCEL", -150.0f, &GUI_Overlay::OnClickCancel)
+             .object->transform());
     overlay.buttonMaybe = static_cast<engine::RectTransform*>(
-        &PopupButton(overlay, page, frame, "Maybe", "MAYBE", 0.0f, &GUI_Overlay::OnClickMaybe).object->transform());
+        &PopupButton(overlay, page, frame, "Maybe", "MAYBE", 0.0f, &GUI_Overlay::OnClickMaybe)
+             .object->transform());
     overlay.buttonOK = static_cast<engine::RectTransform*>(
         &PopupButton(overlay, page, frame, "OK", "OK", 150.0f, &GUI_Overlay::OnClickOK).object->transform());
 

@@ -10,7 +10,8 @@ namespace Helixor {
 namespace {
 
 void Find(engine::RectTransform* root, QORUI::Text*& label) {
-    if (label == nullptr && root != nullptr) label = root->gameObject().GetComponentInChildren<QORUI::Text>(true);
+    if (label == nullptr && root != nullptr)
+        label = root->gameObject().GetComponentInChildren<QORUI::Text>(true);
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ void ShopActiveFiller::initRefs() {
 }
 
 void ShopActiveFiller::UpdateActiveItem() {
-    if (object3D != nullptr) object3D->SetupNewMesh("cannona", QORHelpers::ColorSet::Red, QORHelpers::ColorSet::Green, 0.0f);
+    if (object3D != nullptr)
+        object3D->SetupNewMesh("cannona", QORHelpers::ColorSet::Red, QORHelpers::ColorSet::Green, 0.0f);
 }
 
 void ShopActiveFiller::OnTick(float tick) {

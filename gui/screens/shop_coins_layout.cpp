@@ -26,8 +26,8 @@ using namespace ScreenParts;
 
 namespace {
 
-constexpr PanelConfig kShopFlags = PanelConfig::Blocking | PanelConfig::KeepLit | PanelConfig::NoGamePause |
-                                   PanelConfig::ShowUnderlayPanel;
+constexpr PanelConfig kShopFlags =
+    PanelConfig::Blocking | PanelConfig::KeepLit | PanelConfig::NoGamePause | PanelConfig::ShowUnderlayPanel;
 constexpr engine::Vector2 kTileSize{460.0f, 150.0f};
 
 UIFadeAnimator* FaderOf(PageAnimator& marker) {
@@ -68,7 +68,8 @@ CoinTradeFiller& BuildTile(GUI_ShopCoins& shop, PageLayoutBase& page, engine::Tr
     tile.tformShieldsValue = &shields;
     tile.allAnimators.push_back(&shieldsLabel);
 
-    PageAnimator& flash = MakeMarker(page, rect, "Blinker", "frame_round", {0.0f, 0.0f}, kTileSize, ColorSet::Yellow);
+    PageAnimator& flash =
+        MakeMarker(page, rect, "Blinker", "frame_round", {0.0f, 0.0f}, kTileSize, ColorSet::Yellow);
     tile.rootBlinker = static_cast<engine::RectTransform*>(&flash.animatorObject().transform());
     return tile;
 }
@@ -76,8 +77,8 @@ CoinTradeFiller& BuildTile(GUI_ShopCoins& shop, PageLayoutBase& page, engine::Tr
 }  // namespace
 
 engine::GameObject& BuildShopCoinsScreen(engine::Transform& parent) {
-    engine::Canvas& canvas =
-        MakeScreenCanvas("Screen_" + QORCore::Panels::PanelManager::common_CoinsShop, parent, kScreenSortOrder);
+    engine::Canvas& canvas = MakeScreenCanvas("Screen_" + QORCore::Panels::PanelManager::common_CoinsShop,
+                                              parent, kScreenSortOrder);
     auto& shop = AddScreen<GUI_ShopCoins>(canvas);
     engine::GameObject& root = canvas.gameObject();
     PageLayoutBase& page = MakeRootPage(canvas, shop);
@@ -95,7 +96,8 @@ engine::GameObject& BuildShopCoinsScreen(engine::Transform& parent) {
     close.anchor = kBottom;
     close.labelSize = FontSizeCode::Big;
     MakeButton(
-        page, area, "Close", "CLOSE", {0.0f, 150.0f}, {300.0f, 110.0f}, [&shop] { shop.OnClickClose(); }, close);
+        page, area, "Close", "CLOSE", {0.0f, 150.0f}, {300.0f, 110.0f}, [&shop] { shop.OnClickClose(); },
+        close);
 
     shop.InitialForceEnable();
     auto& panel = AddPanel<QORCore::Panels::Panel_Generic>(root, "Panel_shopcoins", shop,

@@ -19,7 +19,8 @@ namespace {
 
 // The number's colour on the icon's plate for each of the two colour sets it takes.
 engine::Color LabelColour(ColorSet set) {
-    return set == ColorSet::Red ? engine::Color(1.0f, 0.42f, 0.38f, 1.0f) : engine::Color(0.88f, 0.93f, 1.0f, 1.0f);
+    return set == ColorSet::Red ? engine::Color(1.0f, 0.42f, 0.38f, 1.0f)
+                                : engine::Color(0.88f, 0.93f, 1.0f, 1.0f);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ using namespace ScreenParts;
 
 namespace {
 
-constexpr PanelConfig kStageSelectionFlags = PanelConfig::Blocking | PanelConfig::KeepLit |
-                                             PanelConfig::NoGamePause | PanelConfig::ShowUnderlayPanel;
+constexpr PanelConfig kStageSelectionFlags =
+    PanelConfig::Blocking | PanelConfig::KeepLit | PanelConfig::NoGamePause | PanelConfig::ShowUnderlayPanel;
 constexpr engine::Vector2 kIconSize{140.0f, 160.0f};
 constexpr float kIconStepX = 155.0f;
 constexpr float kIconStepY = 185.0f;
@@ -40,7 +40,8 @@ constexpr float kTilePower = 0.45f;
 engine::Vector2 IconPosition(int index) {
     const int column = index % 3;
     const int row = index / 3;
-    return {static_cast<float>(column - 1) * kIconStepX, kIconStepY * 0.5f - static_cast<float>(row) * kIconStepY};
+    return {static_cast<float>(column - 1) * kIconStepX,
+            kIconStepY * 0.5f - static_cast<float>(row) * kIconStepY};
 }
 
 // One stage icon under root, its parts faded and ticked by `page`: a tile that takes the taps, the
@@ -67,8 +68,8 @@ StageIconFiller* BuildIcon(PageLayoutBase& page, engine::RectTransform& root, in
 
     for (int k = 0; k < StageIconFiller::kStarCount; ++k) {
         const engine::Vector2 at{static_cast<float>(k - 1) * 38.0f, -52.0f};
-        PageAnimator& star = MakeMarker(page, rect, "Star" + std::to_string(k), "icon_star", at, {34.0f, 34.0f},
-                                        ColorSet::Yellow);
+        PageAnimator& star = MakeMarker(page, rect, "Star" + std::to_string(k), "icon_star", at,
+                                        {34.0f, 34.0f}, ColorSet::Yellow);
         filler.stars.push_back(dynamic_cast<engine::RectTransform*>(&star.animatorObject().transform()));
     }
 
@@ -92,8 +93,8 @@ ButtonLook Look(const char* icon, ColorSet color, engine::Vector2 anchor = kCent
 }  // namespace
 
 engine::GameObject& BuildStageSelectionScreen(engine::Transform& parent) {
-    engine::Canvas& canvas =
-        MakeScreenCanvas("Screen_" + QORCore::Panels::PanelManager::common_StageSelector, parent, kScreenSortOrder);
+    engine::Canvas& canvas = MakeScreenCanvas("Screen_" + QORCore::Panels::PanelManager::common_StageSelector,
+                                              parent, kScreenSortOrder);
     auto& screen = AddScreen<GUI_StageSelection>(canvas);
     engine::GameObject& root = canvas.gameObject();
     PageLayoutBase& page = MakeRootPage(canvas, screen);
@@ -128,11 +129,12 @@ engine::GameObject& BuildStageSelectionScreen(engine::Transform& parent) {
     ButtonLook back = Look("icon_back", ColorSet::Gray, kBottom);
     back.labelSize = FontSizeCode::Big;
     MakeButton(
-        page, area, "Back", "BACK", {0.0f, 150.0f}, {300.0f, 110.0f}, [&screen] { screen.OnClickBack(); }, back);
+        page, area, "Back", "BACK", {0.0f, 150.0f}, {300.0f, 110.0f}, [&screen] { screen.OnClickBack(); },
+        back);
 
     screen.InitialForceEnable();
-    auto& panel = AddPanel<QORCore::Panels::Panel_Generic>(root, "Panel_stageselection", screen,
-                                                           QORCore::Panels::PanelManager::common_StageSelector);
+    auto& panel = AddPanel<QORCore::Panels::Panel_Generic>(
+        root, "Panel_stageselection", screen, QORCore::Panels::PanelManager::common_StageSelector);
     panel.flags = kStageSelectionFlags;
     panel.gameObject().SetActive(true);
     return root;

@@ -18,9 +18,9 @@
 #include "gui/screens/gui_main_menu.h"
 #include "gui/screens/gui_overlay.h"
 #include "gui/screens/screen_clock.h"
-#include "uikit/text/text.h"
 #include "tests/app/program_play_fixture.h"
 #include "tools/demo/screen_taps.h"
+#include "uikit/text/text.h"
 
 namespace helixor::testing {
 namespace {
@@ -49,7 +49,9 @@ protected:
         ASSERT_EQ(Logic::CurrentName(), Logic::LogicName_Mainmenu);
         ASSERT_TRUE(UntilButtonShows(PanelManager::common_MainMenu, "Button_StartGame_Rush"));
     }
-    Helixor::GameManager& game() { return *engine::FindObjectOfType<Helixor::GameManagerBehavior>()->manager(); }
+    Helixor::GameManager& game() {
+        return *engine::FindObjectOfType<Helixor::GameManagerBehavior>()->manager();
+    }
     Player_Helixor& record() { return game().defaultPlayer->Games().Helixor(); }
     // Taps a button once it shows on the panel.
     void TapOn(const std::string& panel, const char* button) {
@@ -57,20 +59,23 @@ protected:
         Tap(button);
     }
     void ExpectShown(const std::string& panel) {
-        for (int f = 0; f < 600 && !(PanelManager::IsShowingPanel(panel) && !PanelManager::IsTransitioning()); ++f)
+        for (int f = 0; f < 600 && !(PanelManager::IsShowingPanel(panel) && !PanelManager::IsTransitioning());
+             ++f)
             InputFrames(1);
         EXPECT_TRUE(PanelManager::IsShowingPanel(panel)) << panel;
     }
     bool FlyUntilAlive(int maxFrames = 1200) {
         for (int f = 0; f < maxFrames; ++f) {
-            if (Helixor::Player::instance() != nullptr && Helixor::Player::instance()->IsPlayerAliveAndActive())
+            if (Helixor::Player::instance() != nullptr &&
+                Helixor::Player::instance()->IsPlayerAliveAndActive())
                 return true;
             InputFrames(1);
         }
         return false;
     }
     void ClearStage(int stage) {
-        Player_Helixor::LevelData data = record().GetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName);
+        Player_Helixor::LevelData data =
+            record().GetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName);
         data.MaxStageFix(stage);
         record().SetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName, data);
     }
@@ -86,14 +91,18 @@ TEST_F(ScreenRoutes, TheMenusRoadsToTheStageSelectionSettingsAndShopLeadThereAnd
         std::string panel;
         const char* back;
     } roads[] = {
-        {"Screen_MainMenu/Button_StartGame_Stages", PanelManager::common_StageSelector, "Screen_stageselection/Button_Back"},
-        {"Screen_MainMenu/Button_Map", PanelManager::common_StageSelector, "Screen_stageselection/Button_Back"},
+        {"Screen_MainMenu/Button_StartGame_Stages", PanelManager::common_StageSelector,
+         "Screen_stageselection/Button_Back"},
+        {"Screen_MainMenu/Button_Map", PanelManager::common_StageSelector,
+         "Screen_stageselection/Button_Back"},
         {"Screen_MainMenu/Button_Config_More", PanelManager::common_Config, "Screen_config/Button_Back"},
-        {"Screen_MainMenu/Button_Coin2ShieldsShop", PanelManager::common_CoinsShop, "Screen_shopcoins/Button_Close"},
+        {"Screen_MainMenu/Button_Coin2ShieldsShop", PanelManager::common_CoinsShop,
+         "Screen_shopcoins/Button_Close"},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.menuButton);
-        if (road.panel == PanelManager::common_Config) TapOn(PanelManager::common_MainMenu, "Screen_MainMenu/Button_Config");
+        if (road.panel == PanelManager::common_Config)
+            TapOn(PanelManager::common_MainMenu, "Screen_MainMenu/Button_Config");
         if (road.panel == PanelManager::common_CoinsShop) {
             EXPECT_FALSE(Helixor::GUI_MainMenu::instance()->animCoinShop->IsVisible()) << "no coins yet";
             game().defaultPlayer->Coins(120);
@@ -115,7 +124,8 @@ TEST_F(ScreenRoutes, AStageIconStartsItsStageAndTheScoreScreensMapLeadsBackToThe
     TapOn(PanelManager::common_StageSelector, "Screen_stageselection/StageIcon_3");
     ASSERT_TRUE(FlyUntilAlive());
     EXPECT_EQ(Logic::CurrentName(), Helixor::LevelSetups::StageRunLevelName);
-    EXPECT_EQ(record().GetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName).CurSelectedStageNum(), 3);
+    EXPECT_EQ(record().GetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName).CurSelectedStageNum(),
+              3);
     game().ExitGameDuringPlay();
     TapOn(PanelManager::common_Score, "Screen_Score/Button_Map");
     ExpectShown(PanelManager::common_StageSelector);

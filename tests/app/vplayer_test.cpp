@@ -190,7 +190,8 @@ TEST_P(VPlayerTest, TheImageShowsTheShownPictureBottomUpThroughItsTextureWithThe
     ASSERT_EQ(texture->width(), 64);
     // Texture rows count from the bottom, the picture's from the top.
     for (const int y : {0, 9, 63})
-        for (const int x : {0, 31, 63}) EXPECT_EQ(texture->GetPixel32(x, 63 - y), picture->Pixel(x, y)) << x << "," << y;
+        for (const int x : {0, 31, 63})
+            EXPECT_EQ(texture->GetPixel32(x, 63 - y), picture->Pixel(x, y)) << x << "," << y;
     EXPECT_EQ(image_->color(), vplayer_->tint());
     vplayer_->StopVideo();
     EXPECT_EQ(image_->texture(), vplayer_->blackImageWhenInactive->gpuTexture());

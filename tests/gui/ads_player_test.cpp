@@ -23,11 +23,17 @@ using Helixor::GUI_AdsPlayer;
 class AdvertFlow : public Helixor::flow_test::RecordingFlow {
 public:
     bool IsBlackoutShowing() override { return FlowNeighbours::IsBlackoutShowing(); }
-    void ShowBlackOut(std::function<void()> onBlack) override { FlowNeighbours::ShowBlackOut(std::move(onBlack)); }
+    void ShowBlackOut(std::function<void()> onBlack) override {
+        FlowNeighbours::ShowBlackOut(std::move(onBlack));
+    }
     void CloseBlackOut() override { FlowNeighbours::CloseBlackOut(); }
     bool IsRewardedVideoReady() override { return FlowNeighbours::IsRewardedVideoReady(); }
-    void ShowRewardVideo(std::function<void(bool)> done) override { FlowNeighbours::ShowRewardVideo(std::move(done)); }
-    const std::vector<std::string>& PromotedGameNames() override { return FlowNeighbours::PromotedGameNames(); }
+    void ShowRewardVideo(std::function<void(bool)> done) override {
+        FlowNeighbours::ShowRewardVideo(std::move(done));
+    }
+    const std::vector<std::string>& PromotedGameNames() override {
+        return FlowNeighbours::PromotedGameNames();
+    }
     bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) override {
         return FlowNeighbours::StartPromotionalVideo(name, std::move(closed));
     }

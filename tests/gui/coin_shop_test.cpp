@@ -64,7 +64,7 @@ TEST_F(CoinShopTest, OneHundredFiftyCoinsBuyTheFirstOfferWhichThenDimsAndTheMenu
     Frames(1);
     EXPECT_EQ(CoinSoundsPlaying(), 1);
 
-    Buy(0);  // no longer affordable
+    Buy(0);                               // no longer affordable
     Shop().OnClickTradeCoins4Shields(3);  // off the table
     Shop().OnClickTradeCoins4Shields(-1);
     EXPECT_EQ(player->Coins(), 50);

@@ -84,7 +84,8 @@ TEST_F(KillListTest, ThreeKindsChangeEveryFourthHalfSecondTickAndWrap) {
         EXPECT_EQ(tile->sliderCurrentEnemyFG->ValueInt(), tile->currentShownItem) << tick;
     }
     EXPECT_EQ(changedAt, (std::vector<int>{4, 8, 12}));
-    EXPECT_EQ((std::set<std::string>{names[0], names[4], names[8]}), (std::set<std::string>{"Coin", "Star", "Gem"}));
+    EXPECT_EQ((std::set<std::string>{names[0], names[4], names[8]}),
+              (std::set<std::string>{"Coin", "Star", "Gem"}));
     EXPECT_EQ(names[12], names[0]) << "wraps to the first";
 
     tile->OnTick(1.5f);
@@ -156,8 +157,10 @@ TEST_F(KillListTest, AnEnemyEntryShowsItsKilledAndMetCountsRatioAndScore) {
 }
 
 TEST_F(KillListTest, TheRatioIsTheWholePercentRoundedDown) {
-    const int cases[][3] = {{3, 4, 75}, {2, 3, 66}, {0, 5, 0}, {0, 0, 0}, {4, 4, 100}, {3, 0, 100}, {1, 3, 33}};
-    for (const auto& c : cases) EXPECT_EQ(KilledInfoFiller::calcNiceRatio(c[0], c[1]), c[2]) << c[0] << "/" << c[1];
+    const int cases[][3] = {{3, 4, 75},  {2, 3, 66},  {0, 5, 0}, {0, 0, 0},
+                            {4, 4, 100}, {3, 0, 100}, {1, 3, 33}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KilledInfoFiller::calcNiceRatio(c[0], c[1]), c[2]) << c[0] << "/" << c[1];
 }
 
 TEST_F(KillListTest, ARunStartClearsTheTallies) {

@@ -9,8 +9,8 @@
 #include "engine/platform/url_opener.h"
 #include "game/level/level_setups.h"
 #include "gui/panels/page_elements.h"
-#include "uikit/animators/ui_fade_animator.h"
 #include "main_menu_fixture.h"
+#include "uikit/animators/ui_fade_animator.h"
 
 namespace gui_test {
 namespace {
@@ -98,11 +98,12 @@ TEST_F(MainMenuButtonsTest, EachScreenOpensAndItsOwnCloseReturnsToTheMenu) {
         ASSERT_TRUE(FramesUntil([&] { return Shown(c.panel); }));
         engine::GameObject* screen = Find("Screen_" + c.panel);
         ASSERT_NE(screen, nullptr);
-        engine::GameObject* close = Helixor::ScreenParts::FindUnder(*screen, std::string("Button_") + c.close);
+        engine::GameObject* close =
+            Helixor::ScreenParts::FindUnder(*screen, std::string("Button_") + c.close);
         ASSERT_NE(close, nullptr);
         // The promotion's exit shows once its countdown is over.
-        ASSERT_TRUE(FramesUntil([&] { return close->GetComponent<QORUI::Components::UIFadeAnimator>()->IsVisible(); },
-                                600));
+        ASSERT_TRUE(FramesUntil(
+            [&] { return close->GetComponent<QORUI::Components::UIFadeAnimator>()->IsVisible(); }, 600));
         close->GetComponent<QORUI::Components::UIControlButton>()->onAction.Invoke(0);
         ASSERT_TRUE(FramesUntil([this] { return Shown(PanelManager::common_MainMenu); }));
     }

@@ -50,8 +50,8 @@ protected:
         previousDataPath_ = engine::Application::persistentDataPath();
         // A folder of this process's own, empty: the screens save the records (a closed popup, a bought
         // offer), and what one test saved must not be the next one's start.
-        dataFolder_ = std::filesystem::temp_directory_path() /
-                      ("helixor_main_menu_test_" + std::to_string(::getpid()));
+        dataFolder_ =
+            std::filesystem::temp_directory_path() / ("helixor_main_menu_test_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataFolder_);
         std::filesystem::create_directories(dataFolder_);
         engine::Application::SetPersistentDataPath(dataFolder_.string());

@@ -96,7 +96,9 @@ TEST_F(MainMenuScreensTest, EveryScreenBuildsHeadlessWithItsPanelSortOrderAndTex
         {"Screen_config",
          20,
          {"SETTINGS", "CONTROLS", "TAP", "SWIPE", "MIRROR", "GAMES SIGN-IN", "", "PRIVACY", "GAMES", "BACK"}},
-        {"Screen_shopcoins", 20, {"SHOP", "COINS FOR SHIELDS", "100", "+2", "200", "+5", "500", "+20", "CLOSE"}},
+        {"Screen_shopcoins",
+         20,
+         {"SHOP", "COINS FOR SHIELDS", "100", "+2", "200", "+5", "500", "+20", "CLOSE"}},
         // The game's name and the seconds left are written when the screen shows.
         {"Screen_adsplayer", 20, {"", "", "EXIT", "INSTALL"}},
         {"Screen_MainMenu",

@@ -9,8 +9,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/panels/filler_base.h"
-#include "gui/screens/stage_icon_filler.h"
 #include "gui/panels/page_elements.h"
+#include "gui/screens/stage_icon_filler.h"
 
 namespace gui_test {
 

@@ -42,7 +42,8 @@ protected:
     // A screen of its own holding the kill list tile, shown.
     KilledInfoFiller& ShowKillList() {
         killRoot_ = engine::GameObject::Create("KillListScreen");
-        engine::Canvas& canvas = MakeScreenCanvas("Screen_KillList", killRoot_->transform(), Helixor::kScreenSortOrder);
+        engine::Canvas& canvas =
+            MakeScreenCanvas("Screen_KillList", killRoot_->transform(), Helixor::kScreenSortOrder);
         auto& screen = AddScreen<Helixor::GUI_Base>(canvas);
         Helixor::PageLayoutBase& page = MakeRootPage(canvas, screen);
         KilledInfoFiller& tile = MakeKilledInfoTile(page, page.transform(), {0.0f, 0.0f});

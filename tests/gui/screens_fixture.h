@@ -35,8 +35,9 @@ protected:
             engine::AudioClip::FromSamples("insert coin", std::move(samples), 1, 8000));
         AudioManager::ClipConf conf;
         conf.clip = coinClip_;
-        ASSERT_NE(AudioManager::RegisterAudio(Helixor::AudioStore::AudioID(Helixor::AudioTypes::insertCoin), conf),
-                  nullptr);
+        ASSERT_NE(
+            AudioManager::RegisterAudio(Helixor::AudioStore::AudioID(Helixor::AudioTypes::insertCoin), conf),
+            nullptr);
         BuildScreens();
         ShowMenu();
     }
@@ -50,7 +51,8 @@ protected:
         int playing = 0;
         for (int i = 0; i < AudioManager::sfxSourceCount(); ++i) {
             const engine::AudioSource* source = AudioManager::sfxSource(i);
-            if (source != nullptr && source->isPlaying() && source->clip().Get() == coinClip_.Get()) ++playing;
+            if (source != nullptr && source->isPlaying() && source->clip().Get() == coinClip_.Get())
+                ++playing;
         }
         return playing;
     }
@@ -60,7 +62,9 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return Shown(panel); }, 400));
         Frames(40);
     }
-    static bool Visible(const Helixor::PageAnimator* animator) { return animator != nullptr && animator->IsVisible(); }
+    static bool Visible(const Helixor::PageAnimator* animator) {
+        return animator != nullptr && animator->IsVisible();
+    }
 
 private:
     engine::Handle<engine::GameObject> managers_;

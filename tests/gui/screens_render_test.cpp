@@ -87,7 +87,8 @@ TEST_P(ScreensRenderTest, TheStageSelectionWithFourStagesClearedShowsPageZeroPla
     ASSERT_TRUE(started) << "no " << ApiTag() << " context";
     BuildScreens();
     ShowMenu();
-    Player_Helixor::LevelData stages = record().GetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName);
+    Player_Helixor::LevelData stages =
+        record().GetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName);
     stages.MaxStageFix(4);
     stages.SetStarMask4Stage(0, 0, true);
     stages.SetStarMask4Stage(0, 1, true);

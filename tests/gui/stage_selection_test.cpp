@@ -31,7 +31,9 @@ protected:
         screen = GUI_StageSelection::instance();
         ASSERT_NE(screen, nullptr);
     }
-    Player_Helixor::LevelData Stages() { return record().GetPersistentLevelData(LevelSetups::StageRunLevelName); }
+    Player_Helixor::LevelData Stages() {
+        return record().GetPersistentLevelData(LevelSetups::StageRunLevelName);
+    }
     void StoreStages(int maxCleared, int selected) {
         Player_Helixor::LevelData data = Stages();
         data.MaxStageFix(maxCleared);
@@ -52,7 +54,9 @@ protected:
         ASSERT_TRUE(button->onCallback_Int);
         button->onCallback_Int(button->iValue);
     }
-    static bool Visible(const Helixor::PageAnimator* animator) { return animator != nullptr && animator->IsVisible(); }
+    static bool Visible(const Helixor::PageAnimator* animator) {
+        return animator != nullptr && animator->IsVisible();
+    }
     int Started() const { return game->gamesStartedOnThisSession; }
 
     GUI_StageSelection* screen = nullptr;
@@ -68,9 +72,11 @@ TEST_F(StageSelectionTest, NothingClearedOpensStageOneAloneAndTheNextPageOfLocke
         const ColorSet expected = i == 0 ? ColorSet::Metallic : ColorSet::Red;
         EXPECT_EQ(Icon(i).shownColor(), expected);
         EXPECT_EQ(Icon(i).animRimColor->guiColor, expected);
-        EXPECT_TRUE(Visible(Icon(i).gameObject().GetComponent<Helixor::FadeAnimatorPageLink>())) << "faded in";
+        EXPECT_TRUE(Visible(Icon(i).gameObject().GetComponent<Helixor::FadeAnimatorPageLink>()))
+            << "faded in";
     }
-    EXPECT_NE(Icon(0).labelStageName->color().g, Icon(1).labelStageName->color().g) << "the numbers take the colours";
+    EXPECT_NE(Icon(0).labelStageName->color().g, Icon(1).labelStageName->color().g)
+        << "the numbers take the colours";
     EXPECT_FALSE(Visible(screen->animPrevPage));
     EXPECT_TRUE(Visible(screen->animNextPage)) << "page 0 always offers the next page";
 
@@ -117,7 +123,8 @@ TEST_F(StageSelectionTest, FourStagesClearedMakeSixPlayableAndPageOneLockedWitho
 }
 
 TEST_F(StageSelectionTest, ALevelCappedAtStageNineBringsTheStoredStagesDownToNine) {
-    auto* level = const_cast<Helixor::LevelSetup*>(LevelSetups::GetLevelStaticData(LevelSetups::StageRunLevelName));
+    auto* level =
+        const_cast<Helixor::LevelSetup*>(LevelSetups::GetLevelStaticData(LevelSetups::StageRunLevelName));
     const int saved = level->maxPlayableStage;
     level->maxPlayableStage = 9;
     StoreStages(12, 11);

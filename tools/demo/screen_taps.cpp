@@ -18,7 +18,8 @@ namespace {
 engine::GameObject* FindUnder(engine::GameObject& root, std::string_view name) {
     if (root.name() == name) return &root;
     for (int i = 0; i < root.transform().childCount(); ++i)
-        if (engine::GameObject* found = FindUnder(root.transform().GetChild(i)->gameObject(), name)) return found;
+        if (engine::GameObject* found = FindUnder(root.transform().GetChild(i)->gameObject(), name))
+            return found;
     return nullptr;
 }
 
