@@ -83,6 +83,18 @@ TEST_F(PopupOverlayTest, AcceptingTheBonusSavesBeforeThePopupCloses) {
     EXPECT_EQ(player->DailyConsecutiveCount(), 0) << "not a consecutive day";
 }
 
+TEST_F(PopupOverlayTest, OKAcceptsTheDailyBonusAsMaybeDoesAndCancelDoesNothingButClose) {
+    GUI_Overlay::ShowDailyBonus(false);
+    const int shields = Shields();
+    Overlay().OnClickCancel();  // hidden in this popup: no gift, only a close
+    EXPECT_EQ(Shields(), shields);
+    EXPECT_FALSE(GUI_Overlay::ImOpen());
+    GUI_Overlay::ShowDailyBonus(false);
+    Overlay().OnClickOK();  // hidden too, but it accepts
+    EXPECT_EQ(Shields(), shields + 2);
+    EXPECT_EQ(player->DailyBonusesCollected(), 1);
+}
+
 TEST_F(PopupOverlayTest, TheBonusGrowsWithTheBonusesCollectedAndTheVideoDoublesIt) {
     const struct {
         int collected;
