@@ -8,6 +8,7 @@
 #include "gui/screens/gui_shop_coins.h"
 #include "screens_fixture.h"
 #include "uikit/animators/ui_fade_animator.h"
+#include "uikit/objects3d/ui_3d_object.h"
 #include "uikit/shapes/ui_shape_solid.h"
 
 namespace gui_test {
@@ -29,6 +30,8 @@ protected:
         for (const auto* animator : Tile(i).allAnimators) EXPECT_FLOAT_EQ(animator->curLerpPower, power);
         EXPECT_EQ(Tile(i).shapeSolid->guiColor, active ? ColorSet::Green : ColorSet::Red);
         EXPECT_EQ(Tile(i).isActive(), active);
+        EXPECT_EQ(Tile(i).coin3d->IsMeshVisible(), active)
+            << "the coin turns only on an offer that can be bought";
     }
     int Shields() { return record().ShieldStorage(); }
     void Buy(int i) { Press("TradeCoins4Shields_" + std::to_string(i), "Screen_shopcoins"); }
