@@ -16,6 +16,7 @@
 #include "engine/render/texture_2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/app/services_test_fixture.h"
 #include "tests/engine/tinted_clip.h"
 #include "tests/support/allocation_counter.h"
@@ -45,7 +46,8 @@ protected:
             clipA_ = engine::VideoTestCard(16, 16, 25.0, 2.0);
             clipB_ = engine::VideoTestCard(64, 64, 25.0, 2.0);
         }
-        auto object = engine::GameObject::Create("promotion");
+        // The image is a UI graphic: its object has a rectangle.
+        auto object = engine::GameObject::CreateWith<engine::RectTransform>("promotion");
         vplayer_ = &object->AddComponent<VPlayer>();
         image_ = &object->AddComponent<engine::RawImage>();
         vplayer_->image = engine::HandleOf(*image_);
