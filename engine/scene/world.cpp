@@ -623,6 +623,7 @@ void World::UnloadSceneNow(Scene& scene) {
 void World::SetBuildingScene(Scene* scene) { buildingScene_ = scene; }
 
 void World::FinishSceneBuild(Scene& scene) {
+    ++sceneLoads_;
     // Every object of the scene exists now: wake them root by root, each object before its children,
     // so a handler that looks for another object of its scene finds it.
     auto& roots = ScratchList();
@@ -705,6 +706,7 @@ void World::Reset() {
         Log::Error(LogChannel::Engine, "World::Reset: not allowed while a frame or a handler runs");
         return;
     }
+    ++sceneLoads_;
     routines_.StopAll();
     scheduler_->Clear();
     tweens_->Clear();

@@ -154,6 +154,8 @@ public:
     // Ends a scene build: the objects it made get their Awake and OnEnable now, root by root.
     void FinishSceneBuild(Scene& scene);
     Scene* buildingScene() const { return buildingScene_; }
+    // Grows with every scene build finished and every Reset: what a search found absent may be there now.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     // While on, new objects are template prototypes: in no scene, never active, never found.
     void SetTemplateMode(bool on) { templateMode_ = on; }
     // The scene manager's step at the end of every frame (applies pending loads and unloads).
@@ -266,6 +268,7 @@ private:
     std::vector<Hook> hooks_;
     int nextListenerId_ = 1;
     FrameProbe* probe_ = nullptr;
+    std::uint64_t sceneLoads_ = 0;
 
     RoutineRunner routines_;
     std::unique_ptr<Scheduler> scheduler_;
