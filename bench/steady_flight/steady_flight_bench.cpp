@@ -141,8 +141,10 @@ public:
         switch (mark) {
             case engine::FrameMark::FrameBegin:
                 measuring_ = driver_.flying();
-                if (measuring_ && gAllocSites && !helixor::testing::AllocationSites::recording())
-                    helixor::testing::AllocationSites::Start();
+                if (measuring_ && gAllocSites) {
+                    if (!helixor::testing::AllocationSites::recording()) helixor::testing::AllocationSites::Start();
+                    helixor::testing::AllocationSites::Checkpoint();
+                }
                 allocations_.Reset();
                 searchesAtBegin_ = engine::SceneSearches::count();
                 wallBegin_ = WallMs();
@@ -180,7 +182,10 @@ private:
         const double wallEnd = WallMs();
         // Only frames flown from their start to their end: the run's last frame ends it.
         if (!measuring_ || !driver_.flying()) {
-            if (gAllocSites && helixor::testing::AllocationSites::recording()) helixor::testing::AllocationSites::Stop();
+            if (gAllocSites && helixor::testing::AllocationSites::recording()) {
+                helixor::testing::AllocationSites::DiscardSinceCheckpoint();
+                helixor::testing::AllocationSites::Stop();
+            }
             return;
         }
         allocations += allocations_.Count();
@@ -193,10 +198,10 @@ private:
         frame.push_back(cpuEnd - cpuBegin_);
         frameWall.push_back(wallEnd - wallBegin_);
         if (frameWall.size() % 4 == 0) {
-            const bool recording = helixor::testing::AllocationSites::recording();
-            if (recording) helixor::testing::AllocationSites::Stop();
+            // Not the game's: whatever it allocates is neither counted nor attributed.
+            helixor::testing::AllocationSites::Checkpoint();
             ceilingWall.push_back(ceiling_.Frame());
-            if (recording) helixor::testing::AllocationSites::Start();
+            helixor::testing::AllocationSites::DiscardSinceCheckpoint();
         }
     }
 

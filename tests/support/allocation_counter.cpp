@@ -34,6 +34,15 @@ struct SiteRecord {
 struct SiteTable {
     std::array<SiteRecord, kSites> records;
     std::uint64_t unplaced = 0;
+    // What was recorded since the checkpoint, so that it can be taken back.
+    struct Entry {
+        std::uint32_t record;
+        std::uint64_t bytes;
+    };
+    std::array<Entry, 4096> journal;
+    std::size_t journalLength = 0;
+    bool journalFull = false;
+    std::uint64_t unplacedAtCheckpoint = 0;
 };
 
 SiteTable& Table() {
@@ -75,6 +84,11 @@ void RecordSite(std::size_t size) {
         ++record.count;
         record.bytes += size;
         placed = true;
+        if (table.journalLength < table.journal.size()) {
+            table.journal[table.journalLength++] = {static_cast<std::uint32_t>(&record - table.records.data()), size};
+        } else {
+            table.journalFull = true;
+        }
         break;
     }
     if (!placed) ++table.unplaced;
@@ -203,6 +217,27 @@ void AllocationSites::Start() {
     gRecording.store(true, std::memory_order_release);
 }
 
+void AllocationSites::Checkpoint() {
+    SiteTable& table = Table();
+    table.journalLength = 0;
+    table.journalFull = false;
+    table.unplacedAtCheckpoint = table.unplaced;
+}
+
+bool AllocationSites::DiscardSinceCheckpoint() {
+    SiteTable& table = Table();
+    if (table.journalFull) return false;
+    // A site emptied again keeps its stack with a count of zero; Top skips it.
+    for (std::size_t i = 0; i < table.journalLength; ++i) {
+        SiteRecord& record = table.records[table.journal[i].record];
+        --record.count;
+        record.bytes -= table.journal[i].bytes;
+    }
+    table.journalLength = 0;
+    table.unplaced = table.unplacedAtCheckpoint;
+    return true;
+}
+
 void AllocationSites::Stop() { gRecording.store(false, std::memory_order_release); }
 
 bool AllocationSites::recording() { return gRecording.load(std::memory_order_acquire); }
@@ -215,7 +250,7 @@ std::vector<AllocationSites::Site> AllocationSites::Top(int count, int depth) {
     SiteTable& table = Table();
     std::vector<const SiteRecord*> used;
     for (const SiteRecord& record : table.records) {
-        if (record.hash != 0) used.push_back(&record);
+        if (record.hash != 0 && record.count > 0) used.push_back(&record);
     }
     std::sort(used.begin(), used.end(), [](const SiteRecord* a, const SiteRecord* b) {
         return a->count != b->count ? a->count > b->count : a->bytes > b->bytes;

@@ -45,6 +45,10 @@ public:
     static void Start();
     static void Stop();
     static bool recording();
+    // Takes back what was recorded since the last Checkpoint (a window that turned out not to count);
+    // false when more was recorded than can be taken back.
+    static void Checkpoint();
+    static bool DiscardSinceCheckpoint();
     // The most frequent sites recorded, most allocations first, each with up to `depth` frames.
     static std::vector<Site> Top(int count, int depth = 12);
     // Allocations recorded whose stack found no room in the table.

@@ -108,3 +108,17 @@ TEST(AllocationSites, RecordOnlyTheThreadThatStarted) {
             EXPECT_EQ(frame.find("AllocateForCounterProbe"), std::string::npos) << frame;
     }
 }
+
+TEST(AllocationSites, TakeBackWhatWasRecordedSinceTheCheckpoint) {
+    using helixor::testing::AllocationSites;
+    AllocationSites::Start();
+    AllocateThriceFromHere();
+    AllocationSites::Checkpoint();
+    AllocateThriceFromHere();
+    helixor::testing::AllocateForCounterProbe();
+    EXPECT_TRUE(AllocationSites::DiscardSinceCheckpoint());
+    AllocationSites::Stop();
+    std::uint64_t count = 0;
+    for (const auto& site : AllocationSites::Top(10)) count += site.count;
+    EXPECT_EQ(count, 3u);
+}
