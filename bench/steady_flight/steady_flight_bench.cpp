@@ -24,6 +24,7 @@
 // process's peak resident memory at the end of the run.
 //
 //   --size WxH     the window's size (default 540x960)
+//   --seconds S    game seconds of the run to fly (default 60; shorter runs are for profilers)
 //   --alloc-sites  records the stack of every allocation in the measured frames and prints the top
 //                  sites (slower; the figures are then only for reading the sites)
 // Run it from the source folder (the assets are read from ./assets).
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -61,6 +63,7 @@ namespace {
 int gWidth = 540;
 int gHeight = 960;
 bool gAllocSites = false;
+double gRunSeconds = 60.0;
 
 double ThreadCpuMs() {
     timespec now{};
@@ -226,7 +229,7 @@ void BM_SteadyFlight(benchmark::State& state) {
     std::filesystem::remove_all(data);
     engine::Log::SetSink([](engine::LogLevel, engine::LogChannel, std::string_view) {});
     helixor_demo::DemoSettings settings;
-    settings.runSeconds = 60.0;
+    settings.runSeconds = gRunSeconds;
     helixor_demo::DemoDriver driver(settings);
     FlightProbe probe(driver);
     for (auto _ : state) {
@@ -282,6 +285,12 @@ bool TakeOwnOptions(int& argc, char** argv) {
                 return false;
             }
             ++i;
+        } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+            gRunSeconds = std::atof(argv[++i]);
+            if (!(gRunSeconds > 0.0)) {
+                std::fprintf(stderr, "bench_steady_flight: --seconds wants a positive number\n");
+                return false;
+            }
         } else if (std::strcmp(argv[i], "--alloc-sites") == 0) {
             gAllocSites = true;
         } else {

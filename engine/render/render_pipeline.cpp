@@ -154,15 +154,13 @@ void BindTextures(ShaderProgram& program, GLMaterial& material, Texture* mainTex
 
 void DrawItemNow(const DrawItem& item, DrawLists& lists);
 
-// A canvas batch: its entries in their order, then its attached drawables over a cleared depth buffer.
+// A canvas batch: its entries in their order (alike neighbours merged, canvas_draw_runs.h), then its
+// attached drawables over a cleared depth buffer.
 void DrawCanvasNow(const CanvasBatch& canvas, DrawLists& lists) {
-    for (const CanvasBatch::Entry& entry : canvas.entries()) {
-        GLMesh* mesh = entry.mesh.Get();
-        GLMaterial* material = entry.material.Get();
-        if (mesh == nullptr || material == nullptr || !mesh->Prepare()) continue;
-        Texture* mainTexture = entry.mainTexture.Get();
-        if (ShaderProgram* program = RenderPipeline::BindMaterial(*material, false, mainTexture))
-            RenderPipeline::DrawMesh(*program, *mesh, entry.subMesh, entry.objectToWorld, nullptr, 0, 4);
+    for (const CanvasDrawRuns::Draw& draw : canvas.PrepareDraws()) {
+        if (!draw.mesh->Prepare()) continue;
+        if (ShaderProgram* program = RenderPipeline::BindMaterial(*draw.material, false, draw.mainTexture))
+            RenderPipeline::DrawMesh(*program, *draw.mesh, draw.subMesh, draw.objectToWorld, nullptr, 0, 4);
     }
     if (canvas.drawables().empty() || lists.view == nullptr) return;
     lists.canvasItems.clear();
