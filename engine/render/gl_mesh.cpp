@@ -395,14 +395,13 @@ void GLMesh::UploadChannel(int channel, const void* data, std::size_t bytes) {
     // The copy target touches no vertex array's state (the element binding would).
     glBindBuffer(GL_COPY_WRITE_BUFFER, buffer.name);
     std::size_t& held = bufferBytes_[static_cast<std::size_t>(channel)];
+    // The first upload is taken to be the only one (static). A channel sent again is streamed: its
+    // store is given anew, with the stream hint, every time, so the driver never updates a static
+    // buffer in place nor waits for a draw still reading the old contents.
     const bool streamed = uploads_[static_cast<std::size_t>(channel)] > 0;
-    if (bytes != held || bytes == 0) {
-        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes), bytes > 0 ? data : nullptr,
-                     streamed ? GL_STREAM_DRAW : GL_STATIC_DRAW);
-        held = bytes;
-    } else {
-        glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
-    }
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes), bytes > 0 ? data : nullptr,
+                 streamed ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    held = bytes;
     glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
     ++uploads_[static_cast<std::size_t>(channel)];
     GraphicsDevice::CountUpload(static_cast<std::int64_t>(bytes));
