@@ -72,7 +72,8 @@ double ThreadCpuMs() {
 }
 
 double WallMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 double Median(std::vector<double> values) {
@@ -88,7 +89,9 @@ double Percentile99(std::vector<double> values) {
 }
 
 double Mean(const std::vector<double>& values) {
-    return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    return values.empty()
+               ? 0.0
+               : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 // The ceiling frame: a clear, one blended quad over the whole screen, the wait, the swap.
@@ -98,8 +101,8 @@ public:
         engine::GLMesh& quad = *engine::GLMesh::Create();
         const engine::Vector3 corners[] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
         const engine::Vector2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        const engine::Color32 colors[] = {{255, 255, 255, 128}, {255, 255, 255, 128}, {255, 255, 255, 128},
-                                          {255, 255, 255, 128}};
+        const engine::Color32 colors[] = {
+            {255, 255, 255, 128}, {255, 255, 255, 128}, {255, 255, 255, 128}, {255, 255, 255, 128}};
         const int triangles[] = {0, 1, 2, 0, 2, 3};
         quad.SetVertices(corners);
         quad.SetUVs(0, std::span<const engine::Vector2>(uvs));
@@ -145,7 +148,8 @@ public:
             case engine::FrameMark::FrameBegin:
                 measuring_ = driver_.flying();
                 if (measuring_ && gAllocSites) {
-                    if (!helixor::testing::AllocationSites::recording()) helixor::testing::AllocationSites::Start();
+                    if (!helixor::testing::AllocationSites::recording())
+                        helixor::testing::AllocationSites::Start();
                     helixor::testing::AllocationSites::Checkpoint();
                 }
                 allocations_.Reset();
@@ -266,11 +270,12 @@ void BM_SteadyFlight(benchmark::State& state) {
         "steady: game_cpu_ms_median=%.3f ui_cpu_ms_median=%.3f submit_cpu_ms_median=%.3f "
         "frame_cpu_ms_median=%.3f game_cpu_ms_p99=%.3f allocs_per_frame=%.2f searches_per_frame=%.2f "
         "gpu_wait_ms_median=%.3f present_cpu_ms_median=%.3f\n",
-        Median(probe.game), Median(probe.ui), Median(probe.submit), Median(probe.frame), Percentile99(probe.game),
-        static_cast<double>(probe.allocations) / frames, static_cast<double>(probe.searches) / frames,
-        Median(probe.gpuWait), Median(probe.present));
+        Median(probe.game), Median(probe.ui), Median(probe.submit), Median(probe.frame),
+        Percentile99(probe.game), static_cast<double>(probe.allocations) / frames,
+        static_cast<double>(probe.searches) / frames, Median(probe.gpuWait), Median(probe.present));
     std::printf("render: fps=%.1f ceiling_fps=%.1f ratio=%.3f rss_mb=%.0f size=%dx%d frames=%zu\n", fps,
-                ceilingFps, ceilingFps > 0.0 ? fps / ceilingFps : 0.0, rssMb, gWidth, gHeight, probe.frame.size());
+                ceilingFps, ceilingFps > 0.0 ? fps / ceilingFps : 0.0, rssMb, gWidth, gHeight,
+                probe.frame.size());
     if (gAllocSites) helixor::testing::AllocationSites::PrintTop(stdout, 12, 14);
 }
 BENCHMARK(BM_SteadyFlight)->Iterations(1)->Unit(benchmark::kMillisecond);

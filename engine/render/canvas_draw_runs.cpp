@@ -101,7 +101,8 @@ void CanvasDrawRuns::Update(const std::vector<CanvasBatchEntry>& entries) {
         const CanvasBatchEntry& head = entries[i++];
         GLMesh* headMesh = head.mesh.Get();
         GLMaterial* headMaterial = head.material.Get();
-        if (headMesh == nullptr || headMaterial == nullptr || DrawsNothing(*headMesh, *headMaterial)) continue;
+        if (headMesh == nullptr || headMaterial == nullptr || DrawsNothing(*headMesh, *headMaterial))
+            continue;
         picked_.clear();
         picked_.push_back(&head);
         if (Mergeable(*headMesh, *headMaterial, head.objectToWorld)) {
@@ -134,7 +135,8 @@ void CanvasDrawRuns::Update(const std::vector<CanvasBatchEntry>& entries) {
         std::size_t indices = 0;
         for (const CanvasBatchEntry* member : picked_) {
             const GLMesh* mesh = member->mesh.Get();
-            scratch_.push_back({mesh->instanceId(), mesh->contentVersion(), member->subMesh, member->objectToWorld});
+            scratch_.push_back(
+                {mesh->instanceId(), mesh->contentVersion(), member->subMesh, member->objectToWorld});
             vertices += static_cast<std::size_t>(mesh->vertexCount());
             indices += mesh->indexCount(member->subMesh);
         }
@@ -144,8 +146,8 @@ void CanvasDrawRuns::Update(const std::vector<CanvasBatchEntry>& entries) {
         for (std::size_t m = 0; current && m < scratch_.size(); ++m) {
             const Member& was = run.members[m];
             const Member& now = scratch_[m];
-            current = was.meshId == now.meshId && was.meshVersion == now.meshVersion && was.subMesh == now.subMesh &&
-                      was.placement == now.placement;
+            current = was.meshId == now.meshId && was.meshVersion == now.meshVersion &&
+                      was.subMesh == now.subMesh && was.placement == now.placement;
         }
         if (!current) {
             GLMesh& merged = *run.merged;

@@ -63,6 +63,7 @@ private:
         int subMesh = 0;
         Matrix4x4 placement;
     };
+
 public:
     // A merged buffer and what it was built from.
     struct Run {

@@ -282,22 +282,26 @@ void GLMesh::GetUVs(int channel, std::vector<Vector2>& out) const {
 }
 
 bool GLMesh::SameLayout(const GLMesh& other) const {
-    const auto has = [](const auto& channel, int vertices) { return static_cast<int>(channel.size()) == vertices; };
+    const auto has = [](const auto& channel, int vertices) {
+        return static_cast<int>(channel.size()) == vertices;
+    };
     const int a = vertexCount_;
     const int b = other.vertexCount_;
     if (has(normals_, a) != has(other.normals_, b) || has(tangents_, a) != has(other.tangents_, b) ||
         has(colors_, a) != has(other.colors_, b) || has(boneWeights_, a) != has(other.boneWeights_, b))
         return false;
     for (std::size_t c = 0; c < uvs_.size(); ++c) {
-        const int mine = uvs_[c].components > 0 && uvs_[c].values.size() == static_cast<std::size_t>(a) *
-                                                                                 static_cast<std::size_t>(uvs_[c].components)
+        const int mine = uvs_[c].components > 0 &&
+                                 uvs_[c].values.size() == static_cast<std::size_t>(a) *
+                                                              static_cast<std::size_t>(uvs_[c].components)
                              ? uvs_[c].components
                              : 0;
         const UVData& theirs = other.uvs_[c];
-        const int their = theirs.components > 0 && theirs.values.size() == static_cast<std::size_t>(b) *
-                                                                              static_cast<std::size_t>(theirs.components)
-                              ? theirs.components
-                              : 0;
+        const int their =
+            theirs.components > 0 && theirs.values.size() == static_cast<std::size_t>(b) *
+                                                                 static_cast<std::size_t>(theirs.components)
+                ? theirs.components
+                : 0;
         if (mine != their) return false;
     }
     return true;
@@ -322,7 +326,8 @@ void GLMesh::ClearForMerge(const GLMesh& layout, std::size_t vertices, std::size
     reserve(tangents_, layout.tangents_.size(), 1);
     reserve(colors_, layout.colors_.size(), 1);
     for (std::size_t c = 0; c < uvs_.size(); ++c)
-        reserve(uvs_[c].values, layout.uvs_[c].values.size(), static_cast<std::size_t>(std::max(layout.uvs_[c].components, 1)));
+        reserve(uvs_[c].values, layout.uvs_[c].values.size(),
+                static_cast<std::size_t>(std::max(layout.uvs_[c].components, 1)));
     if (subMeshes_[0].capacity() < indices) subMeshes_[0].reserve(indices * 2);
     positions_.clear();
     normals_.clear();
@@ -349,11 +354,11 @@ bool GLMesh::AppendPlaced(const GLMesh& source, int subMesh, const Matrix4x4& pl
         // The first one sets the layout.
         for (std::size_t c = 0; c < uvs_.size(); ++c) {
             const UVData& theirs = source.uvs_[c];
-            uvs_[c].components =
-                theirs.components > 0 &&
-                        theirs.values.size() == static_cast<std::size_t>(n) * static_cast<std::size_t>(theirs.components)
-                    ? theirs.components
-                    : 0;
+            uvs_[c].components = theirs.components > 0 && theirs.values.size() ==
+                                                              static_cast<std::size_t>(n) *
+                                                                  static_cast<std::size_t>(theirs.components)
+                                     ? theirs.components
+                                     : 0;
         }
     } else if (!SameLayout(source)) {
         return false;
@@ -368,7 +373,8 @@ bool GLMesh::AppendPlaced(const GLMesh& source, int subMesh, const Matrix4x4& pl
     if (colors) colors_.insert(colors_.end(), source.colors_.begin(), source.colors_.end());
     for (std::size_t c = 0; c < uvs_.size(); ++c) {
         if (uvs_[c].components > 0)
-            uvs_[c].values.insert(uvs_[c].values.end(), source.uvs_[c].values.begin(), source.uvs_[c].values.end());
+            uvs_[c].values.insert(uvs_[c].values.end(), source.uvs_[c].values.begin(),
+                                  source.uvs_[c].values.end());
     }
     std::vector<int>& indices = subMeshes_[0];
     for (int index : source.subMeshes_[static_cast<std::size_t>(subMesh)]) indices.push_back(base + index);

@@ -94,7 +94,8 @@ public:
     }
     // Indices the CPU copy holds for a sub-mesh (0 for none).
     std::size_t indexCount(int subMesh) const {
-        return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[static_cast<std::size_t>(subMesh)].size() : 0;
+        return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[static_cast<std::size_t>(subMesh)].size()
+                                                        : 0;
     }
     // The same channels (and UV widths) in the CPU copies: what a merge needs.
     bool SameLayout(const GLMesh& other) const;

@@ -97,7 +97,8 @@ void OrderOpaqueFrontToBack(std::vector<std::uint32_t>& order, const std::vector
         const DrawItem& first = items[order[start]];
         std::size_t end = start + 1;
         if (OrderFree(first)) {
-            while (end < order.size() && OrderFree(items[order[end]]) && items[order[end]].queue == first.queue &&
+            while (end < order.size() && OrderFree(items[order[end]]) &&
+                   items[order[end]].queue == first.queue &&
                    items[order[end]].sortingOrder == first.sortingOrder)
                 ++end;
             // Insertion sort: stable and allocation-free (a stretch is a frame's opaque draws, tens).

@@ -43,7 +43,8 @@ protected:
     void MakeMeshes() {
         for (int i = 0; i < 5; ++i) {
             const auto c = static_cast<std::uint8_t>(50 * i);
-            meshes.push_back(&render_test::MakeQuadMesh(3.0f, Color32(c, static_cast<std::uint8_t>(255 - c), 90, 140)));
+            meshes.push_back(
+                &render_test::MakeQuadMesh(3.0f, Color32(c, static_cast<std::uint8_t>(255 - c), 90, 140)));
         }
     }
     int Draws() const { return engine::GraphicsDevice::lastFrameStats().draws; }
@@ -57,7 +58,8 @@ TEST_P(CanvasRunsTest, AlikeNeighboursAreOneDrawWithThePictureOfSeparateDraws) {
     GLMaterial& shared = render_test::MakeMaterial(Color(1, 1, 1, 1));
     // Copies made alike merge as the shared one does.
     std::vector<GLMaterial*> alike;
-    for (int i = 0; i < 5; ++i) alike.push_back(i % 2 == 0 ? &shared : engine::GLMaterial::CreateCopy(shared).Get());
+    for (int i = 0; i < 5; ++i)
+        alike.push_back(i % 2 == 0 ? &shared : engine::GLMaterial::CreateCopy(shared).Get());
     AddOverlappingQuads(alike);
     Frames(1);
     EXPECT_EQ(Draws(), 1);

@@ -34,7 +34,8 @@ struct Streamer : engine::Component {
         batch->Clear();
         // Moving: the merged buffer of the twenty quads is built again every frame.
         for (int i = 0; i < 20; ++i)
-            batch->Add(quad, material, engine::Matrix4x4::Translate({static_cast<float>(i) * 0.1f + t, 0, 0}));
+            batch->Add(quad, material,
+                       engine::Matrix4x4::Translate({static_cast<float>(i) * 0.1f + t, 0, 0}));
     }
 };
 

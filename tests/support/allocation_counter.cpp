@@ -85,7 +85,8 @@ void RecordSite(std::size_t size) {
         record.bytes += size;
         placed = true;
         if (table.journalLength < table.journal.size()) {
-            table.journal[table.journalLength++] = {static_cast<std::uint32_t>(&record - table.records.data()), size};
+            table.journal[table.journalLength++] = {
+                static_cast<std::uint32_t>(&record - table.records.data()), size};
         } else {
             table.journalFull = true;
         }
@@ -135,7 +136,8 @@ std::string Trimmed(const char* line) {
 
 bool IsAddressLine(const std::string& line) {
     if (line.size() < 3 || line[0] != '0' || line[1] != 'x') return false;
-    return std::all_of(line.begin() + 2, line.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(line.begin() + 2, line.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 void NameFrames(std::map<void*, FrameName>& names) {
@@ -151,7 +153,8 @@ void NameFrames(std::map<void*, FrameName>& names) {
             continue;
         }
         name.module = info.dli_fname[0] != '\0' ? info.dli_fname : "/proc/self/exe";
-        name.offset = reinterpret_cast<std::uintptr_t>(call) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+        name.offset =
+            reinterpret_cast<std::uintptr_t>(call) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
         char text[64];
         std::snprintf(text, sizeof text, "+0x%zx", static_cast<std::size_t>(name.offset));
         const char* slash = std::strrchr(name.module.c_str(), '/');
@@ -181,7 +184,8 @@ void NameFrames(std::map<void*, FrameName>& names) {
             while (at + 1 < lines.size() && !IsAddressLine(lines[at])) {
                 const std::string& function = lines[at];
                 const std::string& where = lines[at + 1];
-                if (function != "??") texts.push_back(function + (where.rfind("??", 0) == 0 ? "" : " at " + where));
+                if (function != "??")
+                    texts.push_back(function + (where.rfind("??", 0) == 0 ? "" : " at " + where));
                 at += 2;
             }
             if (!texts.empty()) names[address].texts = std::move(texts);
@@ -191,8 +195,9 @@ void NameFrames(std::map<void*, FrameName>& names) {
 
 // Frames of the counter itself (the recorder, the allocation, operator new) come first in a stack.
 bool IsCounterFrame(const std::string& text) {
-    return text.find("RecordSite") != std::string::npos || text.find("CountedAllocate") != std::string::npos ||
-           text.rfind("operator new", 0) == 0 || text.find("backtrace") != std::string::npos;
+    return text.find("RecordSite") != std::string::npos ||
+           text.find("CountedAllocate") != std::string::npos || text.rfind("operator new", 0) == 0 ||
+           text.find("backtrace") != std::string::npos;
 }
 }  // namespace
 
@@ -255,7 +260,8 @@ std::vector<AllocationSites::Site> AllocationSites::Top(int count, int depth) {
     std::sort(used.begin(), used.end(), [](const SiteRecord* a, const SiteRecord* b) {
         return a->count != b->count ? a->count > b->count : a->bytes > b->bytes;
     });
-    if (count >= 0 && used.size() > static_cast<std::size_t>(count)) used.resize(static_cast<std::size_t>(count));
+    if (count >= 0 && used.size() > static_cast<std::size_t>(count))
+        used.resize(static_cast<std::size_t>(count));
     std::map<void*, FrameName> names;
     for (const SiteRecord* record : used) {
         for (int i = 0; i < record->depth; ++i) names[record->frames[static_cast<std::size_t>(i)]];
@@ -282,7 +288,8 @@ std::vector<AllocationSites::Site> AllocationSites::Top(int count, int depth) {
 void AllocationSites::PrintTop(std::FILE* out, int count, int depth) {
     const std::vector<Site> sites = Top(count, depth);
     for (const Site& site : sites) {
-        std::fprintf(out, "alloc site: %llu allocations, %llu bytes\n", static_cast<unsigned long long>(site.count),
+        std::fprintf(out, "alloc site: %llu allocations, %llu bytes\n",
+                     static_cast<unsigned long long>(site.count),
                      static_cast<unsigned long long>(site.bytes));
         for (const std::string& frame : site.frames) std::fprintf(out, "    %s\n", frame.c_str());
     }
