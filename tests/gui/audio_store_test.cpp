@@ -157,6 +157,19 @@ TEST_F(Store, LoadedWhileTheManagerExistsItRegistersAtOnceAndOnlyOnce) {
     EXPECT_EQ(StoreObjects(), 0);
 }
 
+TEST_F(Store, EveryRegisteredSoundIsInTheBackendBeforeItsFirstPlay) {
+    MakeManager();
+    AudioStore::Warmup();
+    std::set<const engine::AudioClip*> clips;
+    for (int id = 0; id <= 0xFFFF; ++id) {
+        if (const AudioManager::ClipConf* conf = AudioManager::RegisteredConf(static_cast<std::uint16_t>(id)))
+            clips.insert(conf->clip.Get());
+    }
+    ASSERT_GT(clips.size(), 10u);
+    // Nothing has played yet: the first play in a run uploads nothing inside a frame.
+    EXPECT_EQ(backend_->preparedClipCount(), static_cast<int>(clips.size()));
+}
+
 TEST_F(Store, TheRushShotIsHeardInOneOfTwoPitchBandsAndTheRocketsInTheirOwn) {
     MakeManager();
     AudioStore::Warmup();
