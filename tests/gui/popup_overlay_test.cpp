@@ -132,7 +132,7 @@ TEST_F(PopupVideoTest, AWatchedVideoDoublesTheDailyBonusAndItsButtonGoes) {
     ASSERT_TRUE(Visible(Overlay().buttonWatchAd)) << "a ready video is offered";
     Tap("WatchAd");
     EXPECT_TRUE(GUI_BlackOut::IsBlackout());
-    ASSERT_TRUE(FramesUntil([this] { return GUI_Overlay::commonADWatched4Reward; }, 300));
+    ASSERT_TRUE(FramesUntil([] { return GUI_Overlay::commonADWatched4Reward; }, 300));
     EXPECT_EQ(Text(), "Thank you for coming back!\nHere is your gift!\n+4 Shields");
     Frames(2);
     EXPECT_FALSE(Visible(Overlay().buttonWatchAd)) << "one video per popup";
@@ -164,7 +164,7 @@ TEST_F(PopupVideoTest, TheFollowGiftGivesTwoHundredCoinsOrFourHundredAfterTheVid
     Frames(40);
     EXPECT_FALSE(Visible(Overlay().fadeOK));
     Tap("WatchAd");
-    ASSERT_TRUE(FramesUntil([this] { return GUI_Overlay::commonADWatched4Reward; }, 300));
+    ASSERT_TRUE(FramesUntil([] { return GUI_Overlay::commonADWatched4Reward; }, 300));
     EXPECT_EQ(Text(), "Here is 400 Coins for you");
     const int coins = player->Coins();
     Tap("Maybe");
