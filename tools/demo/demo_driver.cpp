@@ -16,6 +16,7 @@
 #include "game/game_manager_behavior.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
+#include "gui/panels/panel_manager.h"
 #include "tools/demo/screen_taps.h"
 
 namespace helixor_demo {
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kFinger = 1;
 constexpr const char* kRushButton = "Button_StartGame_Rush";
+constexpr const char* kStagesButton = "Button_StartGame_Stages";
 
 Helixor::GameManager* Manager() {
     auto* behavior = engine::FindObjectOfType<Helixor::GameManagerBehavior>();
@@ -119,7 +121,7 @@ void DemoDriver::tapMenu() {
         return;
     }
     if (Helixor::Logic::CurrentName() != Helixor::Logic::LogicName_Mainmenu) return;
-    if (!ScreenTaps::Press(kRushButton, kFinger)) return;
+    if (!ScreenTaps::Press(_settings.level == "stage" ? kStagesButton : kRushButton, kFinger)) return;
     _tapped = true;
     _tapFrames = 0;
 }
@@ -159,6 +161,9 @@ void DemoDriver::screenshot() {
     char name[64];
     std::snprintf(name, sizeof name, "demo_%03d_%06.1fs.png", _shotIndex++, _elapsed);
     engine::RenderAssets::WriteFramePng((std::filesystem::path(_settings.screenshotFolder) / name).string());
+    if (flying() && QORCore::Panels::PanelManager::IsShowingPanel(QORCore::Panels::PanelManager::common_GameHUD) &&
+        !QORCore::Panels::PanelManager::IsTransitioning())
+        _look.AddScreen();
 }
 
 std::string DemoDriver::SummaryLine(std::int64_t frames, double wallSeconds) const {

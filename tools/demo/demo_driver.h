@@ -13,10 +13,13 @@
 #include "engine/platform/app_config.h"
 
 #include "tools/demo/demo_pilot.h"
+#include "tools/demo/look_figures.h"
 
 namespace helixor_demo {
 
 struct DemoSettings {
+    // The level the menu starts: "rush" (its rush button) or "stage" (its stages button).
+    std::string level = "rush";
     double runSeconds = 60.0;
     double shotEverySeconds = 5.0;
     double startTimeoutSeconds = 60.0;
@@ -42,6 +45,8 @@ public:
     static const char* EndWord(End end);
     // "demo: frames=... end=... screenshots=..." for the figures gathered; wall seconds from the caller.
     std::string SummaryLine(std::int64_t frames, double wallSeconds) const;
+    // The brightness of the screenshots taken in flight with the HUD shown ("look: ...").
+    const LookFigures& look() const { return _look; }
 
 private:
     void tapMenu();
@@ -67,6 +72,7 @@ private:
     int _coins = 0;
     int _stars = 0;
     int _score = 0;
+    LookFigures _look;
 };
 
 }  // namespace helixor_demo
