@@ -105,6 +105,7 @@ void DemoDriver::Frame() {
         return;
     }
     captureFigures();
+    sampleLook();
     _runElapsed += QORCore::Tick::fDeltaGameTick();
     if (_runElapsed + 1e-9 >= _settings.runSeconds) {
         finish(End::Time);
@@ -161,9 +162,15 @@ void DemoDriver::screenshot() {
     char name[64];
     std::snprintf(name, sizeof name, "demo_%03d_%06.1fs.png", _shotIndex++, _elapsed);
     engine::RenderAssets::WriteFramePng((std::filesystem::path(_settings.screenshotFolder) / name).string());
-    if (flying() && QORCore::Panels::PanelManager::IsShowingPanel(QORCore::Panels::PanelManager::common_GameHUD) &&
-        !QORCore::Panels::PanelManager::IsTransitioning())
-        _look.AddScreen();
+}
+
+void DemoDriver::sampleLook() {
+    using QORCore::Panels::PanelManager;
+    if (_settings.screenshotFolder.empty() || _runElapsed + 1e-9 < _nextLook) return;
+    if (!PanelManager::IsShowingPanel(PanelManager::common_GameHUD) || PanelManager::IsTransitioning())
+        return;
+    _look.AddScreen();
+    _nextLook = _runElapsed + _settings.lookEverySeconds;
 }
 
 std::string DemoDriver::SummaryLine(std::int64_t frames, double wallSeconds) const {

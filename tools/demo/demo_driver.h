@@ -1,11 +1,12 @@
 #pragma once
 // DemoDriver: the test equipment that plays the demo on the running game. Hooked into the frame (after
-// drawing), it waits for the main menu, taps its rush button to start a run of "rush" through the
-// ordinary input road (scripted SDL events), then flies the run for `runSeconds` of game time with the
-// scripted pilot's finger, writes the drawn frame as a PNG every `shotEverySeconds` of game time from
-// the first frame on, and ends the program when the run's time is up or the run ended (a death or the
-// goal). A run that has not started within `startTimeoutSeconds` ends it as an error. It then reports
-// one summary line (SummaryLine) with the run's figures as the score screen shows them.
+// drawing), it waits for the main menu, taps its rush button (its stages button for the level "stage")
+// to start a run through the ordinary input road (scripted SDL events), then flies the run for
+// `runSeconds` of game time with the scripted pilot's finger, writes the drawn frame as a PNG every
+// `shotEverySeconds` of game time from the first frame on, and ends the program when the run's time is
+// up or the run ended (a death or the goal). A run that has not started within `startTimeoutSeconds`
+// ends it as an error. It then reports one summary line (SummaryLine) with the run's figures as the
+// score screen shows them, and the look figures (look_figures.h) of the frames it read back in flight.
 // Main thread only.
 #include <cstdint>
 #include <string>
@@ -22,6 +23,9 @@ struct DemoSettings {
     std::string level = "rush";
     double runSeconds = 60.0;
     double shotEverySeconds = 5.0;
+    // While screenshots are written: a frame of the run read back for the look figures every this many
+    // seconds of game time in flight with the HUD shown.
+    double lookEverySeconds = 1.0;
     double startTimeoutSeconds = 60.0;
     std::string screenshotFolder;
 };
@@ -54,6 +58,7 @@ private:
     void finish(End end);
     void captureFigures();
     void screenshot();
+    void sampleLook();
 
     DemoSettings _settings;
     DemoPilot _pilot;
@@ -61,6 +66,7 @@ private:
     double _elapsed = 0.0;
     double _runElapsed = 0.0;
     double _nextShot = 0.0;
+    double _nextLook = 0.0;
     int _shotIndex = 0;
     bool _running = false;
     bool _tapped = false;

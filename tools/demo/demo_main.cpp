@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
         } else if (flag == "--screenshots" && hasValue) {
             settings.screenshotFolder = argv[i + 1];
         } else {
-            std::fprintf(stderr, "helixor-demo: bad option '%s' (--seconds S, --screenshots DIR, --seed N, --level rush|stage)\n",
+            std::fprintf(stderr,
+                         "helixor-demo: bad option '%s' (--seconds S, --screenshots DIR, --seed N, --level "
+                         "rush|stage)\n",
                          flag.c_str());
             return 2;
         }
@@ -80,8 +82,8 @@ int main(int argc, char** argv) {
     helixor_scenes::GameProgram::Finish();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove_all(data, error);
-    std::printf("%s\n", driver.SummaryLine(engine::Application::framesRun(), seconds).c_str());
     std::printf("%s\n", driver.look().Line().c_str());
+    std::printf("%s\n", driver.SummaryLine(engine::Application::framesRun(), seconds).c_str());
     if (code != 0) return 1;
     return driver.end() == helixor_demo::DemoDriver::End::Error ||
                    driver.end() == helixor_demo::DemoDriver::End::None

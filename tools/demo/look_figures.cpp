@@ -34,8 +34,8 @@ bool LookFigures::AddScreen() {
 
 std::string LookFigures::Line() const {
     char line[128];
-    std::snprintf(line, sizeof line, "look: white_share=%.3f mean_luma=%.1f frames=%d", whiteShare(), meanLuma(),
-                  _frames);
+    std::snprintf(line, sizeof line, "look: white_share=%.3f mean_luma=%.1f frames=%d", whiteShare(),
+                  meanLuma(), _frames);
     return line;
 }
 
