@@ -1,4 +1,5 @@
-// Shapes that keep the darker of their colour and what is behind, channel by channel.
+// Shapes that darken what is behind them: their shadow (include/ui_shape.glsl), kept by the smaller
+// value channel by channel.
 #pragma helixor queue 3000
 #pragma helixor zwrite off
 #pragma helixor ztest always
@@ -7,5 +8,5 @@
 #pragma helixor blendop min
 #pragma helixor default _Power 1
 #pragma helixor default _MainTex white
-#define HX_UI_TOWARDS_WHITE
+#define HX_UI_SHADOW
 #include "include/ui_shape.glsl"

@@ -1,7 +1,7 @@
 // The UI material kinds of the material store on the GPU, under each graphics API: every kind's shader
 // builds, carries its blending, depth and culling state, and draws what its blending promises (read
-// back exactly: darken keeps the smaller value per channel, additive adds, a shape samples its lookup
-// at uv0 scaled by "_Power", an extruder stays inside its texture rectangle, lit bottom to top).
+// back exactly: darken keeps what is behind at most as bright as its shadow, additive adds, a shape samples
+// its lookup at uv0 scaled by "_Power", an extruder stays inside its texture rectangle, lit bottom to top).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,13 +106,14 @@ TEST_P(UIMaterialKinds, EveryKindBuildsWithItsBlendingAndDrawsOverTheFrameWithou
     for (const std::string& line : logLines) EXPECT_EQ(line.find("ui_"), std::string::npos) << line;
 }
 
-TEST_P(UIMaterialKinds, DarkenKeepsTheSmallerChannelAndAdditiveAddsAfterIt) {
+TEST_P(UIMaterialKinds, DarkenKeepsWhatIsBehindUnderItsShadowAndAdditiveAddsAfterIt) {
     render_test::MakeCamera("camera", Bytes(100, 150, 200));
     GLMaterial& darken = Copy(LumoMaterialType::UI_Shape_Darken);
     GLMaterial& add = Copy(LumoMaterialType::UI_Shape_Add);
     add.SetFloat("_Power", 0.5f);
-    // Side by side: whichever is drawn first, the equation changes between the two draws.
-    render_test::MakeQuad("darken", render_test::MakeQuadMesh(2.0f, Color32(50, 200, 100, 255)), darken,
+    // Side by side: whichever is drawn first, the equation changes between the two draws. The darkening
+    // quad's light (its vertex colour) is (200, 100, 50): its shadow is (55, 155, 205).
+    render_test::MakeQuad("darken", render_test::MakeQuadMesh(2.0f, Color32(200, 100, 50, 255)), darken,
                           {-1.5f, 0.0f, 1.0f});
     render_test::MakeQuad("add", render_test::MakeQuadMesh(2.0f, Color32(80, 120, 60, 255)), add,
                           {1.5f, 0.0f, 0.0f});
@@ -120,12 +121,18 @@ TEST_P(UIMaterialKinds, DarkenKeepsTheSmallerChannelAndAdditiveAddsAfterIt) {
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE(frame);
         Frames(1);
-        EXPECT_EQ(PixelAt(24, 32), (std::vector<int>{50, 150, 100, 255}));
+        EXPECT_EQ(PixelAt(24, 32), (std::vector<int>{55, 150, 200, 255}));
         EXPECT_EQ(PixelAt(41, 32), (std::vector<int>{140, 210, 230, 255}));
         EXPECT_EQ(PixelAt(2, 2), (std::vector<int>{100, 150, 200, 255}));
     }
 
-    // At no power a darkening shape leaves the frame as it is.
+    // A white light's shadow keeps what is behind at most 1 - power bright; at no power it leaves the
+    // frame as it is.
+    darken.SetFloat("_Power", 0.6f);
+    render_test::MakeQuad("white", render_test::MakeQuadMesh(2.0f, Color32(255, 255, 255, 255)), darken,
+                          {-1.5f, 0.0f, 0.5f});
+    Frames(1);
+    EXPECT_EQ(PixelAt(24, 32), (std::vector<int>{100, 102, 102, 255}));
     darken.SetFloat("_Power", 0.0f);
     Frames(1);
     EXPECT_EQ(PixelAt(24, 32), (std::vector<int>{100, 150, 200, 255}));
