@@ -35,9 +35,9 @@ void GraphicsFade::SetCurVisualPower(float value) {
 
 bool GraphicsFade::IsEffectActive() const { return gameObject().activeInHierarchy(); }
 
-float GraphicsFade::ShownAlpha() const {
-    return std::clamp(power_ + (power_ > 0.0f ? offset_ : 0.0f), 0.0f, 1.0f);
-}
+// The animator's pulse is a brightness boost; an opacity that followed it would let what is behind a
+// plate show through every few seconds.
+float GraphicsFade::ShownAlpha() const { return std::clamp(power_, 0.0f, 1.0f); }
 
 void GraphicsFade::apply() {
     const float alpha = ShownAlpha();
@@ -71,7 +71,7 @@ void ShapePowerLink::updateShaderValues() {
     createMaterials();
     // Only on the effect's material: the plain UI material is every graphic's.
     if (shape != nullptr && !QORHelpers::ExtensionsMaterials::isDefault(shape->material()))
-        shape->SetBrightness((power_ + offset_) * powerScale);
+        shape->SetBrightness(power_ * (1.0f + offset_) * powerScale);
     applied_ = true;
 }
 

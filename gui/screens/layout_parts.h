@@ -48,8 +48,9 @@ inline constexpr int kHudSortOrder = 30;
 inline constexpr int kBlackOutSortOrder = 50;
 
 // A fade animator's effect on plain graphics (labels, plates): their opacity follows the visual power
-// (plus the animator's pulse while shown), clamped to 0..1. The colour itself is left to the graphics'
-// owners, so a label recoloured by its screen keeps its colour as it fades.
+// (0..1). The animator's pulse, a brightness boost, does not reach it: a shown plate stays as opaque as
+// it was made. The colour itself is left to the graphics' owners, so a label recoloured by its screen
+// keeps its colour as it fades.
 class GraphicsFade : public engine::Component, public QORUI::Components::IUIEffectPower {
 public:
     std::vector<engine::Graphic*> graphics;
@@ -76,9 +77,9 @@ private:
 };
 
 // A shape's power as a fade animator's effect, scaled: a plate behind a label lights dimmer than an
-// icon. The shape's material is its effect's own copy (UIShapeEffect takes one per shape); unlike the
-// bare effect, the link keeps the shape on that material while it is dark, so a shape never shown
-// draws dark rather than with the plain UI material.
+// icon. The pulse boosts it relatively: power x (1 + offset) x scale. The shape's material is its effect's
+// own copy (UIShapeEffect takes one per shape); unlike the bare effect, the link keeps the shape on that
+// material while it is dark, so a shape never shown draws dark rather than with the plain UI material.
 class ShapePowerLink : public engine::Component, public QORUI::Components::IUIEffectPower {
 public:
     UIShapeEffect* effect = nullptr;
