@@ -12,6 +12,7 @@
 #include "helpers/engine/extensions_materials.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/effects/ui_materials.h"
+#include "uikit/setups/ui_shape_effect.h"
 #include "uikit/shapes/ui_shape_solid.h"
 
 namespace {
@@ -76,6 +77,33 @@ TEST_F(ScreenPartsShapeTest, AShapeLightsAtItsShareOfThePower) {
     animator->ForceSetPower(0.8f);
     EXPECT_FLOAT_EQ(PowerOf(icon), 0.8f);
     EXPECT_FLOAT_EQ(PowerOf(plate), 0.2f);
+}
+
+// The animator's pulse is relative to the shape's light: a button held dim (a disabled HUD button at
+// 0.15) breathes by the same share as a full one, not by the pulse's whole amplitude.
+TEST_F(ScreenPartsShapeTest, ThePulseBoostsAShapeByAShareOfItsOwnLight) {
+    UIShapeSolid& icon = Shape("Icon");
+    UIShapeSolid& plate = Shape("Plate");
+    plate.gameObject().GetComponent<Helixor::ShapePowerLink>()->powerScale = 0.5f;
+    animator->ForceSetPower(0.15f);
+    const float pulse = animator->pulsePower2;
+    for (Helixor::ShapePowerLink* link : {icon.gameObject().GetComponent<Helixor::ShapePowerLink>(),
+                                          plate.gameObject().GetComponent<Helixor::ShapePowerLink>()}) {
+        link->SetCurVisualPowerOffset(pulse);
+    }
+    EXPECT_FLOAT_EQ(PowerOf(icon), 0.15f * (1.0f + pulse));
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.075f * (1.0f + pulse));
+
+    // A shape effect under the animator itself (as the HUD's buttons have them) does the same.
+    engine::RectTransform& rect =
+        Helixor::ScreenParts::Element("Ring", root->transform(), {0.0f, 0.0f}, {50.0f, 50.0f});
+    Helixor::UIShapeEffect& ring =
+        Helixor::ScreenParts::AddShapeEffect(rect, "frame_circle", QORHelpers::ColorSet::Green);
+    animator->uiEffects.push_back(&ring);
+    animator->ForceSetPower(0.15f);
+    ring.SetCurVisualPowerOffset(-pulse);
+    ring.updateShaderValues();
+    EXPECT_FLOAT_EQ(PowerOf(*ring.uiShape), 0.15f * (1.0f - pulse));
 }
 
 // As a fade animator starts after its shape was set up dark: the effects are released, then set to
