@@ -71,7 +71,8 @@ void ShapePowerLink::updateShaderValues() {
     createMaterials();
     // Only on the effect's material: the plain UI material is every graphic's.
     if (shape != nullptr && !QORHelpers::ExtensionsMaterials::isDefault(shape->material()))
-        shape->SetBrightness(power_ * (1.0f + offset_) * powerScale);
+        shape->SetBrightness(std::min(1.0f, power_ / std::max(fullAtPower, 1e-3f)) * (1.0f + offset_) *
+                             powerScale);
     applied_ = true;
 }
 
@@ -174,9 +175,13 @@ QORUI::Text& MakeLabel(const std::string& name, engine::Transform& parent, const
 UIFadeAnimator& MakePageLabel(PageLayoutBase& page, const std::string& name, engine::Transform& parent,
                               const std::string& text, engine::Vector2 position, engine::Vector2 size,
                               LabelStyle style) {
+    // The plate first (drawn under the label), faded by the label's animator once there is one.
+    engine::RectTransform* plate =
+        style.shadow ? &Element(name + "_Shadow", parent, position, size, style.anchor) : nullptr;
     QORUI::Text& label = MakeLabel(name, parent, text, position, size, style);
     UIFadeAnimator& animator = AddAnimator(page, label.gameObject(), false);
     FadeLabel(animator, label);
+    if (plate != nullptr) AddShadow(animator, *plate, "frame_round");
     return animator;
 }
 
@@ -190,6 +195,21 @@ UIShapeEffect& AddShapeEffect(engine::RectTransform& rect, const std::string& sh
     auto& effect = rect.gameObject().AddComponent<UIShapeEffect>();
     effect.uiShape = &solid;
     return effect;
+}
+
+UIShapeSolid& AddShadow(UIFadeAnimator& animator, engine::RectTransform& rect, const std::string& shape,
+                        float darkness, float fullAtPower) {
+    UIShapeEffect& effect = AddShapeEffect(rect, shape, QORHelpers::ColorSet::Gray);
+    effect.blendingMode = BlendingMode::Darken;
+    if (shape.rfind("frame_", 0) == 0 && shape != "frame_circle")
+        effect.uiShape->fitMode = UIShapeSolid::FitMode::SlicedFitCorners;
+    auto& link = rect.gameObject().AddComponent<ShapePowerLink>();
+    link.effect = &effect;
+    link.shape = effect.uiShape;
+    link.powerScale = darkness;
+    link.fullAtPower = fullAtPower;
+    animator.uiEffects.push_back(&link);
+    return *effect.uiShape;
 }
 
 UIShapeSolid& AddShape(UIFadeAnimator& animator, const std::string& name, engine::Transform& parent,
@@ -226,7 +246,9 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
     // is shown.
     auto& area = rect.gameObject().AddComponent<QORUI::UIRaycastArea>();
     area.SetRaycastTarget(false);
-    // The plate under the label: the frame's shape, dimmed so the label reads on it.
+    // The plate under the label: the frame's shadow keeps the tunnel behind it dark, and the frame's own
+    // light, dimmed, gives the plate its glassy grey; the white label and icon read on both.
+    AddShadow(*button.animator, Element("Shadow", rect, {0.0f, 0.0f}, size), look.frame);
     UIShapeSolid& frame =
         AddShape(*button.animator, "Frame", rect, look.frame, {0.0f, 0.0f}, size, look.color);
     frame.fitMode = UIShapeSolid::FitMode::SlicedFitCorners;

@@ -86,6 +86,9 @@ public:
     QORUI::Components::UIShapeSolid* shape = nullptr;
     // The shape's "_Power" at full visual power.
     float powerScale = 1.0f;
+    // The animator's power at which the shape reaches its full power: below 1 for a plate that must be
+    // there whenever its element shows, however dim the animator holds the element's light.
+    float fullAtPower = 1.0f;
 
     float CurVisualPower() const override { return power_; }
     void SetCurVisualPower(float value) override;
@@ -145,6 +148,9 @@ struct LabelStyle {
     QORUI::FontSizeCode size = QORUI::FontSizeCode::Big;
     engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Vector2 anchor = kCentre;
+    // A page label reads over the flying tunnel on a shadow plate of its own (AddShadow) unless its
+    // parent already gives it one.
+    bool shadow = true;
 };
 // A centred label in the game font.
 QORUI::Text& MakeLabel(const std::string& name, engine::Transform& parent, const std::string& text,
@@ -184,6 +190,10 @@ QORUI::Components::UIControlButton& MakePressable(PageLayoutBase& page,
 PageAnimator& MakeMarker(PageLayoutBase& page, engine::Transform& parent, const std::string& name,
                          const std::string& shape, engine::Vector2 position, engine::Vector2 size,
                          QORHelpers::ColorSet color);
+// How dark the plates under the screens' labels and icons keep the tunnel behind them: a plate at
+// darkness d keeps it at most 1 - d of full light (the darkening kind's shadow), so a white label on it
+// keeps a contrast of at least (1.05) / (0.05 + that light's luminance) whatever the tunnel shows.
+inline constexpr float kPlateShadow = 0.8f;
 // A GUI shape fitted into rect, with its effect (which gives it its own material copy); nothing fades it
 // yet.
 UIShapeEffect& AddShapeEffect(engine::RectTransform& rect, const std::string& shape,
@@ -193,6 +203,14 @@ QORUI::Components::UIShapeSolid& AddShape(QORUI::Components::UIFadeAnimator& ani
                                           const std::string& name, engine::Transform& parent,
                                           const std::string& shape, engine::Vector2 position,
                                           engine::Vector2 size, QORHelpers::ColorSet color);
+
+// A plate under labels and icons: the GUI shape drawn as its shadow (the darkening kind) on `rect`, at
+// `darkness` of full shadow once `animator` reaches `fullAtPower`. Frames are sliced to the rect (they
+// keep their corners); other shapes (a disc) are fitted into it. Make the rect before what the plate
+// lies under: a canvas draws in hierarchy order.
+QORUI::Components::UIShapeSolid& AddShadow(QORUI::Components::UIFadeAnimator& animator,
+                                           engine::RectTransform& rect, const std::string& shape,
+                                           float darkness = kPlateShadow, float fullAtPower = 1.0f);
 
 // The panel component that registers a screen's panel name, on an inactive object under the screen's
 // root: the caller sets what its kind needs (flags), then activates the object.
