@@ -26,3 +26,12 @@ set_tests_properties(Demo.TwoShortRunsFlyTheSameRush PROPERTIES
   LABELS app
   WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
+
+# The program under a virtual display (Xvfb): its window opens portrait unless the command line gives
+# a size.
+add_test(NAME ProgramWindow.OpensPortraitUnlessTheCommandLineGivesASize
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/app/program_window_check.sh" $<TARGET_FILE:helixor>
+                 "${CMAKE_CURRENT_BINARY_DIR}/program-window-check")
+set_tests_properties(ProgramWindow.OpensPortraitUnlessTheCommandLineGivesASize PROPERTIES
+  LABELS app
+  ENVIRONMENT "ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
