@@ -7,6 +7,7 @@
 #include "gui/hud/game_hud_layout.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/advert_card.h"
 #include "gui/screens/blackout_layout.h"
 #include "gui/screens/main_menu_layout.h"
 #include "gui/screens/placeholder_panels.h"
@@ -45,6 +46,7 @@ engine::GameObject& MainPanels::BuildScreens() {
     Helixor::BuildAdsPlayerScreen(parent);
     Helixor::BuildPopupOverlayScreen(parent);
     Helixor::BuildBlackOutScreen(parent);
+    Helixor::BuildAdvertCardScreen(parent);
     engine::Handle<engine::GameObject> empty = engine::GameObject::Create("Panel_Empty");
     empty->transform().SetParent(&parent, false);
     empty->SetActive(false);

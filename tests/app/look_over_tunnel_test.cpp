@@ -36,6 +36,7 @@
 #include "game/world/world.h"
 #include "game/world/world_bit.h"
 #include "game/world/world_creator.h"
+#include "gui/screens/advert_card.h"
 #include "render/render_hooks.h"
 #include "render/ui_material_install.h"
 #include "render/visual_setup.h"
@@ -147,12 +148,14 @@ protected:
         return ReadRows();
     }
 
-    // Every label of the active screens that shows text: its glyph pixels are where the frame changes
-    // when the label alone is taken away, its plate pixels the unchanged rest of its rectangle.
-    std::vector<LabelReading> ReadLabels() {
+    // Every label of the active screens (or of the one named) that shows text: its glyph pixels are
+    // where the frame changes when the label alone is taken away, its plate pixels the unchanged rest
+    // of its rectangle.
+    std::vector<LabelReading> ReadLabels(const std::string& onlyScreen = "") {
         std::vector<QORUI::Text*> labels;
         for (engine::Canvas* canvas : engine::Canvas::allCanvases()) {
             if (canvas == nullptr || !canvas->isActiveAndEnabled()) continue;
+            if (!onlyScreen.empty() && canvas->gameObject().name() != onlyScreen) continue;
             std::vector<QORUI::Text*> found;
             canvas->gameObject().GetComponentsInChildren(found);
             for (QORUI::Text* label : found)
@@ -311,6 +314,18 @@ TEST_F(LookOverTunnel, TheMenuTheHudAndTheScoreScreenReadOverTheFlyingTunnel) {
     ExpectReadable(ReadLabels(), 9, "main menu, again");
     EXPECT_EQ(colours.size(), 3u) << "three frames in three colour sets";
     EXPECT_EQ(colours.count(-1), 0u);
+
+    // The gift's advert runs behind the black-out: its card says so over the black.
+    Tap("Button_GiftCredits");
+    const auto* card = engine::FindObjectOfType<Helixor::AdvertCard>();
+    ASSERT_NE(card, nullptr);
+    for (int f = 0; f < 300 && !card->shown(); ++f) InputFrames(1);
+    ASSERT_TRUE(card->shown());
+    InputFrames(10);
+    const std::vector<LabelReading> shown = ReadLabels("Screen_AdvertCard");
+    ExpectReadable(shown, 3, "advert card");
+    EXPECT_TRUE(
+        std::any_of(shown.begin(), shown.end(), [](const LabelReading& r) { return r.text == "Advert"; }));
 }
 
 }  // namespace
