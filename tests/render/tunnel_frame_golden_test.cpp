@@ -247,7 +247,8 @@ TEST_F(TunnelFrames, ATurningStretchOfTheEndlessTubeMatchesItsReferenceAndRepeat
 }
 
 // The brightness a logic sets shows: the same stretch at the stage's 0.4 reads clearly darker than at the
-// endless level's 1, and at 1 the highlights stay highlights (little of the frame is white).
+// endless level's 1, and at 1 the highlights stay highlights: little of the frame is near white (every
+// channel 200 or more), where reading the last column at full brightness turned whole bands pale.
 TEST_F(TunnelFrames, TheStagesBrightnessReadsDarkerAndFullBrightnessDoesNotWashOut) {
     const Image stage = Fly(false, kStageBrightness);
     TearDown();
@@ -255,8 +256,8 @@ TEST_F(TunnelFrames, TheStagesBrightnessReadsDarkerAndFullBrightnessDoesNotWashO
     const Image rush = Fly(false, kRushBrightness);
     std::size_t white = 0;
     for (std::size_t i = 0; i + 3 < rush.rgba.size(); i += 4)
-        if (rush.rgba[i] >= 245 && rush.rgba[i + 1] >= 245 && rush.rgba[i + 2] >= 245) ++white;
-    EXPECT_LT(static_cast<double>(white) / static_cast<double>(rush.rgba.size() / 4), 0.02);
+        if (rush.rgba[i] >= 200 && rush.rgba[i + 1] >= 200 && rush.rgba[i + 2] >= 200) ++white;
+    EXPECT_LT(static_cast<double>(white) / static_cast<double>(rush.rgba.size() / 4), 0.03);
     EXPECT_GT(MeanLuma(rush), 40.0);
     EXPECT_LT(MeanLuma(stage), 0.6 * MeanLuma(rush));
 }
