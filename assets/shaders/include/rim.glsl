@@ -25,22 +25,6 @@
 #include "include/helixor.glsl"
 
 #ifdef HX_VERTEX
-out vec2 vUV;
-out float vDepth;
-void main() {
-    vec4 world = hx_ObjectToWorldPos(hx_position);
-    vUV = hx_uv0.xy;
-    vDepth = hx_ViewDepth(world);
-    gl_Position = hx_MatrixVP * world;
-}
-#endif
-
-#ifdef HX_FRAGMENT
-uniform sampler2D _LightTex;
-uniform sampler2D _LightTex2;
-in vec2 vUV;
-in float vDepth;
-
 // Full brightness reads column 2 of the six.
 const float kRimFullPower = 0.7226;
 // The lookup textures' power multiplier (their last column's power).
@@ -52,9 +36,27 @@ float hx_RimColumnU(float power) {
     return (0.5 + x) / 6.0;
 }
 
+// The column is worked out per vertex: a loop's vertices share its brightness, so across a band it
+// only changes between loops, and the fragments are spared two powers each.
+out vec2 vUV;  // (column u, place across the stripe)
+out float vDepth;
 void main() {
-    float power = kRimFullPower * pow(clamp(vUV.x, 0.0, 1.0), 2.2);
-    vec2 uv = vec2(hx_RimColumnU(power), vUV.y);
+    vec4 world = hx_ObjectToWorldPos(hx_position);
+    float power = kRimFullPower * pow(clamp(hx_uv0.x, 0.0, 1.0), 2.2);
+    vUV = vec2(hx_RimColumnU(power), hx_uv0.y);
+    vDepth = hx_ViewDepth(world);
+    gl_Position = hx_MatrixVP * world;
+}
+#endif
+
+#ifdef HX_FRAGMENT
+uniform sampler2D _LightTex;
+uniform sampler2D _LightTex2;
+in vec2 vUV;
+in float vDepth;
+
+void main() {
+    vec2 uv = vUV;
     vec4 a = texture(_LightTex, uv);
     vec4 b = texture(_LightTex2, uv);
     vec4 m = texture(_LightTex2, vec2(5.5 / 6.0, vUV.y));
