@@ -60,6 +60,7 @@ void ShapePowerLink::SetCurVisualPower(float value) {
 void ShapePowerLink::SetCurVisualPowerOffset(float value) {
     if (value == offset_ && applied_) return;
     offset_ = value;
+    if (plate && applied_) return;  // a plate does not breathe
     updateShaderValues();
 }
 
@@ -69,10 +70,13 @@ void ShapePowerLink::createMaterials() {
 
 void ShapePowerLink::updateShaderValues() {
     createMaterials();
+    const float share = std::min(1.0f, power_ / std::max(fullAtPower, 1e-3f));
+    const float brightness = share * (plate ? 1.0f : 1.0f + offset_) * powerScale;
     // Only on the effect's material: the plain UI material is every graphic's.
     if (shape != nullptr && !QORHelpers::ExtensionsMaterials::isDefault(shape->material()))
-        shape->SetBrightness(std::min(1.0f, power_ / std::max(fullAtPower, 1e-3f)) * (1.0f + offset_) *
-                             powerScale);
+        shape->SetBrightness(brightness);
+    if (plate && shape != nullptr && shape->enabled() != (brightness > 0.0f))
+        shape->SetEnabled(brightness > 0.0f);
     applied_ = true;
 }
 
@@ -208,6 +212,7 @@ UIShapeSolid& AddShadow(UIFadeAnimator& animator, engine::RectTransform& rect, c
     link.shape = effect.uiShape;
     link.powerScale = darkness;
     link.fullAtPower = fullAtPower;
+    link.plate = true;
     animator.uiEffects.push_back(&link);
     return *effect.uiShape;
 }

@@ -89,6 +89,9 @@ public:
     // The animator's power at which the shape reaches its full power: below 1 for a plate that must be
     // there whenever its element shows, however dim the animator holds the element's light.
     float fullAtPower = 1.0f;
+    // A plate (a shadow under labels): its darkness holds still under the animator's pulse, and it
+    // draws nothing while its power is 0, so a hidden plate costs no fill.
+    bool plate = false;
 
     float CurVisualPower() const override { return power_; }
     void SetCurVisualPower(float value) override;

@@ -119,4 +119,26 @@ TEST_F(ScreenPartsShapeTest, AReleasedShapeSetDarkDrawsDarkOnItsOwnMaterial) {
     EXPECT_FLOAT_EQ(PowerOf(shape), 0.0f);
 }
 
+// A shadow plate is full once its animator reaches its share, holds still under the pulse, and draws
+// nothing while its element is hidden (a hidden plate costs no fill).
+TEST_F(ScreenPartsShapeTest, AShadowPlateHoldsStillUnderThePulseAndIsOffWhileHidden) {
+    engine::RectTransform& rect =
+        Helixor::ScreenParts::Element("Shadow", root->transform(), {0.0f, 0.0f}, {50.0f, 50.0f});
+    UIShapeSolid& plate = Helixor::ScreenParts::AddShadow(*animator, rect, "frame_round", 0.8f, 0.5f);
+    Helixor::ShapePowerLink* link = rect.gameObject().GetComponent<Helixor::ShapePowerLink>();
+    ASSERT_NE(link, nullptr);
+    animator->ForceSetPower(0.25f);
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.4f) << "half way to its full share";
+    animator->ForceSetPower(0.5f);
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.8f);
+    link->SetCurVisualPowerOffset(animator->pulsePower2);
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.8f) << "no pulse";
+    EXPECT_TRUE(plate.enabled());
+    animator->ForceSetPower(0.0f);
+    EXPECT_FALSE(plate.enabled());
+    animator->ForceSetPower(1.0f);
+    EXPECT_TRUE(plate.enabled());
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.8f);
+}
+
 }  // namespace
