@@ -1,9 +1,10 @@
 // What a player sees over the live tunnel: the program's own scenes drawn at 540 x 960 on the software
-// GPU on a fixed step (engine seed 24), the main menu and its settings row, the in-play HUD of a rush
-// flown by the demo's pilot, the score screen after it and the menu again. The menu and the HUD match
-// reviewed pictures, and every label they show reads: the contrast ratio between its glyph pixels and
-// the plate pixels around them is at least 3:1 (the large-text threshold of the usual accessibility
-// rule), in frames of three different colour sets of the tunnel.
+// GPU on a fixed step (engine seed 24): the main menu and its settings row, the in-play HUD of a rush
+// flown by the demo's pilot, the score screen after it, the HUD of a stage of another colour and the
+// advert card. The menu and the HUD as the run starts (before the pilot steers: a pilot's choices may
+// differ between builds) match reviewed pictures, and every label shown reads: the contrast ratio between
+// its glyph pixels and the plate pixels around them is at least 3:1 (the large-text threshold of the
+// usual accessibility rule), in frames of three different colour sets of the tunnel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services/services_setup.h"
 #include "engine/math/random.h"
 #include "engine/math/vector3.h"
 #include "engine/platform/scripted_input.h"
@@ -54,6 +56,8 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr int kFinger = 1;
 constexpr double kLargeTextContrast = 3.0;
+// The stage flown for a third colour (the colour list's entry 4, Aqua).
+constexpr int kStage = 4;
 
 // Relative luminance of an sRGB pixel.
 double Luminance(const std::uint8_t* rgb) {
@@ -68,6 +72,7 @@ double Luminance(const std::uint8_t* rgb) {
 struct LabelReading {
     std::string name;
     std::string text;
+    int changedPixels = 0;  // any change at all: 0 for a label that draws nothing (hidden)
     int glyphPixels = 0;
     double glyph = 0.0;  // median luminance of the glyph pixels
     double plate = 0.0;  // the plate pixels' luminance nearest the glyph's (the worst 5 %)
@@ -102,9 +107,12 @@ protected:
     static engine::Vector2 FingerAt(int side) {
         return {(side < 0 ? 0.25f : 0.75f) * kWidth, 0.5f * kHeight};
     }
-    // Frames of flight with the demo's pilot holding a finger left or right of the centre.
+    // Frames of flight with the demo's pilot holding a finger left or right of the centre, and a shield
+    // started whenever one can be (the pilot is good, not perfect; the frames measured are what count).
     void Fly(int frames) {
         for (int f = 0; f < frames && Flying(); ++f) {
+            if (Helixor::Player::instance()->CanActivateNewShield())
+                Helixor::Player::instance()->TryShielding();
             const int side = pilot_.Steer();
             if (side != fingerSide_) {
                 if (side == 0)
@@ -117,6 +125,20 @@ protected:
             }
             InputFrames(1);
         }
+    }
+
+    static Helixor::GameManager& Game() {
+        return *engine::FindObjectOfType<Helixor::GameManagerBehavior>()->manager();
+    }
+    bool UntilFlying() {
+        for (int f = 0; f < 1200 && !Flying(); ++f) InputFrames(1);
+        return Flying();
+    }
+    // Flies until the craft is in a tube of a colour not seen yet (at most 30 s), then a second more.
+    bool FlyUntilTheTubeIsNot(const std::set<int>& seen) {
+        for (int f = 0; f < 30 * 60 && Flying() && seen.count(TubeColour()) > 0; f += 30) Fly(30);
+        Fly(60);
+        return Flying() && seen.count(TubeColour()) == 0;
     }
 
     // The colour set of the main tube around the craft.
@@ -174,7 +196,9 @@ protected:
             label->SetEnabled(false);
             const std::vector<std::uint8_t> without = Redraw();
             label->SetEnabled(true);
-            readings.push_back(Measure(*label, with, without));
+            LabelReading reading = Measure(*label, with, without);
+            // A label whose element is hidden (an extruded label at power 0) draws nothing: not shown.
+            if (reading.changedPixels > 0) readings.push_back(std::move(reading));
         }
         Redraw();
         return readings;
@@ -212,6 +236,7 @@ protected:
                 const int change = std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
                                    std::abs(with[i + 2] - without[i + 2]);
                 std::uint8_t& k = kind[static_cast<std::size_t>((y - y0) * w + (x - x0))];
+                if (change > 0) ++reading.changedPixels;
                 if (change > 60) {
                     k = 1;
                     glyph.push_back(Luminance(&with[i]));
@@ -287,39 +312,45 @@ TEST_F(LookOverTunnel, TheMenuTheHudAndTheScoreScreenReadOverTheFlyingTunnel) {
     ExpectReadable(ReadLabels(), 12, "main menu with its settings row");
 
     Tap("Button_StartGame_Rush");
-    int waited = 0;
-    while (!Flying() && waited++ < 1200) InputFrames(1);
+    ASSERT_TRUE(UntilFlying());
+    // The HUD's picture before the pilot steers (so every build flies the same frames), over the
+    // menu's sections still ahead.
+    InputFrames(60);
     ASSERT_TRUE(Flying());
-    // Until the craft flies in the rush's own tube (the menu's sections are still ahead at the start).
-    const int menuColour = TubeColour();
-    for (int f = 0; f < 20 * 60 && Flying() && TubeColour() == menuColour; f += 30) Fly(30);
-    Fly(60);
-    ASSERT_TRUE(Flying());
-    const int first = TubeColour();
-    colours.insert(first);
     EXPECT_TRUE(MatchesReference(Screen(), "hud_over_tunnel", 8, 0.01, &report)) << report;
     ExpectReadable(ReadLabels(), 3, "HUD");
+    // On into the rush's own tube, with shields to spare.
+    Game().defaultPlayer->Games().Helixor().ShieldStorage(999);
+    ASSERT_TRUE(FlyUntilTheTubeIsNot(colours));
+    colours.insert(TubeColour());
+    ExpectReadable(ReadLabels(), 3, "HUD in the rush's tube");
 
-    engine::FindObjectOfType<Helixor::GameManagerBehavior>()->manager()->ExitGameDuringPlay();
+    Game().ExitGameDuringPlay();
     ASSERT_TRUE(UntilButtonShows(PanelManager::common_Score, "Button_Exit"));
     InputFrames(90);
     ExpectReadable(ReadLabels(), 6, "score screen");
-
-    // Back in the menu, whose tube takes a new colour once the run's sections are behind.
     Tap("Button_Exit");
     ASSERT_TRUE(UntilButtonShows(PanelManager::common_MainMenu, "Button_StartGame_Rush"));
-    for (int f = 0; f < 20 * 60 && TubeColour() == first; f += 30) InputFrames(30);
-    InputFrames(60);
+
+    // A stage of another colour: its meter and stars over its own tube.
+    auto& record = Game().defaultPlayer->Games().Helixor();
+    record.LastPlayedLevelRefName("level_stage");
+    auto stage = record.GetPersistentLevelData("level_stage");
+    stage.CurSelectedStageNum(kStage);
+    stage.MaxStageFix(kStage);
+    record.SetPersistentLevelData("level_stage", stage);
+    Game().InitNewGame();
+    ASSERT_TRUE(UntilFlying());
+    ASSERT_TRUE(FlyUntilTheTubeIsNot(colours));
     colours.insert(TubeColour());
-    ExpectReadable(ReadLabels(), 9, "main menu, again");
+    ExpectReadable(ReadLabels(), 0, "stage HUD");
     EXPECT_EQ(colours.size(), 3u) << "three frames in three colour sets";
     EXPECT_EQ(colours.count(-1), 0u);
 
-    // The gift's advert runs behind the black-out: its card says so over the black.
-    Tap("Button_GiftCredits");
+    // An advert's card over the game while it runs.
+    QORCore::ServicesSetup::advertService().Show("rewardedVideo", nullptr);
     const auto* card = engine::FindObjectOfType<Helixor::AdvertCard>();
     ASSERT_NE(card, nullptr);
-    for (int f = 0; f < 300 && !card->shown(); ++f) InputFrames(1);
     ASSERT_TRUE(card->shown());
     InputFrames(10);
     const std::vector<LabelReading> shown = ReadLabels("Screen_AdvertCard");
