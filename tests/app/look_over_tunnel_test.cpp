@@ -357,6 +357,11 @@ TEST_F(LookOverTunnel, TheMenuTheHudAndTheScoreScreenReadOverTheFlyingTunnel) {
     ExpectReadable(shown, 3, "advert card");
     EXPECT_TRUE(
         std::any_of(shown.begin(), shown.end(), [](const LabelReading& r) { return r.text == "Advert"; }));
+
+    // The run ends as a player's would (its level objects go back to their pools).
+    for (int f = 0; f < 600 && card->shown(); ++f) InputFrames(1);
+    Game().ExitGameDuringPlay();
+    EXPECT_TRUE(UntilButtonShows(PanelManager::common_Score, "Button_Exit"));
 }
 
 }  // namespace
