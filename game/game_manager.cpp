@@ -1,11 +1,17 @@
 #include "game/game_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/player_manager.h"
 #include "app/startup/game_runtime_setup.h"
+#include "effects/explosions/particle_explosion_handler.h"
+#include "effects/flares/flare_groups.h"
+#include "effects/flares/flare_manager.h"
+#include "effects/overlays/screen_effect_setups.h"
+#include "effects/volume_lasers/volume_laser.h"
 #include "engine/scene/log.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
@@ -14,6 +20,7 @@
 #include "gui/audio/audio_manager.h"
 #include "gui/hud/gui_game_hud.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/gui_ads_player.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
 #include "render/render_manager.h"
@@ -56,7 +63,8 @@ void GameManager::StartUp() {
     Player_Helixor* r = record();
     if (r == nullptr) return;
     QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized = false;
-    r->ShieldStorage(3);  // the first-run gift
+    r->ShieldStorage(3);                                       // the first-run gift
+    GUI_AdsPlayer::initNewPersistentDefaults(*defaultPlayer);  // the promoted games' first counters
 }
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
@@ -64,21 +72,85 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     QORRendering::RenderManager::updateReflections();
     QORCore::Panels::PanelManager::DoUpdateTick4AllPanels(gameTick, guiTick);
+    ParticleExplosionHandler::DoUpdateTick(gameTick);
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
     Projectiles::UpdateTick(gameTick, guiTick);
     // Collisions found here may call PlayerDamage and so schedule the death for the frame's end.
     LevelObjectBase::UpdateAndDestroy_GameManager(gameTick);
-    outer_->UpdateAndCollideLevelObjects(gameTick);
+    // After all movement, while a world exists: the beams take this frame's end points.
+    if (WorldCreator::world != nullptr) VolumeLaser::LateRecalculateAllBoneTransforms();
     LevelObjectBase::UpdateHUDAndCalcLineOfSights();
     if (IsRushGame() && player_.HasNewRushScore()) {
         SummedScores.rushMeterScore += player_.GetAccumulatedRushScoreAndReset();
         hudScoreRefresh();
     }
+    // The flare groups, then the flares, which set this frame's flare power: the material update
+    // turns it into "_HDR" in the same frame.
+    Flares::FlareGroups::DoUpdateTickAllGroups(gameTick, guiTick);
+    Flares::FlareManager::TickAllFlares(gameTick, guiTick);
     // Last before the player's pose is kept: every clone takes this frame's fog, ambient and HDR values.
     QORRendering::RenderManager::UpdateAllMaterials(gameTick);
     player_.StoreLastPosition(gameTick);
     if (scheduleGameDieAfterAllEvaluation) dieForced();
+}
+
+void GameManager::BindScreenEffects(const engine::Transform* viewCamera) {
+    ScreenEffectSetups::WarmUp(viewCamera);
+    effectShoot = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectShoot);
+    effectShootLeft = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectShootLeft);
+    effectCharge = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectCharge);
+    effectChargeLeft = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectChargeLeft);
+    effectDamage = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectDamage);
+    effectHealth = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectHealth);
+}
+
+engine::Vector2 GameManager::ScreenEffectCenter(engine::Vector2 p) {
+    const engine::Vector2 middle(0.5f, 0.5f);
+    const engine::Vector2 d = p - middle;
+    const engine::Vector2 c = middle + d.normalized() * std::min(d.magnitude(), 0.14f);
+    return c * 2.0f - engine::Vector2(1.0f, 1.0f);
+}
+
+void GameManager::CreateScreenEffect(EffectType type, engine::Vector2 viewPortCenterPos) {
+    auto fire = [](const engine::Handle<ScreenEffectAnimator>& field, const char* name,
+                   const engine::Vector2* center) {
+        ScreenEffectAnimator* animator = field.Get();
+        if (animator == nullptr) {
+            engine::Log::WarningOnce(engine::LogChannel::Game, std::string("GameManager: no screen effect ") +
+                                                                   name + "; it shows nothing");
+            return;
+        }
+        if (center != nullptr) animator->centerLocation = *center;
+        animator->Shoot();
+    };
+    const engine::Vector2 center = ScreenEffectCenter(viewPortCenterPos);
+    switch (type) {
+        case EffectType::Damage:
+            fire(effectDamage, "effectDamage", &center);
+            break;
+        case EffectType::Health:
+            fire(effectHealth, "effectHealth", &center);
+            break;
+        case EffectType::ChargeRight:
+            fire(effectCharge, "effectCharge", nullptr);
+            break;
+        case EffectType::ChargeLeft:
+            fire(effectChargeLeft, "effectChargeLeft", nullptr);
+            break;
+        case EffectType::ShootRight:
+            fire(effectShoot, "effectShoot", nullptr);
+            break;
+        case EffectType::ShootLeft:
+            fire(effectShootLeft, "effectShootLeft", nullptr);
+            break;
+    }
+}
+
+void GameManager::ForceResetAllStatsAfterGame() {
+    SummedScores = ScoreBreakDown{};
+    gameCollidedEnemies.clear();
+    gameCollectedItems.clear();
 }
 
 bool GameManager::CanStartNewGame() const { return QORCore::Panels::PanelManager::CanSwitchPanel(); }
@@ -108,7 +180,6 @@ void GameManager::forceEndGame() {
     player_.ResetAllPlayerActions();
     Logic::ForceStopCurrentLogic();
     LevelObjectBase::ForceTerminateAllObjects();
-    outer_->ForceTerminateAllObjects();
 }
 
 void GameManager::SetCurrentLevelResult(LevelResult result) {

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "app/persistent/player_base.h"
+#include "effects/overlays/screen_effect_animator.h"
+#include "engine/math/vector2.h"
+#include "engine/scene/handle.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/player/player.h"
 
@@ -54,6 +57,34 @@ public:
     // initialised.
     void OnLastUpdate(float gameTick, float guiTick);
 
+    // --- screen overlays ---
+    enum class EffectType : int {
+        Damage = 0,
+        Health = 1,
+        Shield = 1,
+        Recharge = 1,
+        ChargeRight = 2,
+        ChargeLeft = 3,
+        ShootRight = 4,
+        ShootLeft = 5
+    };
+    // The six overlay animators (the play camera's; BindScreenEffects finds them there).
+    engine::Handle<ScreenEffectAnimator> effectShoot;
+    engine::Handle<ScreenEffectAnimator> effectShootLeft;
+    engine::Handle<ScreenEffectAnimator> effectCharge;
+    engine::Handle<ScreenEffectAnimator> effectChargeLeft;
+    engine::Handle<ScreenEffectAnimator> effectDamage;
+    engine::Handle<ScreenEffectAnimator> effectHealth;
+    // Takes the six animators from under the view camera's overlay root (a missing one is logged once),
+    // after building their overlays there.
+    void BindScreenEffects(const engine::Transform* viewCamera);
+    // Fires the type's animator: Damage and Health first take a centre pulled from the viewport position
+    // (0..1) to within 0.28 of the screen's middle, the others keep their own. Values above 5 fire nothing.
+    void CreateScreenEffect(EffectType type, engine::Vector2 viewPortCenterPos);
+    // The overlay centre of a viewport position: ((0.5, 0.5) + normalised(p - 0.5) x min(|p - 0.5|, 0.14))
+    // x 2 - 1 on both axes.
+    static engine::Vector2 ScreenEffectCenter(engine::Vector2 viewPortCenterPos);
+
     void PlayerDamage();
     void DelayedDie() { scheduleGameDieAfterAllEvaluation = true; }
     void ExitGameDuringPlay();
@@ -75,7 +106,8 @@ public:
     void GiveScore_CollectedCoin();
     void GiveScore_CollectedStar(int starIndex);
     bool IsRushGame() const;
-    void ForceResetAllStatsAfterGame() { SummedScores = ScoreBreakDown{}; }
+    // Clears the run's score and its collision and pick-up tallies (every run start, the score screen).
+    void ForceResetAllStatsAfterGame();
     // The stored stars of the last played level over its stages 0 .. MaxStageCleared.
     int CountAllPersistentDataStarsCollected();
     // A positive bonus adds to the coin score.
@@ -108,6 +140,13 @@ public:
     static constexpr int LOCAL_AD_COUNTER_SHOWN = 3;
 
     ScoreBreakDown SummedScores;
+    // The run's tallies by object kind name: objects that hit the player and items picked up. Nothing
+    // in play fills them yet; the kill list tile reads the pick-ups.
+    using KindTally = std::unordered_map<std::string, int>;
+    KindTally gameCollidedEnemies = EmptyTally();
+    KindTally gameCollectedItems = EmptyTally();
+    const KindTally& GetCollidedEnemiesInLevel() const { return gameCollidedEnemies; }
+    const KindTally& GetCollectedItemsInLevel() const { return gameCollectedItems; }
     LastGameStartSettings lastGameStartingSettings;
     bool scheduleGameDieAfterAllEvaluation = false;
     bool ForcedAD_AlreadyTriedDuringThisGameStart = false;
@@ -161,10 +200,6 @@ public:
     bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) override {
         return outer_->StartPromotionalVideo(name, std::move(closed));
     }
-    void UpdateAndCollideLevelObjects(float gameTick) override {
-        outer_->UpdateAndCollideLevelObjects(gameTick);
-    }
-    void ForceTerminateAllObjects() override { outer_->ForceTerminateAllObjects(); }
     bool CreateRootItem(const LevelObjectRequest& request) override {
         return outer_->CreateRootItem(request);
     }
@@ -172,6 +207,11 @@ public:
     void TrackEventLaid(const TrackEventRecord& record) override { outer_->TrackEventLaid(record); }
 
 private:
+    static KindTally EmptyTally() {
+        KindTally tally;
+        tally.reserve(50);
+        return tally;
+    }
     void dieForced();
     bool forceAD_PaidOrLocal(std::function<void()> callWhenAdSuccess);
     void onReachedBlack_ForceAD();

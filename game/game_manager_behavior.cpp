@@ -4,6 +4,7 @@
 #include "app/startup/game_runtime_setup.h"
 #include "core/tick.h"
 #include "engine/scene/log.h"
+#include "game/camera_controller.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
@@ -29,6 +30,9 @@ void GameManagerBehavior::Start() {
     _manager->defaultPlayer = defaultPlayer;
     FlowNeighbours::Install(_manager.get());
     _objectServices = std::make_unique<GameServicesBridge>(*_manager, *craft);
+    // The rig (with its overlays under the view camera) was built by the game's starter before this start.
+    if (CameraController* rig = CameraController::instance())
+        _manager->BindScreenEffects(rig->viewCamTransform);
     Logic::InstallIntoTunnel();
     if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
     _manager->StartUp();

@@ -45,6 +45,9 @@ void GameServicesBridge::GiveScore_CollectedStar(LevelObject* obj) {
 void GameServicesBridge::Add2ScoreStats(EncounterType, const std::string& refName) {
     if (!refName.empty()) EnemySetups::GetEnemy(refName);
 }
+void GameServicesBridge::CreateScreenEffect(ScreenEffectType type, engine::Vector2 viewportPos) {
+    manager_.CreateScreenEffect(static_cast<GameManager::EffectType>(type), viewportPos);
+}
 void GameServicesBridge::PlaySound(std::uint16_t id) { QORAudio::AudioManager::PlaySound(id); }
 float GameServicesBridge::CurRawSpeed() { return craft_.CurRawSpeed(); }
 engine::Vector3 GameServicesBridge::PreviousTickVelocity4Aiming() {
@@ -67,5 +70,20 @@ bool GameServicesBridge::IsProjectileHit(engine::Vector3 segmentStart, engine::V
     PlayerDamage(DamageType::Collision_Laser, 1);
     return true;
 }
+
+VolumeLaserID GameServicesBridge::GetRecycledVolumeLaser(ColorSet color) { return lasers_.Take(color); }
+
+void GameServicesBridge::SetVolumeLaserClipMode(VolumeLaserID laser, VolumeLaserClipMode mode) {
+    if (VolumeLaser* beam = lasers_.Find(laser))
+        beam->clipMode = mode == VolumeLaserClipMode::NoClipping ? VolumeLaser::ClippingMode::NoClipping
+                                                                 : VolumeLaser::ClippingMode::ClipAll;
+}
+
+void GameServicesBridge::SetNewCoords(VolumeLaserID laser, engine::Vector3 new0, engine::Vector3 new1,
+                                      float br0, float br1) {
+    if (VolumeLaser* beam = lasers_.Find(laser)) beam->SetNewCoords(new0, new1, br0, br1);
+}
+
+void GameServicesBridge::FreeLaserVolume(VolumeLaserID laser) { lasers_.Free(laser); }
 
 }  // namespace Helixor

@@ -1,9 +1,11 @@
 #pragma once
 // GameServicesBridge: what the level objects ask of the game, answered by the game manager and the
 // player craft (the collision probe and pose, hits, coin and star pickups, and what shots read of the
-// craft: speed, last movement, the hit test of a shot's sweep) and by the audio manager (their sounds).
+// craft: speed, last movement, the hit test of a shot's sweep), by the audio manager (their sounds) and by
+// the volume lasers (beams by id; the lasers still taken when the bridge goes are given back).
 // Installed by whoever owns both (the scene's game-manager component or a test); it installs itself
 // into the objects' service slot while alive. Main thread only.
+#include "effects/volume_lasers/volume_laser_ids.h"
 #include "objects/game_services.h"
 
 namespace Helixor {
@@ -33,6 +35,8 @@ public:
     void GiveScore_CollidedWithPlayer(LevelObject*) override {}
     // The kind is looked up (as the game's statistics would); nothing is recorded.
     void Add2ScoreStats(EncounterType type, const std::string& refName) override;
+    // The game manager's overlay of that type (Damage or Health) at the viewport position.
+    void CreateScreenEffect(ScreenEffectType type, engine::Vector2 viewportPos) override;
     void PlaySound(std::uint16_t id) override;
     float CurRawSpeed() override;
     // The craft's movement since its last stored pose.
@@ -41,9 +45,17 @@ public:
     // its viewport point and deals one point of laser damage.
     bool IsProjectileHit(engine::Vector3 segmentStart, engine::Vector3 segmentEnd) override;
 
+    VolumeLaserID GetRecycledVolumeLaser(ColorSet color) override;
+    void SetVolumeLaserClipMode(VolumeLaserID laser, VolumeLaserClipMode mode) override;
+    void SetNewCoords(VolumeLaserID laser, engine::Vector3 new0, engine::Vector3 new1, float br0,
+                      float br1) override;
+    void FreeLaserVolume(VolumeLaserID laser) override;
+    const VolumeLaserIDs& Lasers() const { return lasers_; }
+
 private:
     GameManager& manager_;
     Player& craft_;
+    VolumeLaserIDs lasers_;
 };
 
 }  // namespace Helixor

@@ -197,7 +197,8 @@ void EngineMesh::TrySetValue(std::string_view name, engine::Texture* value) {
         engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh.TrySetValue: no material clones");
         return;
     }
-    for (engine::Material* m : clonedMaterials) m->SetTexture(name, value);
+    for (engine::Material* m : clonedMaterials)
+        if (m != nullptr) m->SetTexture(name, value);
 }
 
 void EngineMesh::TrySetValue(std::string_view name, float value) {
@@ -205,7 +206,8 @@ void EngineMesh::TrySetValue(std::string_view name, float value) {
         engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh.TrySetValue: no material clones");
         return;
     }
-    for (engine::Material* m : clonedMaterials) m->SetFloat(name, value);
+    for (engine::Material* m : clonedMaterials)
+        if (m != nullptr) m->SetFloat(name, value);
 }
 
 void EngineMesh::TrySetValue(std::string_view name, const engine::Vector4& value) {
@@ -213,7 +215,8 @@ void EngineMesh::TrySetValue(std::string_view name, const engine::Vector4& value
         engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh.TrySetValue: no material clones");
         return;
     }
-    for (engine::Material* m : clonedMaterials) m->SetVector(name, value);
+    for (engine::Material* m : clonedMaterials)
+        if (m != nullptr) m->SetVector(name, value);
 }
 
 void EngineMesh::TrySetValue(std::string_view name, const engine::Matrix4x4& value) {
@@ -221,7 +224,8 @@ void EngineMesh::TrySetValue(std::string_view name, const engine::Matrix4x4& val
         engine::Log::Error(engine::LogChannel::Mesh, "EngineMesh.TrySetValue: no material clones");
         return;
     }
-    for (engine::Material* m : clonedMaterials) m->SetMatrix(name, value);
+    for (engine::Material* m : clonedMaterials)
+        if (m != nullptr) m->SetMatrix(name, value);
 }
 
 }  // namespace QORMesh

@@ -56,7 +56,8 @@ public:
     // Uploads the buffers' whole storage: the caller finishes or trims them first.
     void SetFrom(FastMeshData& data, const engine::Bounds& bounds);
 
-    // Sets the named property on every clone; without clones it logs and does nothing.
+    // Sets the named property on every clone (a clone that could not be made, null, is skipped);
+    // without clones it logs and does nothing.
     void TrySetValue(std::string_view name, engine::Texture* value);
     void TrySetValue(std::string_view name, float value);
     void TrySetValue(std::string_view name, const engine::Vector4& value);

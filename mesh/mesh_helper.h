@@ -45,6 +45,11 @@ public:
     static bool hasFlag(int options, int flag) { return (options & flag) == flag; }
     // Destroys the mesh when owned; forgets it.
     void Clear();
+    // Forgets the mesh without destroying it: its owner destroyed it already (a World reset).
+    void Forget() {
+        _modMesh = nullptr;
+        freeOnClean = true;
+    }
     // Copies the flagged channels. Flags that read the buffers need a MeshData; channels whose
     // length differs from the vertex count are refused as a whole with a log line.
     void SetFrom(const MeshData* data, int flags);

@@ -2,11 +2,15 @@
 
 #include <span>
 
+#include "effects/explosions/particle_explosion_handler.h"
+#include "effects/lasers/bake_laser_edge_mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
+#include "engine/scene/world.h"
 #include "mesh/fast_mesh_data.h"
 #include "mesh/material_clones.h"
+#include "render/curve_types.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_renderer_linker.h"
@@ -55,7 +59,40 @@ void uploadMesh(engine::GameObject& object, const QORMesh::FastMeshData& data, c
     renderer->SetSharedMaterial(LumoMaterialSetups::GetEngineDummyMaterial());
 }
 
+// A shape's picked edges become a laser mesh on a new object drawn with the item laser material; a bake
+// that fails leaves no object behind.
+engine::Handle<engine::GameObject> createLaserMesh(const std::vector<engine::Vector3>& edges,
+                                                   float lineExtraLength, float lineScale, int laserType,
+                                                   int color) {
+    engine::Handle<engine::GameObject> object = engine::GameObject::Create("LaserEdges");
+    auto& baker = object->AddComponent<Helixor::Bake_LaserEdgeMesh>();
+    if (baker.InitFromEdges({}, edges, lineExtraLength, static_cast<LightningCurveType>(laserType),
+                            static_cast<QORHelpers::ColorSet>(color), 1.0f,
+                            LumoMaterialSetups::GetMaterialRef(LumoMaterialType::EdgeLaser_Item)) ==
+        nullptr) {
+        engine::World::Instance().DestroyImmediate(object.Get());
+        return {};
+    }
+    baker.Setup(lineScale, 1.0f, 1.0f);
+    return object;
+}
+
+// A shape's explosion pieces become a hidden template under the explosions' store.
+engine::Handle<engine::GameObject> createExplosion(const QORMesh::FastMeshData& pieces,
+                                                   const engine::Bounds& bounds) {
+    Helixor::ParticleExplosion* made = Helixor::ParticleExplosionHandler::CreateNewOriginal();
+    if (made == nullptr) return {};
+    made->debugFill2EngineMesh(pieces, bounds);
+    return engine::HandleOf(made->gameObject());
+}
+
+// From here on the linker sets the materials of the object's renderers, the baked edge laser's among them
+// (a master draws the hidden dummy, each placed copy its own edge clone): the laser's own clones go back
+// to the shared free list, where the copies find them.
 void addRendererLinker(engine::GameObject& object) {
+    std::vector<Helixor::Bake_LaserEdgeMesh*> lasers;
+    object.GetComponentsInChildren<Helixor::Bake_LaserEdgeMesh>(lasers, true);
+    for (Helixor::Bake_LaserEdgeMesh* laser : lasers) laser->FreeMaterials();
     MeshRendererLinker* linker = object.GetComponent<MeshRendererLinker>();
     if (linker == nullptr) linker = &object.AddComponent<MeshRendererLinker>();
     linker->InitNew();
@@ -69,6 +106,8 @@ void RenderHooks::Install() {
     auto& shapes = QORMaths::QORShape::ShapeRenderHooks::Current();
     shapes.uploadMesh = &uploadMesh;
     shapes.addRendererLinker = &addRendererLinker;
+    shapes.createLaserMesh = &createLaserMesh;
+    shapes.createExplosion = &createExplosion;
     Helixor::ObjectMeshPool::Install();
 }
 
@@ -77,6 +116,8 @@ void RenderHooks::Uninstall() {
     auto& shapes = QORMaths::QORShape::ShapeRenderHooks::Current();
     shapes.uploadMesh = nullptr;
     shapes.addRendererLinker = nullptr;
+    shapes.createLaserMesh = nullptr;
+    shapes.createExplosion = nullptr;
     Helixor::MeshPool::Install(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/camera_controller.h"
+#include "gui/panels/panel_manager.h"
 #include "mesh/engine_mesh.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_helper.h"
@@ -156,7 +157,8 @@ void RenderManager::Helixor_ForceUpdateMaterial(std::span<engine::Material* cons
 
 void RenderManager::SetWorldColor(engine::Color color) {
     _currentClearColor = color;
-    // The panels' cameras take it as their clear colour once the panel manager exists.
+    // Every panel clears with it; the shown panel's colour goes on to the clearing camera.
+    QORCore::Panels::PanelManager::SetCameraClearColor4AllPanels(color);
 }
 
 void RenderManager::SetupRenderer(engine::Renderer*) {}

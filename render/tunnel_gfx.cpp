@@ -119,6 +119,11 @@ QorTexture TunnelGFX::EmptyTexture() {
 VisualSetup* TunnelGFX::finish(Logic_Base* owner, VisualFactory::Reserver& stepper, const QorTexture& t1,
                                const QorTexture& t2) {
     VisualHelpers::ScaleRims2WorldDimension(stepper.currentRims);
+    return finishUnscaled(owner, stepper, t1, t2);
+}
+
+VisualSetup* TunnelGFX::finishUnscaled(Logic_Base* owner, VisualFactory::Reserver& stepper,
+                                       const QorTexture& t1, const QorTexture& t2) {
     RimSetup* rim = RimSetup::NewRimSetup();
     rim->EdgeMesh_Recycled(QORMesh::EdgeMesh::NewEdgeMesh_ClearRims(stepper.currentRims));
     VisualSetup* vs = VisualSetup::NewVisualSetup(owner, rim, t1, t2);

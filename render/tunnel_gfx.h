@@ -104,6 +104,10 @@ public:
     // (appended to the stepper's setups, which it also returns).
     static VisualSetup* finish(Logic_Base* owner, VisualFactory::Reserver& stepper,
                                const QORHelpers::QorTexture& t1, const QORHelpers::QorTexture& t2);
+    // The same without the scaling: for rims already in the tunnel's size (mirrored after scaling, or
+    // copied from the rims made last).
+    static VisualSetup* finishUnscaled(Logic_Base* owner, VisualFactory::Reserver& stepper,
+                                       const QORHelpers::QorTexture& t1, const QORHelpers::QorTexture& t2);
 };
 
 class TunnelGFX_Extensions {

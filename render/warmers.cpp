@@ -9,6 +9,9 @@
 #include "core/memory/list_pool.h"
 #include "core/memory/object_pool.h"
 #include "core/qor_engine.h"
+#include "effects/flares/flare_animation.h"
+#include "effects/volume_lasers/volume_laser.h"
+#include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
@@ -37,9 +40,11 @@
 #include "render/mesh_setup_families.h"
 #include "render/render_manager.h"
 #include "render/rim_setup.h"
+#include "render/skybox_creator.h"
 #include "render/texture_generator.h"
 #include "render/tunnel_gfx.h"
 #include "render/visual_setup.h"
+#include "render/visual_setups.h"
 #include "shapes/looptools/edge_points.h"
 #include "shapes/looptools/edge_strip_info.h"
 #include "shapes/looptools/loop_intersection.h"
@@ -122,13 +127,20 @@ void Warmer_Helixor_Meshes::WarmNow(int phase) {
                 for (const std::string& path : _templateWarmup)
                     if (!path.empty()) QORCore::QOREngine::Inst(std::string_view(path));
                 break;
-            case 1:
+            case 1: {
+                const bool wasWarming = QORCore::ObjectPool_Tools::GlobalPoolWarmingMode();
+                QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(true);
+                VolumeLaser::Warmup(50);
+                VolumeLaserManager::WarmupLasers();
+                Flares::FlareAnimation::Warmup(50);
+                QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(wasWarming);
                 MeshSetups_Items::Warmup();
                 MeshSetups_Enemy::Warmup();
                 MeshSetups_Walls::Warmup();
                 if (MeshSetups_Items::IsInitialized() && MeshSetups_Items::instance() != nullptr)
                     MeshSetups_Items::instance()->HeatMeshCache();
                 break;
+            }
             case 2:
                 if (MeshSetups_Enemy::IsInitialized() && MeshSetups_Enemy::instance() != nullptr)
                     MeshSetups_Enemy::instance()->HeatMeshCache();
@@ -136,6 +148,7 @@ void Warmer_Helixor_Meshes::WarmNow(int phase) {
             case 3:
                 if (MeshSetups_Walls::IsInitialized() && MeshSetups_Walls::instance() != nullptr)
                     MeshSetups_Walls::instance()->HeatMeshCache();
+                SkyboxCreator::Warmup();
                 break;
             default:
                 break;
@@ -173,6 +186,7 @@ void Warmer_Helixor_Meshes4::doWarming() {
 void Warmer_Helixor_Final::doWarming() {
     QORRendering::TextureGenerator::WarmupRemaining();
     RimSetups::Warmup();
+    VisualSetups::Warmup();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/startup/font_warmer.h"
 #include "app/startup/startup_seams.h"
 #include "core/game_hooks.h"
+#include "effects/flares/flare_groups.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
@@ -11,13 +12,12 @@
 #include "game/logic/logic.h"
 #include "gui/audio/audio_setup.h"
 #include "gui/input/input_setup.h"
-#include "gui/panels/panel_manager.h"
+#include "objects/behaviours/ai_services.h"
 #include "render/render_hooks.h"
 #include "render/ui_material_install.h"
 #include "scenes/intro_neighbours.h"
 #include "scenes/play_neighbours.h"
 #include "scenes/startup_scenes.h"
-#include "uikit/viewports/viewport_manager.h"
 
 namespace helixor_scenes {
 
@@ -32,14 +32,15 @@ void GameProgram::Install() {
     // The touch module in the event system: the screens' buttons and the HUD's steering area.
     QORCore::QORInput::InputSetup::Install();
     IntroNeighbours::Install();
+    // The behaviours' flare groups (the obstacle library's "powerup").
+    Helixor::AIServices::flareGetIDOrUpdate = &Helixor::Flares::FlareGroups::GetIDOrUpdate;
+    Helixor::AIServices::flareReleaseID = &Helixor::Flares::FlareGroups::ReleaseID;
     // The font warm-up renders the language's useful characters into the game font's atlas.
     QORCore::Localization::FontWarmer::RenderIntoAtlas = [](const std::string&, std::string_view characters,
                                                             int pixelSize) {
         if (engine::Text::defaultFont)
             engine::Text::defaultFont->RequestCharactersInTexture(characters, static_cast<float>(pixelSize));
     };
-    // The viewport record is written at the first panel change after it changed.
-    QORCore::Panels::PanelManager::AddListener_PanelChange(&QORUI::ViewportManager::OnPanelChangeCompleted);
 }
 
 void GameProgram::Start() {

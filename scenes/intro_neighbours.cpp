@@ -2,6 +2,9 @@
 
 #include "app/startup/logo_neighbours.h"
 #include "gui/input/lumo_touch_module.h"
+#include "render/camera_clear_handler.h"
+#include "render/global_screen_fader.h"
+#include "render/render_texturer.h"
 
 namespace helixor_scenes {
 
@@ -9,9 +12,17 @@ namespace {
 
 class ProgramLogoNeighbours final : public QORCode::QORCompanyLogo::LogoNeighbours {
 public:
+    void SetClearManagerActive(bool active) override {
+        QORRendering::CameraClearHandler::ClearManagerActive = active;
+    }
+    void ForceUpdateClearCameraNow() override {
+        QORRendering::CameraClearHandler::ForceUpdateClearCameraNow();
+    }
+    void StopRenderTexturer() override { QORRendering::RenderTexturer::StopRendering(); }
     void SetGameInputActive(bool active) override {
         QORCore::QORInput::LumoTouchModule::GameInputActive(active);
     }
+    void SetScreenFader(float value) override { QORRendering::GlobalScreenFader::Fade(value); }
 };
 
 ProgramLogoNeighbours& neighbours() {

@@ -1,7 +1,7 @@
 #pragma once
-// What the company logo and the star field ask of the layers above them, answered for the program:
-// the touch module's game-input gate. The clear-camera manager, the render texturer and the global
-// screen fader have no owner in this program yet; those calls stay at their defaults (said once).
+// What the company logo and the star field ask of the layers above them, answered for the program: the
+// touch module's game-input gate, the clear-camera handler (its switch and the immediate re-check), the
+// render texturer's stop and the global screen fader's fade.
 namespace helixor_scenes {
 
 class IntroNeighbours {

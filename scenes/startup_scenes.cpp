@@ -11,8 +11,16 @@
 #include "app/startup/logo_controller.h"
 #include "app/startup/star_extruder.h"
 #include "app/startup/warmup_registry.h"
+#include "core/plain_behavior.h"
+#include "effects/explosions/particle_explosion_handler.h"
+#include "effects/flares/flare_generator.h"
+#include "effects/flares/flare_groups.h"
+#include "effects/flares/flare_manager.h"
+#include "effects/overlays/screen_effect_setups.h"
+#include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
@@ -22,6 +30,8 @@
 #include "game/tunnel_manager.h"
 #include "gui/audio/audio_manager.h"
 #include "gui/screens/game_starter_helixor.h"
+#include "maths/geometry/view_services.h"
+#include "render/camera_clear_handler.h"
 #include "render/warmers.h"
 #include "scenes/main_panels.h"
 
@@ -55,9 +65,12 @@ void RegisterTemplates() {
     engine::Resources::RegisterTemplate("Prefabs/Common/GlobalClearCamera", [](engine::GameObject& root) {
         root.AddComponent<engine::Camera>().SetEnabled(false);
     });
-    // The managers that outlive every scene change: the sound manager with its music source.
-    engine::Resources::RegisterTemplate(
-        "Prefabs/CommonManagers", [](engine::GameObject& root) { QORAudio::AudioManager::AddTo(root); });
+    // The managers that outlive every scene change: the sound manager with its music source, and the
+    // clear-camera handler that keeps exactly one camera clearing the screen.
+    engine::Resources::RegisterTemplate("Prefabs/CommonManagers", [](engine::GameObject& root) {
+        QORAudio::AudioManager::AddTo(root);
+        root.AddComponent<QORRendering::CameraClearHandler>();
+    });
     // Labels to measure come with the UI toolkit's text component.
     engine::Resources::RegisterTemplate("Prefabs/Canvas_FontWarmup", [](engine::GameObject& root) {
         root.AddComponent<QORCore::Localization::FontWarmer>();
@@ -65,9 +78,13 @@ void RegisterTemplates() {
     engine::Resources::RegisterTemplate(kGameSettingsTemplate, AddGameSettings);
     engine::Resources::RegisterTemplate(kCameraRigTemplate, [](engine::GameObject& root) {
         root.AddComponent<Helixor::CameraController>();
-        root.AddComponent<Helixor::Player>();
+        Helixor::Player& craft = root.AddComponent<Helixor::Player>();
         // The camera two levels down: the game's starter places the camera's carrier, the rig's root.
-        Child(*Child(root, "CameraPivot"), "ViewCamera")->AddComponent<engine::Camera>();
+        engine::Camera& view =
+            Child(*Child(root, "CameraPivot"), "ViewCamera")->AddComponent<engine::Camera>();
+        // The screen overlays hang just in front of it, in units of half the view's height.
+        Helixor::ScreenEffectSetups::AddTo(view, Helixor::ScreenEffectSetups::OverlayScale(
+                                                     Helixor::TunnelManager::NEAR_CLIP, craft.Camera_FOV));
     });
 }
 
@@ -90,6 +107,45 @@ void RegisterWarmups() {
     WarmupRegistry::Add("Prefabs/Warmup/Sprites", 3, LoadMode::AsyncForcedDontWait);
     // The game's own warm-ups follow, from place 4.
     Helixor::RegisterWarmerTemplates();
+}
+
+// The screen-effect layer's place: under the view camera at the camera's own pose, so that whatever hangs
+// there (flares, the other screen effects) faces the camera. The camera rigs are made when the scene's
+// objects wake, the starter's first: the layer finds its camera when it wakes after it.
+class ScreenEffectLayerAnchor final : public QORCore::PlainBehavior {
+public:
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+    void Awake() override {
+        engine::Camera* view = QORMaths::ViewServices::GameCamera();
+        if (view == nullptr) {
+            engine::Log::WarningOnce(engine::LogChannel::Game,
+                                     "ScreenEffectLayer: no view camera; the layer stays at the scene root");
+            return;
+        }
+        gameObject().layer = view->gameObject().layer;
+        transform().SetParent(&view->transform(), false);
+        transform().SetLocalPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
+    }
+};
+
+engine::Transform* BuildScreenEffectLayer() {
+    engine::Handle<engine::GameObject> layer = engine::GameObject::Create("ScreenEffectLayer");
+    layer->AddComponent<ScreenEffectLayerAnchor>();
+    return &layer->transform();
+}
+
+// The flare mesh table and the flare looks (from their templates), the live flares over the screen-effect
+// layer, and the volume lasers' manager.
+void BuildFlaresAndLasers(engine::Transform* screenEffects) {
+    engine::Handle<engine::GameObject> flares = engine::GameObject::Create("FlaresAndLasers");
+    flares->SetActive(false);
+    flares->AddComponent<Helixor::Flares::FlareManager>().rootRenderingActiveFlareGroups = screenEffects;
+    flares->AddComponent<Helixor::VolumeLaserManager>();
+    flares->SetActive(true);
+    Helixor::Flares::FlareGenerator::EnsureTemplate();
+    engine::Resources::Instantiate(Helixor::Flares::FlareGenerator::kTemplatePath);
+    Helixor::Flares::FlareGroups::EnsureTemplate();
+    engine::Resources::Instantiate(Helixor::Flares::FlareGroups::kTemplatePath);
 }
 
 void RegisterScenes() {
@@ -122,9 +178,12 @@ void RegisterScenes() {
         starter->AddComponent<Helixor::GameStarter_Helixor>().templateCameraRoot = kCameraRigTemplate;
         starter->SetActive(true);
         engine::GameObject::Create("GameTitleStart")->AddComponent<QORGame::GameTitleStart>();
+        engine::Transform* screenEffects = BuildScreenEffectLayer();
+        BuildFlaresAndLasers(screenEffects);
         engine::Handle<engine::GameObject> game = engine::GameObject::Create("GameManager");
-        game->AddComponent<Helixor::TunnelManager>();
+        game->AddComponent<Helixor::TunnelManager>().rootScreenEffectLayer = screenEffects;
         game->AddComponent<Helixor::GameManagerBehavior>();
+        Helixor::ParticleExplosionHandler::AddTo(*engine::GameObject::Create("ParticleExplosions"));
         MainPanels::BuildScreens();
     });
 }

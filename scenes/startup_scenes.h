@@ -5,8 +5,10 @@
 //   "CompanyLogo"          the logo intro with the star field; its warm-up list is the registry's;
 //   "StarExtruder"         the star extruder;
 //   "Game_Settings_Init"   the settings component with this game's static settings as its child "helixor";
-//   "Main_Panels_helixor"  the GUI camera, the game's starter, the title starter, the game manager with
-//                          the tunnel, and the screens (main_panels.h).
+//   "Main_Panels_helixor"  the GUI camera, the game's starter, the title starter, the screen-effect layer
+//                          (under the view camera once the scene wakes), the flares' and lasers'
+//                          managers with the flare mesh table and looks, the game manager with the
+//                          tunnel, and the screens (main_panels.h).
 // Templates: the clearing camera, the common managers (the sound manager), the font warm-up canvas, the
 // settings template, the start-up's warm-up templates (registered with the warm-up at places 1 to 3)
 // and the players' camera rig. The logo's pictures come from their own part.

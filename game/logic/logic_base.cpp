@@ -55,6 +55,8 @@ void Logic_Base::Retire() {
     mainTrack.ResetKeepingStorage();
     pathCreator = nullptr;
     randomGenerators = QORMaths::RecyclableRandomStates();
+    ColorsDecoration1 = TunnelGFX::ColorStore::def();
+    ColorsDecoration2 = TunnelGFX::ColorStore::def();
     storedInitSettings_HACK.clear();
     LevelSettings = LevelSetup::LevelDifficultyValues{};
     imGameLogic = false;

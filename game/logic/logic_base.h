@@ -20,6 +20,7 @@
 #include "game/world/section_owner.h"
 #include "maths/random/recyclable_random_states.h"
 #include "objects/level_object_base.h"
+#include "render/tunnel_gfx.h"
 #include "render/visual_factory.h"
 
 namespace Helixor {
@@ -183,6 +184,14 @@ public:
                                              float triangleSize, engine::Vector2 tunnelDim,
                                              engine::Vector2 baseOffset, float offset01);
 
+    // --- the base's decoration events (their reservers are not added by any logic of the game) ---
+    // A blue spiral and its spiral duplicate; brightness 0.7. No logic calls it.
+    void visualEvent_Decoration(VisualFactory::VisualComposite& composite, VisualFactory::Reserver& stepper);
+    // On devices with the high-quality tunnel only: lime side strips and their spiral duplicate;
+    // brightness 0.5. The stage and rush logics answer their Secondary reserver with it.
+    void visualEvent_Decoration2nd(VisualFactory::VisualComposite& composite,
+                                   VisualFactory::Reserver& stepper);
+
     // The registry reuses a logic whose cursors have left its sections for a later activation of the same
     // class: Retire lets go of what the logic holds (as destruction does) and returns every field to its
     // state after construction, keeping the storage. A class that cannot be reused answers false.
@@ -198,6 +207,9 @@ public:
     MainTrackCreator mainTrack;
     LevelStepper* pathCreator = nullptr;
     QORMaths::RecyclableRandomStates randomGenerators;
+    // The decoration events' colour choices.
+    TunnelGFX::ColorStore ColorsDecoration1;
+    TunnelGFX::ColorStore ColorsDecoration2;
     ActivationSettings storedInitSettings_HACK;
     LevelSetup::LevelDifficultyValues LevelSettings;
     bool imGameLogic = false;

@@ -59,6 +59,10 @@ void Logic_Stage::InitAndPrepare() {
     visualComposite_Recycle.AddVisual(
         VisualFactory::StepperIDs::Main_0, ReserveType::Tube, LevelSettings.rhythmBase,
         [this](VisualFactory::StepperIDs id, VisualFactory::Reserver& r) {
+            if (id == VisualFactory::StepperIDs::Secondary) {
+                visualEvent_Decoration2nd(visualComposite_Recycle, r);
+                return;
+            }
             if (id != VisualFactory::StepperIDs::Main_0) return;
             ++mainTubeDecorations;
             TunnelGFX_Tube::MainTubeEvent(

@@ -47,6 +47,9 @@ void Player::Awake() {
 }
 
 void Player::Start() {
+    // A starter that instantiates the rig hands it the view camera after the craft woke: the lasers
+    // take it again now.
+    PlayerNeighbours::Get().SetLaserProjectionCamera(viewCamTransform());
     _fieldOfView = Camera_FOV;
     PlayerNeighbours::Get().ApplyViewCamera(cameraNearPlane, cameraFarPlane, _fieldOfView);
     CameraController::ResetVirtualPosition();

@@ -1,6 +1,6 @@
 #pragma once
 // TunnelNeighbours: the calls the tunnel world makes into other parts of the game (the sky, the rim-group
-// cache, the level creators, the mesh uploads, and everything that follows the floating origin: level
+// cache, the mesh uploads, and everything that follows the floating origin: level
 // objects, projectiles, HUD markers, volume lasers, explosions). Each hook of a part that is not built
 // does nothing by default, so a neighbour that is missing costs nothing and never crashes (in a product
 // run the default reports, once, that it was reached); the rim groups and the mesh uploads default to the
@@ -33,37 +33,24 @@ public:
     // Uploads every mesh the rim job finished this frame (the render hub's queue).
     virtual void DoUploadsNow();
 
-    // The level creators emit the course events due in the newly reached stretch.
-    virtual void WorldUpdateTickAllCreators(float /*deltaTime*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::WorldUpdateTickAllCreators">();
-    }
-
-    // The sky: its distance (the camera's far plane is this + 80), brightness and scrolling items.
-    virtual float SkyboxDistance() {
-        QORCore::DefaultReached<"TunnelNeighbours::SkyboxDistance">();
-        return 0.0f;
-    }
-    virtual void SetSkyboxBrightness(float /*wantedPower*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::SetSkyboxBrightness">();
-    }
-    virtual void ReAlignSkybox(engine::Vector3 /*offset*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::ReAlignSkybox">();
-    }
+    // The sky: its distance (the camera's far plane is this + 80), brightness and scrolling items. By
+    // default the renderer's sky creator answers (its distance 800; no sky is built in the game, so the
+    // other two change nothing).
+    virtual float SkyboxDistance();
+    virtual void SetSkyboxBrightness(float wantedPower);
+    virtual void ReAlignSkybox(engine::Vector3 offset);
 
     // The floating origin, in the order the world calls them (after the sky, the player and the cursors).
-    // By default the live level objects shift their kept poses and meshes with the origin, and the
-    // projectiles their heads and last segments.
+    // By default the live level objects shift their kept poses and meshes with the origin, the
+    // projectiles their heads and last segments, and the volume lasers their stored end points.
     virtual void ReAlignLevelObjects(engine::Vector3 offset);
     virtual void ReAlignProjectiles(engine::Vector3 offset);
     virtual void ReAlignHUDMarkers(engine::Vector3 /*offset*/) {
         QORCore::DefaultReached<"TunnelNeighbours::ReAlignHUDMarkers">();
     }
-    virtual void ReAlignVolumeLasers(engine::Vector3 /*offset*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::ReAlignVolumeLasers">();
-    }
-    virtual void ReAlignExplosions(engine::Vector3 /*offset*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::ReAlignExplosions">();
-    }
+    virtual void ReAlignVolumeLasers(engine::Vector3 offset);
+    // By default the live triangle explosions move with the origin (their handler's own shift).
+    virtual void ReAlignExplosions(engine::Vector3 offset);
 
 private:
     static inline TunnelNeighbours* _installed = nullptr;

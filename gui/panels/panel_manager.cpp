@@ -11,6 +11,8 @@
 #include "engine/scene/time.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/gui_blackout.h"
+#include "render/camera_clear_handler.h"
+#include "render/global_screen_fader.h"
 
 namespace QORCore::Panels {
 
@@ -304,7 +306,8 @@ void PanelManager::startFadeToColor(float speed, std::function<void()> completio
     const RegisteredPanels* colourOf = s.nextGroupToShow ? s.nextGroupToShow->mainPanel.get()
                                        : CurrentGroup()  ? CurrentGroup()->mainPanel.get()
                                                          : nullptr;
-    if (SetFaderColor) SetFaderColor(colourOf != nullptr ? colourOf->fadeColor : engine::Color(0, 0, 0, 1));
+    QORRendering::GlobalScreenFader::Color(colourOf != nullptr ? colourOf->fadeColor
+                                                               : engine::Color(0, 0, 0, 1));
     if (!s.fadeHandle.active()) s.fadeHandle = QORThreadingRx::InvokeUpdate(&PanelManager::stepRoutine);
     s.lastStepFrame = -1;
     stepRoutine();
@@ -487,6 +490,8 @@ void PanelManager::DoUpdateTick4AllPanels(float /*gameTick*/, float guiTick) {
 void PanelManager::applyClearColor(const engine::Color& color) {
     if (engine::Camera* camera = QORPersistent::GameRuntimeSetup::clearCamera())
         camera->backgroundColor = color;
+    // The settings' clear camera is disabled: the colour reaches the screen through the clearing camera.
+    QORRendering::CameraClearHandler::UpdateClearColor(color);
 }
 
 void PanelManager::lazyUpdateSettingsFromPanels() {

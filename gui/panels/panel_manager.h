@@ -150,9 +150,6 @@ public:
     // Whether a popup of the overlay screen is open (the underlay stays hidden meanwhile); the popup
     // screen installs it. Default: none.
     static inline std::function<bool()> IsPopupShowing;
-    // The global screen fader's colour, set at the first step of a fade to colour; the renderer's
-    // fader installs it. Default: nothing.
-    static inline std::function<void(const engine::Color&)> SetFaderColor;
 
     // Back to the start state (tests): nothing registered, level 1, no routine, no listeners.
     static void ResetForTests();

@@ -249,7 +249,7 @@ bool AISetup::canSeePlayer(const StateParameters& /*values*/) const {
 
 void AISetup::updateFlare(engine::Vector3 wpos, float lerp) {
     updateClip.groupTypeName = "powerup";
-    updateClip.overrideColor_maybe_not_used = 0;  // ColorSet Brown
+    updateClip.overrideColor_maybe_not_used = QORHelpers::ColorSet::Brown;
     updateClip.overrideTime_ZERO_Autoanim_NOT_IMPLEMENTED = lerp;
     updateClip.groupBrightness = lerp;
     updateClip.groupGlobalScale = 1.0f;

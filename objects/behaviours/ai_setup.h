@@ -129,7 +129,7 @@ public:
     ActionList Actions_Always;
     ActionList Actions_Killed;
     int FlareGroupClip_ID = 0;
-    AIFlareSettings updateClip;
+    Flares::FlareUpdateSettings updateClip;
 
     // Construction happens only inside the pool (when it is empty).
     AISetup();

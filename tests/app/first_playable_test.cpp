@@ -19,6 +19,7 @@
 #include "game/game_manager_behavior.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
+#include "game/world/world_creator.h"
 #include "gui/input/android_native_input.h"
 #include "gui/input/input_setup.h"
 #include "gui/input/inputs.h"
@@ -26,6 +27,9 @@
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
 #include "maths/geometry/view_services.h"
+#include "render/camera_clear_handler.h"
+#include "render/global_screen_fader.h"
+#include "render/skybox_creator.h"
 #include "scenes/play_neighbours.h"
 #include "tests/app/program_play_fixture.h"
 #include "tools/demo/screen_taps.h"
@@ -77,6 +81,29 @@ TEST_F(FirstPlayable, TheRigCarriesTheMainCameraWhichIsTheGameCameraWithTheCraft
     EXPECT_FLOAT_EQ(main->fieldOfView, craft().fieldOfView());
     EXPECT_FLOAT_EQ(main->nearClipPlane, craft().cameraNearPlane);
     EXPECT_FLOAT_EQ(main->farClipPlane, craft().cameraFarPlane);
+}
+
+// The periphery on the way: the logo's fade and its synchronous load leave the fader hidden and the input
+// gate open; the game camera, lowest of the cameras, clears the screen with the world colour (the
+// others clear nothing), and its far plane lies 80 m beyond the sky's distance.
+TEST_F(FirstPlayable, TheMenuShowsWithTheFaderHiddenAndTheWorldColourClearing) {
+    ToMenu();
+    InputFrames(30);
+    EXPECT_FALSE(QORRendering::GlobalScreenFader::IsShown());
+    EXPECT_TRUE(QORCore::QORInput::LumoTouchModule::faderInputOpen());
+    engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(QORRendering::CameraClearHandler::currentClearCamera(), main);
+    EXPECT_EQ(main->clearFlags, engine::CameraClearFlags::SolidColor);
+    const engine::Color world = Helixor::WorldCreator::WorldColor();
+    EXPECT_FLOAT_EQ(main->backgroundColor.g, world.g);
+    EXPECT_FLOAT_EQ(main->backgroundColor.b, world.b);
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        if (camera == main) continue;
+        EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Nothing) << camera->gameObject().name();
+    }
+    EXPECT_FLOAT_EQ(main->farClipPlane, Helixor::SkyboxCreator::SkyboxDistance + 80.0f);
+    EXPECT_FALSE(Helixor::SkyboxCreator::isCreated());
 }
 
 TEST_F(FirstPlayable, TheMenusStartButtonsStartTheirLevels) {

@@ -75,14 +75,14 @@ TEST_F(SeamDefaults, InTheProgramsOwnRunEachReachedDefaultReportsOnceByName) {
         int mentions;
     };
     const Case cases[] = {
-        // reached every frame or every shift, reported once
-        {"TunnelNeighbours::SetSkyboxBrightness", 1},
-        {"TunnelNeighbours::ReAlignSkybox", 1},
-        {"TunnelNeighbours::SkyboxDistance", 1},
+        // reached every frame, reported once
         {"TunnelPlayer (the player craft)", 1},
         {"FlowNeighbours::ShowPanel", 1},
-        // real answers by design (the rim groups and uploads are the renderer's)
+        // real answers by design (the rim groups, uploads and sky are the renderer's)
         {"TunnelNeighbours::DoUploadsNow", 0},
+        {"TunnelNeighbours::SetSkyboxBrightness", 0},
+        {"TunnelNeighbours::ReAlignSkybox", 0},
+        {"TunnelNeighbours::SkyboxDistance", 0},
         // the intro asks the logo and the star field themselves (neither is loaded here: both finish)
         {"FlowNeighbours::LogoAndStarFieldFinished", 0},
         {"TunnelNeighbours::GetRimGroup", 0},
@@ -101,6 +101,19 @@ TEST_F(SeamDefaults, InTheProgramsOwnRunEachReachedDefaultReportsOnceByName) {
     EXPECT_EQ(Mentions("GameHooks::NativeClock"), 0);
     QORCore::GameHooks::numCores();
     EXPECT_EQ(Mentions("GameHooks::numCores"), 1);
+}
+
+TEST_F(SeamDefaults, TheRunsSummaryLineNamesEachReachedDefaultOnceInNameOrder) {
+    QORCore::SeamDefault::ForgetAll();
+    QORCore::ProductRun::Begin();
+    EXPECT_EQ(QORCore::SeamDefault::SummaryLine(), "seams: defaults_reached=0");
+    QORCore::DefaultReached<"Zeta::Hook">();
+    QORCore::DefaultReached<"Alpha::Hook (with words)">();
+    QORCore::DefaultReached<"Zeta::Hook">();
+    EXPECT_EQ(QORCore::SeamDefault::SummaryLine(),
+              "seams: defaults_reached=2 Alpha::Hook (with words),Zeta::Hook");
+    QORCore::SeamDefault::ForgetAll();
+    EXPECT_EQ(QORCore::SeamDefault::SummaryLine(), "seams: defaults_reached=0");
 }
 
 TEST_F(SeamDefaults, InstalledPartsSayNothing) {

@@ -57,7 +57,7 @@ engine::Vector3 PlayerAt() { return {0.0f, 0.0f, 20.0f}; }
 int flareUpdates = 0;
 int flareReleases = 0;
 float flareBrightness = 0.0f;
-bool FlareUpdate(int& id, const AIFlareSettings& s) {
+bool FlareUpdate(int& id, const Flares::FlareUpdateSettings& s) {
     ++flareUpdates;
     flareBrightness = s.groupBrightness;
     if (id != 0) return false;

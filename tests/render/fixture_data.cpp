@@ -1,17 +1,22 @@
 #include "tests/render/fixture_data.h"
 
+#include "effects/explosions/particle_explosion_handler.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "gui/input/lumo_touch_module.h"
 #include "helpers/engine/engine_material_recycler.h"
+#include "render/camera_clear_handler.h"
 #include "render/curve_stores.h"
+#include "render/global_screen_fader.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_setup_families.h"
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
 #include "render/rim_setup.h"
+#include "render/skybox_creator.h"
 #include "render/texture_generator.h"
 
 namespace render_test {
@@ -99,7 +104,12 @@ void ResetRendering() {
     Helixor::MeshSetups_Walls::ResetFamily();
     Helixor::RimGroupTransform::ResetForTests();
     Helixor::RimSetups::ResetForTests();
+    Helixor::ParticleExplosionHandler::ResetForTests();
     Helixor::MeshPoolComponent::ResetSingleton();
+    QORRendering::CameraClearHandler::ResetForTests();
+    QORRendering::GlobalScreenFader::ResetForTests();
+    Helixor::SkyboxCreator::ResetForTests();
+    QORCore::QORInput::LumoTouchModule::ResetForTests();
     engine::Resources::ClearRegistry();
     engine::Log::ResetOnce();
 }

@@ -7,7 +7,8 @@
 
 namespace render_test {
 
-// Forgets the hub, store, generator, curve stores, pool, families and rim groups, and resets the World.
+// Forgets the hub, store, generator, curve stores, pool, families, rim groups and the explosions' lists,
+// and resets the World.
 void ResetRendering();
 // Registers the fixture templates of the five curve stores and of the lookup-texture generator.
 void RegisterFixtureCurves();

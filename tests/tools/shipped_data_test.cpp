@@ -67,9 +67,12 @@ TEST(ShippedData, EveryFileUnderAssetsIsOfAKindATestChecks) {
                (json && starts(path, "Helixor/MeshSetups_")) ||                        // tests/shapes
                (json &&
                 (starts(path, "Helixor/GUISetups") || starts(path, "Helixor/HUDSetups"))) ||  // tests/shapes
-               path == "Helixor/AudioStore.json" ||         // shipped_sounds_test and here
-               path == "Helixor/TextureGenerators.json" ||  // here
-               path == "Helixor/CompanyLogo.json" ||        // tests/app logo_pictures_test
+               path == "Helixor/AudioStore.json" ||                      // shipped_sounds_test and here
+               path == "Helixor/TextureGenerators.json" ||               // here
+               path == "Helixor/CompanyLogo.json" ||                     // tests/app logo_pictures_test
+               (json && starts(path, "Compositing/Materials/Comp_")) ||  // tests/render compositor_test
+               path == "Helixor/FlareGenerator.json" ||                  // tests/effects flare_meshes_test
+               path == "Helixor/FlareGroups.json" ||                     // tests/effects flare_groups_test
                path == "Prefabs/ColorStore.json" ||
                path == "Prefabs/CurveMathHelpersStore.json" ||                       // here
                (starts(path, "helixor/Licenses/") && ends(path, "_license.txt")) ||  // shipped_licenses_test

@@ -28,8 +28,10 @@ constexpr const char* kRushButton = "Button_StartGame_Rush";
 constexpr const char* kStagesButton = "Button_StartGame_Stages";
 
 Helixor::GameManager* Manager() {
-    auto* behavior = engine::FindObjectOfType<Helixor::GameManagerBehavior>();
-    return behavior != nullptr ? behavior->manager() : nullptr;
+    // Found once, not searched for every frame: the driver's step is timed with the game's frame.
+    static engine::Handle<Helixor::GameManagerBehavior> behavior;
+    if (!behavior) behavior = engine::HandleOf(engine::FindObjectOfType<Helixor::GameManagerBehavior>());
+    return behavior ? behavior->manager() : nullptr;
 }
 
 engine::Vector2 ScreenPoint(float xShare, float yShare) {
@@ -104,8 +106,11 @@ void DemoDriver::Frame() {
         finish(goal ? End::Goal : End::Died);
         return;
     }
+    const int coinsBefore = _coins;
     captureFigures();
     sampleLook();
+    coinScreenshot();
+    if (!_coinShotTaken && _framesToCoinShot < 0 && _coins > coinsBefore) _framesToCoinShot = 10;
     _runElapsed += QORCore::Tick::fDeltaGameTick();
     if (_runElapsed + 1e-9 >= _settings.runSeconds) {
         finish(End::Time);
@@ -171,6 +176,16 @@ void DemoDriver::sampleLook() {
         return;
     _look.AddScreen();
     _nextLook = _runElapsed + _settings.lookEverySeconds;
+}
+
+void DemoDriver::coinScreenshot() {
+    if (_framesToCoinShot < 0 || --_framesToCoinShot > 0) return;
+    _framesToCoinShot = -1;
+    _coinShotTaken = true;
+    if (_settings.screenshotFolder.empty()) return;
+    char name[64];
+    std::snprintf(name, sizeof name, "demo_first_coin_%06.1fs.png", _elapsed);
+    engine::RenderAssets::WriteFramePng((std::filesystem::path(_settings.screenshotFolder) / name).string());
 }
 
 std::string DemoDriver::SummaryLine(std::int64_t frames, double wallSeconds) const {

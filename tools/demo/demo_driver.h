@@ -3,10 +3,11 @@
 // drawing), it waits for the main menu, taps its rush button (its stages button for the level "stage")
 // to start a run through the ordinary input road (scripted SDL events), then flies the run for
 // `runSeconds` of game time with the scripted pilot's finger, writes the drawn frame as a PNG every
-// `shotEverySeconds` of game time from the first frame on, and ends the program when the run's time is
-// up or the run ended (a death or the goal). A run that has not started within `startTimeoutSeconds`
-// ends it as an error. It then reports one summary line (SummaryLine) with the run's figures as the
-// score screen shows them, and the look figures (look_figures.h) of the frames it read back in flight.
+// `shotEverySeconds` of game time from the first frame on (and one more 10 frames after the coin count
+// first rises, showing the pick-up's screen effect), and ends the program when the run's time is up or
+// the run ended (a death or the goal). A run that has not started within `startTimeoutSeconds` ends it
+// as an error. It then reports one summary line (SummaryLine) with the run's figures as the score
+// screen shows them, and the look figures (look_figures.h) of the frames it read back in flight.
 // Main thread only.
 #include <cstdint>
 #include <string>
@@ -59,6 +60,7 @@ private:
     void captureFigures();
     void screenshot();
     void sampleLook();
+    void coinScreenshot();
 
     DemoSettings _settings;
     DemoPilot _pilot;
@@ -79,6 +81,9 @@ private:
     int _stars = 0;
     int _score = 0;
     LookFigures _look;
+    // Frames left until the picture of the first pick-up's screen effect (-1: none due).
+    int _framesToCoinShot = -1;
+    bool _coinShotTaken = false;
 };
 
 }  // namespace helixor_demo

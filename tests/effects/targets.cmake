@@ -1,0 +1,5 @@
+# The effects tests share the rendering tests' fixtures: the reset of the renderer's stores, the fixture
+# curve stores and shape families, and the recording-backend test base.
+target_sources(test_effects PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/render/fixture_data.cpp"
+                                    "${CMAKE_CURRENT_SOURCE_DIR}/render/fixture_shapes.cpp"
+                                    "${CMAKE_CURRENT_SOURCE_DIR}/render/render_test_support.cpp")
