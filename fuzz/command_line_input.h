@@ -37,8 +37,8 @@ bool Within(const std::optional<T>& value, T low, T high) {
 inline bool InRange(const engine::AppConfig& c) {
     return Within(c.fixedStep, 0x1p-1074, 1.0) && Within<std::int64_t>(c.frames, 1, INT64_MAX) &&
            Within<std::int64_t>(c.seed, INT32_MIN, INT32_MAX) && c.targetFrameRate >= 1 &&
-           c.targetFrameRate <= 1000 && c.vSyncCount >= 0 && c.vSyncCount <= 4 && c.width >= 16 &&
-           c.width <= 16384 && c.height >= 16 && c.height <= 16384 &&
+           c.targetFrameRate <= 1000 && c.vSyncCount >= 0 && c.vSyncCount <= 4 &&
+           Within(c.width, 16, 16384) && Within(c.height, 16, 16384) &&
            Within(c.device.systemMemoryMB, 1, 1 << 24) && Within(c.device.processorCount, 1, 1024) &&
            Within(c.device.graphicsMemoryMB, 1, 1 << 24) && (!c.device.model || !c.device.model->empty());
 }
@@ -61,8 +61,8 @@ inline std::vector<std::string> AsFlags(const engine::AppConfig& c) {
     if (c.seed) add("--seed", std::to_string(*c.seed));
     add("--fps", std::to_string(c.targetFrameRate));
     add("--vsync", std::to_string(c.vSyncCount));
-    add("--width", std::to_string(c.width));
-    add("--height", std::to_string(c.height));
+    if (c.width) add("--width", std::to_string(*c.width));
+    if (c.height) add("--height", std::to_string(*c.height));
     if (!c.dataFolder.empty()) add("--data-dir", c.dataFolder);
     if (!c.assetsFolder.empty()) add("--assets-dir", c.assetsFolder);
     if (c.device.model) add("--device-model", *c.device.model);

@@ -8,6 +8,7 @@
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/ads_player_layout.h"
+#include "gui/screens/advert_card.h"
 #include "gui/screens/blackout_layout.h"
 #include "gui/screens/config_layout.h"
 #include "gui/screens/main_menu_layout.h"
@@ -49,6 +50,7 @@ engine::GameObject& MainPanels::BuildScreens() {
     Helixor::BuildAdsPlayerScreen(parent);
     Helixor::BuildPopupOverlayScreen(parent);
     Helixor::BuildBlackOutScreen(parent);
+    Helixor::BuildAdvertCardScreen(parent);
     engine::Handle<engine::GameObject> empty = engine::GameObject::Create("Panel_Empty");
     empty->transform().SetParent(&parent, false);
     empty->SetActive(false);

@@ -28,7 +28,8 @@ bool FileIO::WritePNG(const std::string& filePath, engine::RenderTexture& textur
         engine::Rect(0.0f, 0.0f, static_cast<float>(texture.width()), static_cast<float>(texture.height())),
         0, 0);
     engine::RenderTexture::SetActive(active);
-    const bool written = read && engine::RenderAssets::WritePng(filePath, *copy);
+    // What a render texture holds is a frame: written opaque, as a screenshot.
+    const bool written = read && engine::RenderAssets::WritePng(filePath, *copy, true);
     engine::World::Instance().DestroyImmediate(*copy);
     return written;
 }

@@ -1,11 +1,11 @@
-// Shapes that keep the darker of their colour and what is behind, channel by channel.
+// Shapes that darken what is behind them: it is multiplied by their shadow (include/ui_shape.glsl), a
+// smoked glass that keeps the picture behind it, only dimmer.
 #pragma helixor queue 3000
 #pragma helixor zwrite off
 #pragma helixor ztest always
 #pragma helixor cull off
-#pragma helixor blend 1 1
-#pragma helixor blendop min
+#pragma helixor blend 2 0
 #pragma helixor default _Power 1
 #pragma helixor default _MainTex white
-#define HX_UI_TOWARDS_WHITE
+#define HX_UI_SHADOW
 #include "include/ui_shape.glsl"

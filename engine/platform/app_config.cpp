@@ -43,7 +43,7 @@ const char* CommandLineUsage() {
            "  --seed N                seed the engine's random generator\n"
            "  --fps N                 target frame rate (default 60)\n"
            "  --vsync N               a frame every N refreshes of 60 Hz (0..4, 0 = off)\n"
-           "  --width W --height H    window size (default 1280 x 720)\n"
+           "  --width W --height H    window size (default portrait 540 x 960, smaller on a short display)\n"
            "  --data-dir PATH         persistent data folder (or HELIXOR_DATA_DIR)\n"
            "  --assets-dir PATH       assets folder (or HELIXOR_ASSETS_DIR)\n"
            "  --device-model NAME     device profile: model name\n"

@@ -9,7 +9,8 @@
 //   --seed N                seed the engine's global random generator (integer)
 //   --fps N                 target frame rate (N >= 1; default 60)
 //   --vsync N               vertical-sync count: a frame every N display refreshes of 60 Hz (0..4)
-//   --width W --height H    window size in pixels (16..16384; default 1280 x 720)
+//   --width W --height H    window size in pixels (16..16384; default portrait 540 x 960, or 9:16 at
+//                           90 % of a shorter display's height; one alone keeps 9:16, window_size.h)
 //   --data-dir PATH         persistent data folder (else $HELIXOR_DATA_DIR, else the system's)
 //   --assets-dir PATH       assets folder (else $HELIXOR_ASSETS_DIR, else ./assets)
 //   --device-model NAME, --device-memory MB, --device-cores N, --device-gpu-memory MB
@@ -36,8 +37,9 @@ struct AppConfig {
     std::optional<std::int64_t> seed;
     int targetFrameRate = 60;
     int vSyncCount = 0;
-    int width = 1280;
-    int height = 720;
+    // The window size asked for; what is not given is chosen by WindowSizes::Choose.
+    std::optional<int> width;
+    std::optional<int> height;
     std::string dataFolder;
     std::string assetsFolder;
     DeviceProfileOverride device;

@@ -15,6 +15,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/system_info.h"
+#include "engine/platform/window_size.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scheduler.h"
@@ -363,19 +364,26 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
         }
     }
     HandleHangUp();
-    Screen::SetSize(config.width, config.height);
+    SDL_Rect usable{};
+    const int displayHeight =
+        video && !headless_ && SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : 0;
+    const WindowSize size = WindowSizes::Choose(config.width, config.height, displayHeight);
+    Screen::SetSize(size.width, size.height);
     if (video && graphics_.beforeWindow) graphics_.beforeWindow();
     if (video) {
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
         SDL_Window* window = SDL_CreateWindow("Helixor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              config.width, config.height, flags);
+                                              size.width, size.height, flags);
         if (window == nullptr) {
             Log::Warning(LogChannel::Engine,
                          std::string("Application: no window (") + SDL_GetError() + "); running without one");
         } else {
             window_ = window;
             MeasureWindow(window);
+            if (!headless_)
+                Log::Info(LogChannel::Engine, "Application: a window of " + std::to_string(Screen::width()) +
+                                                  " x " + std::to_string(Screen::height()) + " pixels");
         }
         float dpi = 0.0f;
         const bool reported = SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0;

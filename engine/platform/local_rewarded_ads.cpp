@@ -33,6 +33,7 @@ void LocalRewardedAds::Show(const std::string& placement, ResultCallback onResul
     showing_ = true;
     ++showsStarted_;
     shownSeconds_ = 0.0f;
+    placement_ = placement;
     pending_ = std::move(onResult);
     if (card)
         card(true);

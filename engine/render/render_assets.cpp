@@ -134,7 +134,7 @@ Handle<Material> RenderAssets::LoadMaterial(std::string_view path) {
     return material;
 }
 
-bool RenderAssets::WritePng(const std::string& file, const Texture2D& texture) {
+bool RenderAssets::WritePng(const std::string& file, const Texture2D& texture, bool opaque) {
     std::vector<Color32> texels;
     if (!texture.GetPixels32(texels) && !texture.ReadBackFromGpu(texels)) {
         Log::Error(LogChannel::Render, "RenderAssets: the texture '" + texture.name() +
@@ -152,7 +152,7 @@ bool RenderAssets::WritePng(const std::string& file, const Texture2D& texture) {
             p[0] = c.r;
             p[1] = c.g;
             p[2] = c.b;
-            p[3] = c.a;
+            p[3] = opaque ? 255 : c.a;
         }
     }
     return PngFile::Write(file, width, height, rgba.data());
@@ -171,6 +171,9 @@ bool RenderAssets::WriteFramePng(const std::string& file, RenderTexture* target)
         Log::Error(LogChannel::Render, "RenderAssets: nothing could be read back for '" + file + "'");
         return false;
     }
+    // A frame's alpha is whatever blending left in the target (the logo's frames leave 0): a screenshot
+    // is the picture as shown, opaque.
+    for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
     // GL's rows come from the bottom; PNG's from the top.
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height / 2; ++y) {

@@ -29,9 +29,10 @@ public:
     static Handle<Texture2D> TextureFromPng(const std::string& file);
 
     // The texture's pixels (its CPU copy, or its GPU copy when it keeps none) as a PNG file, the top
-    // row first.
-    static bool WritePng(const std::string& file, const Texture2D& texture);
-    // What the screen (null) or a render texture holds now, as a PNG file.
+    // row first; `opaque` writes alpha 255 (a texture read back from a frame).
+    static bool WritePng(const std::string& file, const Texture2D& texture, bool opaque = false);
+    // What the screen (null) or a render texture holds now, as an opaque PNG file (a screenshot: the
+    // alpha blending left behind is not part of the picture).
     static bool WriteFramePng(const std::string& file, RenderTexture* target = nullptr);
     // Forgets what was loaded (tests).
     static void Forget();

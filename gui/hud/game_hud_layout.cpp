@@ -69,6 +69,8 @@ struct Label {
 class HudBuilder {
 public:
     PageLayoutBase* page = nullptr;
+    // The power the screen holds a disabled action button at: the buttons' plates are full from there.
+    float dimmestButton = 1.0f;
 
     UIShapeEffect& Shape(RectTransform& rect, const char* shape, ColorSet color) const {
         UIShapeEffect& effect = AddShapeEffect(rect, shape, color);
@@ -125,6 +127,9 @@ public:
         RectTransform& rect = Element(name, parent, position, Vector2(kButtonSize, kButtonSize), anchor);
         auto& catcher = rect.gameObject().AddComponent<engine::Image>();
         catcher.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        // Under the ring: a dark disc, there at full strength however dim the screen holds a disabled
+        // button, so its icon and number read over the brightest tunnel.
+        RectTransform& shadowRect = FullElement("Shadow", rect);
         RectTransform& ringRect = FullElement("Ring", rect);
         UIShapeEffect& ring = Outline(ringRect, "frame_circle", ColorSet::Green, 5.0f);
         const bool withCount = count != nullptr;
@@ -136,10 +141,13 @@ public:
         if (withCount) {
             RectTransform& countRect = Element("Count", rect, Vector2(0.0f, -42.0f), Vector2(140.0f, 50.0f));
             *count = Text(countRect, 52, ColorSet::Metallic);
+            // The number of stored shields is news whether or not a shield can start now.
+            count->power->fullAtPower = dimmestButton;
             fader = &Fader(rect.gameObject(), {&ring, &iconShape, count->power}, scripted);
         } else {
             fader = &Fader(rect.gameObject(), parts, scripted);
         }
+        AddShadow(*fader, shadowRect, "frame_circle", kPlateShadow, dimmestButton);
         MakePressable(*page, *fader, catcher, std::move(onClick));
         return rect;
     }
@@ -195,6 +203,7 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     page.pageVisibilityMode = PageLayoutBase::PageShowMode::ShowAll;
     engine::Transform& pageRect = page.transform();
     b.page = &page;
+    b.dimmestButton = hud.shieldButtonBrightnessDisabled;
 
     // The steering area first: everything after it draws over it and takes its taps first.
     {
@@ -213,12 +222,15 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     {
         RectTransform& area =
             Element("ScoreArea", pageRect, Vector2(0.0f, -150.0f), Vector2(560.0f, 200.0f), kTop);
+        RectTransform& plate = Element("Shadow", area, Vector2(0.0f, 18.0f), Vector2(420.0f, 190.0f));
         RectTransform& title = Element("ScoreTitle", area, Vector2(0.0f, 62.0f), Vector2(400.0f, 50.0f));
         Label titleLabel = b.Text(title, 34, ColorSet::Metallic);
         QORUI::ExtensionsText::Text(*titleLabel.text, "SCORE");
         RectTransform& value = Element("ScoreValue", area, Vector2(0.0f, -12.0f), Vector2(560.0f, 110.0f));
         Label valueLabel = b.Text(value, 84, ColorSet::Yellow);
-        hud.animScoreArea = &b.Fader(area.gameObject(), {titleLabel.power, valueLabel.power}, true);
+        UIFadeAnimator& fader = b.Fader(area.gameObject(), {titleLabel.power, valueLabel.power}, true);
+        AddShadow(fader, plate, "frame_round");
+        hud.animScoreArea = &fader;
         hud.tformScoreTitle = &title;
         hud.tformBaseValue = &value;
     }
@@ -227,6 +239,9 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     hud.moverScores = &b.Mover("Mover_Coins", pageRect, Vector2(0.0f, -300.0f), scoreAt);
     hud.moverRush = &b.Mover("Mover_Rush", pageRect, Vector2(0.0f, -380.0f), scoreAt);
 
+    // The tunnel meter and the stars (stage levels) share one plate, shown with the meter.
+    RectTransform& stagePlate =
+        Element("StageShadow", pageRect, Vector2(-70.0f, -140.0f), Vector2(400.0f, 250.0f), kTop);
     // The tunnel meter (stage levels): its frame and the red position marker.
     {
         RectTransform& meter =
@@ -248,7 +263,9 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
                                      UIShapeSolid::ShapeLineMode::HelixorTunnelRed, ColorSet::Red);
         hud.meterShapeEffect = frame->uiShape;
         hud.meterRedLocatorEffect = marker->uiShape;
-        hud.meterShapeAnimator = &b.Fader(meter.gameObject(), {frame, marker}, true);
+        UIFadeAnimator& fader = b.Fader(meter.gameObject(), {frame, marker}, true);
+        AddShadow(fader, stagePlate, "frame_round");
+        hud.meterShapeAnimator = &fader;
     }
 
     // The stage's three stars: an empty outline per slot, the star mesh over it once collected.
@@ -305,8 +322,10 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     for (const char* hint : {"hint_tap", "hint_swipe"}) {
         RectTransform& rect = Element(std::string("Hint_") + (hint[5] == 't' ? "Tap" : "Swipe"), pageRect,
                                       Vector2(0.0f, -170.0f), Vector2(320.0f, 320.0f));
-        UIShapeEffect& shape = b.Shape(rect, hint, ColorSet::Aqua);
-        b.Fader(rect.gameObject(), {&shape}, true);
+        RectTransform& plate = FullElement("Shadow", rect);
+        RectTransform& drawn = FullElement("Hint", rect);
+        UIShapeEffect& shape = b.Shape(drawn, hint, ColorSet::Aqua);
+        AddShadow(b.Fader(rect.gameObject(), {&shape}, true), plate, "frame_circle");
         hud.rootTutorialControls.push_back(&rect);
     }
 

@@ -36,11 +36,14 @@ engine::GameObject& BuildUnderlayScreen(engine::Transform& parent) {
     engine::RectTransform& wallet =
         Element("CoinWallet", page.transform(), {-20.0f, -55.0f}, {230.0f, 64.0f}, kTopRight);
     wallet.SetPivot({1.0f, 0.5f});
+    // One plate under the coin and the number: they read over the flying tunnel.
+    engine::RectTransform& plate = FullElement("Shadow", wallet);
     QORUI::Components::UIFadeAnimator& animator =
         MakePageLabel(page, "Coins", wallet, "", {25.0f, 0.0f}, {170.0f, 64.0f},
-                      {QORUI::FontSizeCode::Big, {1.0f, 0.9f, 0.35f, 1.0f}});
+                      {QORUI::FontSizeCode::Big, {1.0f, 0.9f, 0.35f, 1.0f}, kCentre, false});
     AddShape(animator, "Coin", wallet, "icon_coin", {-85.0f, 0.0f}, {52.0f, 52.0f},
              QORHelpers::ColorSet::Yellow);
+    AddShadow(animator, plate, "frame_round");
     underlay.rootCoinWallet = &wallet;
 
     underlay.InitialForceEnable();

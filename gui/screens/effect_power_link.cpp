@@ -1,5 +1,7 @@
 #include "gui/screens/effect_power_link.h"
 
+#include <algorithm>
+
 #include "engine/render/mesh_backend.h"
 #include "engine/scene/game_object.h"
 #include "uikit/effects/ui_effect_base.h"
@@ -8,13 +10,19 @@ namespace Helixor {
 
 float EffectPowerLink::CurVisualPower() const { return effect != nullptr ? effect->CurVisualPower() : 0.0f; }
 
+namespace {
+float Shared(float value, float fullAtPower) {
+    return fullAtPower >= 1.0f ? value : std::min(1.0f, value / std::max(fullAtPower, 1e-3f));
+}
+}  // namespace
+
 void EffectPowerLink::SetCurVisualPower(float value) {
-    if (effect != nullptr) effect->SetCurVisualPower(value);
+    if (effect != nullptr) effect->SetCurVisualPower(Shared(value, fullAtPower));
 }
 
 // The label keeps its power within 0..1 even when written unclamped.
 void EffectPowerLink::StoreVisualPower(float value) {
-    if (effect != nullptr) effect->SetStoredPower(value);
+    if (effect != nullptr) effect->SetStoredPower(Shared(value, fullAtPower));
 }
 
 float EffectPowerLink::CurVisualPowerOffset() const {

@@ -2,7 +2,8 @@
 // EffectPowerLink: puts a UI mesh effect that is not a shape effect (an extruded label, a glowing
 // image) behind the interface a fade animator drives, so such an element fades, pulses and dims with
 // the animator of the element it belongs to, on any screen. It sits on the effect's object and lives
-// as long as it. Main thread only.
+// as long as it. `fullAtPower` below 1 lets the element reach its full power while its animator holds
+// the rest of the element dimmer (a number on a disabled button stays readable). Main thread only.
 #include "engine/scene/component.h"
 #include "uikit/animators/ui_effect_power.h"
 
@@ -15,6 +16,8 @@ namespace Helixor {
 class EffectPowerLink : public engine::Component, public QORUI::Components::IUIEffectPower {
 public:
     QORUI::UIEffectBase* effect = nullptr;
+    // The animator's power at which the effect reaches full power.
+    float fullAtPower = 1.0f;
 
     float CurVisualPower() const override;
     void SetCurVisualPower(float value) override;

@@ -36,9 +36,9 @@ void GraphicsFade::SetCurVisualPower(float value) {
 
 bool GraphicsFade::IsEffectActive() const { return gameObject().activeInHierarchy(); }
 
-float GraphicsFade::ShownAlpha() const {
-    return std::clamp(power_ + (power_ > 0.0f ? offset_ : 0.0f), 0.0f, 1.0f) * maxAlpha;
-}
+// The animator's pulse is a brightness boost; an opacity that followed it would let what is behind a
+// plate show through every few seconds.
+float GraphicsFade::ShownAlpha() const { return std::clamp(power_, 0.0f, 1.0f) * maxAlpha; }
 
 void GraphicsFade::apply() {
     const float alpha = ShownAlpha();
@@ -61,6 +61,7 @@ void ShapePowerLink::SetCurVisualPower(float value) {
 void ShapePowerLink::SetCurVisualPowerOffset(float value) {
     if (value == offset_ && applied_) return;
     offset_ = value;
+    if (plate && applied_) return;  // a plate does not breathe
     updateShaderValues();
 }
 
@@ -70,9 +71,13 @@ void ShapePowerLink::createMaterials() {
 
 void ShapePowerLink::updateShaderValues() {
     createMaterials();
+    const float share = std::min(1.0f, power_ / std::max(fullAtPower, 1e-3f));
+    const float brightness = share * (plate ? 1.0f : 1.0f + offset_) * powerScale;
     // Only on the effect's material: the plain UI material is every graphic's.
     if (shape != nullptr && !QORHelpers::ExtensionsMaterials::isDefault(shape->material()))
-        shape->SetBrightness((power_ + offset_) * powerScale);
+        shape->SetBrightness(brightness);
+    if (plate && shape != nullptr && shape->enabled() != (brightness > 0.0f))
+        shape->SetEnabled(brightness > 0.0f);
     applied_ = true;
 }
 
@@ -175,9 +180,13 @@ QORUI::Text& MakeLabel(const std::string& name, engine::Transform& parent, const
 UIFadeAnimator& MakePageLabel(PageLayoutBase& page, const std::string& name, engine::Transform& parent,
                               const std::string& text, engine::Vector2 position, engine::Vector2 size,
                               LabelStyle style) {
+    // The plate first (drawn under the label), faded by the label's animator once there is one.
+    engine::RectTransform* plate =
+        style.shadow ? &Element(name + "_Shadow", parent, position, size, style.anchor) : nullptr;
     QORUI::Text& label = MakeLabel(name, parent, text, position, size, style);
     UIFadeAnimator& animator = AddAnimator(page, label.gameObject(), false);
     FadeLabel(animator, label);
+    if (plate != nullptr) AddShadow(animator, *plate, "frame_round");
     return animator;
 }
 
@@ -191,6 +200,22 @@ UIShapeEffect& AddShapeEffect(engine::RectTransform& rect, const std::string& sh
     auto& effect = rect.gameObject().AddComponent<UIShapeEffect>();
     effect.uiShape = &solid;
     return effect;
+}
+
+UIShapeSolid& AddShadow(UIFadeAnimator& animator, engine::RectTransform& rect, const std::string& shape,
+                        float darkness, float fullAtPower) {
+    UIShapeEffect& effect = AddShapeEffect(rect, shape, QORHelpers::ColorSet::Gray);
+    effect.blendingMode = BlendingMode::Darken;
+    if (shape.rfind("frame_", 0) == 0 && shape != "frame_circle")
+        effect.uiShape->fitMode = UIShapeSolid::FitMode::SlicedFitCorners;
+    auto& link = rect.gameObject().AddComponent<ShapePowerLink>();
+    link.effect = &effect;
+    link.shape = effect.uiShape;
+    link.powerScale = darkness;
+    link.fullAtPower = fullAtPower;
+    link.plate = true;
+    animator.uiEffects.push_back(&link);
+    return *effect.uiShape;
 }
 
 UIShapeSolid& AddShape(UIFadeAnimator& animator, const std::string& name, engine::Transform& parent,
@@ -227,7 +252,9 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
     // is shown.
     auto& area = rect.gameObject().AddComponent<QORUI::UIRaycastArea>();
     area.SetRaycastTarget(false);
-    // The plate under the label: the frame's shape, dimmed so the label reads on it.
+    // The plate under the label: the frame's shadow keeps the tunnel behind it dark, and the frame's own
+    // light, dimmed, gives the plate its glassy grey; the white label and icon read on both.
+    AddShadow(*button.animator, Element("Shadow", rect, {0.0f, 0.0f}, size), look.frame);
     UIShapeSolid& frame =
         AddShape(*button.animator, "Frame", rect, look.frame, {0.0f, 0.0f}, size, look.color);
     frame.fitMode = UIShapeSolid::FitMode::SlicedFitCorners;

@@ -49,8 +49,9 @@ inline constexpr int kHudSortOrder = 30;
 inline constexpr int kBlackOutSortOrder = 50;
 
 // A fade animator's effect on plain graphics (labels, plates): their opacity follows the visual power
-// (plus the animator's pulse while shown), clamped to 0..1. The colour itself is left to the graphics'
-// owners, so a label recoloured by its screen keeps its colour as it fades.
+// (0..1). The animator's pulse, a brightness boost, does not reach it: a shown plate stays as opaque as
+// it was made. The colour itself is left to the graphics' owners, so a label recoloured by its screen
+// keeps its colour as it fades.
 class GraphicsFade : public engine::Component, public QORUI::Components::IUIEffectPower {
 public:
     std::vector<engine::Graphic*> graphics;
@@ -79,15 +80,21 @@ private:
 };
 
 // A shape's power as a fade animator's effect, scaled: a plate behind a label lights dimmer than an
-// icon. The shape's material is its effect's own copy (UIShapeEffect takes one per shape); unlike the
-// bare effect, the link keeps the shape on that material while it is dark, so a shape never shown
-// draws dark rather than with the plain UI material.
+// icon. The pulse boosts it relatively: power x (1 + offset) x scale. The shape's material is its effect's
+// own copy (UIShapeEffect takes one per shape); unlike the bare effect, the link keeps the shape on that
+// material while it is dark, so a shape never shown draws dark rather than with the plain UI material.
 class ShapePowerLink : public engine::Component, public QORUI::Components::IUIEffectPower {
 public:
     UIShapeEffect* effect = nullptr;
     QORUI::Components::UIShapeSolid* shape = nullptr;
     // The shape's "_Power" at full visual power.
     float powerScale = 1.0f;
+    // The animator's power at which the shape reaches its full power: below 1 for a plate that must be
+    // there whenever its element shows, however dim the animator holds the element's light.
+    float fullAtPower = 1.0f;
+    // A plate (a shadow under labels): its darkness holds still under the animator's pulse, and it
+    // draws nothing while its power is 0, so a hidden plate costs no fill.
+    bool plate = false;
 
     float CurVisualPower() const override { return power_; }
     void SetCurVisualPower(float value) override;
@@ -147,6 +154,9 @@ struct LabelStyle {
     QORUI::FontSizeCode size = QORUI::FontSizeCode::Big;
     engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Vector2 anchor = kCentre;
+    // A page label reads over the flying tunnel on a shadow plate of its own (AddShadow) unless its
+    // parent already gives it one.
+    bool shadow = true;
 };
 // A centred label in the game font.
 QORUI::Text& MakeLabel(const std::string& name, engine::Transform& parent, const std::string& text,
@@ -186,6 +196,10 @@ QORUI::Components::UIControlButton& MakePressable(PageLayoutBase& page,
 PageAnimator& MakeMarker(PageLayoutBase& page, engine::Transform& parent, const std::string& name,
                          const std::string& shape, engine::Vector2 position, engine::Vector2 size,
                          QORHelpers::ColorSet color);
+// How dark the plates under the screens' labels and icons keep the tunnel behind them: a plate at
+// darkness d keeps it at most 1 - d of full light (the darkening kind's shadow), so a white label on it
+// keeps a contrast of at least (1.05) / (0.05 + that light's luminance) whatever the tunnel shows.
+inline constexpr float kPlateShadow = 0.8f;
 // A GUI shape fitted into rect, with its effect (which gives it its own material copy); nothing fades it
 // yet.
 UIShapeEffect& AddShapeEffect(engine::RectTransform& rect, const std::string& shape,
@@ -195,6 +209,14 @@ QORUI::Components::UIShapeSolid& AddShape(QORUI::Components::UIFadeAnimator& ani
                                           const std::string& name, engine::Transform& parent,
                                           const std::string& shape, engine::Vector2 position,
                                           engine::Vector2 size, QORHelpers::ColorSet color);
+
+// A plate under labels and icons: the GUI shape drawn as its shadow (the darkening kind) on `rect`, at
+// `darkness` of full shadow once `animator` reaches `fullAtPower`. Frames are sliced to the rect (they
+// keep their corners); other shapes (a disc) are fitted into it. Make the rect before what the plate
+// lies under: a canvas draws in hierarchy order.
+QORUI::Components::UIShapeSolid& AddShadow(QORUI::Components::UIFadeAnimator& animator,
+                                           engine::RectTransform& rect, const std::string& shape,
+                                           float darkness = kPlateShadow, float fullAtPower = 1.0f);
 
 // A 3D object of the mesh pool shown in a square of that size, with the orientation and pivot nodes it
 // turns and fits the mesh by; the screen's code sets its mesh and ticks it.

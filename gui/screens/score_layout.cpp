@@ -43,6 +43,8 @@ constexpr auto kScoreFlags = QORCore::Panels::PanelConfig::Blocking | QORCore::P
 const engine::Color kPlate(0.08f, 0.1f, 0.16f, 1.0f);
 const engine::Color kButton(0.16f, 0.36f, 0.62f, 1.0f);
 const engine::Color kAccent(0.85f, 0.55f, 0.15f, 1.0f);
+// The accent as a plate under white text: darker, so the text keeps 4:1 on it (on kAccent it had 2.7:1).
+const engine::Color kAccentPlate(0.72f, 0.4f, 0.06f, 1.0f);
 const engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color kSoft(0.7f, 0.78f, 0.9f, 1.0f);
 const engine::Color kSlot(0.2f, 0.24f, 0.34f, 1.0f);
@@ -135,8 +137,8 @@ void BuildRushPage(GUI_Score& screen, PageLayoutBase& page) {
     Badge("Caption_Score", at, page, {0.0f, 340.0f}, {480.0f, 60.0f}, "SCORE", 40, kPlate, kSoft, false);
     Badge("FinalScore", at, page, {0.0f, 250.0f}, {480.0f, 120.0f}, "0", 100, kPlate, kWhite, false,
           &screen.labelFinalScore);
-    screen.animRush_Record =
-        &Badge("Record", at, page, {0.0f, 160.0f}, {320.0f, 56.0f}, "NEW RECORD", 36, kAccent, kWhite, true);
+    screen.animRush_Record = &Badge("Record", at, page, {0.0f, 160.0f}, {320.0f, 56.0f}, "NEW RECORD", 36,
+                                    kAccentPlate, kWhite, true);
     auto& blinker = screen.animRush_Record->gameObject().AddComponent<QORUI::Components::UIBlinker>();
     blinker.myAnimator = screen.animRush_Record;
     screen.blinkerRecord = &blinker;
@@ -167,7 +169,7 @@ void BuildStarsPage(GUI_Score& screen, PageLayoutBase& page) {
         screen.starFlashers.push_back(&flasher);
     }
     screen.animShieldsBonus = &Badge("ShieldsBonus", at, page, {0.0f, 90.0f}, {240.0f, 80.0f}, "+0", 56,
-                                     kAccent, kWhite, true, &screen.labelShieldsBonus);
+                                     kAccentPlate, kWhite, true, &screen.labelShieldsBonus);
     engine::Image& shieldsFlash = Plate("ShieldsFlash", at, {0.0f, 90.0f}, {240.0f, 80.0f}, kAccent);
     auto& flashShields = shieldsFlash.gameObject().AddComponent<QORUI::Components::UIFlashZoomer>();
     flashShields.myTform = &shieldsFlash.rectTransform();

@@ -111,11 +111,12 @@ TEST_P(FileIOImages, AMaterialDescriptionNamesItsShaderQueueAndValues) {
     EXPECT_EQ(FileIO::ReadMaterial_Resources("Materials/Glow"), material);
 }
 
-TEST_P(FileIOImages, ARenderTextureIsReadBackIntoAPngFile) {
+// What a render texture holds is a frame: its PNG is opaque, whatever alpha the frame was cleared to.
+TEST_P(FileIOImages, ARenderTextureIsReadBackIntoAnOpaquePngFile) {
     engine::RenderTexture& target = *engine::RenderTexture::Create(8, 4, 0);
     auto object = engine::GameObject::Create("camera");
     engine::Camera& camera = object->AddComponent<engine::Camera>();
-    camera.backgroundColor = engine::Color(0, 1, 0, 1);
+    camera.backgroundColor = engine::Color(0, 1, 0, 0);
     camera.SetTargetTexture(&target);
     Frames(1);
     const std::string file = (assets_ / "Textures" / "Target.png").string();
@@ -126,6 +127,7 @@ TEST_P(FileIOImages, ARenderTextureIsReadBackIntoAPngFile) {
     EXPECT_EQ(image.height, 4);
     EXPECT_EQ(image.At(3, 2)[1], 255);
     EXPECT_EQ(image.At(3, 2)[0], 0);
+    EXPECT_EQ(image.At(3, 2)[3], 255);
     EXPECT_EQ(engine::RenderTexture::active(), nullptr);
 }
 

@@ -3,6 +3,7 @@
 // streaks part way through the fly-out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/startup/company_logo_art.h"
@@ -14,6 +15,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/png_file.h"
+#include "engine/render/render_assets.h"
 #include "engine/render/render_target.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/game_object.h"
@@ -123,6 +126,43 @@ TEST_P(LogoRender, TheStreaksFadeInAsTheCameraFliesOutOverTheStars) {
                                        "star_extruder_fly_out", Api(), 8, 0.003, &report))
         << report;
     QORCode::QORCompanyLogo::StarExtruder::ResetForTests();
+}
+
+// A screenshot of the typed logo is the picture as shown: every pixel of the PNG is opaque, though the
+// frame's own alpha (what blending left in it) is not, and its colours are the frame's.
+TEST_P(LogoRender, TheLogosScreenshotIsAnOpaquePicture) {
+    LogoController& logo =
+        QORCode::QORCompanyLogo::BuildCompanyLogoScene(QORCode::QORCompanyLogo::CompanyLogoArt::Load());
+    Frames(1);
+    logo.viewerQuadAlphaFade = 1.0f;
+    logo.updateVisibility(1.0f);
+    while (logo.stepCursor()) {
+    }
+    Frames(1);
+    std::vector<std::uint8_t> rows;
+    engine::RenderTarget::ReadRGBA(nullptr, 0, 0, kWidth, kHeight, rows);
+    ASSERT_FALSE(rows.empty());
+    bool translucent = false;
+    for (std::size_t i = 3; i < rows.size(); i += 4) translucent = translucent || rows[i] < 255;
+    EXPECT_TRUE(translucent) << "the frame itself carries blending's alpha";
+
+    const std::string file = "logo_screenshot_" + Api() + ".png";
+    ASSERT_TRUE(engine::RenderAssets::WriteFramePng(file));
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> png;
+    ASSERT_TRUE(engine::PngFile::Read(file, width, height, png));
+    std::remove(file.c_str());
+    ASSERT_EQ(width, kWidth);
+    ASSERT_EQ(height, kHeight);
+    const Image frame = FromBottomUpRows(kWidth, kHeight, rows.data());
+    int lit = 0;
+    for (std::size_t i = 0; i < png.size(); i += 4) {
+        ASSERT_EQ(png[i + 3], 255) << "pixel " << i / 4;
+        ASSERT_EQ(png[i], frame.rgba[i]) << "pixel " << i / 4;
+        if (png[i] + png[i + 1] + png[i + 2] > 96) ++lit;
+    }
+    EXPECT_GT(lit, 100) << "the logo and the stars show";
 }
 
 HELIXOR_RENDER_TEST_APIS(LogoRender);

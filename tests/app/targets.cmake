@@ -29,6 +29,15 @@ set_tests_properties(Demo.TwoShortRunsFlyTheSameRush PROPERTIES
   WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
 
+# The program under a virtual display (Xvfb): its window opens portrait unless the command line gives
+# a size.
+add_test(NAME ProgramWindow.OpensPortraitUnlessTheCommandLineGivesASize
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/app/program_window_check.sh" $<TARGET_FILE:helixor>
+                 "${CMAKE_CURRENT_BINARY_DIR}/program-window-check")
+set_tests_properties(ProgramWindow.OpensPortraitUnlessTheCommandLineGivesASize PROPERTIES
+  LABELS app
+  ENVIRONMENT "ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
+
 # The seam check of a product run: the demo, flown to its end (time or a death), reaches no seam default
 # outside the list of those whose part is still to be built (app/open_seams.txt).
 add_test(NAME Demo.ReachesOnlySeamDefaultsListedAsOpen

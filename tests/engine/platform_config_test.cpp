@@ -4,6 +4,7 @@
 
 #include "engine/platform/app_config.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/window_size.h"
 
 namespace {
 
@@ -86,6 +87,36 @@ TEST(PlatformConfigTest, VSyncCountMeansSixtyOverNWhateverTheTargetRate) {
         EXPECT_DOUBLE_EQ(engine::FramePacer::FrameInterval(c.targetFrameRate, c.vSyncCount), c.interval)
             << c.targetFrameRate << " fps, vsync " << c.vSyncCount;
     }
+}
+
+// The window opens portrait unless the command line says otherwise: 540 x 960, 9:16 at 90 % of a
+// display too short for that, and a width or height given alone keeps the 9:16 shape.
+TEST(PlatformConfigTest, TheWindowOpensPortraitUnlessTheCommandLineGivesItsSize) {
+    struct Case {
+        std::optional<int> width;
+        std::optional<int> height;
+        int displayHeight;
+        int expectedWidth;
+        int expectedHeight;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, 0, 540, 960},     // headless: no display to measure
+        {std::nullopt, std::nullopt, 1440, 540, 960},  // room enough
+        {std::nullopt, std::nullopt, 1067, 540, 960},  // 90 % is 960.3
+        {std::nullopt, std::nullopt, 1024, 518, 921},  // 90 % of 1024
+        {std::nullopt, std::nullopt, 720, 365, 648},   // a landscape laptop panel
+        {1280, 720, 1024, 1280, 720},                  // both given: as given
+        {720, std::nullopt, 1024, 720, 1280},          // a width alone keeps 9:16
+        {std::nullopt, 800, 600, 450, 800},            // so does a height, even past the display
+    };
+    for (const Case& c : cases) {
+        const engine::WindowSize size = engine::WindowSizes::Choose(c.width, c.height, c.displayHeight);
+        EXPECT_EQ(size.width, c.expectedWidth) << c.displayHeight;
+        EXPECT_EQ(size.height, c.expectedHeight) << c.displayHeight;
+    }
+    AppConfig config;
+    EXPECT_FALSE(config.width.has_value());
+    EXPECT_FALSE(config.height.has_value());
 }
 
 }  // namespace

@@ -40,12 +40,16 @@ TEST_F(LocalAdsTest, AShowAnswersItsResultOnceAfterItsLength) {
         });
         EXPECT_TRUE(ads.isShowing());
         EXPECT_EQ(card, (std::vector<bool>{true}));
+        EXPECT_EQ(ads.placement(), "rewardedVideo");
+        EXPECT_FLOAT_EQ(ads.secondsLeft(), 0.5f);
         Frames(29, 1.0 / 60.0);
         EXPECT_EQ(answers, 0) << "29 frames are less than half a second";
+        EXPECT_NEAR(ads.secondsLeft(), 0.5f - 29.0f / 60.0f, 1e-4f) << "what the card counts down";
         Frames(1, 1.0 / 60.0);
         EXPECT_EQ(answers, 1);
         EXPECT_EQ(got, expected);
         EXPECT_EQ(card, (std::vector<bool>{true, false}));
+        EXPECT_EQ(ads.secondsLeft(), 0.0f);
         Frames(60);
         EXPECT_EQ(answers, 1);
         EXPECT_FALSE(ads.isShowing());

@@ -1,5 +1,6 @@
-// A fade animator's effect on plain graphics: their opacity is the power plus the pulse while shown,
-// clamped to 0..1, and nothing while hidden, whatever pulse was left; their colour stays their owner's.
+// A fade animator's effect on plain graphics: their opacity is the power, clamped to 0..1; the
+// animator's pulse (a brightness boost) never makes a shown plate translucent; their colour stays their
+// owner's.
 #include <gtest/gtest.h>
 
 #include "engine/scene/game_object.h"
@@ -33,7 +34,7 @@ protected:
     Helixor::GraphicsFade* fade = nullptr;
 };
 
-TEST_P(GraphicsFadeTest, TheOpacityFollowsThePowerAndThePulseWhileShown) {
+TEST_P(GraphicsFadeTest, TheOpacityFollowsThePowerAndNotThePulse) {
     const FadeCase c = GetParam();
     fade->SetCurVisualPowerOffset(c.offset);
     fade->SetCurVisualPower(c.power);
@@ -45,10 +46,10 @@ TEST_P(GraphicsFadeTest, TheOpacityFollowsThePowerAndThePulseWhileShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GraphicsFadeTest,
-                         ::testing::Values(FadeCase{0.5f, 0.05f, 0.55f},   // shown, pulsing
-                                           FadeCase{1.0f, 0.05f, 1.0f},    // clamped at full
-                                           FadeCase{1.0f, -0.05f, 0.95f},  // the pulse's low side
-                                           FadeCase{0.0f, 0.05f, 0.0f},  // hidden: a left pulse shows nothing
+                         ::testing::Values(FadeCase{0.5f, 0.05f, 0.5f},   // fading in, pulsing
+                                           FadeCase{1.0f, 0.05f, 1.0f},   // shown, the pulse's high side
+                                           FadeCase{1.0f, -0.05f, 1.0f},  // the pulse's low side: opaque
+                                           FadeCase{0.0f, 0.05f, 0.0f},   // hidden
                                            FadeCase{1.5f, 0.0f, 1.0f}));  // a blink's power is clamped
 
 }  // namespace

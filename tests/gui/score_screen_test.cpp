@@ -3,6 +3,7 @@
 // and what its buttons ask of the game manager and the panels.
 #include <gtest/gtest.h>
 
+#include "engine/ui/graphic.h"
 #include "score_screen_fixture.h"
 #include "uikit/animators/ui_blinker.h"
 
@@ -177,6 +178,32 @@ TEST_F(ScoreScreenTest, NewStarsFlashInTurnAfterTheirDelays) {
     EXPECT_FLOAT_EQ(screen->starFlashers[2]->startDelay, 1.3f);
     EXPECT_FLOAT_EQ(screen->StarDelay(0, 3), 0.6f);
     EXPECT_FLOAT_EQ(screen->StarDelay(0, 1), 0.6f);
+}
+
+// Shown, the panel's plates and labels keep the opacity they faded in to: the fade animators' slow
+// pulse never lets the tunnel show through the panel (it cycles every 3.55 s, so 600 frames see it
+// high and low).
+TEST_F(ScoreScreenTest, TheShownPanelKeepsItsOpacityFrameAfterFrame) {
+    PlayEndless(300, 3, 0);
+    ShowResult(LR::Died);
+    std::vector<engine::Graphic*> all;
+    screenObject->GetComponentsInChildren(all);
+    std::vector<const engine::Graphic*> graphics;
+    for (const engine::Graphic* graphic : all)
+        if (graphic->color().a > 0.0f) graphics.push_back(graphic);
+    const auto* backdrop = Helixor::ScreenParts::FindUnder(*screenObject, "Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_NE(backdrop->GetComponent<engine::Graphic>(), nullptr);
+    EXPECT_FLOAT_EQ(backdrop->GetComponent<engine::Graphic>()->color().a, 1.0f);
+    ASSERT_GT(graphics.size(), 5u);
+    std::vector<float> alphas;
+    for (const engine::Graphic* graphic : graphics) alphas.push_back(graphic->color().a);
+    for (int frame = 0; frame < 600; ++frame) {
+        Frames(1);
+        for (std::size_t i = 0; i < graphics.size(); ++i)
+            ASSERT_EQ(graphics[i]->color().a, alphas[i])
+                << graphics[i]->gameObject().name() << " at frame " << frame;
+    }
 }
 
 TEST_F(ScoreScreenTest, TheResultIsSavedOnceItsPageHasFullyFadedIn) {

@@ -12,6 +12,7 @@
 #include "helpers/engine/extensions_materials.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/effects/ui_materials.h"
+#include "uikit/setups/ui_shape_effect.h"
 #include "uikit/shapes/ui_shape_solid.h"
 
 namespace {
@@ -78,6 +79,33 @@ TEST_F(ScreenPartsShapeTest, AShapeLightsAtItsShareOfThePower) {
     EXPECT_FLOAT_EQ(PowerOf(plate), 0.2f);
 }
 
+// The animator's pulse is relative to the shape's light: a button held dim (a disabled HUD button at
+// 0.15) breathes by the same share as a full one, not by the pulse's whole amplitude.
+TEST_F(ScreenPartsShapeTest, ThePulseBoostsAShapeByAShareOfItsOwnLight) {
+    UIShapeSolid& icon = Shape("Icon");
+    UIShapeSolid& plate = Shape("Plate");
+    plate.gameObject().GetComponent<Helixor::ShapePowerLink>()->powerScale = 0.5f;
+    animator->ForceSetPower(0.15f);
+    const float pulse = animator->pulsePower2;
+    for (Helixor::ShapePowerLink* link : {icon.gameObject().GetComponent<Helixor::ShapePowerLink>(),
+                                          plate.gameObject().GetComponent<Helixor::ShapePowerLink>()}) {
+        link->SetCurVisualPowerOffset(pulse);
+    }
+    EXPECT_FLOAT_EQ(PowerOf(icon), 0.15f * (1.0f + pulse));
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.075f * (1.0f + pulse));
+
+    // A shape effect under the animator itself (as the HUD's buttons have them) does the same.
+    engine::RectTransform& rect =
+        Helixor::ScreenParts::Element("Ring", root->transform(), {0.0f, 0.0f}, {50.0f, 50.0f});
+    Helixor::UIShapeEffect& ring =
+        Helixor::ScreenParts::AddShapeEffect(rect, "frame_circle", QORHelpers::ColorSet::Green);
+    animator->uiEffects.push_back(&ring);
+    animator->ForceSetPower(0.15f);
+    ring.SetCurVisualPowerOffset(-pulse);
+    ring.updateShaderValues();
+    EXPECT_FLOAT_EQ(PowerOf(*ring.uiShape), 0.15f * (1.0f - pulse));
+}
+
 // As a fade animator starts after its shape was set up dark: the effects are released, then set to
 // power 0 again.
 TEST_F(ScreenPartsShapeTest, AReleasedShapeSetDarkDrawsDarkOnItsOwnMaterial) {
@@ -89,6 +117,28 @@ TEST_F(ScreenPartsShapeTest, AReleasedShapeSetDarkDrawsDarkOnItsOwnMaterial) {
     ASSERT_FALSE(QORHelpers::ExtensionsMaterials::isDefault(shape.material()));
     EXPECT_NE(shape.material(), registered);
     EXPECT_FLOAT_EQ(PowerOf(shape), 0.0f);
+}
+
+// A shadow plate is full once its animator reaches its share, holds still under the pulse, and draws
+// nothing while its element is hidden (a hidden plate costs no fill).
+TEST_F(ScreenPartsShapeTest, AShadowPlateHoldsStillUnderThePulseAndIsOffWhileHidden) {
+    engine::RectTransform& rect =
+        Helixor::ScreenParts::Element("Shadow", root->transform(), {0.0f, 0.0f}, {50.0f, 50.0f});
+    UIShapeSolid& plate = Helixor::ScreenParts::AddShadow(*animator, rect, "frame_round", 0.8f, 0.5f);
+    Helixor::ShapePowerLink* link = rect.gameObject().GetComponent<Helixor::ShapePowerLink>();
+    ASSERT_NE(link, nullptr);
+    animator->ForceSetPower(0.25f);
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.4f) << "half way to its full share";
+    animator->ForceSetPower(0.5f);
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.8f);
+    link->SetCurVisualPowerOffset(animator->pulsePower2);
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.8f) << "no pulse";
+    EXPECT_TRUE(plate.enabled());
+    animator->ForceSetPower(0.0f);
+    EXPECT_FALSE(plate.enabled());
+    animator->ForceSetPower(1.0f);
+    EXPECT_TRUE(plate.enabled());
+    EXPECT_FLOAT_EQ(PowerOf(plate), 0.8f);
 }
 
 }  // namespace

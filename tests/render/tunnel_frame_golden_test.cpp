@@ -1,12 +1,17 @@
-// Drawn frames of the tunnel at 540 x 960 on the software GPU, compared with reviewed references: a
-// straight and a turning stretch of the main tube, each with a wall and a coin, fogged towards the world
-// colour by 90 m; a second run of the same scene gives the same frame. And the contact sheet of every
-// lookup texture (families side by side; in each, a column per curve and a row per colour set).
+// Drawn frames of the tunnel at 540 x 960 on the software GPU with the authored curves and shapes,
+// compared with reviewed references: a straight stretch of the stage's main tube (brightness 0.4) and a
+// turning stretch of the endless level's (brightness 1), each with a wall and a coin, fogged towards the
+// world colour by 90 m; a second run of the same scene gives the same frame; the stage's tube is the
+// darker. And the contact sheet of every lookup texture made from the fixture curves (families side by
+// side; in each, a column per curve and a row per colour set).
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "app/startup/game_runtime_setup.h"
 #include "core/jobs/task_queue.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -48,10 +53,11 @@ public:
     int MyUniqueID() const override { return 3; }
 };
 
-// Every request is a 25 m section of the main tube; the turning kind swings heading and pitch.
+// Every request is a 25 m section of the main tube at the given brightness; the turning kind swings
+// heading and pitch.
 class TubeLogic : public TunnelLogicSystem {
 public:
-    explicit TubeLogic(bool turning) : turning_(turning) {}
+    TubeLogic(bool turning, float brightness) : turning_(turning), brightness_(brightness) {}
     ~TubeLogic() override {
         for (TurnSetup*& t : turns_) QORCore::SetSharedRecyclable(t, static_cast<TurnSetup*>(nullptr));
         if (tube_ != nullptr) tube_->FreeReference();
@@ -70,7 +76,7 @@ private:
             tube_ = TunnelGFX_Tube::CreateHelixorTube(
                 composite, stepper, TunnelGFX::Config::GetDefaultRimVisuals(nullptr, colors));
             tube_->rimSetup_Shared()->ProcessLightingData(RimSetup::RimShadowMode_OBSOLETE::Auto);
-            tube_->globalBrightness = 0.4f;  // the stage logic's tube
+            tube_->globalBrightness = brightness_;
             tube_->AddReference();
             visuals_ = {tube_};
         }
@@ -86,6 +92,7 @@ private:
                                      &visuals_);
     }
     bool turning_;
+    float brightness_;
     int serial_ = 0;
     Owner owner_;
     TurnSetup* turns_[6] = {};
@@ -93,8 +100,24 @@ private:
     BitSetup::VisualList visuals_;
 };
 
+// The stage logic's and the endless logic's main tube brightness.
+constexpr float kStageBrightness = 0.4f;
+constexpr float kRushBrightness = 1.0f;
+
+double MeanLuma(const Image& image) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+        sum += 0.299 * image.rgba[i] + 0.587 * image.rgba[i + 1] + 0.114 * image.rgba[i + 2];
+    return sum / static_cast<double>(image.rgba.size() / 4);
+}
+
 class TunnelFrames : public ::testing::Test {
 protected:
+    // The authored curve stores and shape families unless a test registers fixtures first.
+    virtual void RegisterData() {
+        previousGame_ = QORPersistent::GameRuntimeSetup::currentGameName();
+        QORPersistent::GameRuntimeSetup::currentGameName("Helixor");  // its warm-up sizes
+    }
     void SetUp() override {
         render_test::ResetRendering();
         engine::Time::Reset();
@@ -104,8 +127,7 @@ protected:
         settings.width = kWidth;
         settings.height = kHeight;
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
-        render_test::RegisterFixtureCurves();
-        render_test::RegisterFixtureFamilies();
+        RegisterData();
         QORRendering::RenderHooks::Install();
         RunAllWarmers();
     }
@@ -115,13 +137,15 @@ protected:
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
         engine::Screen::SetSize(1280, 720);
+        if (previousGame_.has_value()) QORPersistent::GameRuntimeSetup::currentGameName(*previousGame_);
+        previousGame_.reset();
     }
 
     // Flies 1.5 s at 20 m/s, places a grey wall 45 m and a coin 12 m ahead, draws one frame.
-    Image Fly(bool turning) {
+    Image Fly(bool turning, float brightness) {
         QORCore::QORThreading2::TaskQueue::PreWarmup();
         TunnelManager::StopTheTunnelSystem();
-        auto logic = std::make_unique<TubeLogic>(turning);
+        auto logic = std::make_unique<TubeLogic>(turning, brightness);
         TunnelLogicSystem::Install(logic.get());
         auto manager = std::make_unique<TunnelManager>();
         TunnelManager::set_instance(manager.get());
@@ -187,32 +211,58 @@ protected:
         return copy;
     }
 
-    // Keeps the warm-up's reports about the absent shape files off the output.
+    // Keeps the warm-up's reports off the output.
     helixor::testing::LogCapture quiet;
+    std::optional<std::string> previousGame_;
+};
+
+// The lookup textures of the fixture curves (small profiles written for the tests).
+class FixtureLookupTextures : public TunnelFrames {
+protected:
+    void RegisterData() override {
+        render_test::RegisterFixtureCurves();
+        render_test::RegisterFixtureFamilies();
+    }
 };
 
 // Each stretch from a fresh start, twice: the reference, then the same frame byte for byte.
-TEST_F(TunnelFrames, AStraightStretchMatchesItsReferenceAndRepeats) {
-    const Image first = Fly(false);
+TEST_F(TunnelFrames, AStraightStretchOfTheStagesTubeMatchesItsReferenceAndRepeats) {
+    const Image first = Fly(false, kStageBrightness);
     std::string report;
     EXPECT_TRUE(helixor::testing::MatchesReference(first, "tunnel_straight_540x960", 2, 0.002, &report))
         << report;
     TearDown();
     SetUp();
-    EXPECT_TRUE(first.rgba == Fly(false).rgba);
+    EXPECT_TRUE(first.rgba == Fly(false, kStageBrightness).rgba);
 }
 
-TEST_F(TunnelFrames, ATurningStretchMatchesItsReferenceAndRepeats) {
-    const Image first = Fly(true);
+TEST_F(TunnelFrames, ATurningStretchOfTheEndlessTubeMatchesItsReferenceAndRepeats) {
+    const Image first = Fly(true, kRushBrightness);
     std::string report;
     EXPECT_TRUE(helixor::testing::MatchesReference(first, "tunnel_turning_540x960", 2, 0.002, &report))
         << report;
     TearDown();
     SetUp();
-    EXPECT_TRUE(first.rgba == Fly(true).rgba);
+    EXPECT_TRUE(first.rgba == Fly(true, kRushBrightness).rgba);
 }
 
-TEST_F(TunnelFrames, TheLookupTexturesContactSheetMatchesItsReference) {
+// The brightness a logic sets shows: the same stretch at the stage's 0.4 reads clearly darker than at the
+// endless level's 1, and at 1 the highlights stay highlights: little of the frame is near white (every
+// channel 200 or more), where reading the last column at full brightness turned whole bands pale.
+TEST_F(TunnelFrames, TheStagesBrightnessReadsDarkerAndFullBrightnessDoesNotWashOut) {
+    const Image stage = Fly(false, kStageBrightness);
+    TearDown();
+    SetUp();
+    const Image rush = Fly(false, kRushBrightness);
+    std::size_t white = 0;
+    for (std::size_t i = 0; i + 3 < rush.rgba.size(); i += 4)
+        if (rush.rgba[i] >= 200 && rush.rgba[i + 1] >= 200 && rush.rgba[i + 2] >= 200) ++white;
+    EXPECT_LT(static_cast<double>(white) / static_cast<double>(rush.rgba.size() / 4), 0.03);
+    EXPECT_GT(MeanLuma(rush), 40.0);
+    EXPECT_LT(MeanLuma(stage), 0.6 * MeanLuma(rush));
+}
+
+TEST_F(FixtureLookupTextures, TheLookupTexturesContactSheetMatchesItsReference) {
     using TT = QORRendering::TextureGenerator::TextureType;
     constexpr int kCell = 8;  // 6 texels and a gap of 2
     constexpr int kRow = 66;  // 64 texels and a gap of 2

@@ -1,9 +1,10 @@
 // The UI material kinds of the material store on the GPU, under each graphics API: every kind's shader
 // builds, carries its blending, depth and culling state, and draws what its blending promises (read
-// back exactly: darken keeps the smaller value per channel, additive adds, a shape samples its lookup
-// at uv0 scaled by "_Power", an extruder stays inside its texture rectangle, lit bottom to top).
+// back exactly: darken multiplies what is behind by its shadow, additive adds, a shape samples
+// its lookup at uv0 scaled by "_Power", an extruder stays inside its texture rectangle, lit bottom to top).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,7 @@ TEST_P(UIMaterialKinds, EveryKindBuildsWithItsBlendingAndDrawsOverTheFrameWithou
         {LumoMaterialType::UI_Shape_Add, "ui_shape_add", BF::One, BF::One, BlendOp::Add},
         {LumoMaterialType::UI_Shape_Mult, "ui_shape_mult", BF::DstColor, BF::Zero, BlendOp::Add},
         {LumoMaterialType::UI_Shape_Solid, "ui_shape_solid", BF::One, BF::Zero, BlendOp::Add},
-        {LumoMaterialType::UI_Shape_Darken, "ui_shape_darken", BF::One, BF::One, BlendOp::Min},
+        {LumoMaterialType::UI_Shape_Darken, "ui_shape_darken", BF::DstColor, BF::Zero, BlendOp::Add},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.shader);
@@ -106,26 +107,33 @@ TEST_P(UIMaterialKinds, EveryKindBuildsWithItsBlendingAndDrawsOverTheFrameWithou
     for (const std::string& line : logLines) EXPECT_EQ(line.find("ui_"), std::string::npos) << line;
 }
 
-TEST_P(UIMaterialKinds, DarkenKeepsTheSmallerChannelAndAdditiveAddsAfterIt) {
+TEST_P(UIMaterialKinds, DarkenMultipliesWhatIsBehindByItsShadowAndAdditiveAdds) {
     render_test::MakeCamera("camera", Bytes(100, 150, 200));
     GLMaterial& darken = Copy(LumoMaterialType::UI_Shape_Darken);
     GLMaterial& add = Copy(LumoMaterialType::UI_Shape_Add);
     add.SetFloat("_Power", 0.5f);
-    // Side by side: whichever is drawn first, the equation changes between the two draws.
-    render_test::MakeQuad("darken", render_test::MakeQuadMesh(2.0f, Color32(50, 200, 100, 255)), darken,
+    // Side by side, the blending changing between the two draws. The darkening quad's light (its vertex
+    // colour) is (200, 100, 50): its shadow is (55, 155, 205) / 255 at full power.
+    render_test::MakeQuad("darken", render_test::MakeQuadMesh(2.0f, Color32(200, 100, 50, 255)), darken,
                           {-1.5f, 0.0f, 1.0f});
     render_test::MakeQuad("add", render_test::MakeQuadMesh(2.0f, Color32(80, 120, 60, 255)), add,
                           {1.5f, 0.0f, 0.0f});
-    // The first frame links both programs; the second switches the equation between the two draws.
+    const auto near = [](const std::vector<int>& pixel, std::vector<int> expected) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::abs(pixel[i] - expected[i]) > 1) return false;
+        return true;
+    };
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE(frame);
         Frames(1);
-        EXPECT_EQ(PixelAt(24, 32), (std::vector<int>{50, 150, 100, 255}));
+        EXPECT_TRUE(near(PixelAt(24, 32), {22, 91, 161})) << PixelAt(24, 32)[0] << " " << PixelAt(24, 32)[1];
         EXPECT_EQ(PixelAt(41, 32), (std::vector<int>{140, 210, 230, 255}));
         EXPECT_EQ(PixelAt(2, 2), (std::vector<int>{100, 150, 200, 255}));
     }
-
-    // At no power a darkening shape leaves the frame as it is.
+    // At 0.6 the shadow is 1 - 0.6 x light; at no power the frame stays as it is.
+    darken.SetFloat("_Power", 0.6f);
+    Frames(1);
+    EXPECT_TRUE(near(PixelAt(24, 32), {53, 115, 176})) << PixelAt(24, 32)[0] << " " << PixelAt(24, 32)[1];
     darken.SetFloat("_Power", 0.0f);
     Frames(1);
     EXPECT_EQ(PixelAt(24, 32), (std::vector<int>{100, 150, 200, 255}));

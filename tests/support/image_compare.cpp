@@ -66,8 +66,9 @@ bool SavePng(const std::string& path, const Image& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         return false;
-    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) !=
-           0;
+    std::vector<std::uint8_t> opaque = image.rgba;
+    for (std::size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
+    return stbi_write_png(path.c_str(), image.width, image.height, 4, opaque.data(), image.width * 4) != 0;
 }
 
 ImageDifference Compare(const Image& actual, const Image& expected, int channelTolerance) {
@@ -81,7 +82,7 @@ ImageDifference Compare(const Image& actual, const Image& expected, int channelT
     std::size_t pixels = actual.rgba.size() / 4, over = 0;
     for (std::size_t p = 0; p < pixels; ++p) {
         bool beyond = false;
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < 3; ++c) {
             int d = std::abs(int(actual.rgba[p * 4 + c]) - int(expected.rgba[p * 4 + c]));
             if (d > diff.largestChannelDelta) diff.largestChannelDelta = d;
             if (d > channelTolerance) beyond = true;
@@ -120,7 +121,7 @@ Image DifferenceImage(const Image& actual, const Image& expected, int channelTol
             continue;
         }
         int largest = 0;
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 3; ++c)
             largest =
                 std::max(largest, std::abs(int(actual.rgba[p * 4 + c]) - int(expected.rgba[p * 4 + c])));
         if (largest > channelTolerance) out[0] = static_cast<std::uint8_t>(std::min(255, 64 + largest * 4));

@@ -1,5 +1,8 @@
 #pragma once
-// Compares rendered frames with reviewed reference images (PNG, RGBA8).
+// Compares rendered frames with reviewed reference images (PNG, RGBA8). The pictures are their colours:
+// a frame's alpha is what blending left in the target, so comparisons read red, green and blue, and
+// every PNG written here (references, and the actual, expected and difference images of a mismatch) is
+// opaque.
 //
 // Images here run from the top row down, as PNG files do; GL reads frames back from the bottom row
 // up, so frames read from the renderer go through FromBottomUpRows first.
@@ -24,8 +27,8 @@ struct Image {
 
 struct ImageDifference {
     bool sameSize = false;
-    int largestChannelDelta = 0;       // over all pixels and channels
-    double fractionOverTolerance = 0;  // pixels with any channel beyond the tolerance
+    int largestChannelDelta = 0;       // over all pixels and colour channels
+    double fractionOverTolerance = 0;  // pixels with any colour channel beyond the tolerance
 };
 
 bool LoadPng(const std::string& path, Image& out);

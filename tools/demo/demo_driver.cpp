@@ -16,6 +16,7 @@
 #include "game/game_manager_behavior.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
+#include "gui/panels/panel_manager.h"
 #include "tools/demo/screen_taps.h"
 
 namespace helixor_demo {
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kFinger = 1;
 constexpr const char* kRushButton = "Button_StartGame_Rush";
+constexpr const char* kStagesButton = "Button_StartGame_Stages";
 
 Helixor::GameManager* Manager() {
     // Found once, not searched for every frame: the driver's step is timed with the game's frame.
@@ -106,6 +108,7 @@ void DemoDriver::Frame() {
     }
     const int coinsBefore = _coins;
     captureFigures();
+    sampleLook();
     coinScreenshot();
     if (!_coinShotTaken && _framesToCoinShot < 0 && _coins > coinsBefore) _framesToCoinShot = 10;
     _runElapsed += QORCore::Tick::fDeltaGameTick();
@@ -124,7 +127,7 @@ void DemoDriver::tapMenu() {
         return;
     }
     if (Helixor::Logic::CurrentName() != Helixor::Logic::LogicName_Mainmenu) return;
-    if (!ScreenTaps::Press(kRushButton, kFinger)) return;
+    if (!ScreenTaps::Press(_settings.level == "stage" ? kStagesButton : kRushButton, kFinger)) return;
     _tapped = true;
     _tapFrames = 0;
 }
@@ -164,6 +167,15 @@ void DemoDriver::screenshot() {
     char name[64];
     std::snprintf(name, sizeof name, "demo_%03d_%06.1fs.png", _shotIndex++, _elapsed);
     engine::RenderAssets::WriteFramePng((std::filesystem::path(_settings.screenshotFolder) / name).string());
+}
+
+void DemoDriver::sampleLook() {
+    using QORCore::Panels::PanelManager;
+    if (_settings.screenshotFolder.empty() || _runElapsed + 1e-9 < _nextLook) return;
+    if (!PanelManager::IsShowingPanel(PanelManager::common_GameHUD) || PanelManager::IsTransitioning())
+        return;
+    _look.AddScreen();
+    _nextLook = _runElapsed + _settings.lookEverySeconds;
 }
 
 void DemoDriver::coinScreenshot() {

@@ -1,12 +1,13 @@
 #pragma once
 // DemoDriver: the test equipment that plays the demo on the running game. Hooked into the frame (after
-// drawing), it waits for the main menu, taps its rush button to start a run of "rush" through the
-// ordinary input road (scripted SDL events), then flies the run for `runSeconds` of game time with the
-// scripted pilot's finger, writes the drawn frame as a PNG every `shotEverySeconds` of game time from
-// the first frame on (and one more 10 frames after the coin count first rises, showing the pick-up's
-// screen effect), and ends the program when the run's time is up or the run ended (a death or the
-// goal). A run that has not started within `startTimeoutSeconds` ends it as an error. It then reports
-// one summary line (SummaryLine) with the run's figures as the score screen shows them.
+// drawing), it waits for the main menu, taps its rush button (its stages button for the level "stage")
+// to start a run through the ordinary input road (scripted SDL events), then flies the run for
+// `runSeconds` of game time with the scripted pilot's finger, writes the drawn frame as a PNG every
+// `shotEverySeconds` of game time from the first frame on (and one more 10 frames after the coin count
+// first rises, showing the pick-up's screen effect), and ends the program when the run's time is up or
+// the run ended (a death or the goal). A run that has not started within `startTimeoutSeconds` ends it
+// as an error. It then reports one summary line (SummaryLine) with the run's figures as the score
+// screen shows them, and the look figures (look_figures.h) of the frames it read back in flight.
 // Main thread only.
 #include <cstdint>
 #include <string>
@@ -14,12 +15,18 @@
 #include "engine/platform/app_config.h"
 
 #include "tools/demo/demo_pilot.h"
+#include "tools/demo/look_figures.h"
 
 namespace helixor_demo {
 
 struct DemoSettings {
+    // The level the menu starts: "rush" (its rush button) or "stage" (its stages button).
+    std::string level = "rush";
     double runSeconds = 60.0;
     double shotEverySeconds = 5.0;
+    // While screenshots are written: a frame of the run read back for the look figures every this many
+    // seconds of game time in flight with the HUD shown.
+    double lookEverySeconds = 1.0;
     double startTimeoutSeconds = 60.0;
     std::string screenshotFolder;
 };
@@ -43,6 +50,8 @@ public:
     static const char* EndWord(End end);
     // "demo: frames=... end=... screenshots=..." for the figures gathered; wall seconds from the caller.
     std::string SummaryLine(std::int64_t frames, double wallSeconds) const;
+    // The brightness of the screenshots taken in flight with the HUD shown ("look: ...").
+    const LookFigures& look() const { return _look; }
 
 private:
     void tapMenu();
@@ -50,6 +59,7 @@ private:
     void finish(End end);
     void captureFigures();
     void screenshot();
+    void sampleLook();
     void coinScreenshot();
 
     DemoSettings _settings;
@@ -58,6 +68,7 @@ private:
     double _elapsed = 0.0;
     double _runElapsed = 0.0;
     double _nextShot = 0.0;
+    double _nextLook = 0.0;
     int _shotIndex = 0;
     bool _running = false;
     bool _tapped = false;
@@ -69,6 +80,7 @@ private:
     int _coins = 0;
     int _stars = 0;
     int _score = 0;
+    LookFigures _look;
     // Frames left until the picture of the first pick-up's screen effect (-1: none due).
     int _framesToCoinShot = -1;
     bool _coinShotTaken = false;

@@ -6,6 +6,7 @@
 //   --seconds S       game seconds of the run to fly (default 60)
 //   --screenshots D   the folder for the PNGs (default: a new one in the system's temporary folder)
 //   --seed N          the engine's random seed (default 24)
+//   --level L         the level the menu starts: rush (default) or stage
 #include <unistd.h>
 
 #include <chrono>
@@ -43,10 +44,15 @@ int main(int argc, char** argv) {
             settings.runSeconds = value;
         } else if (flag == "--seed" && hasValue && ReadNumber(argv[i + 1], value)) {
             seed = value;
+        } else if (flag == "--level" && hasValue &&
+                   (std::string(argv[i + 1]) == "rush" || std::string(argv[i + 1]) == "stage")) {
+            settings.level = argv[i + 1];
         } else if (flag == "--screenshots" && hasValue) {
             settings.screenshotFolder = argv[i + 1];
         } else {
-            std::fprintf(stderr, "helixor-demo: bad option '%s' (--seconds S, --screenshots DIR, --seed N)\n",
+            std::fprintf(stderr,
+                         "helixor-demo: bad option '%s' (--seconds S, --screenshots DIR, --seed N, --level "
+                         "rush|stage)\n",
                          flag.c_str());
             return 2;
         }
@@ -76,6 +82,7 @@ int main(int argc, char** argv) {
     helixor_scenes::GameProgram::Finish();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove_all(data, error);
+    std::printf("%s\n", driver.look().Line().c_str());
     // Which seams the run found still on their defaults (tests/app/demo_seam_check.sh reads it).
     std::printf("%s\n", QORCore::SeamDefault::SummaryLine().c_str());
     std::printf("%s\n", driver.SummaryLine(engine::Application::framesRun(), seconds).c_str());

@@ -58,7 +58,8 @@ void UIShapeEffect::SetCurVisualPower(float value) {
 void UIShapeEffect::updateShaderValues() {
     // A shape whose materials were released (a fader's start) takes them again once it lights up.
     if (power_ + offset_ > 0.0f) createMaterials();
-    if (uiShape != nullptr) uiShape->SetBrightness(power_ + offset_);
+    // The pulse is a relative boost: a dim (disabled) shape breathes as little as its own light.
+    if (uiShape != nullptr) uiShape->SetBrightness(power_ * (1.0f + offset_));
 }
 
 void UIShapeEffect::releaseOwnMaterial() {

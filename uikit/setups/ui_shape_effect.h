@@ -3,7 +3,7 @@
 // unchanged; the effect chooses the registry material of its blending mode once (the first choice
 // is kept) and hands the shape that material. The registry is reached through UIMaterials, which
 // the rendering side installs at start-up; until then the shape gets the default UI material.
-// Its visual power (with the pulse offset) reaches the shape's material as "_Power".
+// Its visual power times (1 + the pulse offset) reaches the shape's material as "_Power".
 #include <cstdint>
 #include <memory>
 
