@@ -48,7 +48,8 @@ void PlayNeighbours::UpdateCrosshair(engine::Vector2 uv, float depth) {
 }
 
 void PlayNeighbours::CreatePlayerHudObject() {
-    if (!hackPlayerLevelObjectForHUD_) hackPlayerLevelObjectForHUD_ = std::make_unique<Helixor::LevelObject>();
+    if (!hackPlayerLevelObjectForHUD_)
+        hackPlayerLevelObjectForHUD_ = std::make_unique<Helixor::LevelObject>();
 }
 
 void PlayNeighbours::ApplyViewCamera(float nearClip, float farClip, float fieldOfView) {

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "core/tick.h"
-#include "engine/render/recording_mesh.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/recording_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
@@ -77,7 +77,9 @@ void BM_HudMarkers(benchmark::State& state) {
     constexpr int kRing = kOwners + 20;
     std::vector<std::unique_ptr<Helixor::LevelObject>> owners;
     for (int i = 0; i < kRing; ++i) owners.push_back(std::make_unique<Helixor::LevelObject>());
-    auto owner = [&](int first, int i) { return owners[static_cast<std::size_t>((first + i) % kRing)].get(); };
+    auto owner = [&](int first, int i) {
+        return owners[static_cast<std::size_t>((first + i) % kRing)].get();
+    };
     std::vector<double> ms;
     ms.reserve(kMeasuredFrames);
     std::uint64_t allocations = 0;
@@ -93,7 +95,8 @@ void BM_HudMarkers(benchmark::State& state) {
             Helixor::LevelObjectBase::PreviousFrameData at;
             at.frameNum = QORCore::Tick::FrameNumber();
             const float a = 0.4f * static_cast<float>(i) + time;
-            at.lastEvaluatedWPos = Vector3(6.0f * std::sin(a), 8.0f * std::cos(0.7f * a), 20.0f + static_cast<float>(i));
+            at.lastEvaluatedWPos =
+                Vector3(6.0f * std::sin(a), 8.0f * std::cos(0.7f * a), 20.0f + static_cast<float>(i));
             at.lastOrientation = engine::Quaternion::identity();
             o.previousLocations.Set(at);
         }
@@ -116,7 +119,8 @@ void BM_HudMarkers(benchmark::State& state) {
     }
     std::sort(ms.begin(), ms.end());
     const double median = ms.empty() ? 0.0 : ms[ms.size() / 2];
-    const double perFrame = ms.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(ms.size());
+    const double perFrame =
+        ms.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(ms.size());
     state.counters["active"] = HUDController::ActiveCount(Helixor::HUDSetups::Name_LockableTarget);
     std::printf("hud_markers: update_ms_median=%.4f allocs_per_frame=%.2f\n", median, perFrame);
 

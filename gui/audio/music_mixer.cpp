@@ -10,7 +10,8 @@ void MusicMixer::StartPlaying(const engine::Handle<engine::AudioClip>& clip, flo
     fadeDirection = 1.0f;
     engine::AudioSource* source = asource.Get();
     if (source == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Ui, "MusicMixer: a channel has no audio source; it plays nothing");
+        engine::Log::WarningOnce(engine::LogChannel::Ui,
+                                 "MusicMixer: a channel has no audio source; it plays nothing");
         return;
     }
     source->SetClip(clip);

@@ -16,7 +16,8 @@ int SplitWords(std::string_view line, std::string_view (&words)[3]) {
     std::size_t start = 0;
     while (count < 3) {
         const std::size_t space = line.find(' ', start);
-        words[count++] = line.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
+        words[count++] =
+            line.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
         if (space == std::string_view::npos) break;
         start = space + 1;
     }

@@ -80,8 +80,9 @@ bool HUDController::poolsReady() {
     if (root == nullptr) {
         if (!warnedNoRoot) {
             warnedNoRoot = true;
-            engine::Log::Warning(engine::LogChannel::Ui,
-                                 "HUDController: a marker was asked for before the HUD root was set; none is made");
+            engine::Log::Warning(
+                engine::LogChannel::Ui,
+                "HUDController: a marker was asked for before the HUD root was set; none is made");
         }
         return false;
     }
@@ -138,7 +139,8 @@ HUDItem* HUDController::makeInstance(MarkerType& type) {
     HUDItem* original = HUDSetups::GetOriginal(type.name);
     if (root == nullptr || original == nullptr) return nullptr;
     original->initCaches();
-    engine::Handle<engine::GameObject> made = QORCore::QOREngine::instAllowSave(original->gameObject(), root, false);
+    engine::Handle<engine::GameObject> made =
+        QORCore::QOREngine::instAllowSave(original->gameObject(), root, false);
     if (!made) return nullptr;
     QORGame::GameLayers::SetLayersRecursive(made->transform(), root->gameObject().layer);
     HUDItem* item = made->GetComponent<HUDItem>();

@@ -33,7 +33,9 @@ public:
     // Rebuilds every shape raw of the shape; the value is not used.
     void SetupReticule(int /*value*/) { cleanAndCreateAll_SLOW_GC(); }
     // Whether the list holds at least one object.
-    static bool Create(const std::vector<engine::Handle<engine::GameObject>>& objects) { return !objects.empty(); }
+    static bool Create(const std::vector<engine::Handle<engine::GameObject>>& objects) {
+        return !objects.empty();
+    }
 };
 
 // A set-up of the class the shape file asks for: the two marker kinds by name, any other through the

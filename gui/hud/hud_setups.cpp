@@ -124,7 +124,8 @@ void HUDSetups::initData() {
 
 void HUDSetups::populate() {
     for (const auto& shape : allShapes)
-        if (ShapeSetupBase* setup = shape.Get()) tempPopulatedShapes[Lower(setup->gameObject().name())] = shape;
+        if (ShapeSetupBase* setup = shape.Get())
+            tempPopulatedShapes[Lower(setup->gameObject().name())] = shape;
 }
 
 void HUDSetups::createOne(const std::string& name, ShapeSetupBase& shape) {
@@ -193,8 +194,8 @@ HUDItem* HUDSetups::GetOriginal(std::string_view typeName) {
         std::vector<std::string>& reported = reportedMissing();
         if (std::find(reported.begin(), reported.end(), typeName) == reported.end()) {
             reported.emplace_back(typeName);
-            engine::Log::Warning(engine::LogChannel::Ui,
-                                 "HUDSetups: no marker type '" + std::string(typeName) + "'; no marker is made");
+            engine::Log::Warning(engine::LogChannel::Ui, "HUDSetups: no marker type '" +
+                                                             std::string(typeName) + "'; no marker is made");
         }
     }
     return found;
@@ -210,7 +211,8 @@ std::vector<std::string> HUDSetups::getListOfAllNames() {
 
 int HUDSetups::StoredCount() {
     ensureBuilt();
-    return static_cast<int>(createdHUDStore().size()); }
+    return static_cast<int>(createdHUDStore().size());
+}
 
 void HUDSetups::ResetStore() {
     createdHUDStore().clear();

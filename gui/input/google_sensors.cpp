@@ -70,7 +70,8 @@ void WriteMatrix(std::span<double> R, const double (&rows)[3][3]) {
 }  // namespace
 
 bool GoogleSensors::OrientationMatrix4Gravity9Magnetic(std::span<double> R, std::span<double> I,
-                                                       engine::Vector3d gravity, engine::Vector3d geomagnetic) {
+                                                       engine::Vector3d gravity,
+                                                       engine::Vector3d geomagnetic) {
     if ((!R.empty() && !MatrixLength(R.size())) || (!I.empty() && !MatrixLength(I.size()))) return false;
     double Ax = gravity.x, Ay = gravity.y, Az = gravity.z;
     const double normsqA = Ax * Ax + Ay * Ay + Az * Az;
@@ -156,7 +157,8 @@ bool GoogleSensors::remapCoordinateSystem(std::span<const double> inR, int X, in
         // In place: through a matrix of the same length, so that no element is read after it was
         // written.
         std::array<double, 16> mTempMatrix{};
-        const std::span<double> temp(mTempMatrix.data(), std::min<std::size_t>(outR.size(), mTempMatrix.size()));
+        const std::span<double> temp(mTempMatrix.data(),
+                                     std::min<std::size_t>(outR.size(), mTempMatrix.size()));
         if (remapCoordinateSystemImpl(inR, X, Y, temp)) {
             std::copy(temp.begin(), temp.end(), outR.begin());
             return true;
@@ -165,7 +167,8 @@ bool GoogleSensors::remapCoordinateSystem(std::span<const double> inR, int X, in
     return remapCoordinateSystemImpl(inR, X, Y, outR);
 }
 
-bool GoogleSensors::remapCoordinateSystemImpl(std::span<const double> inR, int X, int Y, std::span<double> outR) {
+bool GoogleSensors::remapCoordinateSystemImpl(std::span<const double> inR, int X, int Y,
+                                              std::span<double> outR) {
     const std::size_t length = outR.size();
     if (inR.size() != length || !MatrixLength(length)) return false;
     if ((X & 0x7C) != 0 || (Y & 0x7C) != 0) return false;  // bits other than the sign and the axis

@@ -43,7 +43,7 @@ const InputManager::InputStore* InputManager::FindInput(std::string_view refName
 }
 
 engine::Transform* InputManager::createController(ControllerType ctype, const std::string& refName,
-                                                      engine::RectTransform* rootHUD) {
+                                                  engine::RectTransform* rootHUD) {
     initialize();
     const int index = static_cast<int>(ctype);
     if (index < 0 || index >= static_cast<int>(controllerNames.size())) return nullptr;
@@ -69,17 +69,19 @@ int InputManager::viewportOf(int layerIndex) {
     std::vector<int>& reported = reportedLayers();
     if (std::find(reported.begin(), reported.end(), layerIndex) == reported.end()) {
         reported.push_back(layerIndex);
-        engine::Log::Warning(engine::LogChannel::Ui, "InputManager: layer " + std::to_string(layerIndex) +
-                                                         " belongs to no viewport; its controller input is dropped");
+        engine::Log::Warning(engine::LogChannel::Ui,
+                             "InputManager: layer " + std::to_string(layerIndex) +
+                                 " belongs to no viewport; its controller input is dropped");
     }
     return -1;
 }
 
-void InputManager::AddListener(std::string_view refName, int layerIndex, const void* owner, Listener listener) {
+void InputManager::AddListener(std::string_view refName, int layerIndex, const void* owner,
+                               Listener listener) {
     const int id = viewportOf(layerIndex);
     if (id < 0 || !listener) return;
     GetOrCreateInput(refName).inputDelegates[static_cast<std::size_t>(id)].emplace_back(owner,
-                                                                                          std::move(listener));
+                                                                                        std::move(listener));
 }
 
 void InputManager::RemoveListener(std::string_view refName, int layerIndex, const void* owner) {
@@ -111,7 +113,8 @@ void InputManager::OnControllerEvent(int layerIndex, std::string_view refName, E
     callListeners(*store, id);
 }
 
-void InputManager::OnControllerEvent(int layerIndex, std::string_view refName, EventFlags flags, float value) {
+void InputManager::OnControllerEvent(int layerIndex, std::string_view refName, EventFlags flags,
+                                     float value) {
     int id = -1;
     InputStore* store = record(layerIndex, refName, flags, id);
     if (store == nullptr) return;
@@ -146,7 +149,8 @@ void InputManager::callListeners(InputStore& store, int viewportId) {
         try {
             call(result);
         } catch (const std::exception& e) {
-            engine::Log::Error(engine::LogChannel::Ui, std::string("InputManager: a listener failed: ") + e.what());
+            engine::Log::Error(engine::LogChannel::Ui,
+                               std::string("InputManager: a listener failed: ") + e.what());
         }
     }
 }
@@ -161,7 +165,8 @@ const InputManager::InputReturnValue& InputManager::ResultOf(int viewportId) {
 void InputManager::killAllControllers() {
     if (!inputRefNames) return;
     for (auto& [name, store] : *inputRefNames)
-        if (engine::Transform* root = store->rootTform.Get()) QORCore::QOREngine::Destroy(&root->gameObject());
+        if (engine::Transform* root = store->rootTform.Get())
+            QORCore::QOREngine::Destroy(&root->gameObject());
     inputRefNames->clear();
 }
 

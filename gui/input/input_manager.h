@@ -72,7 +72,7 @@ public:
     // The controller of that type made from its template, named refName, under rootHUD and on its layer,
     // recorded in refName's store; its transform, or none when the template or rootHUD is missing.
     static engine::Transform* createController(ControllerType ctype, const std::string& refName,
-                                                   engine::RectTransform* rootHUD);
+                                               engine::RectTransform* rootHUD);
     static InputStore& GetOrCreateInput(std::string_view refName);
     // The store of a name; none when it has none.
     static const InputStore* FindInput(std::string_view refName);

@@ -57,7 +57,8 @@ TEST_F(HudMarkersWiring, TheMainSceneHangsTheHudRootUnderTheViewCameraWithItsPoo
     EXPECT_EQ(root->gameObject().layer, view->gameObject().layer);
     EXPECT_EQ(HUDController::PooledCount(HUDSetups::Name_LockableTarget), 50);
     EXPECT_NE(HUDController::crosshair(), nullptr);
-    const auto* craftNeighbours = dynamic_cast<const helixor_scenes::PlayNeighbours*>(&Helixor::PlayerNeighbours::Get());
+    const auto* craftNeighbours =
+        dynamic_cast<const helixor_scenes::PlayNeighbours*>(&Helixor::PlayerNeighbours::Get());
     ASSERT_NE(craftNeighbours, nullptr);
     EXPECT_NE(craftNeighbours->playerHudObject(), nullptr) << "made when the craft started";
 }

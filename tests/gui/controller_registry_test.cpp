@@ -81,7 +81,8 @@ private:
 };
 
 TEST_F(ControllerRegistry, AnEventForANameWithoutListenersOnlyRecordsItsValues) {
-    InputManager::OnControllerEvent(GameLayers::UI_Single_1, "stick", InputManager::Begin, Vector2(0.5f, -1.0f));
+    InputManager::OnControllerEvent(GameLayers::UI_Single_1, "stick", InputManager::Begin,
+                                    Vector2(0.5f, -1.0f));
     InputManager::OnControllerEvent(GameLayers::UI_Single_1, "stick", InputManager::Update, 0.25f);
     const InputManager::InputStore* store = InputManager::FindInput("stick");
     ASSERT_NE(store, nullptr);
@@ -111,8 +112,10 @@ TEST_F(ControllerRegistry, EachLayerReachesTheListenersOfItsViewportOnly) {
         int layer;
         int viewport;
     };
-    const Case cases[] = {{GameLayers::Player_3D_0, 0}, {GameLayers::MI_Multitouch_0, 0},
-                          {GameLayers::Player_3D_1, 1}, {GameLayers::UI_Single_2, 2},
+    const Case cases[] = {{GameLayers::Player_3D_0, 0},
+                          {GameLayers::MI_Multitouch_0, 0},
+                          {GameLayers::Player_3D_1, 1},
+                          {GameLayers::UI_Single_2, 2},
                           {GameLayers::MI_Multitouch_3, 3}};
     int calls[4] = {};
     for (int v = 0; v < 4; ++v) {
@@ -159,8 +162,10 @@ TEST_F(ControllerRegistry, VectorsAreTurnedToTheViewportsOrientation) {
     for (int v = 0; v < 2; ++v)
         InputManager::AddListener("stick", GameLayers::getLayer_3D(v), this,
                                   [&got, v](const Result& r) { got[v] = r.vectorValue; });
-    InputManager::OnControllerEvent(GameLayers::getLayer_3D(0), "stick", InputManager::Update, Vector2(0.3f, 0.7f));
-    InputManager::OnControllerEvent(GameLayers::getLayer_3D(1), "stick", InputManager::Update, Vector2(0.3f, 0.7f));
+    InputManager::OnControllerEvent(GameLayers::getLayer_3D(0), "stick", InputManager::Update,
+                                    Vector2(0.3f, 0.7f));
+    InputManager::OnControllerEvent(GameLayers::getLayer_3D(1), "stick", InputManager::Update,
+                                    Vector2(0.3f, 0.7f));
     EXPECT_EQ(got[0], Vector2(-0.7f, -0.3f));
     EXPECT_EQ(got[1], Vector2(0.7f, 0.3f));
     // The store keeps the value as reported.
@@ -169,8 +174,8 @@ TEST_F(ControllerRegistry, VectorsAreTurnedToTheViewportsOrientation) {
 
 TEST_F(ControllerRegistry, AViewportMakesItsControllerFromTheTemplateUnderItsHudRoot) {
     engine::Resources::RegisterTemplate("Prefabs/GUI/Controllers/Joystick", [](engine::GameObject& root) {
-        engine::GameObject::CreateWith<engine::RectTransform>("Knob")->transform().SetParent(&root.transform(),
-                                                                                              false);
+        engine::GameObject::CreateWith<engine::RectTransform>("Knob")->transform().SetParent(
+            &root.transform(), false);
     });
     ViewportManager::Init(1);
     ViewportManager::PlayerViewport* view = ViewportManager::GetView(0);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/jobs/task_queue.h"
-#include "effects/explosions/particle_explosion_handler.h"
 #include "core/memory/recyclable.h"
 #include "core/tick.h"
+#include "effects/explosions/particle_explosion_handler.h"
 #include "engine/math/random.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -206,8 +206,8 @@ TEST_F(HudCrosshairFrame, TheCrosshairAtTheNoseAndATargetMarkerMatchTheirReferen
         QORCore::Tick::OnTimeUpdate();
         manager->StepFrame(kTick);
         const Lerper* cursor = WorldCreator::world->PlayerLerper();
-        rig->transform().SetLocalPositionAndRotation(cursor->Pos() + cursor->Rot() * Vector3(uv.x, uv.y, 0.0f),
-                                                     cursor->Rot());
+        rig->transform().SetLocalPositionAndRotation(
+            cursor->Pos() + cursor->Rot() * Vector3(uv.x, uv.y, 0.0f), cursor->Rot());
         // The nose target 0.21 m ahead of the craft, seen on the HUD layer (as the program places it).
         const Vector3 nose = cursor->Pos() + cursor->Rot() * Vector3(uv.x, uv.y, 0.21f);
         const Vector3 seen = camera.WorldToViewportPoint(nose);

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "engine/render/mesh_renderer.h"
-#include "objects/level_object_base.h"
 #include "gui/hud/hud_setup_shapes.h"
+#include "objects/level_object_base.h"
 #include "render/lumo_material.h"
 #include "render/mesh_setup_families.h"
 #include "tests/gui/hud_markers_fixture.h"
@@ -33,8 +33,8 @@ TEST_F(HudMarkers, PoolsHoldTheWarmUpCountsUpFrontWithTheCrosshairApartAllHidden
         std::string_view type;
         int pooled;
     };
-    for (const Case& c : {Case{kLockable, 50}, Case{kLocked, 10}, Case{kDot, 50}, Case{kCountdown, 50},
-                          Case{kCross, 0}}) {
+    for (const Case& c :
+         {Case{kLockable, 50}, Case{kLocked, 10}, Case{kDot, 50}, Case{kCountdown, 50}, Case{kCross, 0}}) {
         SCOPED_TRACE(std::string(c.type));
         EXPECT_EQ(HUDController::PooledCount(c.type), c.pooled);
         EXPECT_EQ(HUDController::ActiveCount(c.type), 0);
@@ -63,8 +63,9 @@ TEST_F(HudMarkers, AMarkerCopiesItsTypesLookFromTheShapesFirstGroup) {
         QORHelpers::ColorSet color;
     };
     // The shipped shapes' groups: the README's colours.
-    for (const Case& c : {Case{kLockable, QORHelpers::ColorSet::Yellow}, Case{kLocked, QORHelpers::ColorSet::Red},
-                          Case{kCountdown, QORHelpers::ColorSet::Aqua}}) {
+    for (const Case& c :
+         {Case{kLockable, QORHelpers::ColorSet::Yellow}, Case{kLocked, QORHelpers::ColorSet::Red},
+          Case{kCountdown, QORHelpers::ColorSet::Aqua}}) {
         SCOPED_TRACE(std::string(c.type));
         LevelObject& owner = Owner({0, 0, 10});
         HUDItem* item = HUDController::CreateOrUpdateHUDItem(c.type, &owner);
@@ -73,12 +74,14 @@ TEST_F(HudMarkers, AMarkerCopiesItsTypesLookFromTheShapesFirstGroup) {
         EXPECT_EQ(item->curve, QORRendering::LightningCurveType::Laser2);
         EXPECT_FLOAT_EQ(item->brightness, 0.8f);
         const auto* material = static_cast<const engine::RecordingMaterial*>(item->clonedMaterials.front());
-        EXPECT_FLOAT_EQ(material->floats.at(std::string(QORRendering::LumoMaterial::Property_LightingScale)), 0.8f);
+        EXPECT_FLOAT_EQ(material->floats.at(std::string(QORRendering::LumoMaterial::Property_LightingScale)),
+                        0.8f);
     }
     EXPECT_EQ(HUDController::crosshair()->color, QORHelpers::ColorSet::Green);
 }
 
-TEST_F(HudMarkers, ATargetAskedForEveryFrameAt20ShrinksFrom6To04HidesAfterASecondAndIsPooledWhenNoLongerAsked) {
+TEST_F(HudMarkers,
+       ATargetAskedForEveryFrameAt20ShrinksFrom6To04HidesAfterASecondAndIsPooledWhenNoLongerAsked) {
     LevelObject& owner = Owner({0.0f, 0.0f, 10.0f});
     std::vector<float> scales;
     std::vector<bool> shown;
@@ -279,8 +282,8 @@ TEST_F(HudMarkers, ATargetsLifetimeFollowsTheCraftsSpeed) {
         float speed;
         float seconds;
     };
-    for (const Case& c : {Case{0.0f, 1.0f}, Case{20.0f, 1.0f}, Case{85.0f, 0.575f}, Case{150.0f, 0.15f},
-                          Case{400.0f, 0.15f}})
+    for (const Case& c :
+         {Case{0.0f, 1.0f}, Case{20.0f, 1.0f}, Case{85.0f, 0.575f}, Case{150.0f, 0.15f}, Case{400.0f, 0.15f}})
         EXPECT_NEAR(HUDItem::TARGETABLE_LIFETIME(c.speed), c.seconds, 1e-6f) << c.speed;
     Helixor::CameraController::setSpeedByChangeSpeed(150.0f, Helixor::CameraController::IMMEDIATE_RATE);
     LevelObject& o = Owner({0.0f, 0.0f, 10.0f});

@@ -103,12 +103,12 @@ TEST_F(Mixer, TheLoopTableTakesTwoWordNamesOfClipsAndTheirTempos) {
     const auto pads = Clip("Soft Pads", 4.0);
     MusicSetups& setups = Setups(
         "Drum Loop 120\n"
-        "Bass Line fast and loud\n"   // a tempo that is not a number: 0
+        "Bass Line fast and loud\n"  // a tempo that is not a number: 0
         "Soft Pads 90.5 ignored words\r\n"
-        "Lonely\n"                    // one word
-        "Two Words\n"                 // no tempo
-        "Unknown Clip 100\n"          // no such clip
-        "Drum  Loop 60\n"             // two spaces: an empty second word, no such clip
+        "Lonely\n"            // one word
+        "Two Words\n"         // no tempo
+        "Unknown Clip 100\n"  // no such clip
+        "Drum  Loop 60\n"     // two spaces: an empty second word, no such clip
         "\n",
         {drums, bass, pads}, {});
     ASSERT_TRUE(setups.audioSettings.has_value());
@@ -118,7 +118,8 @@ TEST_F(Mixer, TheLoopTableTakesTwoWordNamesOfClipsAndTheirTempos) {
         float bpm;
         const engine::AudioClip* clip;
     };
-    const Row expected[] = {{"Drum Loop", 120.0f, drums.Get()}, {"Bass Line", 0.0f, bass.Get()},
+    const Row expected[] = {{"Drum Loop", 120.0f, drums.Get()},
+                            {"Bass Line", 0.0f, bass.Get()},
                             {"Soft Pads", 90.5f, pads.Get()}};
     ASSERT_EQ(table.size(), std::size(expected));
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -152,8 +153,7 @@ TEST_F(Mixer, ATableThatIsNotTextGivesAnEmptyTableAndOneLogLine) {
 }
 
 TEST_F(Mixer, NextRandomLoopRequestsTheEntriesInTurn) {
-    MusicSetups& setups =
-        Setups("Loop A 100\nLoop B 110\n", {Clip("Loop A", 4.0), Clip("Loop B", 4.0)}, {});
+    MusicSetups& setups = Setups("Loop A 100\nLoop B 110\n", {Clip("Loop A", 4.0), Clip("Loop B", 4.0)}, {});
     for (int i = 0; i < 3; ++i) setups.NextRandomLoop();
     ASSERT_EQ(setups.nextToPlay.size(), 3u);
     EXPECT_EQ(setups.nextToPlay[0].refname, "Loop A");

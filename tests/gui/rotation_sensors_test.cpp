@@ -53,10 +53,10 @@ TEST(RotationSensors, WithoutAGravityOrAFieldAcrossItNothingIsWritten) {
         Vector3d field;
     };
     const Case cases[] = {
-        {{0, 0, 0.9}, {0, 30, -40}},     // squared length 0.81: free fall
-        {{0, 0, 0.98}, {0, 30, -40}},    // 0.9604, just under 0.962361
-        {{0, 0, 9.81}, {0, 0, -50}},     // the field along gravity
-        {{0, 0, 9.81}, {0.005, 0, 0}},   // too weak: |field x gravity| 0.049
+        {{0, 0, 0.9}, {0, 30, -40}},    // squared length 0.81: free fall
+        {{0, 0, 0.98}, {0, 30, -40}},   // 0.9604, just under 0.962361
+        {{0, 0, 9.81}, {0, 0, -50}},    // the field along gravity
+        {{0, 0, 9.81}, {0.005, 0, 0}},  // too weak: |field x gravity| 0.049
     };
     for (const Case& c : cases) {
         std::vector<double> R = Filled(9);
@@ -81,7 +81,8 @@ TEST(RotationSensors, ArraysOfOtherLengthsAreRefusedAndNeverWrittenPast) {
         std::vector<double> R9 = Filled(9);
         std::vector<double> badI = Filled(n);
         if (n != 0) {
-            EXPECT_FALSE(GoogleSensors::OrientationMatrix4Gravity9Magnetic(R9, badI, {0, 0, 9.81}, {0, 30, -40}));
+            EXPECT_FALSE(
+                GoogleSensors::OrientationMatrix4Gravity9Magnetic(R9, badI, {0, 0, 9.81}, {0, 30, -40}));
         }
         EXPECT_EQ(badI, Filled(n));
         const std::vector<float> shortI(n, 0.5f);
@@ -108,7 +109,8 @@ TEST(RotationSensors, ARotationVectorGivesItsMatrixAndTheOrientationReadsItBack)
     EXPECT_NEAR(R9[8], 1.0f, 1e-6f);
     // Without w it is made from the other three; beyond the unit ball w is 0.
     std::array<float, 9> fromThree{};
-    GoogleSensors::getRotationMatrixFromVector(std::span<float>(fromThree), std::span<const float>(q.data(), 3));
+    GoogleSensors::getRotationMatrixFromVector(std::span<float>(fromThree),
+                                               std::span<const float>(q.data(), 3));
     for (std::size_t i = 0; i < 9; ++i) EXPECT_NEAR(fromThree[i], R9[i], 1e-6f) << i;
     std::array<float, 9> flat{};
     const std::array<float, 3> tooLong = {0.0f, 0.0f, 1.5f};
@@ -160,16 +162,17 @@ TEST(RotationSensors, RemappingRefusesBadAxisCodes) {
         int X;
         int Y;
     };
-    const Case refused[] = {{G::AXIS_X, G::AXIS_X},       {G::AXIS_X, G::AXIS_MINUS_X}, {0, G::AXIS_Y},
-                            {G::AXIS_X, 0x80},            {4, G::AXIS_Y},              {G::AXIS_X, 0x100 | G::AXIS_Y},
-                            {-1, G::AXIS_Y}};
+    const Case refused[] = {
+        {G::AXIS_X, G::AXIS_X}, {G::AXIS_X, G::AXIS_MINUS_X},   {0, G::AXIS_Y}, {G::AXIS_X, 0x80},
+        {4, G::AXIS_Y},         {G::AXIS_X, 0x100 | G::AXIS_Y}, {-1, G::AXIS_Y}};
     for (const Case& c : refused) {
         std::vector<double> out = Filled(9);
         EXPECT_FALSE(G::remapCoordinateSystem(Identity9(), c.X, c.Y, out)) << c.X << " " << c.Y;
         EXPECT_EQ(out, Filled(9));
     }
     std::vector<double> out16 = Filled(16);
-    EXPECT_FALSE(G::remapCoordinateSystem(Identity9(), G::AXIS_Y, G::AXIS_MINUS_X, out16)) << "lengths differ";
+    EXPECT_FALSE(G::remapCoordinateSystem(Identity9(), G::AXIS_Y, G::AXIS_MINUS_X, out16))
+        << "lengths differ";
     EXPECT_EQ(out16, Filled(16));
     std::vector<double> in12(12, 0.0);
     std::vector<double> out12 = Filled(12);
@@ -186,7 +189,8 @@ TEST(RotationSensors, RemappingForLandscapeTurnsTheAxesAndWorksInPlace) {
 
     // In place, any matrix: the same as into another array, also with 9 elements.
     std::array<float, 9> turnedF{};
-    GoogleSensors::getRotationMatrixFromVector(std::span<float>(turnedF), std::span<const float>(AboutZ(25.0f)));
+    GoogleSensors::getRotationMatrixFromVector(std::span<float>(turnedF),
+                                               std::span<const float>(AboutZ(25.0f)));
     for (std::size_t n : {9u, 16u}) {
         std::vector<double> m(n, 0.0);
         const std::size_t stride = n == 16 ? 4 : 3;

@@ -86,7 +86,7 @@ public:
         // An on-screen controller of that type under this viewport's HUD root (the controller registry
         // makes it), kept in controllersCreated; none when it could not be made.
         engine::Transform* CreateController(QORCore::QORInput::InputManager::ControllerType type,
-                                                const std::string& refname);
+                                            const std::string& refname);
         void freeControllers();
         void DestroyAllRoots();
 
