@@ -22,6 +22,7 @@
 #include "gui/hud/gui_game_hud.h"
 #include "gui/hud/hud_controller.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/gui_ads_player.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
 #include "render/render_manager.h"
@@ -64,7 +65,8 @@ void GameManager::StartUp() {
     Player_Helixor* r = record();
     if (r == nullptr) return;
     QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized = false;
-    r->ShieldStorage(3);  // the first-run gift
+    r->ShieldStorage(3);                                       // the first-run gift
+    GUI_AdsPlayer::initNewPersistentDefaults(*defaultPlayer);  // the promoted games' first counters
 }
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
@@ -78,7 +80,6 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     Projectiles::UpdateTick(gameTick, guiTick);
     // Collisions found here may call PlayerDamage and so schedule the death for the frame's end.
     LevelObjectBase::UpdateAndDestroy_GameManager(gameTick);
-    outer_->UpdateAndCollideLevelObjects(gameTick);
     // After all movement, while a world exists: the beams take this frame's end points.
     if (WorldCreator::world != nullptr) VolumeLaser::LateRecalculateAllBoneTransforms();
     LevelObjectBase::UpdateHUDAndCalcLineOfSights();
@@ -155,6 +156,12 @@ void GameManager::CreateScreenEffect(EffectType type, engine::Vector2 viewPortCe
     }
 }
 
+void GameManager::ForceResetAllStatsAfterGame() {
+    SummedScores = ScoreBreakDown{};
+    gameCollidedEnemies.clear();
+    gameCollectedItems.clear();
+}
+
 bool GameManager::CanStartNewGame() const { return QORCore::Panels::PanelManager::CanSwitchPanel(); }
 
 void GameManager::PlayerDamage() {
@@ -183,7 +190,6 @@ void GameManager::forceEndGame() {
     HUDController::Reset4GameOver();
     Logic::ForceStopCurrentLogic();
     LevelObjectBase::ForceTerminateAllObjects();
-    outer_->ForceTerminateAllObjects();
 }
 
 void GameManager::SetCurrentLevelResult(LevelResult result) {

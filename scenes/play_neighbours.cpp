@@ -1,5 +1,7 @@
 #include "scenes/play_neighbours.h"
 
+#include <cstdint>
+
 #include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -7,6 +9,7 @@
 #include "game/camera_controller.h"
 #include "game/player/player.h"
 #include "game/world/lerper.h"
+#include "gui/audio/audio_manager.h"
 #include "gui/hud/hud_controller.h"
 #include "maths/geometry/view_services.h"
 #include "objects/level_object.h"
@@ -73,6 +76,11 @@ void PlayNeighbours::SetLaserProjectionCamera(engine::Transform* viewCamera) {
     engine::Camera* camera =
         viewCamera != nullptr ? viewCamera->gameObject().GetComponent<engine::Camera>() : nullptr;
     Helixor::VolumeLaserManager::SetProjectionCamera(camera);
+}
+
+void PlayNeighbours::PlaySound(int soundId) {
+    if (soundId < 0 || soundId > 0xFFFF) return;
+    QORAudio::AudioManager::PlaySound(static_cast<std::uint16_t>(soundId));
 }
 
 void PlayNeighbours::Install() {

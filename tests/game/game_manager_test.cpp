@@ -89,15 +89,15 @@ protected:
     Player& craft() { return *rig->player; }
 };
 
-TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnce) {
+TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnceAtTheFramesEnd) {
     StartRun("level_stage");
     GameServicesBridge objects(gm(), craft());  // the walls report their hits as the level objects do
-    flow.onCollide = [] {
-        GameServices::Get().PlayerDamage(DamageType::Collision, 1);
-        GameServices::Get().PlayerDamage(DamageType::Collision, 1);
-    };
+    GameServices::Get().PlayerDamage(DamageType::Collision, 1);
+    GameServices::Get().PlayerDamage(DamageType::Collision, 1);
+    EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4}));
+    EXPECT_TRUE(flow.results.empty()) << "the death waits for the frame's end";
+    EXPECT_TRUE(craft().IsPlayerAliveAndActive());
     GameFrame();
-    flow.onCollide = nullptr;
     EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4, 1}));
     EXPECT_EQ(flow.results, (std::vector<LR>{LR::Died}));
     EXPECT_EQ(Logic::CurrentName(), "score");
@@ -111,15 +111,12 @@ TEST_F(Runs, ShieldAbsorbsTheFirstHitAndTheSecondKills) {
     record.Games().Helixor().ShieldStorage(1);
     ASSERT_TRUE(craft().TryShielding());
     flow.sounds.clear();
-    int hits = 0;
-    flow.onCollide = [&] {
-        gm().PlayerDamage();
-        ++hits;
-        EXPECT_FALSE(gm().scheduleGameDieAfterAllEvaluation);
-        gm().PlayerDamage();
-    };
+    gm().PlayerDamage();
+    EXPECT_FALSE(craft().IsShieldActive());
+    EXPECT_FALSE(gm().scheduleGameDieAfterAllEvaluation) << "the shield took the first hit";
+    gm().PlayerDamage();
+    EXPECT_TRUE(gm().scheduleGameDieAfterAllEvaluation);
     GameFrame();
-    EXPECT_EQ(hits, 1);
     EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4, 1}));
     EXPECT_EQ(flow.results, (std::vector<LR>{LR::Died}));
 }
@@ -423,23 +420,26 @@ TEST_F(RunsWithMarkers, ArePlacedInTheFrameTheyAreAskedForAndTheRunsEndAndStartF
     ASSERT_NE(HUDController::crosshair(), nullptr);
     GameServicesBridge objects(gm(), craft());
     LevelObject owner;
+    // The object asks (as level objects do from their updates) in the frame, before the game manager's
+    // last update places the markers.
+    bool asks = false;
     auto frame = [&] {
         QORCore::Tick::OnTimeUpdate();
         LevelObjectBase::PreviousFrameData at;
         at.frameNum = QORCore::Tick::FrameNumber();
         at.lastEvaluatedWPos = craft().Position() + craft().Forward() * 10.0f;
         owner.previousLocations.Set(at);
+        if (asks) GameServices::Get().IamTargetable(&owner);
         GameFrame();
     };
     constexpr std::string_view kTarget = HUDSetups::Name_LockableTarget;
-    // The objects ask while they collide; the markers are placed later in the same frame.
-    flow.onCollide = [&] { GameServices::Get().IamTargetable(&owner); };
+    asks = true;
     frame();
     const HUDItem* marker = HUDController::ActiveItem(kTarget, &owner);
     ASSERT_NE(marker, nullptr);
     EXPECT_FLOAT_EQ(marker->lifeTime, static_cast<float>(kTick));
     EXPECT_TRUE(marker->IsShown());
-    flow.onCollide = nullptr;
+    asks = false;
     frame();
     EXPECT_EQ(HUDController::ActiveItem(kTarget, &owner), nullptr) << "not asked: back in its pool";
 
@@ -449,10 +449,10 @@ TEST_F(RunsWithMarkers, ArePlacedInTheFrameTheyAreAskedForAndTheRunsEndAndStartF
     EXPECT_EQ(HUDController::ActiveCount(kTarget), 0);
 
     // The death at the frame's end ends the run and frees the markers asked for in that frame.
-    flow.onCollide = [&] { GameServices::Get().IamTargetable(&owner); };
+    asks = true;
     gm().ExitGameDuringPlay();
     frame();
-    flow.onCollide = nullptr;
+    asks = false;
     ASSERT_FALSE(craft().IsPlayerAliveAndActive());
     EXPECT_EQ(HUDController::ActiveCount(kTarget), 0);
     EXPECT_EQ(HUDController::PooledCount(kTarget), 50);
