@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "app/persistent/config_persistent.h"
@@ -19,6 +20,7 @@
 #include "game/world/world_creator.h"
 #include "gui/audio/audio_manager.h"
 #include "gui/hud/gui_game_hud.h"
+#include "gui/hud/hud_controller.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/gui_ads_player.h"
 #include "objects/level_object_base.h"
@@ -81,6 +83,13 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     // After all movement, while a world exists: the beams take this frame's end points.
     if (WorldCreator::world != nullptr) VolumeLaser::LateRecalculateAllBoneTransforms();
     LevelObjectBase::UpdateHUDAndCalcLineOfSights();
+    // A failure in the markers costs the markers, never the frame.
+    try {
+        HUDController::UpdateAllHUDIcons(gameTick, guiTick);
+    } catch (const std::exception& e) {
+        engine::Log::WarningOnce(engine::LogChannel::Game,
+                                 std::string("GameManager: the HUD markers failed: ") + e.what());
+    }
     if (IsRushGame() && player_.HasNewRushScore()) {
         SummedScores.rushMeterScore += player_.GetAccumulatedRushScoreAndReset();
         hudScoreRefresh();
@@ -178,6 +187,7 @@ void GameManager::dieForced() {
 void GameManager::forceEndGame() {
     player_.ActivateControls(false);
     player_.ResetAllPlayerActions();
+    HUDController::Reset4GameOver();
     Logic::ForceStopCurrentLogic();
     LevelObjectBase::ForceTerminateAllObjects();
 }
@@ -226,6 +236,7 @@ void GameManager::setupNewGame2AllPanelsControls(const std::string& refName, int
     QORAudio::AudioManager::Helixor_RemoveMusic();
     visualScore = 0;
     if (GUI_GameHUD* hud = GUI_GameHUD::current()) hud->ResetJustBeforeGameStarts_ThePanelIsNOTVisibleYet();
+    HUDController::Reset4NewGame();
     ForceResetAllStatsAfterGame();
     player_.InitNewGameControls();
     ++gamesStartedOnThisSession;

@@ -6,6 +6,7 @@
 #include "game/logic/logic_base.h"
 #include "game/player/player.h"
 #include "gui/audio/audio_manager.h"
+#include "gui/hud/hud_controller.h"
 #include "maths/geometry/lines_and_boxes.h"
 #include "objects/enemy_setups.h"
 #include "objects/level_object.h"
@@ -49,6 +50,10 @@ void GameServicesBridge::CreateScreenEffect(ScreenEffectType type, engine::Vecto
     manager_.CreateScreenEffect(static_cast<GameManager::EffectType>(type), viewportPos);
 }
 void GameServicesBridge::PlaySound(std::uint16_t id) { QORAudio::AudioManager::PlaySound(id); }
+void GameServicesBridge::FreeAllHUDItemsForThisObject(LevelObjectBase* obj) {
+    HUDController::FreeAllHUDItemsForThisObject(obj);
+}
+void GameServicesBridge::IamTargetable(LevelObjectBase* obj) { HUDController::IamTargetable(obj); }
 float GameServicesBridge::CurRawSpeed() { return craft_.CurRawSpeed(); }
 engine::Vector3 GameServicesBridge::PreviousTickVelocity4Aiming() {
     return craft_.Position() - craft_.Position_Previous();

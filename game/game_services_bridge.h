@@ -1,8 +1,9 @@
 #pragma once
 // GameServicesBridge: what the level objects ask of the game, answered by the game manager and the
 // player craft (the collision probe and pose, hits, coin and star pickups, and what shots read of the
-// craft: speed, last movement, the hit test of a shot's sweep), by the audio manager (their sounds) and by
-// the volume lasers (beams by id; the lasers still taken when the bridge goes are given back).
+// craft: speed, last movement, the hit test of a shot's sweep), by the audio manager (their sounds), by the
+// 3D marker HUD (target markers, and every marker of an object that goes) and by the volume lasers (beams
+// by id; the lasers still taken when the bridge goes are given back).
 // Installed by whoever owns both (the scene's game-manager component or a test); it installs itself
 // into the objects' service slot while alive. Main thread only.
 #include "effects/volume_lasers/volume_laser_ids.h"
@@ -38,6 +39,8 @@ public:
     // The game manager's overlay of that type (Damage or Health) at the viewport position.
     void CreateScreenEffect(ScreenEffectType type, engine::Vector2 viewportPos) override;
     void PlaySound(std::uint16_t id) override;
+    void FreeAllHUDItemsForThisObject(LevelObjectBase* obj) override;
+    void IamTargetable(LevelObjectBase* obj) override;
     float CurRawSpeed() override;
     // The craft's movement since its last stored pose.
     engine::Vector3 PreviousTickVelocity4Aiming() override;

@@ -23,6 +23,7 @@
 #include "game/world/world_bit.h"
 #include "gui/audio/audio_manager.h"
 #include "gui/audio/audio_store.h"
+#include "gui/hud/hud_setups.h"
 #include "maths/spline/game_spline.h"
 #include "maths/spline/spline.h"
 #include "mesh/edge_mesh.h"
@@ -126,6 +127,7 @@ void Warmer_Helixor_Meshes::WarmNow(int phase) {
             case 0:
                 for (const std::string& path : _templateWarmup)
                     if (!path.empty()) QORCore::QOREngine::Inst(std::string_view(path));
+                HUDSetups::Warmup();
                 break;
             case 1: {
                 const bool wasWarming = QORCore::ObjectPool_Tools::GlobalPoolWarmingMode();

@@ -5,7 +5,7 @@
 // (app/startup/warmer.h: the "started" flag at start, the "done" flag after the work, one frame later with
 // useCORoutine2, the work's time reported under the class name). A failure inside a mesh phase logs the
 // phase and the error and the warmer still raises its done flag. Steps whose owners are not part of the
-// program yet (GUI and HUD shape stores, skybox, the random rim presets) do nothing.
+// program yet (the GUI shape store, skybox, the random rim presets) do nothing.
 // Main thread only.
 #include <memory>
 #include <string>

@@ -29,6 +29,7 @@
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
 #include "gui/audio/audio_manager.h"
+#include "gui/hud/hud_control_root.h"
 #include "gui/screens/game_starter_helixor.h"
 #include "maths/geometry/view_services.h"
 #include "render/camera_clear_handler.h"
@@ -85,6 +86,13 @@ void RegisterTemplates() {
         // The screen overlays hang just in front of it, in units of half the view's height.
         Helixor::ScreenEffectSetups::AddTo(view, Helixor::ScreenEffectSetups::OverlayScale(
                                                      Helixor::TunnelManager::NEAR_CLIP, craft.Camera_FOV));
+        // The 3D marker HUD's layer: 1 m in front of the camera (beyond the near plane, inside every
+        // far plane), a marker unit 0.2 m there, so that the crosshair (0.6 units) spans an eighth of
+        // the portrait view's width at the craft's 80 degrees.
+        engine::Handle<engine::GameObject> hud = Child(view.gameObject(), "HUDControlRoot");
+        hud->transform().SetLocalPosition({0.0f, 0.0f, kHudLayerDistance});
+        hud->transform().SetLocalScale({kHudLayerUnit, kHudLayerUnit, kHudLayerUnit});
+        hud->AddComponent<Helixor::HUDControlRoot>();
     });
 }
 

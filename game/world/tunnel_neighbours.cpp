@@ -3,6 +3,7 @@
 #include "effects/explosions/particle_explosion_handler.h"
 #include "effects/volume_lasers/volume_laser.h"
 #include "engine/render/mesh_backend.h"
+#include "gui/hud/hud_controller.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
 #include "render/render_manager.h"
@@ -41,6 +42,8 @@ void TunnelNeighbours::ReAlignLevelObjects(engine::Vector3 offset) {
 }
 
 void TunnelNeighbours::ReAlignProjectiles(engine::Vector3 offset) { Projectiles::ReAlign2WorldOrigo(offset); }
+
+void TunnelNeighbours::ReAlignHUDMarkers(engine::Vector3 offset) { HUDController::Realign2World(offset); }
 
 void TunnelNeighbours::ReAlignExplosions(engine::Vector3 offset) {
     ParticleExplosionHandler::Realign2World(offset);

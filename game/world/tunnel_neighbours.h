@@ -42,12 +42,11 @@ public:
 
     // The floating origin, in the order the world calls them (after the sky, the player and the cursors).
     // By default the live level objects shift their kept poses and meshes with the origin, the
-    // projectiles their heads and last segments, and the volume lasers their stored end points.
+    // projectiles their heads and last segments, the HUD markers the positions they follow, and the
+    // volume lasers their stored end points.
     virtual void ReAlignLevelObjects(engine::Vector3 offset);
     virtual void ReAlignProjectiles(engine::Vector3 offset);
-    virtual void ReAlignHUDMarkers(engine::Vector3 /*offset*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::ReAlignHUDMarkers">();
-    }
+    virtual void ReAlignHUDMarkers(engine::Vector3 offset);
     virtual void ReAlignVolumeLasers(engine::Vector3 offset);
     // By default the live triangle explosions move with the origin (their handler's own shift).
     virtual void ReAlignExplosions(engine::Vector3 offset);

@@ -6,15 +6,27 @@
 #include <memory>
 
 #include "app/persistent/player_manager.h"
+#include "core/tick.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/recording_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "game/game_manager_behavior.h"
 #include "game/game_services_bridge.h"
 #include "game/player/player_neighbours.h"
+#include "gui/hud/hud_control_root.h"
+#include "gui/hud/hud_controller.h"
+#include "gui/hud/hud_item.h"
+#include "gui/hud/hud_setups.h"
+#include "helpers/engine/engine_material_recycler.h"
+#include "objects/level_object.h"
+#include "render/lumo_material_setups.h"
+#include "render/render_hooks.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
+#include "tests/support/log_capture.h"
 
 namespace Helixor::flow_test {
 namespace {
@@ -366,6 +378,92 @@ TEST_F(Runs, SceneComponentStartsThePlayOnTheScenesCraft) {
     EXPECT_EQ(now, cnow);
     TunnelManager::StopTheTunnelSystem();
     TunnelManager::set_instance(nullptr);
+}
+
+// Runs with the 3D marker HUD on the rig's view camera: the shipped marker shapes on the recording
+// renderer, which outlives the world the run leaves behind.
+class RunsWithMarkers : public Runs {
+protected:
+    void SetUp() override {
+        previous_ = engine::MeshBackend::Current();
+        engine::MeshBackend::SetCurrent(&backend_);
+        Runs::SetUp();
+        QORRendering::RenderHooks::Install();
+        QORRendering::LumoMaterialSetups::Warmup();
+        HUDSetups::Warmup();
+        engine::Camera& camera = rig->camObject->AddComponent<engine::Camera>();
+        camera.nearClipPlane = 0.2f;
+        auto root = engine::GameObject::Create("HUDControlRoot");
+        root->transform().SetParent(&rig->camObject->transform(), false);
+        root->transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+        root->AddComponent<HUDControlRoot>();
+    }
+    void TearDown() override {
+        Runs::TearDown();
+        HUDController::ResetForTests();
+        HUDSetups::ResetStore();
+        QORRendering::RenderHooks::Uninstall();
+        QORRendering::LumoMaterialSetups::ResetForTests();
+        QORHelpers::EngineMaterialRecycler::ResetForTests();
+        engine::MeshBackend::SetCurrent(previous_);
+    }
+
+private:
+    engine::RecordingMeshBackend backend_;
+    engine::MeshBackend* previous_ = nullptr;
+    // The recording renderer reports every material it cannot draw.
+    helixor::testing::LogCapture quiet_{engine::LogChannel::Render};
+};
+
+TEST_F(RunsWithMarkers, ArePlacedInTheFrameTheyAreAskedForAndTheRunsEndAndStartFreeThem) {
+    StartRun("level_rush");
+    ASSERT_NE(HUDController::crosshair(), nullptr);
+    GameServicesBridge objects(gm(), craft());
+    LevelObject owner;
+    // The object asks (as level objects do from their updates) in the frame, before the game manager's
+    // last update places the markers.
+    bool asks = false;
+    auto frame = [&] {
+        QORCore::Tick::OnTimeUpdate();
+        LevelObjectBase::PreviousFrameData at;
+        at.frameNum = QORCore::Tick::FrameNumber();
+        at.lastEvaluatedWPos = craft().Position() + craft().Forward() * 10.0f;
+        owner.previousLocations.Set(at);
+        if (asks) GameServices::Get().IamTargetable(&owner);
+        GameFrame();
+    };
+    constexpr std::string_view kTarget = HUDSetups::Name_LockableTarget;
+    asks = true;
+    frame();
+    const HUDItem* marker = HUDController::ActiveItem(kTarget, &owner);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FLOAT_EQ(marker->lifeTime, static_cast<float>(kTick));
+    EXPECT_TRUE(marker->IsShown());
+    asks = false;
+    frame();
+    EXPECT_EQ(HUDController::ActiveItem(kTarget, &owner), nullptr) << "not asked: back in its pool";
+
+    // An object that goes frees its markers.
+    HUDController::IamTargetable(&owner);
+    GameServices::Get().FreeAllHUDItemsForThisObject(&owner);
+    EXPECT_EQ(HUDController::ActiveCount(kTarget), 0);
+
+    // The death at the frame's end ends the run and frees the markers asked for in that frame.
+    asks = true;
+    gm().ExitGameDuringPlay();
+    frame();
+    asks = false;
+    ASSERT_FALSE(craft().IsPlayerAliveAndActive());
+    EXPECT_EQ(HUDController::ActiveCount(kTarget), 0);
+    EXPECT_EQ(HUDController::PooledCount(kTarget), 50);
+
+    // A new run starts with none either.
+    HUDController::IamTargetable(&owner);
+    HUDController::IamLockedTarget(&owner);
+    gm().InitNewGame();
+    EXPECT_EQ(HUDController::ActiveCount(kTarget), 0);
+    EXPECT_EQ(HUDController::LockedCount(), 0);
+    EXPECT_NE(HUDController::crosshair(), nullptr);
 }
 
 }  // namespace

@@ -114,6 +114,13 @@ void ViewportManager::PlayerViewport::AttachHUDAndAlign(engine::GameObject& root
         *rect, GameLayers::GetLayer4Index(viewID, GameLayers::LayerType::GUI_SingleClick));
 }
 
+engine::Transform* ViewportManager::PlayerViewport::CreateController(
+    QORCore::QORInput::InputManager::ControllerType type, const std::string& refname) {
+    engine::Transform* made = QORCore::QORInput::InputManager::createController(type, refname, rootHUD);
+    if (made != nullptr) controllersCreated.push_back(engine::HandleOf(made->gameObject()));
+    return made;
+}
+
 void ViewportManager::PlayerViewport::freeControllers() {
     for (auto& controller : controllersCreated)
         if (controller) engine::World::Instance().Destroy(controller.Get());

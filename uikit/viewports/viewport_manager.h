@@ -18,6 +18,7 @@
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
+#include "gui/input/input_manager.h"
 #include "uikit/viewports/viewport_settings.h"
 
 namespace engine {
@@ -84,6 +85,10 @@ public:
         engine::Vector2 GetViewportDimensionsInScreenSpace() const;
         // The camera's carrier: at most two levels above the camera.
         engine::Transform* cameraTform() const;
+        // An on-screen controller of that type under this viewport's HUD root (the controller registry
+        // makes it), kept in controllersCreated; none when it could not be made.
+        engine::Transform* CreateController(QORCore::QORInput::InputManager::ControllerType type,
+                                            const std::string& refname);
         void freeControllers();
         void DestroyAllRoots();
 
