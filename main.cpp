@@ -1,10 +1,12 @@
 // Helixor's entry point: reads the command line, installs the start-up's hooks and the renderer, then
 // runs the game from its first loader scene on, in a window (or offscreen when there is no display).
 #include <cstdio>
+#include <string>
 
 #include "core/game_hooks.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
+#include "engine/scene/resources.h"
 #include "scenes/game_program.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,13 @@ int main(int argc, char** argv) {
     if (config.showHelp) {
         std::printf("%s", engine::CommandLineUsage());
         return 0;
+    }
+    // Without its assets the game would start blind, every scene short of its data: a missing or
+    // unreadable folder ends the run as a bad option does.
+    if (!config.assetsFolder.empty()) engine::Resources::SetAssetsFolder(config.assetsFolder);
+    if (const std::string problem = engine::Resources::AssetsFolderProblem(); !problem.empty()) {
+        std::fprintf(stderr, "helixor: %s\n", problem.c_str());
+        return 2;
     }
     helixor_scenes::GameProgram::Install();
     const int code = engine::Application::Run(config, [] { helixor_scenes::GameProgram::Start(); });

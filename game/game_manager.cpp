@@ -8,9 +8,9 @@
 #include "app/persistent/player_manager.h"
 #include "app/startup/game_runtime_setup.h"
 #include "effects/explosions/particle_explosion_handler.h"
-#include "effects/overlays/screen_effect_setups.h"
 #include "effects/flares/flare_groups.h"
 #include "effects/flares/flare_manager.h"
+#include "effects/overlays/screen_effect_setups.h"
 #include "effects/volume_lasers/volume_laser.h"
 #include "engine/scene/log.h"
 #include "game/level/level_setups.h"
@@ -20,6 +20,7 @@
 #include "gui/audio/audio_manager.h"
 #include "gui/hud/gui_game_hud.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/gui_ads_player.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
 #include "render/render_manager.h"
@@ -62,7 +63,8 @@ void GameManager::StartUp() {
     Player_Helixor* r = record();
     if (r == nullptr) return;
     QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized = false;
-    r->ShieldStorage(3);  // the first-run gift
+    r->ShieldStorage(3);                                       // the first-run gift
+    GUI_AdsPlayer::initNewPersistentDefaults(*defaultPlayer);  // the promoted games' first counters
 }
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
@@ -143,6 +145,12 @@ void GameManager::CreateScreenEffect(EffectType type, engine::Vector2 viewPortCe
             fire(effectShootLeft, "effectShootLeft", nullptr);
             break;
     }
+}
+
+void GameManager::ForceResetAllStatsAfterGame() {
+    SummedScores = ScoreBreakDown{};
+    gameCollidedEnemies.clear();
+    gameCollectedItems.clear();
 }
 
 bool GameManager::CanStartNewGame() const { return QORCore::Panels::PanelManager::CanSwitchPanel(); }

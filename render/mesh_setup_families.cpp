@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "core/qor_engine.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -162,8 +163,13 @@ void RegisterMeshSetupTemplate(const char* path, void (*addFamily)(engine::GameO
     const std::string familyPath = path;
     engine::Resources::RegisterTemplate(familyPath, [familyPath, addFamily](engine::GameObject& root) {
         const std::optional<std::string> text = engine::Resources::LoadText(familyPath);
-        const nlohmann::json data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (text && (!data.is_object() || !data.contains("allShapes") || !data["allShapes"].is_array()))
+        std::string invalid;
+        const nlohmann::json data =
+            text ? engine::ParseJsonText(*text, invalid).value_or(nlohmann::json()) : nlohmann::json();
+        if (!invalid.empty())
+            engine::Log::WarningOnce(engine::LogChannel::Render,
+                                     "\"" + familyPath + "\" is not valid JSON (" + invalid + ")");
+        else if (text && (!data.is_object() || !data.contains("allShapes") || !data["allShapes"].is_array()))
             engine::Log::WarningOnce(engine::LogChannel::Render,
                                      "\"" + familyPath + "\" has no allShapes list");
         if (data.is_object() && data.contains("allShapes") && data["allShapes"].is_array()) {

@@ -118,6 +118,9 @@ AudioManager::ClipConf* AudioManager::RegisterAudio(std::uint16_t id, const Clip
     // Assignment keeps the entry's node, so a conf already counted in this frame stays counted.
     ClipConf& stored = allEngineGameClips[id];
     stored = conf;
+    // The samples go to the backend now: a sound's first play in a run then uploads (and allocates)
+    // nothing inside a frame.
+    conf.clip->LoadAudioData();
     return &stored;
 }
 

@@ -2,7 +2,8 @@
 # The program runs its start-up chain with no display into the main scene, twice over one data folder
 # (a first run, then a start that reads what the first saved), says once that it runs without a window,
 # ends normally with its seams line naming only defaults listed as open (seam_check.sh), and leaves the
-# settings, the player list and the player's file behind.
+# settings, the player list and the player's file behind. Pointed at an assets folder that is not there,
+# it ends at once as for a bad option (exit 2), with one line naming it.
 # Usage: program_startup_check.sh <helixor binary> <scratch folder>
 set -euo pipefail
 program=$1
@@ -10,6 +11,12 @@ data=$2
 rm -rf "$data"
 mkdir -p "$data"
 log="$data/run.log"
+status=0
+"$program" --headless --frames 5 --data-dir "$data/saves" --assets-dir "$data/no-assets" >"$log" 2>&1 || status=$?
+if [[ $status -ne 2 || $(wc -l <"$log") -ne 1 ]] || ! grep -q "assets folder '$data/no-assets' does not exist" "$log"; then
+  echo "a missing assets folder gave exit $status and:"; cat "$log"; exit 1
+fi
+[[ ! -e "$data/saves" ]] || { echo "the refused run wrote saves"; exit 1; }
 for run in first second; do
   # No display at all: the shell must notice and go offscreen by itself.
   if ! env -u DISPLAY -u WAYLAND_DISPLAY "$program" --fixed-step 0.0166667 --frames 700 --data-dir "$data/saves" \
