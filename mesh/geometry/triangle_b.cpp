@@ -31,6 +31,25 @@ StripListStore& StripLists() {
     static StripListStore store;
     return store;
 }
+// Whether p lies on one of the triangle's edges (within tolerance). The crossing tests see such a
+// point both as inside and as a crossing, and the walk then keeps the wrong side of the loop.
+// Well below the 0.002 a failed triangle is enlarged by, so a retried corner is no longer on an edge.
+constexpr float kOnEdgeTolerance = 1e-4f;
+
+bool IsOnAnEdge(const Vector2 corners[3], Vector2 p, float tolerance) {
+    for (int e = 0; e < 3; ++e) {
+        const Vector2 a = corners[e], b = corners[(e + 1) % 3];
+        const Vector2 d = b - a;
+        const float lengthSqr = d.sqrMagnitude();
+        if (lengthSqr <= 0.0f) continue;
+        const float t = Vector2::Dot(p - a, d) / lengthSqr;
+        if (t < 0.0f || t > 1.0f) continue;
+        const float cross = d.x * (p.y - a.y) - d.y * (p.x - a.x);
+        if (cross * cross <= tolerance * tolerance * lengthSqr) return true;
+    }
+    return false;
+}
+
 CutStrip* TakeStripList() {
     StripListStore& store = StripLists();
     if (store.spare.empty()) {
@@ -209,6 +228,13 @@ TriangleB::ReturnValue2 TriangleB::Step4_GetIntersectionsWithTargetMesh(EdgeStri
     for (const EdgePoints* e : edges) {
         const Vector2 P0 = e->targetAligned_P0, P1 = e->targetAligned_P1;
         if (OOBB().IsOutside(ToThin(e->oobb())) || IsPointsFullyOutsideOfAnyEdge_FAST(P0, P1)) continue;
+        // A loop corner on an edge is a touch the crossing tests cannot order: enlarge and retry, as
+        // for a segment lying along an edge (the enlarged triangle holds the corner strictly inside).
+        const Vector2 corners[3] = {VertexAtCorner(0), VertexAtCorner(1), VertexAtCorner(2)};
+        if (IsOnAnEdge(corners, P0, kOnEdgeTolerance)) {
+            TriangleFAIL();
+            return ReturnValue2::Fail;
+        }
         const bool p0On = IsPointOnTriangle(P0);
         if (p0On) matches.push_back(IntersectionInfo::New(INVALID_INDEX, P0, e->i0, e->i1));
         if (p0On && IsPointOnTriangle(P1)) continue;

@@ -171,6 +171,26 @@ TEST_F(Boolean2DTest, EdgeAlignedLoopIsRetriedAndCornersRestored) {
     EXPECT_TRUE(Boolean2D::TrianglesToBeRestored.empty());
 }
 
+TEST_F(Boolean2DTest, ALoopCornerOnAnEdgeIsRetriedAndKeepsTheOutsidePart) {
+    // A cell of a finely triangulated UI panel under a round cut-out: the 24-gon of radius 27 about
+    // (-120, 0) covers the triangle but for its corner (-100, 20), and its corner at 45 degrees,
+    // (-100.908, 19.092), lies on the triangle's edge from (-110, 10) to (-100, 20).
+    TriangleGroup group;
+    ASSERT_TRUE(group.InitFromUIStream(std::vector<CutVertex>{
+        {{-100, 20, 0}, {0, 0}, {}}, {{-100, 10, 0}, {0, 0}, {}}, {{-110, 10, 0}, {0, 0}, {}}}));
+    std::vector<Vector2> circle;
+    for (int k = 0; k < 24; ++k) {
+        const float a = static_cast<float>(k) * 15.0f * 3.14159265f / 180.0f;
+        circle.push_back({-120.0f + 27.0f * std::sin(a), 27.0f * std::cos(a)});
+    }
+    AddLoop(circle);
+    const FastMeshData& out = Cut(group);
+    // What stays is the sliver at the corner (about 0.96), not the part inside the circle (49).
+    EXPECT_NEAR(MeshArea(out), 0.956, 0.01);
+    EXPECT_TRUE(AllClockwise(out));
+    EXPECT_EQ(group.triangles[0].p0(), Vector2(-100, 20)) << "the corners are restored";
+}
+
 TEST_F(Boolean2DTest, GroupsOutsideTheMeshAreCulled) {
     TriangleGroup group;
     ASSERT_TRUE(group.InitFromUIStream(Triangle()));

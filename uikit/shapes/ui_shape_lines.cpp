@@ -2,6 +2,7 @@
 // line (a full-power core and a fringe fading to black on each side), joints are mitred, open
 // strips get a half-octagon cap at each end.
 #include <cmath>
+#include <string>
 
 #include "core/qor_mathf.h"
 #include "core/screen_resizer.h"
@@ -208,6 +209,39 @@ void UIShapeSolid::doHeadsTails(std::vector<UIVertex>& verts, std::vector<int>& 
         const int T3 = add(Q + D * b, none);
         tri(TC, T1, T3);
         tri(TC, T3, T2);
+    }
+}
+
+void UIShapeSolid::doSubdivision(std::vector<UIVertex>& verts, int laserIndex, Vector3 lineScales,
+                                 int& finalStripPointsAdded) {
+    const std::vector<SegmentInfo>& cache = segmentDirectionCache();
+    if (laserIndex < 0 || static_cast<std::size_t>(laserIndex) >= cache.size() || lineSubdivision <= 0) {
+        engine::Log::Warning(engine::LogChannel::Ui, "UI shape subdivision: no segment " +
+                                                         std::to_string(laserIndex) + " or no step length");
+        return;
+    }
+    const SegmentInfo& segment = cache[static_cast<std::size_t>(laserIndex)];
+    const int k = QORCore::QORMathf::FloorToInt(segment.segmentLength / static_cast<float>(lineSubdivision));
+    engine::Log::Info(engine::LogChannel::Ui, "UI shape subdivision: " + std::to_string(k));
+    if (k < 1) return;
+    const Vector2 D = segment.segmentDirectionNormalized;
+    const Vector2 R = segment.rightNormal;
+    Vector2 c = segment.point + D * (k == 1 ? 0.5f : 0.25f);
+    const float s = lineScales.x;
+    const Vector4 none = LightingUV(0.0f);
+    for (int step = 0; step < k; ++step) {
+        const Vector2 first = c - R * s;
+        // The power runs from gradientMinMaxValues x at the rect's middle to its y at the sides.
+        const float side =
+            std::abs(engine::Mathf::InverseLerp(LocalLeft(), LocalRight(), first.x) - 0.5f) * 2.0f;
+        const float w = gradientMinMaxValues.x + (gradientMinMaxValues.y - gradientMinMaxValues.x) * side;
+        const Vector4 full = LightingUV(w);
+        verts.push_back(LineVertex(first, zOffset, full));
+        verts.push_back(LineVertex(c - R * (s + lineAntialiasWidth), zOffset, none));
+        verts.push_back(LineVertex(c + R * (s + lineAntialiasWidth), zOffset, none));
+        verts.push_back(LineVertex(c + R * s, zOffset, full));
+        ++finalStripPointsAdded;
+        c = c + D * 0.5f;
     }
 }
 

@@ -114,10 +114,10 @@ void UIShapeSolid::OnPopulateMesh(engine::VertexHelper& vh) {
         cachedVerts.reserve(1);
         cachedTriangles.reserve(400);
         forceRebuild_allMesh();
-        if (glowSegmentCount > 2) addGlow();
+        if (glowSegmentCount > 2) doGlow();
     } else if (static_cast<int>(lineMode) >= 50 || rectTransform().rect() != lastRect) {
         forceRebuild_allMesh();
-        if (glowSegmentCount > 2) addGlow();
+        if (glowSegmentCount > 2) doGlow();
     }
     for (const UIVertex& v : cachedVerts) vh.AddVert(v);
     for (std::size_t i = 0; i + 2 < cachedTriangles.size(); i += 3)
@@ -134,7 +134,7 @@ void UIShapeSolid::forceRebuild_allMesh() {
     rectHeight = localCorners[1].y - localCorners[0].y;
     rectAspect = rectHeight != 0.0f ? rectWidth / rectHeight : 0.0f;
     if (shapeMode == ShapeSolidMode::GradientVertical || shapeMode == ShapeSolidMode::GradientHorizontal) {
-        doGradient();
+        doGradient_gloop();
         return;
     }
     const Helixor::GUISetups::Strips* strips = nullptr;

@@ -7,7 +7,12 @@
 // Rebuild rule: the mesh is cached per graphic and rebuilt only when the rect changed since
 // the last build, or on every population in the line modes from 50 up. An edited field alone
 // shows nothing until one of those happens. The scratch below is class-wide: one rebuild at a
-// time, main thread only. The glow polygon and the gradient fills are hooks that add nothing yet.
+// time, main thread only.
+//
+// Two further builders write into the same cached mesh: the glow (a full-power polygon around the
+// centre of everything drawn, with a band fading to black outside it; plain, mitred or rounded
+// corners) after every rebuild when glowSegmentCount is 3 or more, and the gradient panel, which
+// replaces the store shape in the two gradient modes.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -176,6 +181,18 @@ public:
     // The meter's class-wide box and strips, forgotten (tests).
     static void ResetMeterStatics();
 
+    // Glow: the box of the cached vertices (x, y), the corner table of the glow fields, and one
+    // vertex per corner (the primary loop at centre + corner, a secondary one dist out of the
+    // primary's corners along their mitre or radial direction).
+    QORMaths::OOBB_2D_Thin calcOOBB() const;
+    void preCalcCornerData();
+    void addLoop(engine::Vector2 centre, float dist, bool secondaryLoop, engine::Vector4 uv);
+    static const std::vector<GlowPoint>& CornerPoints() { return cornerPoints(); }
+    // Four vertices per subdivision step of the cached line segment laserIndex appended to verts
+    // (no triangles); k, the step count, goes to the log. Nothing in the system calls it.
+    void doSubdivision(std::vector<engine::UIVertex>& verts, int laserIndex, engine::Vector3 lineScales,
+                       int& finalStripPointsAdded);
+
 protected:
     void OnPopulateMesh(engine::VertexHelper& vh) override;
 
@@ -189,9 +206,8 @@ private:
     void addVertex(engine::UIVertex v);
     void addTri(int a, int b, int c, bool flip);
     void addQuad(int a, int b, int c, int d, bool edgeRotate, bool flip);
-    // Glow and gradient hooks: they add nothing yet.
-    void addGlow() {}
-    void doGradient() {}
+    void doGlow();
+    void doGradient_gloop();
 
     // Meter.
     void doTunnelMeter_Area(const QORMaths::OOBB_2D_Thin& ownBox);
@@ -217,6 +233,8 @@ private:
     static inline float sourceWidth = 0.0f, sourceHeight = 0.0f, sourceAspect = 0.0f;
     static inline float rect2SourceScaleW = 0.0f, rect2SourceScaleH = 0.0f;
     static std::vector<GlowPoint>& cornerPoints();
+    // The arc points of one rounded glow corner (reused, so a rebuild allocates nothing).
+    static std::vector<engine::Vector2>& radialPoints();
     static std::vector<SegmentInfo>& segmentDirectionCache();
     static std::vector<Strip>& tempStrips_recycled();
     static std::vector<engine::UIVertex>& tempVerts();
