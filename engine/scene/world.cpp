@@ -59,6 +59,7 @@ void World::RunFrame(double unscaledDelta) {
     scheduler_->LateStep();
     RunHooks(FramePhase::CanvasRebuild);
     RunHooks(FramePhase::Render);
+    routines_.StepEndOfFrame();
     scheduler_->EndOfFrameStep();
     RunHooks(FramePhase::EndOfFrame);
     RunDeferredDestroys();
