@@ -10,6 +10,7 @@
 #include "devtools/dev_scenes.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
+#include "engine/scene/resources.h"
 #include "scenes/game_program.h"
 
 namespace {
@@ -43,6 +44,13 @@ int main(int argc, char** argv) {
         PrintDevScenes(stderr);
         return 2;
     }
+    // Without its assets the game would start blind, every scene short of its data: a missing or
+    // unreadable folder ends the run as a bad option does.
+    if (!config.assetsFolder.empty()) engine::Resources::SetAssetsFolder(config.assetsFolder);
+    if (const std::string problem = engine::Resources::AssetsFolderProblem(); !problem.empty()) {
+        std::fprintf(stderr, "helixor: %s\n", problem.c_str());
+        return 2;
+    }
     helixor_scenes::GameProgram::Install();
     const int code = engine::Application::Run(config, [&dev] {
         if (dev.empty()) {
@@ -57,6 +65,8 @@ int main(int argc, char** argv) {
                 static_cast<long long>(engine::Application::framesRun()),
                 engine::Application::lastFrameRealtime(),
                 engine::Application::isHeadless() ? " (headless)" : "");
+    // Which seams the run found still on their defaults.
+    std::printf("%s\n", QORCore::SeamDefault::SummaryLine().c_str());
     if (code != 0 || dev.empty()) return code;
     using Verdict = QORxDebugging::DevSceneCheck::Verdict;
     const Verdict verdict = QORxDebugging::DevSceneCheck::verdict();

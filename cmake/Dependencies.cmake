@@ -39,7 +39,9 @@ helixor_pkg_module(EGL egl libegl-dev)
 helixor_pkg_module(HARFBUZZ harfbuzz libharfbuzz-dev)
 helixor_pkg_module(OPENAL openal libopenal-dev)
 helixor_pkg_module(STB stb libstb-dev)
-# Tests only: encodes the Ogg Vorbis files that the decoder is tested on.
+# Ogg Vorbis: the reference decoder (libvorbisfile) plays the game's clips; the reference encoder
+# makes the files that the tests and the fuzzing corpus decode.
+helixor_pkg_module(VORBISFILE "vorbisfile;vorbis;ogg" libvorbis-dev)
 helixor_pkg_module(VORBISENC "vorbisenc;vorbis;ogg" libvorbis-dev)
 helixor_pkg_module(POLYCLIPPING polyclipping libpolyclipping-dev)
 helixor_pkg_module(LIBZIP libzip libzip-dev)

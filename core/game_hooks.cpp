@@ -1,5 +1,6 @@
 #include "core/game_hooks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -34,6 +35,23 @@ void SeamDefault::report() {
     engine::Log::Warning(
         engine::LogChannel::Core,
         std::string(hook_) + ": its default was reached; the part that answers it is not installed");
+}
+
+std::vector<std::string> SeamDefault::ReportedHooks() {
+    std::vector<std::string> names;
+    {
+        std::lock_guard<std::mutex> hold(reportedLock());
+        for (const SeamDefault* seam : reportedSeams()) names.emplace_back(seam->hook_);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string SeamDefault::SummaryLine() {
+    const std::vector<std::string> names = ReportedHooks();
+    std::string line = "seams: defaults_reached=" + std::to_string(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) line += (i == 0 ? " " : ",") + names[i];
+    return line;
 }
 
 void SeamDefault::ForgetAll() {

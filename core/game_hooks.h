@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace QORCore {
 
@@ -38,6 +40,11 @@ public:
         if (ProductRun::Active() && !reported_.exchange(true, std::memory_order_relaxed)) report();
     }
     bool Reported() const { return reported_.load(std::memory_order_relaxed); }
+    // The hooks whose defaults have reported so far, by name in alphabetical order.
+    static std::vector<std::string> ReportedHooks();
+    // "seams: defaults_reached=N name,name,..." (names as ReportedHooks gives them): the line a product
+    // run ends with, so that a run shows which parts it found unwired.
+    static std::string SummaryLine();
     // Forgets every report made so far, so each default reports again (the tests of this switch).
     static void ForgetAll();
 

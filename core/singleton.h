@@ -4,7 +4,9 @@
 // initDone_CallThisLast(this) (Singleton) or initDone(this) (SingletonLumo). The instance is found on
 // demand among the loaded scenes' active objects and initialised once; afterwards the component keeps
 // itself or destroys itself or its object, as its mode says, while IsInitialized stays true and
-// instance() stops searching (a destroyed instance then reads as null).
+// instance() stops searching (a destroyed instance then reads as null). A search that finds none is
+// remembered until the next scene load or until an instance is enabled (its wake included), so reads
+// on a per-frame path never search the whole World again and again.
 //   Singleton<T>     over PlainBehavior: persistent by default, and a second copy destroys its object.
 //   SingletonLumo<T> over LumoBehavior: registered with the frame loop while enabled; no persistence and
 //                    no duplicate handling.
@@ -57,12 +59,18 @@ public:
     // The instance, found among the loaded scenes and initialised on the first read that finds it.
     static T* Get() {
         if (!initialized) {
-            T* found = engine::World::Instance().FindObjectOfType<T>();
+            engine::World& world = engine::World::Instance();
+            if (foundNone && foundNoneAtLoads == world.sceneLoads()) return instance.Get();
+            T* found = world.FindObjectOfType<T>();
             instance = engine::Handle<T>::From(found);
+            foundNone = found == nullptr;
+            foundNoneAtLoads = world.sceneLoads();
             if (found != nullptr) found->initSingleton();
         }
         return instance.Get();
     }
+    // An instance came (or came back): the next read searches again.
+    static void ForgetNone() { foundNone = false; }
     static T* Stored() { return instance.Get(); }
     static void Store(T* inst) { instance = engine::Handle<T>::From(inst); }
     static bool Initialized() { return initialized; }
@@ -74,11 +82,14 @@ public:
     }
     static void Reset() {
         initialized = false;
+        foundNone = false;
         instance.Reset();
     }
 
 private:
     static inline bool initialized = false;
+    static inline bool foundNone = false;
+    static inline std::uint64_t foundNoneAtLoads = 0;
     static inline engine::Handle<T> instance;
 };
 }  // namespace singleton_detail
@@ -112,7 +123,12 @@ public:
         }
         if (isPersistent) gameObject().MarkPersistent();
         State::Store(static_cast<T*>(this));
+        State::ForgetNone();
         PlainBehavior::Awake();
+    }
+    void OnEnable() override {
+        PlainBehavior::OnEnable();
+        State::ForgetNone();
     }
 
     // Forgets the instance and the initialised flag (tests).
@@ -131,6 +147,11 @@ public:
 
     void initDone(T* inst) { State::Done(inst, mode, *this); }
     void doMode() { singleton_detail::ApplyMode(mode, *this); }
+
+    void OnEnable() override {
+        LumoBehavior::OnEnable();
+        State::ForgetNone();
+    }
 
     static void ResetSingleton() { State::Reset(); }
 };

@@ -3,8 +3,9 @@
 # bounded time from its committed corpus, fuzz/corpus/<target>/. Fails on a crash, a leak, a
 # broken check or a time-out; the failing input is kept so it can join the corpus, which the app
 # tests replay.
-# Usage: run.sh <target> [seconds] [--merge]   (targets: save_reader, json_assets, command_line;
-#        --merge adds the new inputs, minimised, to the corpus; FUZZ_JOBS caps the build's jobs)
+# Usage: run.sh <target> [seconds] [--merge]   (targets: save_reader, json_assets, command_line,
+#        audio_decoder, png_reader; --merge adds the new inputs, minimised, to the corpus; FUZZ_JOBS
+#        caps the build's jobs)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [[ $# -lt 1 ]]; then
@@ -32,13 +33,23 @@ fi
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHELIXOR_FUZZ=ON >/dev/null
 cmake --build "$build" --target "$target" -j "${FUZZ_JOBS:-$(nproc)}"
+# Seeds read beside the corpus: the audio decoder starts from the game's own clips too, as this
+# build renders them. It forks a child for every Ogg input, and a fork costs what the process
+# holds: a small sanitizer quarantine keeps that low.
+seeds=()
+asan_extra=""
+if [[ $target == audio_decoder ]]; then
+  cmake --build "$build" --target helixor_generated_assets -j "${FUZZ_JOBS:-$(nproc)}" >/dev/null
+  seeds+=("$build/generated-assets/Sounds")
+  asan_extra=":quarantine_size_mb=8"
+fi
 
 rm -rf "$work" "$artifacts"
 mkdir -p "$work" "$artifacts"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1$asan_extra UBSAN_OPTIONS=print_stacktrace=1
 status=0
 "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$artifacts" -print_final_stats=1 "$work" "$corpus" || status=$?
+  -artifact_prefix="$artifacts" -print_final_stats=1 "$work" "$corpus" "${seeds[@]}" || status=$?
 if [[ $status -ne 0 ]]; then
   echo "fuzz: $target failed (exit $status); the input is in $artifacts" >&2
   echo "fuzz: after the fix, copy it into fuzz/corpus/$target/ so the tests replay it" >&2

@@ -8,9 +8,9 @@
 #include "app/persistent/player_manager.h"
 #include "app/startup/game_runtime_setup.h"
 #include "effects/explosions/particle_explosion_handler.h"
-#include "effects/overlays/screen_effect_setups.h"
 #include "effects/flares/flare_groups.h"
 #include "effects/flares/flare_manager.h"
+#include "effects/overlays/screen_effect_setups.h"
 #include "effects/volume_lasers/volume_laser.h"
 #include "engine/scene/log.h"
 #include "game/level/level_setups.h"
@@ -20,6 +20,7 @@
 #include "gui/audio/audio_manager.h"
 #include "gui/hud/gui_game_hud.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/gui_ads_player.h"
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
 #include "render/render_manager.h"
@@ -62,7 +63,8 @@ void GameManager::StartUp() {
     Player_Helixor* r = record();
     if (r == nullptr) return;
     QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized = false;
-    r->ShieldStorage(3);  // the first-run gift
+    r->ShieldStorage(3);                                       // the first-run gift
+    GUI_AdsPlayer::initNewPersistentDefaults(*defaultPlayer);  // the promoted games' first counters
 }
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
@@ -76,7 +78,6 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     Projectiles::UpdateTick(gameTick, guiTick);
     // Collisions found here may call PlayerDamage and so schedule the death for the frame's end.
     LevelObjectBase::UpdateAndDestroy_GameManager(gameTick);
-    outer_->UpdateAndCollideLevelObjects(gameTick);
     // After all movement, while a world exists: the beams take this frame's end points.
     if (WorldCreator::world != nullptr) VolumeLaser::LateRecalculateAllBoneTransforms();
     LevelObjectBase::UpdateHUDAndCalcLineOfSights();
@@ -146,6 +147,12 @@ void GameManager::CreateScreenEffect(EffectType type, engine::Vector2 viewPortCe
     }
 }
 
+void GameManager::ForceResetAllStatsAfterGame() {
+    SummedScores = ScoreBreakDown{};
+    gameCollidedEnemies.clear();
+    gameCollectedItems.clear();
+}
+
 bool GameManager::CanStartNewGame() const { return QORCore::Panels::PanelManager::CanSwitchPanel(); }
 
 void GameManager::PlayerDamage() {
@@ -173,7 +180,6 @@ void GameManager::forceEndGame() {
     player_.ResetAllPlayerActions();
     Logic::ForceStopCurrentLogic();
     LevelObjectBase::ForceTerminateAllObjects();
-    outer_->ForceTerminateAllObjects();
 }
 
 void GameManager::SetCurrentLevelResult(LevelResult result) {

@@ -106,7 +106,8 @@ public:
     void GiveScore_CollectedCoin();
     void GiveScore_CollectedStar(int starIndex);
     bool IsRushGame() const;
-    void ForceResetAllStatsAfterGame() { SummedScores = ScoreBreakDown{}; }
+    // Clears the run's score and its collision and pick-up tallies (every run start, the score screen).
+    void ForceResetAllStatsAfterGame();
     // The stored stars of the last played level over its stages 0 .. MaxStageCleared.
     int CountAllPersistentDataStarsCollected();
     // A positive bonus adds to the coin score.
@@ -139,6 +140,13 @@ public:
     static constexpr int LOCAL_AD_COUNTER_SHOWN = 3;
 
     ScoreBreakDown SummedScores;
+    // The run's tallies by object kind name: objects that hit the player and items picked up. Nothing
+    // in play fills them yet; the kill list tile reads the pick-ups.
+    using KindTally = std::unordered_map<std::string, int>;
+    KindTally gameCollidedEnemies = EmptyTally();
+    KindTally gameCollectedItems = EmptyTally();
+    const KindTally& GetCollidedEnemiesInLevel() const { return gameCollidedEnemies; }
+    const KindTally& GetCollectedItemsInLevel() const { return gameCollectedItems; }
     LastGameStartSettings lastGameStartingSettings;
     bool scheduleGameDieAfterAllEvaluation = false;
     bool ForcedAD_AlreadyTriedDuringThisGameStart = false;
@@ -192,10 +200,6 @@ public:
     bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) override {
         return outer_->StartPromotionalVideo(name, std::move(closed));
     }
-    void UpdateAndCollideLevelObjects(float gameTick) override {
-        outer_->UpdateAndCollideLevelObjects(gameTick);
-    }
-    void ForceTerminateAllObjects() override { outer_->ForceTerminateAllObjects(); }
     bool CreateRootItem(const LevelObjectRequest& request) override {
         return outer_->CreateRootItem(request);
     }
@@ -203,6 +207,11 @@ public:
     void TrackEventLaid(const TrackEventRecord& record) override { outer_->TrackEventLaid(record); }
 
 private:
+    static KindTally EmptyTally() {
+        KindTally tally;
+        tally.reserve(50);
+        return tally;
+    }
     void dieForced();
     bool forceAD_PaidOrLocal(std::function<void()> callWhenAdSuccess);
     void onReachedBlack_ForceAD();

@@ -20,7 +20,13 @@ class LevelObjectBase;
 
 enum class DamageType : std::int32_t { Collision = 0, Collision_Laser = 1, Explosion = 2, Laser = 3 };
 enum class ScreenEffectType : std::int32_t { Damage = 0, Health = 1 };
-enum class EncounterType : std::int32_t { EncounteredEnemy = 0, KilledEnemy = 1, CollectedItem = 2 };
+// How a level object met the player, for the game manager's score statistics.
+enum class EncounterType : std::int32_t {
+    KilledObject = 0,
+    CollidedObject = 1,
+    EncounteredEnemy = 2,
+    CollectedItem = 3
+};
 enum class VolumeLaserClipMode : std::int32_t { NoClipping = 0, ClipAll = 1 };
 // A volume laser taken from the laser manager; 0 names none.
 using VolumeLaserID = std::int32_t;

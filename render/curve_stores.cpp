@@ -6,6 +6,7 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "helpers/collections/random_picks.h"
@@ -51,12 +52,16 @@ std::optional<AnimationCurve> ReadCurve(const nlohmann::json& keys) {
 }  // namespace
 
 bool CurveStoreFields::ReadJson(const std::string& text, const std::string& storePath) {
-    const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
-    if (!data.is_object()) {
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 "curve store \"" + storePath + "\" is not a JSON object");
+    std::string invalid;
+    const std::optional<nlohmann::json> parsed = engine::ParseJsonText(text, invalid);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::WarningOnce(
+            engine::LogChannel::Render,
+            "curve store \"" + storePath + "\" is " +
+                (parsed ? std::string("not a JSON object") : "not valid JSON (" + invalid + ")"));
         return false;
     }
+    const nlohmann::json& data = *parsed;
     for (auto it = data.begin(); it != data.end(); ++it) {
         if (it.key() == "note") continue;
         std::optional<AnimationCurve> curve = ReadCurve(it.value());

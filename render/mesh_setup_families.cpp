@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "core/qor_engine.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -69,7 +70,7 @@ void SingletonMeshShape<T>::Awake() {
     // copy's children, so the list is read again from them (in child order, the authored order).
     allShapes.clear();
     std::vector<ShapeSetupBase*> found;
-    gameObject().GetComponentsInChildren<ShapeSetupBase>(found, true);
+    gameObject().template GetComponentsInChildren<ShapeSetupBase>(found, true);
     for (ShapeSetupBase* s : found) allShapes.push_back(engine::HandleOf(s));
     if (engine::Transform* root = rootForMeshStore.Get())
         QORHelpers::ExtensionsTransform::EnsureCapacity(*root, RootHierarchyCapacity);
@@ -162,8 +163,13 @@ void RegisterMeshSetupTemplate(const char* path, void (*addFamily)(engine::GameO
     const std::string familyPath = path;
     engine::Resources::RegisterTemplate(familyPath, [familyPath, addFamily](engine::GameObject& root) {
         const std::optional<std::string> text = engine::Resources::LoadText(familyPath);
-        const nlohmann::json data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (text && (!data.is_object() || !data.contains("allShapes") || !data["allShapes"].is_array()))
+        std::string invalid;
+        const nlohmann::json data =
+            text ? engine::ParseJsonText(*text, invalid).value_or(nlohmann::json()) : nlohmann::json();
+        if (!invalid.empty())
+            engine::Log::WarningOnce(engine::LogChannel::Render,
+                                     "\"" + familyPath + "\" is not valid JSON (" + invalid + ")");
+        else if (text && (!data.is_object() || !data.contains("allShapes") || !data["allShapes"].is_array()))
             engine::Log::WarningOnce(engine::LogChannel::Render,
                                      "\"" + familyPath + "\" has no allShapes list");
         if (data.is_object() && data.contains("allShapes") && data["allShapes"].is_array()) {

@@ -106,7 +106,7 @@ void ScaleToViewport::OnLastUpdate() {
     if (!cam) {
         QORUI::ViewportManager::PlayerViewport* view =
             QORUI::ViewportManager::GetView(QORUI::ViewportManager::LeftBot);
-        if (view != nullptr && view->viewCamera != nullptr) cam = engine::HandleOf(view->viewCamera);
+        if (view != nullptr && view->viewCamera) cam = view->viewCamera;
     }
     if (cam) align();
 }

@@ -9,6 +9,7 @@
 #include "core/qor_engine.h"
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "helpers/engine/extensions_animation_curve.h"
@@ -138,13 +139,17 @@ CS TextureGenerator::ColorInfo::RandomNeighbor() const {
 CS TextureGenerator::ColorInfo::RandomTriad() const { return visual2ndBool50() ? triadLeft : triadRight; }
 
 void TextureGenerator::ReadJson(const std::string& text) {
-    const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
-    if (!data.is_object()) {
+    std::string invalid;
+    const std::optional<nlohmann::json> parsed = engine::ParseJsonText(text, invalid);
+    if (!parsed || !parsed->is_object()) {
         engine::Log::WarningOnce(
             engine::LogChannel::Render,
-            std::string("\"") + kTemplatePath + "\" is not a JSON object; defaults are used");
+            std::string("\"") + kTemplatePath + "\" is " +
+                (parsed ? std::string("not a JSON object") : "not valid JSON (" + invalid + ")") +
+                "; defaults are used");
         return;
     }
+    const nlohmann::json& data = *parsed;
     auto number = [&data](const char* name, auto& field) {
         auto it = data.find(name);
         if (it != data.end() && it->is_number()) field = it->get<std::remove_reference_t<decltype(field)>>();

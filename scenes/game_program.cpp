@@ -12,14 +12,12 @@
 #include "game/logic/logic.h"
 #include "gui/audio/audio_setup.h"
 #include "gui/input/input_setup.h"
-#include "gui/panels/panel_manager.h"
 #include "objects/behaviours/ai_services.h"
 #include "render/render_hooks.h"
 #include "render/ui_material_install.h"
 #include "scenes/intro_neighbours.h"
 #include "scenes/play_neighbours.h"
 #include "scenes/startup_scenes.h"
-#include "uikit/viewports/viewport_manager.h"
 
 namespace helixor_scenes {
 
@@ -43,8 +41,6 @@ void GameProgram::Install() {
         if (engine::Text::defaultFont)
             engine::Text::defaultFont->RequestCharactersInTexture(characters, static_cast<float>(pixelSize));
     };
-    // The viewport record is written at the first panel change after it changed.
-    QORCore::Panels::PanelManager::AddListener_PanelChange(&QORUI::ViewportManager::OnPanelChangeCompleted);
 }
 
 void GameProgram::Start() {

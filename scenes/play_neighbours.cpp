@@ -1,9 +1,12 @@
 #include "scenes/play_neighbours.h"
 
+#include <cstdint>
+
 #include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "gui/audio/audio_manager.h"
 #include "maths/geometry/view_services.h"
 #include "render/skybox_creator.h"
 
@@ -30,6 +33,11 @@ void PlayNeighbours::SetLaserProjectionCamera(engine::Transform* viewCamera) {
     engine::Camera* camera =
         viewCamera != nullptr ? viewCamera->gameObject().GetComponent<engine::Camera>() : nullptr;
     Helixor::VolumeLaserManager::SetProjectionCamera(camera);
+}
+
+void PlayNeighbours::PlaySound(int soundId) {
+    if (soundId < 0 || soundId > 0xFFFF) return;
+    QORAudio::AudioManager::PlaySound(static_cast<std::uint16_t>(soundId));
 }
 
 void PlayNeighbours::Install() {

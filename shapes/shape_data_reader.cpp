@@ -9,6 +9,7 @@
 
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "shapes/mesher/shape_collector_kinds.h"
@@ -718,10 +719,12 @@ void ShapeDataReader::ReadSetup(Reading& r, Fields& top) {
 std::unique_ptr<ShapeData> ShapeDataReader::Read(std::string_view text, std::string_view fileName) {
     auto data = std::make_unique<ShapeData>();
     Reading r{*data, fileName, {}};
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
+    std::string invalid;
+    const json root = engine::ParseJsonText(text, invalid).value_or(json());
     if (!root.is_object()) {
         engine::Log::Error(engine::LogChannel::Shapes,
-                           "Shape data \"" + std::string(fileName) + "\": not a JSON object");
+                           "Shape data \"" + std::string(fileName) + "\": " +
+                               (invalid.empty() ? "not a JSON object" : "not valid JSON (" + invalid + ")"));
         data->collector_ = std::make_unique<ShapeCollector_SingleMesh>();
         data->collector_->node = &data->root();
         return data;

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Keeps the layers honest:
-#  1. only engine/ includes SDL, GL, EGL, OpenAL, FreeType, HarfBuzz, FFmpeg or GLM headers;
+#  1. only engine/ includes SDL, GL, EGL, OpenAL, Ogg/Vorbis, FreeType, HarfBuzz, FFmpeg or GLM headers;
 #  2. engine/ includes nothing of the framework or the game;
-#  3. the framework (core/, helpers/, maths/) includes nothing of the game.
+#  3. the framework (core/, helpers/, maths/) includes nothing of the game;
+#  4. nothing includes stb_vorbis: Ogg Vorbis goes through the reference decoder (libvorbisfile), as
+#     stb_vorbis crashes on damaged headers.
 # Usage: check-layering.sh <source root>   |   check-layering.sh --self-test
 set -uo pipefail
 
 FRAMEWORK="core helpers maths"
 GAME="app game objects mesh shapes render effects uikit gui devtools scenes"
-PLATFORM_HEADERS='#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.]|GL/|GLES[23]?/|EGL/|KHR/|epoxy/|AL/|al\.h|alc\.h|ft2build\.h|freetype/|hb\.h|hb-|harfbuzz/|libav|libsw|glm/)'
+PLATFORM_HEADERS='#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.]|GL/|GLES[23]?/|EGL/|KHR/|epoxy/|AL/|al\.h|alc\.h|vorbis/|ogg/|ft2build\.h|freetype/|hb\.h|hb-|harfbuzz/|libav|libsw|glm/)'
 
 sources_in() { # folders... -> source files
   local dir
@@ -39,6 +41,11 @@ check_tree() {
   if [[ -n "$hits" ]]; then
     echo "The framework includes game code:"; echo "$hits"; failed=1
   fi
+  hits=$(sources_in engine $FRAMEWORK $GAME tests bench tools fuzz main.cpp 2>/dev/null |
+         xargs -r grep -nE '#[[:space:]]*include[[:space:]]*[<"](stb/)?stb_vorbis' 2>/dev/null)
+  if [[ -n "$hits" ]]; then
+    echo "stb_vorbis included (decode Ogg Vorbis through engine/audio's libvorbisfile decoder):"; echo "$hits"; failed=1
+  fi
   return $failed
 }
 
@@ -49,7 +56,9 @@ if [[ "${1:-}" == "--self-test" ]]; then
   echo '#include "core/fine.h"' > "$tmp/game/ok.cpp"
   ( check_tree "$tmp" >/dev/null ) || { echo "self-test: a clean tree was refused"; exit 1; }
   for bad in 'game/bad.cpp:#include <SDL.h>' 'core/bad.h:#  include "GL/gl.h"' 'game/bad2.cpp:#include <ft2build.h>' \
-             'engine/bad.h:#include "core/x.h"' 'core/bad2.cpp:#include "game/world.h"' 'game/bad3.cpp:#include <glm/glm.hpp>'; do
+             'engine/bad.h:#include "core/x.h"' 'core/bad2.cpp:#include "game/world.h"' 'game/bad3.cpp:#include <glm/glm.hpp>' \
+             'game/bad4.cpp:#include <vorbis/vorbisfile.h>' 'game/bad5.cpp:#include <ogg/ogg.h>' \
+             'engine/bad2.cpp:#include <stb_vorbis.h>'; do
     file=${bad%%:*}; line=${bad#*:}
     echo "$line" > "$tmp/$file"
     if ( check_tree "$tmp" >/dev/null ); then echo "self-test: missed '$line' in $file"; exit 1; fi

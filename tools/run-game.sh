@@ -6,14 +6,16 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
+began=$(date +%s)
 tools/install-deps.sh
 cmake --preset default >/dev/null
-jobs=$(nproc)
-if ((jobs > 4)); then jobs=4; fi
-if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  cmake --build --preset default --target helixor -j "$jobs"
-  exec build/default/helixor "$@"
-fi
-cmake --build --preset default --target helixor_demo -j "$jobs"
+jobs=$(tools/build-jobs.sh)
+target=helixor_demo
+[[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]] && target=helixor
+started=$(date +%s)
+cmake --build --preset default --target "$target" -j "$jobs"
+now=$(date +%s)
+echo "run-game: built $target in $((now - started)) s with $jobs jobs ($((now - began)) s with the install)"
+if [[ "$target" == helixor ]]; then exec build/default/helixor "$@"; fi
 if [[ $# -eq 0 ]]; then set -- --screenshots "$root/build/default/demo-screenshots"; fi
 SDL_VIDEODRIVER=offscreen exec build/default/tools/demo/helixor-demo "$@"

@@ -10,6 +10,9 @@ tools/install-deps.sh
 extra=()
 [[ "${CI:-}" == "true" ]] && extra+=(-DHELIXOR_WERROR=ON)
 cmake --preset "$preset" "${extra[@]}"
-cmake --build --preset "$preset" -j "$(nproc)"
+jobs=$(tools/build-jobs.sh)
+started=$(date +%s)
+cmake --build --preset "$preset" -j "$jobs"
+echo "run-tests: built the $preset preset in $(($(date +%s) - started)) s with $jobs jobs"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 ctest --preset "$preset" -j "$(nproc)" "$@"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/persistent/player_manager.h"
-#include "app/services/ad_touch_gate.h"
 #include "app/services/ads_engine.h"
+#include "gui/input/lumo_touch_module.h"
 
 namespace QORCore::QORAds {
 
@@ -13,7 +13,8 @@ using QORPersistent::PlayerManager;
 
 void ADsManager::BlockScreenFromOtherAds(bool value) {
     _blockOtherADs = value;
-    AdTouchGate::SetAdInputEnabled(!value);
+    // Taps stop while an advert covers the screen; the module drops what was pressed at each change.
+    QORCore::QORInput::LumoTouchModule::adInputEnabled(!value);
 }
 
 bool ADsManager::IsVideoReady() { return ADsEngine::isVideoReady2(); }
@@ -54,7 +55,6 @@ void ADsManager::ResetForTests() {
     _blockOtherADs = false;
     onRewardFinishedListener = nullptr;
     IDsIinitialized = false;
-    AdTouchGate::ResetForTests();
 }
 
 }  // namespace QORCore::QORAds

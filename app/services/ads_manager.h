@@ -1,8 +1,8 @@
 #pragma once
 // ADsManager: the rewarded adverts as the game sees them: readiness, a show with one reward
-// listener, and the screen block that closes the touch gate, stops other adverts and pauses the game
-// clock while an advert covers the screen. The default player's record gets the start and end dates
-// and the running flag.
+// listener, and the screen block that closes the touch module's advert gate, stops other adverts and
+// pauses the game clock while an advert covers the screen. The default player's record gets the start
+// and end dates and the running flag.
 //
 // The listener is answered once: true when the advert was watched to the end, false otherwise
 // (skipped, failed, refused at once), and then forgotten. A refused show answers only its own

@@ -25,6 +25,7 @@ void Open::callbackTumblr() { OpenLink(_Tumblr_URL, "Tumblr"); }
 void Open::callbackYoutube() { OpenLink(_Youtube_URL, "YouTube"); }
 void Open::callbackWebsite() { OpenLink(_Website_URL, "the web site"); }
 void Open::callbackPrivacy() { OpenLink(_privacy_URL, "the privacy page"); }
+void Open::callbackRateApp() { OpenLink(_RateApp_URL, "the rating page"); }
 
 void Open::callbackSendEmail() {
     if (ServiceSettings::contactMailAddress.empty()) {

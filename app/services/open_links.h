@@ -1,7 +1,7 @@
 #pragma once
-// Open: the maker's fixed links (store page, social pages, web site, privacy page, contact mail),
-// opened in the system's browser, mail program or store through engine::UrlOpener. The screens hand
-// these callbacks to the main menu, which runs them when its black-out reaches black. A link left
+// Open: the maker's fixed links (store pages, rating page, social pages, web site, privacy page, contact
+// mail), opened in the system's browser, mail program or store through engine::UrlOpener. The screens
+// hand these callbacks to the main menu, which runs them when its black-out reaches black. A link left
 // empty is logged and not opened. Main thread.
 #include <string>
 
@@ -17,9 +17,12 @@ public:
     static inline std::string _Youtube_URL = "https://www.youtube.com/@helixorgame";
     static inline std::string _Website_URL = "https://www.helixor-game.example";
     static inline std::string _privacy_URL = "https://www.helixor-game.example/privacy";
-    static inline std::string _eula_URL = "https://www.helixor-game.example/privacy";     // not opened
-    static inline std::string _Helixor_URL = "https://www.helixor-game.example/helixor";  // not opened
-    static inline std::string _Quarvel_URL = "https://www.helixor-game.example/quarvel";  // not opened
+    static inline std::string _eula_URL = "https://www.helixor-game.example/privacy";  // not opened
+    // The store pages of the promoted games (the promotion screen's install button).
+    static inline std::string _Helixor_URL = "https://www.helixor-game.example/helixor";
+    static inline std::string _Quarvel_URL = "https://www.helixor-game.example/quarvel";
+    // The store page where this game is rated (the rating request's "Yes!").
+    static inline std::string _RateApp_URL = "https://www.helixor-game.example/helixor/rate";
 
     class Android {
     public:
@@ -34,6 +37,7 @@ public:
     static void callbackYoutube();
     static void callbackWebsite();
     static void callbackPrivacy();
+    static void callbackRateApp();
     // A mail to the contact address with the game's title as its subject.
     static void callbackSendEmail();
 

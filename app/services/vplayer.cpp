@@ -11,7 +11,7 @@ namespace QORCore::QORVideoPlayer {
 VPlayer::VPlayer() {
     ownBlack_.Resize(4, 4);
     blackImageWhenInactive = &ownBlack_;
-    image.texture = blackImageWhenInactive;
+    shown_ = blackImageWhenInactive;
 }
 
 VPlayer::~VPlayer() {
@@ -39,16 +39,25 @@ void VPlayer::EnsurePlayer() {
     videoPlayer = engine::HandleOf(player);
 }
 
+void VPlayer::Show(engine::VideoTexture* picture, engine::Color tint) {
+    shown_ = picture;
+    tint_ = tint;
+    engine::RawImage* target = image.Get();
+    if (target == nullptr) return;
+    target->SetTexture(picture != nullptr ? picture->gpuTexture() : nullptr);
+    if (target->color() != tint) target->SetColor(tint);
+}
+
 void VPlayer::Start() {
     EnsurePlayer();
-    image.texture = blackImageWhenInactive;
+    Show(blackImageWhenInactive, tint_);
 }
 
 void VPlayer::StopVideo() {
     if (videoPlayer) videoPlayer->Stop();
     newVideo2Play = nullptr;
     StopAllRoutines();
-    image.texture = blackImageWhenInactive;
+    Show(blackImageWhenInactive, tint_);
 }
 
 void VPlayer::StartVideo(engine::VideoClipRef clip) {
@@ -83,12 +92,11 @@ engine::Routine VPlayer::PlaybackRoutine() {
     player->Prepare();
     while (videoPlayer && !videoPlayer->isPrepared()) co_yield engine::NextFrame();
     if (!videoPlayer) co_return;
-    image.texture = &videoPlayer->texture();
     videoPlayer->Play();
     while (videoPlayer && videoPlayer->isPlaying()) {
         curAlpha_ += Tick::fDeltaUnpausedTick();
         const float c = std::clamp(curAlpha_, 0.0f, 1.0f);
-        image.color = engine::Color(c, c, c, 1.0f);
+        Show(&videoPlayer->texture(), engine::Color(c, c, c, 1.0f));
         co_yield engine::NextFrame();
     }
 }

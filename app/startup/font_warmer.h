@@ -5,9 +5,10 @@
 // and stores it as that code's rendering height (replacing the estimate). Two frames later it removes
 // its object. At most four labels, one per font code.
 //
-// The engine's text atlas and the UI toolkit's labels reach it through RenderIntoAtlas and
-// MeasuredLabel; until the text component exists the canvas holds no labels and the atlas step is a
-// stand-in that reports itself in the program's own run. Main thread only.
+// The engine's text atlas and the UI toolkit's labels reach it through RenderIntoAtlas (the program
+// points it at the game font's atlas at start-up; its default reports itself in the program's own
+// run) and MeasuredLabel (the labels its canvas template gives it; the program's template gives none,
+// so the heights keep their estimates). Main thread only.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -6,7 +6,6 @@
 
 #include "app/persistent/config_persistent.h"
 #include "app/startup/device_info.h"
-#include "app/startup/viewport_neighbours.h"
 #include "core/game_hooks.h"
 #include "core/qor_engine.h"
 #include "core/screen_resizer.h"
@@ -30,12 +29,6 @@ void GameRuntimeSetup::currentGameName(std::string name) {
     std::transform(_currentGameNameLower.begin(), _currentGameNameLower.end(), _currentGameNameLower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     _currentGameName = std::move(name);
-}
-
-engine::Camera* GameRuntimeSetup::gameCamera() {
-    if (QORGame::ViewportNeighbours::View* view = QORGame::ViewportNeighbours::Get().GetView(0))
-        _gameCamera = view->viewCamera;
-    return _gameCamera.Get();
 }
 
 engine::Camera* GameRuntimeSetup::clearCamera() {

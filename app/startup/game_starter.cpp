@@ -5,7 +5,6 @@
 #include "app/persistent/config_persistent.h"
 #include "app/startup/game_layers.h"
 #include "app/startup/game_runtime_setup.h"
-#include "app/startup/viewport_neighbours.h"
 #include "core/qor_engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "game/camera_controller.h"
 #include "maths/geometry/view_services.h"
+#include "uikit/viewports/viewport_manager.h"
 
 namespace QORGame {
 
@@ -32,20 +32,21 @@ void GameStarter::Awake() {
     }
     if (!GameRuntimeSetup::IsGameInitialized()) return;
 
+    using QORUI::ViewportManager;
     // A hand-edited settings file may hold any count.
     const int playersWanted = std::clamp(
         static_cast<int>(QORPersistent::ConfigPersistent::saved().localPlayerCount()), 0, kMaxLocalPlayers);
-    ViewportNeighbours& viewports = ViewportNeighbours::Get();
-    viewports.Init(playersWanted);
+    ViewportManager::Init(playersWanted);
 
     for (int i = 0; i < playersWanted; ++i) {
-        ViewportNeighbours::View* view = viewports.GetView(i);
+        ViewportManager::PlayerViewport* view = ViewportManager::GetView(i);
         if (view == nullptr || templatePlayerHUD.empty()) continue;
-        viewports.SetLayerToCreate(GameLayers::GetLayer4Index(i, GameLayers::LayerType::GUI_SingleClick));
+        ViewportManager::CurrentViewportLayerToCreate =
+            GameLayers::GetLayer4Index(i, GameLayers::LayerType::GUI_SingleClick);
         engine::Handle<engine::GameObject> hud =
             QORCore::QOREngine::Inst(std::string_view(templatePlayerHUD));
         if (!hud) continue;
-        viewports.AttachHUDAndAlign(*view, *hud);
+        view->AttachHUDAndAlign(*hud);
         view->hideRoots.push_back(hud);
     }
 
@@ -60,7 +61,7 @@ void GameStarter::Awake() {
         engine::World::Instance().DestroyImmediate(&root.transform().GetChild(0)->gameObject());
 
     for (int i = 0; i < playersWanted; ++i) {
-        ViewportNeighbours::View* view = viewports.GetView(i);
+        ViewportManager::PlayerViewport* view = ViewportManager::GetView(i);
         if (view == nullptr || templateCameraRoot.empty()) continue;
         engine::Handle<engine::GameObject> rig =
             engine::Resources::Instantiate(std::string_view(templateCameraRoot), &root.transform(), false);
@@ -71,10 +72,10 @@ void GameStarter::Awake() {
         rig->SetName("Player_Camera_Root_" + std::to_string(i));
         engine::Camera* camera = rig->GetComponentInChildren<engine::Camera>();
         if (camera == nullptr) continue;
-        view->cullingMask = 1 << layer;
-        camera->cullingMask = view->cullingMask;
+        camera->cullingMask = 1 << layer;
         camera->gameObject().tag = i == 0 ? "MainCamera" : "Untagged";
-        camera->transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, -view->rotationAngle));
+        camera->transform().SetLocalRotation(
+            engine::Quaternion::Euler(0.0f, 0.0f, -view->GetRotationAngle()));
         view->viewCamera = engine::HandleOf(*camera);
         // The rig's controller carries the camera that the craft places and the level objects read.
         if (auto* controller = rig->GetComponent<Helixor::CameraController>())
@@ -82,7 +83,7 @@ void GameStarter::Awake() {
         // Player 0's camera is the game camera of the screen and ray utilities.
         if (i == 0) QORMaths::ViewServices::SetGameCamera(camera);
     }
-    viewports.Finished();
+    ViewportManager::Finished();
 }
 
 void GameStarter::AwakeFinish() {

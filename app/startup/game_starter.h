@@ -1,12 +1,14 @@
 #pragma once
 // GameStarter: the main panels scene's starter of the players' views. At creation, once the game is
-// initialised, it makes one view per local player (the settings' count, kept to 0..4), gives each a
-// HUD from `templatePlayerHUD` on the player's single-touch layer, and under the shared "Root3DViews"
-// (made once, emptied at every start) one camera rig from `templateCameraRoot` named
-// "Player_Camera_Root_<i>", on the player's 3D layer, whose first camera draws that layer only, is
-// tagged "MainCamera" and made the game camera (ViewServices) for player 0, rolled back by the view's screen
-// rotation, becomes the view's camera and the one the rig's CameraController carries. A template path that is
-// empty makes nothing. The game's own starter derives from it. Main thread only.
+// initialised, it has the viewport manager make one viewport per local player (the settings' count,
+// kept to 0..4), gives each a HUD from `templatePlayerHUD` placed in its viewport on the player's
+// single-touch layer, and under the shared "Root3DViews" (made once, emptied at every start) one
+// camera rig from `templateCameraRoot` named "Player_Camera_Root_<i>", on the player's 3D layer, whose
+// first camera draws that layer only, is tagged "MainCamera" and made the game camera (ViewServices)
+// for player 0, rolled back by the viewport's screen rotation, becomes the viewport's camera and the
+// one the rig's CameraController carries; then the viewport manager lays out the screen areas and the
+// camera rectangles. A template path that is empty makes nothing. The game's own starter derives from
+// it. Main thread only.
 #include <string>
 #include <vector>
 

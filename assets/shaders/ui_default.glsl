@@ -6,6 +6,10 @@
 #pragma helixor ztest always
 #pragma helixor default _Color 1 1 1 1
 #pragma helixor default _MainTex white
+// Placement only, and the alpha is the vertex colour's times the texture's and _Color's: a fully
+// transparent mesh (a hit area) draws nothing and is skipped.
+#pragma helixor batch
+#pragma helixor alpha vertex
 #include "include/common.glsl"
 
 #ifdef HX_VERTEX

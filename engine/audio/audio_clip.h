@@ -23,7 +23,9 @@ class AudioClip : public Object {
 public:
     // Decodes Ogg Vorbis or WAV (told apart by their first bytes).
     static std::shared_ptr<AudioClip> Decode(std::string name, std::span<const std::uint8_t> bytes);
-    // Reads and decodes a file; the clip is named after the file without its folder and extension.
+    // Reads and decodes a file; the clip is named after the file without its folder and extension,
+    // and its log line names the file too. A file whose size is more than its kind and declared
+    // format can need for the length cap is refused from its first bytes, before it is read whole.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     // A clip of samples made in code (channels 1 or 2; frequency in frames per second).
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples,

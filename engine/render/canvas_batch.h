@@ -1,7 +1,8 @@
 #pragma once
 // An ordered list of (mesh, material, matrix) draws that the cameras treat as one transparent unit:
 // the batch sorts among the other draws by its queue, then its sorting order, then its position, and
-// its own entries are drawn in the order they were added. A UI canvas fills one per frame (Clear,
+// its own entries are drawn in the order they were added (neighbours that draw alike in one call, and
+// entries that cannot change a pixel not at all: canvas_draw_runs.h). A UI canvas fills one per frame (Clear,
 // then Add); the lists keep their capacity, so refilling a batch of the same size allocates nothing.
 //
 // An entry may name the texture its material's "_MainTex" samples for that draw only, so graphics
@@ -15,6 +16,7 @@
 
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
+#include "engine/render/canvas_draw_runs.h"
 #include "engine/render/gl_material.h"
 #include "engine/render/gl_mesh.h"
 #include "engine/render/render_scene.h"
@@ -23,16 +25,18 @@
 
 namespace engine {
 
+struct CanvasBatchEntry {
+    Handle<GLMesh> mesh;
+    int subMesh = 0;
+    Handle<GLMaterial> material;
+    Matrix4x4 objectToWorld;
+    // Sampled as "_MainTex" in place of the material's own, when set.
+    Handle<Texture> mainTexture;
+};
+
 class CanvasBatch final : public Drawable {
 public:
-    struct Entry {
-        Handle<GLMesh> mesh;
-        int subMesh = 0;
-        Handle<GLMaterial> material;
-        Matrix4x4 objectToWorld;
-        // Sampled as "_MainTex" in place of the material's own, when set.
-        Handle<Texture> mainTexture;
-    };
+    using Entry = CanvasBatchEntry;
 
     CanvasBatch() = default;
     CanvasBatch(const CanvasBatch&) = delete;
@@ -53,6 +57,12 @@ public:
     void AddDrawable(Drawable& drawable);
     void RemoveDrawable(Drawable& drawable);
     const std::vector<Drawable*>& drawables() const { return drawables_; }
+    // The entries as the renderer draws them (canvas_draw_runs.h): brought up to date, then read.
+    const std::vector<CanvasDrawRuns::Draw>& PrepareDraws() const {
+        runs_.Update(entries_);
+        return runs_.draws();
+    }
+    const CanvasDrawRuns& drawRuns() const { return runs_; }
 
     int layer = 5;  // "UI"
     int queue = RenderQueue::Transparent;
@@ -66,6 +76,8 @@ public:
 private:
     std::vector<Entry> entries_;
     std::vector<Drawable*> drawables_;
+    // Drawing keeps the merged buffers here, so they live as long as the batch.
+    mutable CanvasDrawRuns runs_;
     bool enabled_ = false;
     bool reportedForeign_ = false;
 };

@@ -115,6 +115,41 @@ Texture* GLMaterial::GetTexture(std::string_view name) const {
     return value != nullptr && value->kind == PropertyKind::Texture ? value->texture.Get() : nullptr;
 }
 
+namespace {
+// Exact: the engine's vector comparison allows a tiny distance; a draw's uniforms must not differ at all.
+bool Same(const Vector4& a, const Vector4& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+bool SameValue(const MaterialProperty* a, const MaterialProperty* b) {
+    if (a == nullptr || b == nullptr) return a == b;
+    if (a->kind != b->kind) return false;
+    switch (a->kind) {
+        case PropertyKind::Float:
+            return a->number == b->number;
+        case PropertyKind::Vector:
+            return Same(a->vector, b->vector);
+        case PropertyKind::Matrix:
+            return a->matrix == b->matrix;  // exact
+        case PropertyKind::Texture:
+            // An unset texture stands for its default colour, which "number" names.
+            return a->texture.Get() == b->texture.Get() && a->texture.IsSet() == b->texture.IsSet() &&
+                   a->number == b->number;
+    }
+    return false;
+}
+}  // namespace
+
+bool GLMaterial::DrawsLike(const GLMaterial& other) const {
+    if (this == &other) return true;
+    if (shader_ != other.shader_ || !(state_ == other.state_)) return false;
+    for (const MaterialProperty& value : values_) {
+        if (!SameValue(&value, other.FindValue(value.id))) return false;
+    }
+    for (const MaterialProperty& value : other.values_) {
+        if (!SameValue(FindValue(value.id), &value)) return false;
+    }
+    return true;
+}
+
 void GLMaterial::SetRenderQueue(int queue) {
     state_.queue = queue == -1 && shader_ != nullptr ? shader_->defaultState().queue : queue;
     ++version_;

@@ -51,6 +51,9 @@ public:
     const MaterialProperty* FindValue(int id) const;
     // Counts every change, so a program holding this material's values knows when they are old.
     std::uint64_t version() const { return version_; }
+    // Draws exactly as the other does: the same shader and state, and the same value for every property
+    // either one holds (its own or the shader's default). Copies made alike compare equal.
+    bool DrawsLike(const GLMaterial& other) const;
 
 private:
     MaterialProperty& Slot(std::string_view name, PropertyKind kind);

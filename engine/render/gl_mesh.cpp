@@ -1,5 +1,6 @@
 #include "engine/render/gl_mesh.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -70,12 +71,14 @@ void GLMesh::SetSubMeshCount(int count) {
     }
     subMeshes_.resize(static_cast<std::size_t>(count));
     dirty_[kIndices] = true;
+    ++contentVersion_;
 }
 
 void GLMesh::ClearTriangles() {
     if (!Writable("ClearTriangles")) return;
     for (auto& list : subMeshes_) list.clear();
     dirty_[kIndices] = true;
+    ++contentVersion_;
 }
 
 void GLMesh::SetTriangles(std::span<const int> triangles, int subMesh) {
@@ -101,6 +104,7 @@ void GLMesh::SetTriangles(std::span<const int> triangles, int subMesh) {
     }
     AssignWithRoom(subMeshes_[static_cast<std::size_t>(subMesh)], triangles, kSmallMeshRoom * 3 / 2);
     dirty_[kIndices] = true;
+    ++contentVersion_;
 }
 
 void GLMesh::SetVertices(std::span<const Vector3> vertices) {
@@ -130,24 +134,30 @@ void GLMesh::SetVertices(std::span<const Vector3> vertices) {
     vertexCount_ = count;
     AssignWithRoom(positions_, vertices);
     dirty_[Positions] = true;
+    ++contentVersion_;
 }
 
 void GLMesh::SetNormals(std::span<const Vector3> normals) {
     if (!Writable("SetNormals") || !FitsVertexCount(normals.size(), "SetNormals")) return;
     AssignWithRoom(normals_, normals);
     dirty_[Normals] = true;
+    ++contentVersion_;
 }
 
 void GLMesh::SetTangents(std::span<const Vector4> tangents) {
     if (!Writable("SetTangents") || !FitsVertexCount(tangents.size(), "SetTangents")) return;
     AssignWithRoom(tangents_, tangents);
     dirty_[Tangents] = true;
+    ++contentVersion_;
 }
 
 void GLMesh::SetColors(std::span<const Color32> colors) {
     if (!Writable("SetColors") || !FitsVertexCount(colors.size(), "SetColors")) return;
     AssignWithRoom(colors_, colors);
     dirty_[Colors] = true;
+    ++contentVersion_;
+    transparentColors_ = true;
+    for (const Color32& c : colors_) transparentColors_ = transparentColors_ && c.a == 0;
 }
 
 namespace {
@@ -187,6 +197,7 @@ void GLMesh::SetUV(int channel, std::span<const T> uvs, int components) {
         uv.values.reserve(kSmallMeshRoom * static_cast<std::size_t>(components));
     for (const T& value : uvs) Append(uv.values, value);
     dirty_[UV0 + channel] = true;
+    ++contentVersion_;
 }
 
 void GLMesh::SetUVs(int channel, std::span<const Vector2> uvs) { SetUV(channel, uvs, 2); }
@@ -199,6 +210,7 @@ void GLMesh::SetBoneWeights(std::span<const BoneWeight> weights) {
     boneWeightCount_ = static_cast<int>(weights.size());
     dirty_[BoneIndices] = true;
     dirty_[BoneWeights] = true;
+    ++contentVersion_;
 }
 
 void GLMesh::SetBindPoses(std::span<const Matrix4x4> poses) {
@@ -269,6 +281,109 @@ void GLMesh::GetUVs(int channel, std::vector<Vector2>& out) const {
         out.emplace_back(uv.values[i], uv.values[i + 1]);
 }
 
+bool GLMesh::SameLayout(const GLMesh& other) const {
+    const auto has = [](const auto& channel, int vertices) {
+        return static_cast<int>(channel.size()) == vertices;
+    };
+    const int a = vertexCount_;
+    const int b = other.vertexCount_;
+    if (has(normals_, a) != has(other.normals_, b) || has(tangents_, a) != has(other.tangents_, b) ||
+        has(colors_, a) != has(other.colors_, b) || has(boneWeights_, a) != has(other.boneWeights_, b))
+        return false;
+    for (std::size_t c = 0; c < uvs_.size(); ++c) {
+        const int mine = uvs_[c].components > 0 &&
+                                 uvs_[c].values.size() == static_cast<std::size_t>(a) *
+                                                              static_cast<std::size_t>(uvs_[c].components)
+                             ? uvs_[c].components
+                             : 0;
+        const UVData& theirs = other.uvs_[c];
+        const int their =
+            theirs.components > 0 && theirs.values.size() == static_cast<std::size_t>(b) *
+                                                                 static_cast<std::size_t>(theirs.components)
+                ? theirs.components
+                : 0;
+        if (mine != their) return false;
+    }
+    return true;
+}
+
+void GLMesh::ReserveForMerge(std::size_t vertices, std::size_t indices) {
+    positions_.reserve(vertices);
+    normals_.reserve(vertices);
+    tangents_.reserve(vertices);
+    colors_.reserve(vertices);
+    for (UVData& uv : uvs_) uv.values.reserve(vertices * 4);
+    subMeshes_[0].reserve(indices);
+}
+
+void GLMesh::ClearForMerge(const GLMesh& layout, std::size_t vertices, std::size_t indices) {
+    if (!readable_) return;
+    const auto reserve = [&](auto& channel, std::size_t theirs, std::size_t width) {
+        if (theirs > 0 && channel.capacity() < vertices * width) channel.reserve(vertices * 2 * width);
+    };
+    reserve(positions_, layout.positions_.size(), 1);
+    reserve(normals_, layout.normals_.size(), 1);
+    reserve(tangents_, layout.tangents_.size(), 1);
+    reserve(colors_, layout.colors_.size(), 1);
+    for (std::size_t c = 0; c < uvs_.size(); ++c)
+        reserve(uvs_[c].values, layout.uvs_[c].values.size(),
+                static_cast<std::size_t>(std::max(layout.uvs_[c].components, 1)));
+    if (subMeshes_[0].capacity() < indices) subMeshes_[0].reserve(indices * 2);
+    positions_.clear();
+    normals_.clear();
+    tangents_.clear();
+    colors_.clear();
+    for (UVData& uv : uvs_) uv.values.clear();
+    boneWeights_.clear();
+    subMeshes_.resize(1);
+    subMeshes_[0].clear();
+    vertexCount_ = 0;
+    transparentColors_ = false;
+    dirty_.fill(true);
+    ++contentVersion_;
+}
+
+bool GLMesh::AppendPlaced(const GLMesh& source, int subMesh, const Matrix4x4& placement) {
+    if (!readable_ || !source.readable_ || &source == this || subMesh < 0 || subMesh >= source.subMeshCount())
+        return false;
+    const int n = source.vertexCount_;
+    if (static_cast<int>(source.positions_.size()) != n || vertexCount_ + n > kMaxVertices ||
+        !source.boneWeights_.empty())
+        return false;
+    if (vertexCount_ == 0) {
+        // The first one sets the layout.
+        for (std::size_t c = 0; c < uvs_.size(); ++c) {
+            const UVData& theirs = source.uvs_[c];
+            uvs_[c].components = theirs.components > 0 && theirs.values.size() ==
+                                                              static_cast<std::size_t>(n) *
+                                                                  static_cast<std::size_t>(theirs.components)
+                                     ? theirs.components
+                                     : 0;
+        }
+    } else if (!SameLayout(source)) {
+        return false;
+    }
+    const bool normals = static_cast<int>(source.normals_.size()) == n;
+    const bool tangents = static_cast<int>(source.tangents_.size()) == n;
+    const bool colors = static_cast<int>(source.colors_.size()) == n;
+    const auto base = vertexCount_;
+    for (const Vector3& p : source.positions_) positions_.push_back(placement.MultiplyPoint3x4(p));
+    if (normals) normals_.insert(normals_.end(), source.normals_.begin(), source.normals_.end());
+    if (tangents) tangents_.insert(tangents_.end(), source.tangents_.begin(), source.tangents_.end());
+    if (colors) colors_.insert(colors_.end(), source.colors_.begin(), source.colors_.end());
+    for (std::size_t c = 0; c < uvs_.size(); ++c) {
+        if (uvs_[c].components > 0)
+            uvs_[c].values.insert(uvs_[c].values.end(), source.uvs_[c].values.begin(),
+                                  source.uvs_[c].values.end());
+    }
+    std::vector<int>& indices = subMeshes_[0];
+    for (int index : source.subMeshes_[static_cast<std::size_t>(subMesh)]) indices.push_back(base + index);
+    vertexCount_ += n;
+    dirty_.fill(true);
+    ++contentVersion_;
+    return true;
+}
+
 GLMesh::Range GLMesh::subMeshRange(int subMesh) const {
     if (subMesh < 0 || static_cast<std::size_t>(subMesh) >= ranges_.size()) return {};
     return ranges_[static_cast<std::size_t>(subMesh)];
@@ -286,14 +401,13 @@ void GLMesh::UploadChannel(int channel, const void* data, std::size_t bytes) {
     // The copy target touches no vertex array's state (the element binding would).
     glBindBuffer(GL_COPY_WRITE_BUFFER, buffer.name);
     std::size_t& held = bufferBytes_[static_cast<std::size_t>(channel)];
+    // The first upload is taken to be the only one (static). A channel sent again is streamed: its
+    // store is given anew, with the stream hint, every time, so the driver never updates a static
+    // buffer in place nor waits for a draw still reading the old contents.
     const bool streamed = uploads_[static_cast<std::size_t>(channel)] > 0;
-    if (bytes != held || bytes == 0) {
-        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes), bytes > 0 ? data : nullptr,
-                     streamed ? GL_STREAM_DRAW : GL_STATIC_DRAW);
-        held = bytes;
-    } else {
-        glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
-    }
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes), bytes > 0 ? data : nullptr,
+                 streamed ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    held = bytes;
     glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
     ++uploads_[static_cast<std::size_t>(channel)];
     GraphicsDevice::CountUpload(static_cast<std::int64_t>(bytes));

@@ -86,6 +86,29 @@ public:
     bool ReadGpuIndices(std::vector<std::uint32_t>& out) const;
     bool ReadGpuFloats(Channel channel, std::vector<float>& out) const;
 
+    // Grows with every change of the CPU copy (a draw merged from this mesh is stale when it moves).
+    std::uint64_t contentVersion() const { return contentVersion_; }
+    // Every vertex has a colour and every colour's alpha is 0.
+    bool allColorsTransparent() const {
+        return transparentColors_ && static_cast<int>(colors_.size()) == vertexCount_ && vertexCount_ > 0;
+    }
+    // Indices the CPU copy holds for a sub-mesh (0 for none).
+    std::size_t indexCount(int subMesh) const {
+        return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[static_cast<std::size_t>(subMesh)].size()
+                                                        : 0;
+    }
+    // The same channels (and UV widths) in the CPU copies: what a merge needs.
+    bool SameLayout(const GLMesh& other) const;
+    // Merging (canvas runs): Clear empties this mesh; AppendPlaced adds a sub-mesh of a readable mesh of
+    // the same layout as the first one appended, its positions placed by an affine matrix and its other
+    // channels copied; the triangles go to sub-mesh 0. False (nothing added) for a mesh that cannot be
+    // appended. The arrays keep their room, so a merge of the same size allocates nothing.
+    // ClearForMerge makes room, in the channels `layout` has, for the vertices and indices about to be
+    // appended when they do not fit (twice as many); ReserveForMerge makes room in every channel.
+    void ReserveForMerge(std::size_t vertices, std::size_t indices);
+    void ClearForMerge(const GLMesh& layout, std::size_t vertices, std::size_t indices);
+    bool AppendPlaced(const GLMesh& source, int subMesh, const Matrix4x4& placement);
+
 private:
     struct UVData {
         int components = 0;
@@ -124,6 +147,8 @@ private:
     GpuName vertexArray_;
     bool layoutDirty_ = true;
     bool lostLogged_ = false;
+    std::uint64_t contentVersion_ = 0;
+    bool transparentColors_ = false;
 };
 
 }  // namespace engine

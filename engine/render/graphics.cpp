@@ -127,6 +127,16 @@ void Graphics::DrawMeshNow(Mesh& mesh, const Matrix4x4& objectToWorld, int subMe
         RenderPipeline::DrawMesh(*program, *gl, s, objectToWorld, nullptr, 0, 4);
 }
 
+void Graphics::Clear(bool clearDepth, bool clearColor, const Color& background) {
+    if (!GraphicsDevice::isRunning() || (!clearDepth && !clearColor)) return;
+    DrawTarget();
+    glDisable(GL_SCISSOR_TEST);
+    GLState::AllowClearWrites();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear((clearDepth ? GL_DEPTH_BUFFER_BIT : 0u) | (clearColor ? GL_COLOR_BUFFER_BIT : 0u));
+}
+
 void Graphics::PushMatrix() {
     ImmediateState& state = State();
     if (state.depth >= static_cast<int>(state.stack.size())) {

@@ -25,6 +25,9 @@ public:
                             int subMesh = -1);
     static void DrawMeshNow(Mesh& mesh, const Matrix4x4& objectToWorld, int subMesh = -1);
 
+    // Clears what is being drawn into (the whole viewport), as a camera's clear flags would.
+    static void Clear(bool clearDepth, bool clearColor, const Color& background);
+
     static void PushMatrix();
     static void PopMatrix();
     static void LoadPixelMatrix();

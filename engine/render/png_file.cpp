@@ -2,8 +2,11 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/scene/log.h"
 
@@ -22,6 +25,47 @@ void ReportPngError(png_structp png, png_const_charp message) {
 }
 
 void IgnorePngWarning(png_structp, png_const_charp) {}
+
+std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]);
+}
+
+// Deflate packs at most 1032 bytes into one (a 258-byte match in two bits): a file shorter than its
+// filtered rows / 1032 cannot hold the image it declares.
+constexpr std::uint64_t kDeflateBestRatio = 1032;
+
+// Why the file's header is refused before libpng reads it; empty when the size it declares may be
+// read. The signature and IHDR are PNG's first 33 bytes; what else is wrong there libpng says.
+std::string HeaderProblem(std::FILE* file, std::uint64_t maxPixels) {
+    std::uint8_t header[33];
+    if (std::fread(header, 1, sizeof header, file) != sizeof header) return "too short for a PNG header";
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::memcmp(header, kSignature, sizeof kSignature) != 0) return "not a PNG file";
+    if (ReadBigEndian32(header + 8) != 13 || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return "no image header where PNG keeps it";
+    const std::uint64_t width = ReadBigEndian32(header + 16);
+    const std::uint64_t height = ReadBigEndian32(header + 20);
+    const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (width == 0 || height == 0 || width > PngFile::kMaxSide || height > PngFile::kMaxSide)
+        return "declares " + size + ", outside 1.." + std::to_string(PngFile::kMaxSide) + " a side";
+    if (width * height > maxPixels)
+        return "declares " + size + ", more than the " + std::to_string(maxPixels) + " allowed";
+    // The least the rows can take: one filter byte each, and the fewest bits a pixel the colour type
+    // and depth give (gray or palette 1, gray and alpha 2, RGB 3, RGBA 4 channels).
+    const int channelsOf[7] = {1, 1, 3, 1, 2, 1, 4};
+    const std::uint8_t colour = header[25];
+    const std::uint64_t bitsPerPixel =
+        std::uint64_t{colour < 7 ? static_cast<unsigned>(channelsOf[colour]) : 1u} *
+        std::max<std::uint8_t>(header[24], 1);
+    const std::uint64_t rows = height * (1 + (width * bitsPerPixel + 7) / 8);
+    if (std::fseek(file, 0, SEEK_END) != 0) return "cannot be measured";
+    const long bytes = std::ftell(file);
+    if (bytes < 0) return "cannot be measured";
+    if (static_cast<std::uint64_t>(bytes) * kDeflateBestRatio < rows)
+        return "declares " + size + ", more than its " + std::to_string(bytes) + " bytes can hold";
+    return {};
+}
 
 // The jump target of libpng's errors; nothing with a destructor may live in this frame.
 bool WriteRows(std::FILE* file, int width, int height, const std::uint8_t* rgba, std::string& error) {
@@ -70,19 +114,24 @@ bool PngFile::Write(const std::string& path, int width, int height, const std::u
     return true;
 }
 
-bool PngFile::Read(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgbaTopDown) {
+bool PngFile::Read(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgbaTopDown,
+                   std::uint64_t maxPixels) {
     width = height = 0;
     rgbaTopDown.clear();
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-        Log::Error(LogChannel::Render, "PngFile: cannot read '" + path + "': " + image.message);
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        Log::Error(LogChannel::Render, "PngFile: cannot open '" + path + "'");
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
-        Log::Error(LogChannel::Render, "PngFile: '" + path + "' is " + std::to_string(image.width) + " x " +
-                                           std::to_string(image.height) + " pixels, outside 1..16384");
-        png_image_free(&image);
+    if (const std::string problem = HeaderProblem(file.get(), maxPixels); !problem.empty()) {
+        Log::Error(LogChannel::Render, "PngFile: '" + path + "' is refused: " + problem);
+        return false;
+    }
+    std::rewind(file.get());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_stdio(&image, file.get()) == 0) {
+        Log::Error(LogChannel::Render, "PngFile: cannot read '" + path + "': " + image.message);
         return false;
     }
     image.format = PNG_FORMAT_RGBA;

@@ -78,6 +78,44 @@ std::uint32_t OneTexel(GpuName& name, std::uint8_t value) {
     return texture;
 }
 
+// A draw whose result does not depend on the order it is drawn in among its like: it tests depth
+// (nearer or as near passes), writes depth and does not blend. Drawn nearest first, such draws leave
+// the same picture (but at exactly equal depths) while the depth test stops the hidden fragments early.
+bool OrderFree(const DrawItem& item) {
+    if (item.canvas != nullptr || item.material == nullptr || item.queue > RenderQueue::kLastOpaqueQueue)
+        return false;
+    const RenderState& state = item.material->state();
+    return state.zWrite && !state.blends() &&
+           (state.zTest == CompareFunction::LessEqual || state.zTest == CompareFunction::Less);
+}
+
+// Within every unbroken stretch of order-free draws of one queue, nearest first (ties as before);
+// every other draw keeps its place, so what relies on submission order still gets it.
+void OrderOpaqueFrontToBack(std::vector<std::uint32_t>& order, const std::vector<DrawItem>& items) {
+    std::size_t start = 0;
+    while (start < order.size()) {
+        const DrawItem& first = items[order[start]];
+        std::size_t end = start + 1;
+        if (OrderFree(first)) {
+            while (end < order.size() && OrderFree(items[order[end]]) &&
+                   items[order[end]].queue == first.queue &&
+                   items[order[end]].sortingOrder == first.sortingOrder)
+                ++end;
+            // Insertion sort: stable and allocation-free (a stretch is a frame's opaque draws, tens).
+            for (std::size_t i = start + 1; i < end; ++i) {
+                const std::uint32_t moving = order[i];
+                std::size_t j = i;
+                while (j > start && items[order[j - 1]].depth > items[moving].depth) {
+                    order[j] = order[j - 1];
+                    --j;
+                }
+                order[j] = moving;
+            }
+        }
+        start = end;
+    }
+}
+
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
@@ -154,15 +192,13 @@ void BindTextures(ShaderProgram& program, GLMaterial& material, Texture* mainTex
 
 void DrawItemNow(const DrawItem& item, DrawLists& lists);
 
-// A canvas batch: its entries in their order, then its attached drawables over a cleared depth buffer.
+// A canvas batch: its entries in their order (alike neighbours merged, canvas_draw_runs.h), then its
+// attached drawables over a cleared depth buffer.
 void DrawCanvasNow(const CanvasBatch& canvas, DrawLists& lists) {
-    for (const CanvasBatch::Entry& entry : canvas.entries()) {
-        GLMesh* mesh = entry.mesh.Get();
-        GLMaterial* material = entry.material.Get();
-        if (mesh == nullptr || material == nullptr || !mesh->Prepare()) continue;
-        Texture* mainTexture = entry.mainTexture.Get();
-        if (ShaderProgram* program = RenderPipeline::BindMaterial(*material, false, mainTexture))
-            RenderPipeline::DrawMesh(*program, *mesh, entry.subMesh, entry.objectToWorld, nullptr, 0, 4);
+    for (const CanvasDrawRuns::Draw& draw : canvas.PrepareDraws()) {
+        if (!draw.mesh->Prepare()) continue;
+        if (ShaderProgram* program = RenderPipeline::BindMaterial(*draw.material, false, draw.mainTexture))
+            RenderPipeline::DrawMesh(*program, *draw.mesh, draw.subMesh, draw.objectToWorld, nullptr, 0, 4);
     }
     if (canvas.drawables().empty() || lists.view == nullptr) return;
     lists.canvasItems.clear();
@@ -385,6 +421,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     for (std::size_t i = 0; i < lists.order.size(); ++i) lists.order[i] = static_cast<std::uint32_t>(i);
     std::sort(lists.order.begin(), lists.order.end(),
               [&](std::uint32_t a, std::uint32_t b) { return DrawsBefore(lists.items[a], lists.items[b]); });
+    OrderOpaqueFrontToBack(lists.order, lists.items);
 
     camera.onPreRender.Invoke(camera);
     int targetWidth = 0;

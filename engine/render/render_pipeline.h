@@ -4,7 +4,9 @@
 // view volume; sorting; its before-render callbacks; the clear its flags ask for; the draws; its
 // after-render callbacks.
 //
-// Sorting: queues up to 2500 come first, each in submission order; the queues above draw back to
+// Sorting: queues up to 2500 come first, each in submission order, except that a stretch of draws
+// whose order cannot change the picture (depth tested "nearer or as near" and written, not blended)
+// draws nearest first, so hidden fragments stop at the depth test; the queues above draw back to
 // front by depth along the camera's forward axis; ties go by submission index and material slot.
 // Within one queue a higher sorting order (canvas batches) draws later, whatever the depth.
 // The sort keeps its buffers, so a steady scene draws without allocating.

@@ -208,6 +208,13 @@ void Shader::ParseDirectives() {
                 const auto compare = ParseCompare(value);
                 understood = compare.has_value();
                 if (compare) state_.zTest = *compare;
+            } else if (what == "batch") {
+                batchable_ = true;
+            } else if (what == "alpha") {
+                std::string value;
+                words >> value;
+                understood = value == "vertex";
+                alphaFromVertex_ = understood;
             } else if (what == "default") {
                 std::string property;
                 std::string first;
@@ -277,6 +284,7 @@ Shader* Shader::FromSource(std::string name, std::string source) {
         shader.source_ = std::move(source);
         shader.state_ = RenderState();
         shader.defaults_.clear();
+        shader.batchable_ = shader.alphaFromVertex_ = false;
         shader.programs_[0].reset();
         shader.programs_[1].reset();
         shader.failureLogged_[0] = shader.failureLogged_[1] = false;

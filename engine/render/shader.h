@@ -5,7 +5,14 @@
 // in front at load, so one source serves both APIs. Lines of the form
 //     #pragma helixor queue 3000 | blend 5 10 | blendop min | zwrite off | cull back | ztest always
 //     #pragma helixor default _Color 1 1 1 1
-// give the kind's render state and property defaults (GLSL compilers ignore them anyway).
+// give the kind's render state and property defaults (GLSL compilers ignore them anyway). Two more
+// tell the renderer what it may skip or merge without changing a pixel:
+//     #pragma helixor batch          the object matrix only places hx_position (nothing else reads it,
+//                                    nor the normals): draws of alike materials may go in one buffer
+//                                    with their positions placed beforehand
+//     #pragma helixor alpha vertex   the output alpha is the vertex colour's alpha times other factors:
+//                                    under alpha blending a mesh whose every vertex alpha is 0 draws
+//                                    nothing
 //
 // Programs are linked when first drawn with, or ahead of time through WarmUp. A source that does not
 // compile or link logs once, with the driver's message, and draws the debug program: loud magenta.
@@ -45,6 +52,8 @@ public:
     const std::string& name() const { return name_; }
     const RenderState& defaultState() const { return state_; }
     const std::vector<MaterialProperty>& defaults() const { return defaults_; }
+    bool batchable() const { return batchable_; }
+    bool alphaFromVertex() const { return alphaFromVertex_; }
 
     // Compiles and links (once per context and vertex layout); false when the source fails and the
     // debug program stands in.
@@ -62,6 +71,8 @@ private:
     std::string source_;  // directives blanked, includes expanded
     RenderState state_;
     std::vector<MaterialProperty> defaults_;
+    bool batchable_ = false;
+    bool alphaFromVertex_ = false;
     std::unique_ptr<ShaderProgram> programs_[2];
     bool failureLogged_[2] = {false, false};
     std::uint32_t failedGeneration_[2] = {0, 0};

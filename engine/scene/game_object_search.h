@@ -1,6 +1,7 @@
 #pragma once
 // Searches over a scene object's hierarchy (included by game_object.h; not for direct use).
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_searches.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -29,11 +30,13 @@ void CollectInChildren(const GameObject& object, std::vector<T*>& out, bool incl
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    SceneSearches::Count();
     return detail::FindInChildren<T>(*this, includeInactive);
 }
 
 template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    SceneSearches::Count();
     detail::CollectInChildren<T>(*this, out, includeInactive);
 }
 

@@ -215,6 +215,19 @@ std::string Resources::assetsFolder() {
     return "assets";
 }
 
+std::string Resources::AssetsFolderProblem() {
+    const std::string folder = assetsFolder();
+    const std::string named = "the assets folder '" + folder + "'";
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) return named + " does not exist";
+    if (error) return named + " cannot be reached (" + error.message() + ")";
+    if (status.type() != std::filesystem::file_type::directory) return named + " is not a folder";
+    std::filesystem::directory_iterator listing(folder, error);
+    if (error) return named + " cannot be read (" + error.message() + ")";
+    return {};
+}
+
 void Resources::SetGeneratedAssetsFolder(std::string folder) {
     std::lock_guard lock(FolderMutex());
     GeneratedFolderOverride() = std::move(folder);

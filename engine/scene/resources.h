@@ -103,6 +103,9 @@ public:
 
     static void SetAssetsFolder(std::string folder);
     static std::string assetsFolder();
+    // Why the assets folder cannot serve (it does not exist, is not a folder, or cannot be read),
+    // naming it; empty when it can. The program checks it before it starts.
+    static std::string AssetsFolderProblem();
     static void SetGeneratedAssetsFolder(std::string folder);
     // Empty when there is none.
     static std::string generatedAssetsFolder();

@@ -1,12 +1,14 @@
 #pragma once
 // JSON data under the assets folder ("Curves/Flares" -> assets/Curves/Flares.json), parsed with
-// nlohmann-json. A missing file or a file that does not parse gives none and logs once.
+// nlohmann-json. A missing file or a file that does not parse gives none and logs once (a file that
+// is not valid JSON with the parser's line and column).
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 
@@ -15,11 +17,11 @@ namespace engine {
 inline std::optional<nlohmann::ordered_json> LoadJson(std::string_view path) {
     const std::optional<std::string> text = Resources::LoadText(path);
     if (!text) return std::nullopt;
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
-        Log::WarningOnce(LogChannel::Engine,
-                         "Resources: the JSON asset '" + std::string(path) + "' does not parse");
-        return std::nullopt;
+    std::string invalid;
+    std::optional<nlohmann::ordered_json> parsed = ParseJsonText<nlohmann::ordered_json>(*text, invalid);
+    if (!parsed) {
+        Log::WarningOnce(LogChannel::Engine, "Resources: the JSON asset '" + std::string(path) +
+                                                 "' is not valid JSON (" + invalid + ")");
     }
     return parsed;
 }

@@ -49,6 +49,7 @@ World::~World() = default;
 void World::RunFrame(double unscaledDelta) {
     inFrame_ = true;
     Time::BeginFrame(unscaledDelta);
+    Mark(FrameMark::FrameBegin);
     RunHooks(FramePhase::Input);
     RunStartPass();
     RunUpdatePass(false);
@@ -57,8 +58,11 @@ void World::RunFrame(double unscaledDelta) {
     tweens_->Step();
     RunUpdatePass(true);
     scheduler_->LateStep();
+    Mark(FrameMark::CanvasBegin);
     RunHooks(FramePhase::CanvasRebuild);
+    Mark(FrameMark::RenderBegin);
     RunHooks(FramePhase::Render);
+    Mark(FrameMark::RenderEnd);
     routines_.StepEndOfFrame();
     scheduler_->EndOfFrameStep();
     RunHooks(FramePhase::EndOfFrame);
@@ -67,6 +71,7 @@ void World::RunFrame(double unscaledDelta) {
     CompactUpdateList();
     inFrame_ = false;
     ReleaseGraveyard();
+    Mark(FrameMark::FrameEnd);
 }
 
 void World::SetFrameDriver(Component& driver) { driver_ = &driver; }
@@ -339,6 +344,7 @@ void World::MarkPersistent(GameObject& object) {
 }
 
 GameObject* World::Find(std::string_view name) const {
+    SceneSearches::Count();
     auto search = [&](const Scene& scene) -> GameObject* {
         for (GameObject* root : scene.roots_) {
             auto& subtree = const_cast<World*>(this)->ScratchList();
@@ -618,6 +624,7 @@ void World::UnloadSceneNow(Scene& scene) {
 void World::SetBuildingScene(Scene* scene) { buildingScene_ = scene; }
 
 void World::FinishSceneBuild(Scene& scene) {
+    ++sceneLoads_;
     // Every object of the scene exists now: wake them root by root, each object before its children,
     // so a handler that looks for another object of its scene finds it.
     auto& roots = ScratchList();
@@ -700,6 +707,7 @@ void World::Reset() {
         Log::Error(LogChannel::Engine, "World::Reset: not allowed while a frame or a handler runs");
         return;
     }
+    ++sceneLoads_;
     routines_.StopAll();
     scheduler_->Clear();
     tweens_->Clear();

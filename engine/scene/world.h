@@ -51,6 +51,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_searches.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/tween_runner.h"
@@ -60,6 +61,17 @@ namespace engine {
 class SceneManager;
 
 enum class FramePhase { Input, CanvasRebuild, Render, EndOfFrame };
+
+// Where a frame stands, for a probe that times its parts (benchmarks): each mark is passed once per
+// RunFrame, in this order. FrameBegin comes after the clocks, before the Input hooks; CanvasBegin
+// before the first CanvasRebuild hook; RenderBegin after the last CanvasRebuild hook; RenderEnd after
+// the last Render hook; FrameEnd after the scene step, when the frame's work is done.
+enum class FrameMark { FrameBegin, CanvasBegin, RenderBegin, RenderEnd, FrameEnd };
+class FrameProbe {
+public:
+    virtual ~FrameProbe() = default;
+    virtual void OnFrameMark(FrameMark mark) = 0;
+};
 
 class World {
 public:
@@ -111,6 +123,7 @@ public:
     // order, depth first), the persistent scene last.
     template <class T>
     T* FindObjectOfType() const {
+        SceneSearches::Count();
         for (const auto& scene : scenes_) {
             if (T* found = FindInScene<T>(*scene)) return found;
         }
@@ -118,10 +131,11 @@ public:
     }
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out) const {
+        SceneSearches::Count();
         for (const auto& scene : scenes_) {
-            for (GameObject* root : scene->roots_) root->GetComponentsInChildren<T>(out, false);
+            for (GameObject* root : scene->roots_) detail::CollectInChildren<T>(*root, out, false);
         }
-        for (GameObject* root : persistent_->roots_) root->GetComponentsInChildren<T>(out, false);
+        for (GameObject* root : persistent_->roots_) detail::CollectInChildren<T>(*root, out, false);
     }
     // The first active object with this name (exact), or null.
     GameObject* Find(std::string_view name) const;
@@ -141,6 +155,8 @@ public:
     // Ends a scene build: the objects it made get their Awake and OnEnable now, root by root.
     void FinishSceneBuild(Scene& scene);
     Scene* buildingScene() const { return buildingScene_; }
+    // Grows with every scene build finished and every Reset: what a search found absent may be there now.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     // While on, new objects are template prototypes: in no scene, never active, never found.
     void SetTemplateMode(bool on) { templateMode_ = on; }
     // The scene manager's step at the end of every frame (applies pending loads and unloads).
@@ -157,6 +173,8 @@ public:
 
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
+    // One probe at a time (null removes it); not owned, and kept across Reset.
+    void SetFrameProbe(FrameProbe* probe) { probe_ = probe; }
 
     RoutineRunner& routines() { return routines_; }
     Scheduler& scheduler() { return *scheduler_; }
@@ -201,7 +219,7 @@ private:
     template <class T>
     T* FindInScene(const Scene& scene) const {
         for (GameObject* root : scene.roots_) {
-            if (T* found = root->GetComponentInChildren<T>(false)) return found;
+            if (T* found = detail::FindInChildren<T>(*root, false)) return found;
         }
         return nullptr;
     }
@@ -209,6 +227,9 @@ private:
     void ForgetQueuedStart(Component& component);
     void RunUpdatePass(bool late);
     void RunHooks(FramePhase phase);
+    void Mark(FrameMark mark) {
+        if (probe_ != nullptr) probe_->OnFrameMark(mark);
+    }
     void RunDeferredDestroys();
     void CompactUpdateList();
     void DestroyObjectNow(GameObject& object);
@@ -247,6 +268,8 @@ private:
     std::vector<Listener> listeners_;
     std::vector<Hook> hooks_;
     int nextListenerId_ = 1;
+    FrameProbe* probe_ = nullptr;
+    std::uint64_t sceneLoads_ = 0;
 
     RoutineRunner routines_;
     std::unique_ptr<Scheduler> scheduler_;

@@ -1,5 +1,7 @@
 #include "game/logic/flow_neighbours.h"
 
+#include <utility>
+
 #include "app/services/ads_manager.h"
 #include "app/startup/logo_controller.h"
 #include "app/startup/star_extruder.h"
@@ -9,6 +11,7 @@
 #include "gui/input/lumo_touch_module.h"
 #include "gui/panels/gui_blackout.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/gui_ads_player.h"
 #include "gui/screens/gui_score.h"
 #include "objects/level_object_requests.h"
 #include "render/skybox_creator.h"
@@ -20,9 +23,10 @@ FlowNeighbours& FlowNeighbours::Get() {
     return _installed != nullptr ? *_installed : none;
 }
 
-const std::vector<std::string>& FlowNeighbours::PromotedGameNames() {
-    static const std::vector<std::string> none;
-    return none;
+const std::vector<std::string>& FlowNeighbours::PromotedGameNames() { return GUI_AdsPlayer::ValidAdNames(); }
+
+bool FlowNeighbours::StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) {
+    return GUI_AdsPlayer::StartPromotionalVideo(name, std::move(closed));
 }
 
 bool FlowNeighbours::CreateRootItem(const LevelObjectRequest& request) {

@@ -151,23 +151,15 @@ public:
     virtual bool IsRewardedVideoReady();
     // Shows the rewarded video; `done(ok)` once it is over, done(false) at once when it cannot start.
     virtual void ShowRewardVideo(std::function<void(bool)> done);
-    // The promotion screen's promoted game names, in its list order.
+    // Left alone, these two ask the promotion screen (gui/screens/gui_ads_player.h).
+    // The promoted game names, in the screen's list order.
     virtual const std::vector<std::string>& PromotedGameNames();
-    // Starts the promotional video of a promoted game (the "adsplayer" panel); false when it cannot
-    // start. `closed(ok)` is called once when the screen closes.
-    virtual bool StartPromotionalVideo(const std::string& /*name*/, std::function<void(bool)> /*closed*/) {
-        QORCore::DefaultReached<"FlowNeighbours::StartPromotionalVideo">();
-        return false;
-    }
+    // Starts the promotional video of a promoted game (the "adsplayer" panel); false, with nothing
+    // opened, for a name that is not promoted or without the screen. `closed(true)` is called once when
+    // the screen's exit leaves it.
+    virtual bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed);
 
     // --- level objects ---
-    // The level objects' frame: update, collide (a hit calls the game manager) and destroy.
-    virtual void UpdateAndCollideLevelObjects(float /*gameTick*/) {
-        QORCore::DefaultReached<"FlowNeighbours::UpdateAndCollideLevelObjects">();
-    }
-    virtual void ForceTerminateAllObjects() {
-        QORCore::DefaultReached<"FlowNeighbours::ForceTerminateAllObjects">();
-    }
     // Creates the real level object by default. False when nothing was created (unknown kind, no mesh);
     // the course goes on unchanged either way.
     virtual bool CreateRootItem(const LevelObjectRequest& request);

@@ -87,7 +87,8 @@ template <class L>
 L* Logic::Renew() {
     std::vector<std::unique_ptr<Logic_Base>>& list = spares();
     for (std::size_t i = list.size(); i-- > 0;) {
-        if (typeid(*list[i]) != typeid(L)) continue;
+        const Logic_Base& spare = *list[i];
+        if (typeid(spare) != typeid(L)) continue;
         std::unique_ptr<Logic_Base> logic = std::move(list[i]);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         return static_cast<L*>(Adopt(std::move(logic)));
@@ -97,8 +98,10 @@ L* Logic::Renew() {
 
 template <class L>
 void Logic::warmSpare() {
-    for (const std::unique_ptr<Logic_Base>& l : spares())
-        if (typeid(*l) == typeid(L)) return;
+    for (const std::unique_ptr<Logic_Base>& l : spares()) {
+        const Logic_Base& spare = *l;
+        if (typeid(spare) == typeid(L)) return;
+    }
     spares().push_back(std::make_unique<L>());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // TunnelNeighbours: the calls the tunnel world makes into other parts of the game (the sky, the rim-group
-// cache, the level creators, the mesh uploads, and everything that follows the floating origin: level
+// cache, the mesh uploads, and everything that follows the floating origin: level
 // objects, projectiles, HUD markers, volume lasers, explosions). Each hook of a part that is not built
 // does nothing by default, so a neighbour that is missing costs nothing and never crashes (in a product
 // run the default reports, once, that it was reached); the rim groups and the mesh uploads default to the
@@ -32,11 +32,6 @@ public:
     virtual void ReleaseRimGroup(RimGroup* group);
     // Uploads every mesh the rim job finished this frame (the render hub's queue).
     virtual void DoUploadsNow();
-
-    // The level creators emit the course events due in the newly reached stretch.
-    virtual void WorldUpdateTickAllCreators(float /*deltaTime*/) {
-        QORCore::DefaultReached<"TunnelNeighbours::WorldUpdateTickAllCreators">();
-    }
 
     // The sky: its distance (the camera's far plane is this + 80), brightness and scrolling items. By
     // default the renderer's sky creator answers (its distance 800; no sky is built in the game, so the

@@ -131,7 +131,6 @@ void World::ProcessAndRenderAllBits(float deltaTime) {
 
     // 4. The level creators emit what is due; 5. the sky.
     LevelCreator::WorldUpdateTickAllCreators(deltaTime);
-    TunnelNeighbours::Get().WorldUpdateTickAllCreators(deltaTime);
     updateSkyboxBrightness(deltaTime);
 }
 

@@ -118,6 +118,9 @@ AudioManager::ClipConf* AudioManager::RegisterAudio(std::uint16_t id, const Clip
     // Assignment keeps the entry's node, so a conf already counted in this frame stays counted.
     ClipConf& stored = allEngineGameClips[id];
     stored = conf;
+    // The samples go to the backend now: a sound's first play in a run then uploads (and allocates)
+    // nothing inside a frame.
+    conf.clip->LoadAudioData();
     return &stored;
 }
 
@@ -285,8 +288,9 @@ void AudioManager::ChangeMusicVolume(float newVolume) {
     if (!IsInitialized() || source == nullptr || !tweenFade) return;
     const bool switching = fade_ == MusicFade::Out;
     killFade();
-    const float volume =
-        newVolume < kMusicVolumeSilence ? 0.0f : globalMusicMaxVolume * kMusicVolumeFactor * newVolume;
+    // The value itself: the fade-in factor is not applied here (1 is full volume); the next music change
+    // fades in to the scaled value again.
+    const float volume = newVolume < kMusicVolumeSilence ? 0.0f : newVolume;
     if (switching) {
         // The change that was fading out happens now, or it would wait for a fade that never ends.
         source->SetClip(_nextClip);

@@ -114,9 +114,10 @@ public:
     // Fades to another track; an empty handle fades to silence.
     void changeMusic(const engine::Handle<engine::AudioClip>& clip);
     static void StopMusic();
-    // Sets the music to the new volume setting at once (below kMusicVolumeSilence: silent), with the
-    // same factor as a fade in. Does nothing before the first music change. A track change that was
-    // fading out completes at once at the new volume.
+    // Sets the music source to the given volume at once (below kMusicVolumeSilence: silent), without
+    // the factor of a fade in: 1 is full volume, until the next music change fades in to the scaled
+    // value again. Does nothing before the first music change. A track change that was fading out
+    // completes at once at the new volume.
     static void ChangeMusicVolume(float newVolume);
 
     // What plays now (tests, diagnostics).

@@ -7,6 +7,7 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -101,13 +102,16 @@ void AudioStore::RegisterTemplate() {
         AudioStore& store = root.AddComponent<AudioStore>();
         const std::optional<std::string> text = engine::Resources::LoadText(kTemplatePath);
         if (!text) return;  // the engine has logged the missing asset
-        const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
-        if (!data.is_object()) {
-            engine::Log::Error(engine::LogChannel::Ui,
-                               "AudioStore: \"Helixor/AudioStore\" is not a JSON object; no sound is loaded");
+        std::string invalid;
+        const std::optional<nlohmann::json> data = engine::ParseJsonText(*text, invalid);
+        if (!data || !data->is_object()) {
+            engine::Log::Error(engine::LogChannel::Ui, "AudioStore: \"Helixor/AudioStore\" is " +
+                                                           (data ? std::string("not a JSON object")
+                                                                 : "not valid JSON (" + invalid + ")") +
+                                                           "; no sound is loaded");
             return;
         }
-        ReadInto(store, data);
+        ReadInto(store, *data);
     });
 }
 

@@ -2,8 +2,6 @@
 // FillerBase: the base of the small components that fill one tile of a screen with data (a stage
 // icon, a coin offer, a daily bonus, a kill list entry). At creation it runs initRefs, keeps its rect
 // transform and finds its page among its parents when none is set.
-#include <string>
-
 #include "core/plain_behavior.h"
 
 namespace engine {
@@ -22,12 +20,6 @@ public:
     void Awake() override;
     virtual void initRefs() {}
     virtual void OnTick(float /*tick*/) {}
-};
-
-// One stage icon of the stage map: shows one stage of a level.
-class StageIconFiller : public FillerBase {
-public:
-    virtual void UpdateLevelInfo(const std::string& levelRefName, int stage) = 0;
 };
 
 }  // namespace Helixor

@@ -1,18 +1,34 @@
 #include "gui/panels/page_layout_stages.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
+#include "app/persistent/player_base.h"
+#include "app/persistent/player_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "game/level/level_setup.h"
+#include "game/level/level_setups.h"
+#include "helpers/engine/extensions_rect_transforms.h"
 
 namespace Helixor {
 
 void PageLayout_Stages::Awake() {
     initAllButtons();
     PageLayoutBase::Awake();
+}
+
+void PageLayout_Stages::registerWithParent(StageIconFiller& icon) {
+    if (myParentLayout == nullptr) return;
+    PageAnimator* animator = icon.gameObject().GetComponentInChildren<PageAnimator>(true);
+    if (animator == nullptr) return;
+    const auto& held = myParentLayout->allAnimators;
+    // A builder that made the icon under the parent page has put it there already: ticked once.
+    if (std::find(held.begin(), held.end(), animator) == held.end())
+        myParentLayout->AddedNewFadeAnimator(animator);
 }
 
 void PageLayout_Stages::initAllButtons() {
@@ -26,16 +42,18 @@ void PageLayout_Stages::initAllButtons() {
         engine::World& world = engine::World::Instance();
         while (rootForItems->childCount() > 1)
             world.DestroyImmediate(&rootForItems->GetChild(1)->gameObject());
-        engine::GameObject& templ = rootForItems->GetChild(0)->gameObject();
+        if (pageHierarchyCapacity > 0)
+            QORHelpers::ExtensionsRectTransforms::EnsureCapacity(*rootForItems, pageHierarchyCapacity);
         stageIcons.assign(static_cast<std::size_t>(std::max(pageItemCount, 0)), nullptr);
         if (stageIcons.empty()) return;
-        stageIcons[0] = templ.GetComponent<StageIconFiller>();
-        for (int i = 1; i < pageItemCount; ++i) {
-            engine::Handle<engine::GameObject> copy = world.Instantiate(templ, rootForItems, false);
-            stageIcons[static_cast<std::size_t>(i)] = copy->GetComponent<StageIconFiller>();
-            if (myParentLayout != nullptr)
-                if (auto* animator = copy->GetComponentInChildren<PageAnimator>(true))
-                    myParentLayout->AddedNewFadeAnimator(animator);
+        stageIcons[0] = rootForItems->GetChild(0)->gameObject().GetComponent<StageIconFiller>();
+        if (pageItemCount > 1 && !makeIcon)
+            engine::Log::Warning(engine::LogChannel::Ui,
+                                 "PageLayout_Stages: no icon builder; only the template shows");
+        for (int i = 1; i < pageItemCount && makeIcon; ++i) {
+            StageIconFiller* icon = makeIcon(*rootForItems, i);
+            stageIcons[static_cast<std::size_t>(i)] = icon;
+            if (icon != nullptr) registerWithParent(*icon);
         }
     } catch (const std::exception& e) {
         engine::Log::Warning(engine::LogChannel::Ui,
@@ -47,13 +65,28 @@ void PageLayout_Stages::UpdatePageInfo(int currentPageFlipIndex, const std::stri
     initAllButtons();
     for (std::size_t i = 0; i < stageIcons.size(); ++i)
         if (stageIcons[i] != nullptr)
-            stageIcons[i]->UpdateLevelInfo(levelRefName,
-                                           currentPageFlipIndex * pageItemCount + static_cast<int>(i));
+            stageIcons[i]->UpdateLevelInfo(currentPageFlipIndex * pageItemCount + static_cast<int>(i),
+                                           levelRefName);
 }
 
 void PageLayout_Stages::WillShow() {
     PageLayoutBase::WillShow();
     if (gridOrderer != nullptr) gridOrderer->ForceRealign(true);
+}
+
+void PageLayout_Stages::ResetAllStagesToLatest() {
+    auto* player = QORPersistent::PlayerManager::Default();
+    if (player == nullptr) return;
+    auto& game = player->Games().Helixor();
+    for (const std::string& name : LevelSetups::RefNames()) {
+        auto data = game.GetPersistentLevelData(name);
+        if (data.CurSelectedStageNum() > data.MaxStageCleared()) continue;
+        int next = data.MaxStageCleared() + 1;
+        const int cap = LevelSetups::GetLevelStaticData(name)->maxPlayableStage;
+        if (cap != -1) next = std::min(next, cap);
+        data.CurSelectedStageNum(next);
+        game.SetPersistentLevelData(name, data);
+    }
 }
 
 }  // namespace Helixor

@@ -8,7 +8,6 @@
 #include "gui/panels/gui_underlay.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/screens/layout_parts.h"
-#include "gui/screens/placeholder_panels.h"
 
 namespace Helixor {
 
@@ -45,15 +44,6 @@ engine::GameObject& BuildUnderlayScreen(engine::Transform& parent) {
     underlay.rootCoinWallet = &wallet;
 
     underlay.InitialForceEnable();
-    return root;
-}
-
-engine::GameObject& BuildPopupOverlayScreen(engine::Transform& parent) {
-    engine::Canvas& canvas = MakeScreenCanvas("Screen_PopupOverlay", parent, kPopupOverlaySortOrder);
-    auto& overlay = AddScreen<GUI_Overlay>(canvas);
-    engine::GameObject& root = canvas.gameObject();
-    MakeRootPage(canvas, overlay);
-    overlay.InitialForceEnable();
     return root;
 }
 

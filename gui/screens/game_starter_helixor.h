@@ -1,10 +1,11 @@
 #pragma once
 // GameStarter_Helixor: the game's starter of the players' views in the main panels scene. After the
 // framework's starter has made the views and their camera rigs, it gives viewport 0's camera a
-// vertical field of view of 45 degrees and places that camera's carrier (the camera's grandparent, or
-// its parent, or the camera itself, whichever is the highest of the three) 1.8 units up and 5 back,
-// tilted down by 13 degrees. Without a viewport 0 (the game not initialised at creation) no camera is
-// touched. GameLogo marks the game's logo object; it has no behaviour. Main thread only.
+// vertical field of view of 45 degrees and places that camera's carrier (the viewport's cameraTform:
+// the camera's grandparent, or its parent, or the camera itself, whichever is the highest of the
+// three) 1.8 units up and 5 back, tilted down by 13 degrees. Without a viewport 0 (the game not
+// initialised at creation) no camera is touched. GameLogo marks the game's logo object; it has no
+// behaviour. Main thread only.
 #include "app/startup/game_starter.h"
 #include "core/lumo_behavior.h"
 

@@ -20,7 +20,9 @@
 #include "gui/panels/gui_blackout.h"
 #include "gui/panels/page_elements.h"
 #include "gui/panels/panel_manager.h"
-#include "gui/screens/placeholder_panels.h"
+#include "gui/screens/gui_overlay.h"
+#include "gui/screens/gui_shop_coins.h"
+#include "gui/screens/screen_clock.h"
 
 namespace Helixor {
 
@@ -88,12 +90,12 @@ void GUI_MainMenu::RestoreVisibility() {
     }
     onCoinsChangedCallback();
     configMakeVisible(false);
-    checkDailyBonus(NowUTC ? NowUTC() : DateStamp::NowUTC());
+    checkDailyBonus(ScreenClock::NowUTC());
     QORAudio::AudioManager::Helixor_ChangeMusic_Mainmenu();
 
     float delay = kShowDelaySeconds;
     if (firstInitialEntertoMainMenu) {
-        if (record != nullptr) record->GameStartLastDate(NowUTC ? NowUTC() : DateStamp::NowUTC());
+        if (record != nullptr) record->GameStartLastDate(ScreenClock::NowUTC());
         delay = kFirstShowDelaySeconds;
         firstInitialEntertoMainMenu = false;
     }

@@ -112,9 +112,6 @@ public:
     // The gift for a player who earned that many coins ever.
     static int GiftCoins(int coinsEarnedEver);
 
-    // What the daily-bonus check reads as now (tests); none: the system clock in UTC.
-    static inline std::function<QORPersistent::DateStamp()> NowUTC;
-
 private:
     static GameManager* game();
     static QORPersistent::PlayerDataPersistent::PlayerBase* player();

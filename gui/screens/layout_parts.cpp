@@ -17,6 +17,7 @@
 #include "uikit/clicks/ui_eat_click.h"
 #include "uikit/controls/ui_control_button.h"
 #include "uikit/layout/gui_camera_installers.h"
+#include "uikit/objects3d/ui_3d_object.h"
 #include "uikit/setups/ui_shape_effect.h"
 #include "uikit/shapes/ui_shape_solid.h"
 
@@ -36,7 +37,7 @@ void GraphicsFade::SetCurVisualPower(float value) {
 bool GraphicsFade::IsEffectActive() const { return gameObject().activeInHierarchy(); }
 
 float GraphicsFade::ShownAlpha() const {
-    return std::clamp(power_ + (power_ > 0.0f ? offset_ : 0.0f), 0.0f, 1.0f);
+    return std::clamp(power_ + (power_ > 0.0f ? offset_ : 0.0f), 0.0f, 1.0f) * maxAlpha;
 }
 
 void GraphicsFade::apply() {
@@ -262,6 +263,18 @@ UIControlButton& MakePressable(PageLayoutBase& page, UIFadeAnimator& animator, e
     });
     PageLinks::AddControl(page, control);
     return control;
+}
+
+QORUI::Components::UI_3DObject& Make3DObject(const std::string& name, engine::Transform& parent,
+                                             engine::Vector2 position, float size) {
+    engine::RectTransform& rect = Element(name, parent, position, {size, size});
+    engine::RectTransform& orientation = Element("Orientation", rect, {0.0f, 0.0f}, {size, size});
+    engine::RectTransform& pivot = Element("Pivot", orientation, {0.0f, 0.0f}, {size, size});
+    auto& object = rect.gameObject().AddComponent<QORUI::Components::UI_3DObject>();
+    object.location3D = &rect;
+    object.orientation3D = &orientation;
+    object.pivot3D = &pivot;
+    return object;
 }
 
 std::vector<const QORUI::Text*> LabelsUnder(const engine::GameObject& root) {

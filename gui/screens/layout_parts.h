@@ -27,6 +27,7 @@ class Transform;
 }  // namespace engine
 
 namespace QORUI::Components {
+class UI_3DObject;
 class UIControlButton;
 class UIFadeAnimator;
 class UIShapeSolid;
@@ -53,6 +54,8 @@ inline constexpr int kBlackOutSortOrder = 50;
 class GraphicsFade : public engine::Component, public QORUI::Components::IUIEffectPower {
 public:
     std::vector<engine::Graphic*> graphics;
+    // The opacity at full power (a backdrop that dims what lies under it, not hides it).
+    float maxAlpha = 1.0f;
 
     std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
 
@@ -192,6 +195,11 @@ QORUI::Components::UIShapeSolid& AddShape(QORUI::Components::UIFadeAnimator& ani
                                           const std::string& name, engine::Transform& parent,
                                           const std::string& shape, engine::Vector2 position,
                                           engine::Vector2 size, QORHelpers::ColorSet color);
+
+// A 3D object of the mesh pool shown in a square of that size, with the orientation and pivot nodes it
+// turns and fits the mesh by; the screen's code sets its mesh and ticks it.
+QORUI::Components::UI_3DObject& Make3DObject(const std::string& name, engine::Transform& parent,
+                                             engine::Vector2 position, float size);
 
 // The panel component that registers a screen's panel name, on an inactive object under the screen's
 // root: the caller sets what its kind needs (flags), then activates the object.

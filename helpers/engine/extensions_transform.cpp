@@ -72,15 +72,22 @@ void DestroyChildren0(engine::Transform& root, bool immediate) {
     }
 }
 
-engine::Transform* FindInChildren(const engine::Transform* root, std::string_view name) {
-    if (root == nullptr || root->gameObject().destroyed()) return nullptr;
-    for (engine::Transform* child : root->children()) {
+namespace {
+engine::Transform* FindNameBelow(const engine::Transform& root, std::string_view name) {
+    for (engine::Transform* child : root.children()) {
         if (child->gameObject().name().find(name) != std::string::npos) return child;
         if (child->childCount() > 0) {
-            if (engine::Transform* found = FindInChildren(child, name)) return found;
+            if (engine::Transform* found = FindNameBelow(*child, name)) return found;
         }
     }
     return nullptr;
+}
+}  // namespace
+
+engine::Transform* FindInChildren(const engine::Transform* root, std::string_view name) {
+    engine::SceneSearches::Count();
+    if (root == nullptr || root->gameObject().destroyed()) return nullptr;
+    return FindNameBelow(*root, name);
 }
 
 bool IsInSameHierarchy(const engine::Transform& root, const engine::Transform& sameOrChild) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "maths/color/html_color.h"
@@ -50,12 +51,15 @@ void ColorStore::RegisterTemplate() {
         ColorStore& store = root.AddComponent<ColorStore>();
         const std::optional<std::string> text = engine::Resources::LoadText(kTemplatePath);
         if (!text) return;  // the engine has logged the missing asset
-        const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
-        if (!data.is_object()) {
-            engine::Log::Error(engine::LogChannel::Maths,
-                               "ColorStore: \"Prefabs/ColorStore\" is not a JSON object");
+        std::string invalid;
+        const std::optional<nlohmann::json> parsed = engine::ParseJsonText(*text, invalid);
+        if (!parsed || !parsed->is_object()) {
+            engine::Log::Error(engine::LogChannel::Maths, "ColorStore: \"Prefabs/ColorStore\" is " +
+                                                              (parsed ? std::string("not a JSON object")
+                                                                      : "not valid JSON (" + invalid + ")"));
             return;
         }
+        const nlohmann::json& data = *parsed;
         store.colorsDefault = ReadString(data, "colorsDefault");
         store.colorsBirds = ReadString(data, "colorsBirds");
         store.colorsMilitary = ReadString(data, "colorsMilitary");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 
@@ -78,13 +79,16 @@ void CurveMathHelpersStore::RegisterTemplate() {
         CurveMathHelpersStore& store = root.AddComponent<CurveMathHelpersStore>();
         const std::optional<std::string> text = engine::Resources::LoadText(kTemplatePath);
         if (!text) return;
-        const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
-        if (!data.is_object()) {
+        std::string invalid;
+        const std::optional<nlohmann::json> parsed = engine::ParseJsonText(*text, invalid);
+        if (!parsed || !parsed->is_object()) {
             engine::Log::Error(
                 engine::LogChannel::Maths,
-                "CurveMathHelpersStore: \"Prefabs/CurveMathHelpersStore\" is not a JSON object");
+                "CurveMathHelpersStore: \"Prefabs/CurveMathHelpersStore\" is " +
+                    (parsed ? std::string("not a JSON object") : "not valid JSON (" + invalid + ")"));
             return;
         }
+        const nlohmann::json& data = *parsed;
         for (int i = 0; i < kCurveCount; ++i) {
             const char* name = FieldNames()[static_cast<std::size_t>(i)];
             const auto it = data.find(name);

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "app/persistent/player_manager.h"
-#include "app/services/ad_touch_gate.h"
 #include "app/services/ads_engine.h"
 #include "app/services/ads_manager.h"
 #include "app/services/service_settings.h"
 #include "core/execution_order_pre.h"
 #include "core/tick.h"
 #include "game/logic/flow_neighbours.h"
+#include "gui/input/lumo_touch_module.h"
 #include "tests/app/services_test_fixture.h"
 
 namespace helixor::testing {
@@ -21,7 +21,7 @@ using QORCore::ServiceSettings;
 using QORCore::Tick;
 using QORCore::QORAds::ADsEngine;
 using QORCore::QORAds::ADsManager;
-using QORCore::QORAds::AdTouchGate;
+using QORCore::QORInput::LumoTouchModule;
 using QORCore::QORThreading2::ExecutionOrderPre;
 using QORPersistent::PlayerManager;
 using ::testing::ElementsAre;
@@ -45,7 +45,7 @@ protected:
         return [&answers](bool ok) { answers.push_back(ok); };
     }
     bool Blocked() const {
-        return ADsManager::IsADsCurrentlyShowing() || !AdTouchGate::adInputEnabled() ||
+        return ADsManager::IsADsCurrentlyShowing() || !LumoTouchModule::adInputOpen() ||
                player_->TheADIsCurrentlyRunning();
     }
 
@@ -106,7 +106,7 @@ TEST_F(AdvertsTest, WhileAnAdvertShowsInputAndTheClockStopAndASecondShowIsRefuse
     std::vector<bool> first;
     std::vector<bool> second;
     ASSERT_TRUE(ADsManager::ShowRewardVideo(Note(first)));
-    EXPECT_FALSE(AdTouchGate::adInputEnabled());
+    EXPECT_FALSE(LumoTouchModule::adInputOpen());
     Frames(1);
     EXPECT_EQ(Tick::fDeltaGameTick(), 0.0f) << "the game clock stands still";
     EXPECT_FALSE(ADsManager::IsVideoReady());
@@ -116,7 +116,7 @@ TEST_F(AdvertsTest, WhileAnAdvertShowsInputAndTheClockStopAndASecondShowIsRefuse
     Frames(30);
     EXPECT_THAT(first, ElementsAre(true)) << "the running advert's listener was kept";
     EXPECT_THAT(second, ElementsAre(false));
-    EXPECT_TRUE(AdTouchGate::adInputEnabled());
+    EXPECT_TRUE(LumoTouchModule::adInputOpen());
     Frames(1);
     EXPECT_GT(Tick::fDeltaGameTick(), 0.0f);
 }
@@ -124,13 +124,11 @@ TEST_F(AdvertsTest, WhileAnAdvertShowsInputAndTheClockStopAndASecondShowIsRefuse
 TEST_F(AdvertsTest, AThrowingShowLeavesInputOpenAndAnswersFalse) {
     ads_->showThrows = true;
     std::vector<bool> answers;
-    std::vector<bool> gate;
-    AdTouchGate::onChanged = [&](bool enabled) { gate.push_back(enabled); };
     EXPECT_FALSE(ADsManager::ShowRewardVideo(Note(answers)));
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_FALSE(Blocked());
+    EXPECT_TRUE(LumoTouchModule::adInputOpen()) << "the gate closed for the show is open again";
     EXPECT_EQ(player_->LastADStartingTime().year, 0) << "nothing recorded";
-    EXPECT_THAT(gate, ElementsAre(false, true));
     EXPECT_FALSE(ADsManager::HasListener());
     Frames(200);
     EXPECT_THAT(answers, ElementsAre(false));

@@ -1,6 +1,7 @@
 // The settings scene's choice of settings (an exact name first, then one differing in case), and the
-// game starter's views: one camera rig per local player on its own layer, player 0's camera the main
-// one, rolled back by its view's screen rotation; the shared root reused and emptied at a second start.
+// game starter's views through the viewport manager: one camera rig per local player on its own layer,
+// player 0's camera the main one, rolled back by its viewport's screen rotation, the camera rectangles
+// laid out once the rigs are made; the shared root reused and emptied at a second start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,44 +11,30 @@
 #include "app/startup/game_setup_and_start.h"
 #include "app/startup/game_starter.h"
 #include "app/startup/game_static_settings.h"
-#include "app/startup/viewport_neighbours.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "tests/app/startup_test_fixture.h"
+#include "uikit/viewports/viewport_manager.h"
 
 namespace helixor::testing {
 namespace {
 
 using QORGame::GameSetupAndStart;
 using QORGame::GameStarter;
-using QORGame::ViewportNeighbours;
 using QORPersistent::ConfigPersistent;
 using QORPersistent::GameRuntimeSetup;
 using QORPersistent::GameStaticSettings;
-
-// Views turned on the screen by 90 degrees times their index.
-class TurnedViews : public ViewportNeighbours {
-public:
-    void Init(int players) override {
-        asked = players;
-        ViewportNeighbours::Init(players);
-        for (int i = 0; i < players; ++i)
-            if (View* view = GetView(i)) view->rotationAngle = 90.0f * static_cast<float>(i);
-    }
-    void Finished() override { ++finished; }
-    int finished = 0;
-    int asked = -1;
-};
+using QORUI::ViewportManager;
 
 class GameStartComponents : public StartupTestFixture {
 protected:
     void SetUp() override {
         StartupTestFixture::SetUp();
         GameStarter::ResetForTests();
-        ViewportNeighbours::Install(&views);
+        ViewportManager::ResetForTests();
         engine::Resources::RegisterTemplate("Test/Rig", [](engine::GameObject& root) {
             auto arm = engine::GameObject::Create("Arm");
             arm->transform().SetParent(&root.transform(), false);
@@ -55,7 +42,7 @@ protected:
         });
     }
     void TearDown() override {
-        ViewportNeighbours::Install(nullptr);
+        ViewportManager::ResetForTests();
         GameStarter::ResetForTests();
         StartupTestFixture::TearDown();
     }
@@ -68,7 +55,10 @@ protected:
         object->SetActive(true);
     }
     static engine::GameObject* Root() { return engine::World::Instance().Find("Root3DViews"); }
-    TurnedViews views;
+    static engine::Camera* ViewCamera(int view) {
+        ViewportManager::PlayerViewport* v = ViewportManager::GetView(view);
+        return v != nullptr ? v->viewCamera.Get() : nullptr;
+    }
 };
 
 TEST_F(GameStartComponents, TheSettingsNamedExactlyLikeTheGameWinOverOnesDifferingInCase) {
@@ -104,33 +94,35 @@ TEST_F(GameStartComponents, EachLocalPlayerGetsARigOnItsLayerAndPlayerZerosCamer
     ASSERT_NE(Root(), nullptr);
     EXPECT_TRUE(Root()->isStatic);
     ASSERT_EQ(Root()->transform().childCount(), 2);
+    // Two players face each other: viewport 0 is turned by -90 degrees, viewport 1 by 90.
     struct Expected {
         const char* name;
         int layer;
         const char* tag;
         float roll;
+        engine::Rect rect;
     };
-    const Expected expected[] = {{"Player_Camera_Root_0", 0, "MainCamera", 0.0f},
-                                 {"Player_Camera_Root_1", 8, "Untagged", -90.0f}};
+    const Expected expected[] = {{"Player_Camera_Root_0", 0, "MainCamera", 90.0f, {0.0f, 0.0f, 0.5f, 1.0f}},
+                                 {"Player_Camera_Root_1", 8, "Untagged", -90.0f, {0.5f, 0.0f, 0.5f, 1.0f}}};
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& rig = Root()->transform().GetChild(i)->gameObject();
         EXPECT_EQ(rig.name(), expected[i].name);
         EXPECT_EQ(rig.layer, expected[i].layer);
-        ViewportNeighbours::View* view = views.GetView(i);
+        ViewportManager::PlayerViewport* view = ViewportManager::GetView(i);
         ASSERT_NE(view, nullptr);
         engine::Camera* camera = view->viewCamera.Get();
         ASSERT_NE(camera, nullptr);
         EXPECT_TRUE(camera->transform().IsChildOf(rig.transform()));
         EXPECT_EQ(camera->gameObject().layer, expected[i].layer) << "the whole rig";
         EXPECT_EQ(camera->gameObject().tag, expected[i].tag);
-        EXPECT_EQ(view->cullingMask, 1 << expected[i].layer);
+        EXPECT_EQ(camera->cullingMask, 1 << expected[i].layer);
         const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, 0.0f, expected[i].roll);
         EXPECT_NEAR(engine::Quaternion::Dot(camera->transform().localRotation(), turn), 1.0f, 1e-6f);
+        EXPECT_EQ(camera->rect, expected[i].rect) << "laid out once the rigs were made";
         ASSERT_EQ(view->hideRoots.size(), 1u);
         EXPECT_EQ(view->hideRoots[0].Get(), &rig);
     }
-    EXPECT_EQ(engine::Camera::main(), views.GetView(0)->viewCamera.Get());
-    EXPECT_EQ(views.finished, 1);
+    EXPECT_EQ(engine::Camera::main(), ViewCamera(0));
 }
 
 TEST_F(GameStartComponents, ASecondStartReusesTheRootAndKeepsOnlyItsOwnRigs) {
@@ -140,24 +132,25 @@ TEST_F(GameStartComponents, ASecondStartReusesTheRootAndKeepsOnlyItsOwnRigs) {
     StartGame(1);
     EXPECT_EQ(Root(), root);
     ASSERT_EQ(root->transform().childCount(), 1);
-    EXPECT_EQ(engine::Camera::main(), views.GetView(0)->viewCamera.Get());
+    EXPECT_EQ(engine::Camera::main(), ViewCamera(0));
+    EXPECT_EQ(ViewportManager::ViewportCount(), 1);
 }
 
 TEST_F(GameStartComponents, ThePlayerCountFromTheSettingsIsKeptToFour) {
     GameRuntimeSetup::IsGameInitialized(true);
     StartGame(9);
-    EXPECT_EQ(views.asked, 4);
+    EXPECT_EQ(ViewportManager::ViewportCount(), 4);
     ASSERT_NE(Root(), nullptr);
     EXPECT_EQ(Root()->transform().childCount(), 4);
     StartGame(-3);
-    EXPECT_EQ(views.asked, 0);
+    EXPECT_EQ(ViewportManager::ViewportCount(), 0);
     EXPECT_EQ(Root()->transform().childCount(), 0);
 }
 
 TEST_F(GameStartComponents, BeforeTheGameIsInitialisedTheStarterMakesNoViews) {
     StartGame(1);
     EXPECT_EQ(Root(), nullptr);
-    EXPECT_EQ(views.finished, 0);
+    EXPECT_EQ(ViewportManager::ViewportCount(), 0);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "app/persistent/config_persistent.h"
 #include "app/startup/device_info.h"
 #include "app/startup/game_runtime_setup.h"
-#include "app/startup/viewport_neighbours.h"
 #include "core/screen_resizer.h"
 #include "engine/platform/application.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 #include "tests/app/startup_test_fixture.h"
+#include "uikit/viewports/viewport_manager.h"
 
 namespace helixor::testing {
 namespace {
@@ -125,11 +125,12 @@ TEST_F(RuntimeSettings, TheGameCameraIsViewportZerosAndStaysWhenTheViewsGo) {
     EXPECT_EQ(GameRuntimeSetup::gameCamera(), nullptr);
     auto object = engine::GameObject::Create("View");
     engine::Camera& camera = object->AddComponent<engine::Camera>();
-    QORGame::ViewportNeighbours::Get().Init(2);
-    QORGame::ViewportNeighbours::Get().GetView(0)->viewCamera = engine::HandleOf(camera);
+    QORUI::ViewportManager::Init(2);
+    QORUI::ViewportManager::GetView(0)->viewCamera = engine::HandleOf(camera);
     EXPECT_EQ(GameRuntimeSetup::gameCamera(), &camera);
-    QORGame::ViewportNeighbours::Get().Init(0);
+    QORUI::ViewportManager::Init(0);
     EXPECT_EQ(GameRuntimeSetup::gameCamera(), &camera);
+    QORUI::ViewportManager::ResetForTests();
 }
 
 }  // namespace

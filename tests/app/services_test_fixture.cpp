@@ -15,6 +15,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "gui/input/lumo_touch_module.h"
 
 namespace helixor::testing {
 
@@ -23,6 +24,7 @@ void ResetServices() {
     QORCore::QORSocial::SocialAPI::ResetForTests();
     QORCore::QORAds::ADsManager::ResetForTests();
     QORCore::QORAds::ADsEngine::ResetForTests();
+    QORCore::QORInput::LumoTouchModule::ResetForTests();  // the advert gate open again
     QORCore::QORCloud::LumoCloudManager::ResetForTests();
     QORCore::InternetTime::ResetForTests();
     engine::UrlOpener::StopRecording();

@@ -8,14 +8,16 @@
 #include "app/startup/game_starter.h"
 #include "app/startup/logo_controller.h"
 #include "app/startup/star_extruder.h"
-#include "app/startup/viewport_neighbours.h"
 #include "app/startup/warmup_registry.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "game/logic/logic.h"
+#include "gui/audio/audio_manager.h"
+#include "gui/audio/audio_store.h"
 #include "scenes/startup_scenes.h"
+#include "uikit/viewports/viewport_manager.h"
 
 namespace helixor::testing {
 
@@ -39,7 +41,10 @@ void StartupChainFixture::ResetChain() {
     QORCode::QORCompanyLogo::StarExtruder::ResetForTests();
     QORCore::QORWarmer::WarmupRegistry::Clear();
     QORGame::GameStarter::ResetForTests();
-    QORGame::ViewportNeighbours::Get().Init(0);
+    QORUI::ViewportManager::ResetForTests();
+    // A new start loads the sound store into its new audio manager again.
+    Helixor::AudioStore::ResetForTests();
+    QORAudio::AudioManager::ResetForTests();
 }
 
 std::vector<FrameSeen> StartupChainFixture::RunChain(int maxFrames) {

@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "app/persistent/config_persistent.h"
+#include "app/persistent/file_io.h"
 #include "app/persistent/player_manager.h"
 #include "app/startup/game_runtime_setup.h"
 #include "app/startup/loaders.h"
-#include "app/startup/viewport_neighbours.h"
 #include "core/execution_order_pre.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "scenes/startup_scenes.h"
 #include "tests/app/startup_chain_fixture.h"
+#include "uikit/viewports/viewport_manager.h"
 
 namespace helixor::testing {
 namespace {
@@ -97,8 +98,25 @@ TEST_F(StartupChain, TheMainSceneRigsPlayerZerosCameraOnItsLayerAsTheMainCamera)
     EXPECT_TRUE(camera->transform().IsChildOf(rig.transform()));
     EXPECT_EQ(camera->gameObject().layer, 0);
     EXPECT_EQ(GameRuntimeSetup::gameCamera(), camera);
-    ASSERT_NE(QORGame::ViewportNeighbours::Get().GetView(0), nullptr);
-    EXPECT_EQ(QORGame::ViewportNeighbours::Get().GetView(0)->cullingMask, 1);
+    EXPECT_EQ(camera->cullingMask, 1);
+    ASSERT_EQ(QORUI::ViewportManager::ViewportCount(), 1);
+    EXPECT_EQ(QORUI::ViewportManager::GetView(0)->viewCamera.Get(), camera);
+    EXPECT_EQ(QORUI::ViewportManager::GetView(0)->cameraTform(), &rig.transform());
+    EXPECT_EQ(camera->rect, engine::Rect(0.0f, 0.0f, 1.0f, 1.0f));
+}
+
+// The viewport manager seats the arcade player at the start and writes the record at the first panel
+// change (the main menu shown), through the save layer.
+TEST_F(StartupChain, TheMainSceneWritesTheViewportsRecordWithItsArcadePlayer) {
+    RunChain();
+    std::unique_ptr<QORUI::ViewportSettingsRecord> saved;
+    ASSERT_TRUE(
+        QORCore::QORIO::FileIO::JSONLoadFile(QORUI::ViewportManager::viewportSettingsFilename, saved));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->entries.size(), 4u);
+    ASSERT_TRUE(saved->entries[0]) << "the set-up for one viewport";
+    EXPECT_EQ(saved->entries[0]->usernames[0], std::optional<std::string>("Arcade_0"));
+    EXPECT_FALSE(QORUI::ViewportManager::dirty());
 }
 
 TEST_F(StartupChain, ANewPlayerGetsTheFirstRunShieldsAndAReturningOneKeepsItsCount) {

@@ -1,7 +1,7 @@
 // The promotion screen's video player on clips the test encodes (2 s, 64 x 64, picture k tinted by
 // k) and on the test card: the start delay, only the last clip asked for playing, the fade from
-// black, pictures that follow time and loop, stopping during the delay, a clip that cannot be
-// played, and allocation-free playback.
+// black, pictures that follow time and loop, the screen's image showing the picture through its
+// texture, stopping during the delay, a clip that cannot be played, and allocation-free playback.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,7 +13,10 @@
 
 #include "app/services/vplayer.h"
 #include "engine/media/test_card_source.h"
+#include "engine/render/texture_2d.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/app/services_test_fixture.h"
 #include "tests/engine/tinted_clip.h"
 #include "tests/support/allocation_counter.h"
@@ -43,8 +46,11 @@ protected:
             clipA_ = engine::VideoTestCard(16, 16, 25.0, 2.0);
             clipB_ = engine::VideoTestCard(64, 64, 25.0, 2.0);
         }
-        auto object = engine::GameObject::Create("promotion");
+        // The image is a UI graphic: its object has a rectangle.
+        auto object = engine::GameObject::CreateWith<engine::RectTransform>("promotion");
         vplayer_ = &object->AddComponent<VPlayer>();
+        image_ = &object->AddComponent<engine::RawImage>();
+        vplayer_->image = engine::HandleOf(*image_);
         Frames(1);
     }
     // Runs frames that do not move time until the condition holds (the decoder works in real time).
@@ -56,12 +62,12 @@ protected:
         }
         return condition();
     }
-    bool Black() const { return vplayer_->image.texture == vplayer_->blackImageWhenInactive; }
+    bool Black() const { return vplayer_->shownPicture() == vplayer_->blackImageWhenInactive; }
     const engine::VideoPlayer& Player() const { return *vplayer_->videoPlayer; }
-    bool ShowsClipB() const { return !Black() && vplayer_->image.texture->width() == 64; }
+    bool ShowsClipB() const { return !Black() && vplayer_->shownPicture()->width() == 64; }
     // The picture of clip B shown now; -1 when it is not one of B's.
     int ShownPicture() const {
-        const engine::Color32 c = vplayer_->image.texture->Pixel(4, 4);
+        const engine::Color32 c = vplayer_->shownPicture()->Pixel(4, 4);
         if (GetParam() == ClipKind::Encoded) return c.r == c.b ? PictureOfGrey(c.r) : -1;
         for (int k = 0; k < 50; ++k)
             if (engine::TestCardSource::TintOf(k, 50) == c.r) return k;
@@ -85,6 +91,7 @@ protected:
     engine::VideoClipRef clipA_;
     engine::VideoClipRef clipB_;
     VPlayer* vplayer_ = nullptr;
+    engine::RawImage* image_ = nullptr;
 
     void TearDown() override {
         ServicesTestFixture::TearDown();
@@ -114,9 +121,9 @@ TEST_P(VPlayerTest, TheGreyLevelRisesFromBlackToFullOverHalfASecond) {
     WaitFor([&] { return ShowsClipB(); });
     std::vector<float> grey;
     for (int i = 0; i < 40; ++i) {
-        grey.push_back(vplayer_->image.color.r);
-        EXPECT_EQ(vplayer_->image.color.r, vplayer_->image.color.g);
-        EXPECT_EQ(vplayer_->image.color.a, 1.0f);
+        grey.push_back(vplayer_->tint().r);
+        EXPECT_EQ(vplayer_->tint().r, vplayer_->tint().g);
+        EXPECT_EQ(vplayer_->tint().a, 1.0f);
         Frames(1);
     }
     EXPECT_LT(grey.front(), 0.1f);
@@ -163,14 +170,33 @@ TEST_P(VPlayerTest, SixHundredFramesOfPlaybackAllocateNothing) {
     ASSERT_GE(StartAndPrepare(), 59);
     ASSERT_TRUE(WaitFor([&] { return ShowsClipB(); }));
     Frames(60);
-    const std::uint64_t before = vplayer_->image.texture->revision();
+    const std::uint64_t before = vplayer_->shownPicture()->revision();
     AllocationScope scope;
     for (int i = 0; i < 600; ++i) {
         Frames(1);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     EXPECT_EQ(scope.Count(), 0u);
-    EXPECT_GT(vplayer_->image.texture->revision(), before + 200) << "pictures kept coming";
+    EXPECT_GT(vplayer_->shownPicture()->revision(), before + 200) << "pictures kept coming";
+}
+
+TEST_P(VPlayerTest, TheImageShowsTheShownPictureBottomUpThroughItsTextureWithTheFade) {
+    EXPECT_EQ(image_->texture(), vplayer_->blackImageWhenInactive->gpuTexture()) << "black before the start";
+    ASSERT_GE(StartAndPrepare(), 59);
+    ASSERT_TRUE(WaitFor([&] { return ShowsClipB(); }));
+    Frames(5);
+    auto* picture = const_cast<engine::VideoTexture*>(vplayer_->shownPicture());
+    auto* texture = dynamic_cast<engine::Texture2D*>(image_->texture());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture, picture->gpuTexture()) << "one texture per picture, refreshed in place";
+    ASSERT_EQ(texture->width(), 64);
+    // Texture rows count from the bottom, the picture's from the top.
+    for (const int y : {0, 9, 63})
+        for (const int x : {0, 31, 63})
+            EXPECT_EQ(texture->GetPixel32(x, 63 - y), picture->Pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(image_->color(), vplayer_->tint());
+    vplayer_->StopVideo();
+    EXPECT_EQ(image_->texture(), vplayer_->blackImageWhenInactive->gpuTexture());
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, VPlayerTest, ::testing::Values(ClipKind::Encoded, ClipKind::TestCard),
@@ -190,7 +216,7 @@ TEST_F(VPlayerBadClip, AMissingClipKeepsTheImageBlackWithOneLogLine) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Frames(1);
     }
-    EXPECT_EQ(vplayer.image.texture, vplayer.blackImageWhenInactive);
+    EXPECT_EQ(vplayer.shownPicture(), vplayer.blackImageWhenInactive);
     EXPECT_EQ(vplayer.blackImageWhenInactive->Pixel(0, 0), (engine::Color32{0, 0, 0, 255}));
     EXPECT_EQ(LogLinesContaining("promo.mkv"), 1);
 }
@@ -201,11 +227,11 @@ TEST_F(VPlayerBadClip, StartingWithNoClipOnlyStopsAndShowsBlack) {
     Frames(1);
     vplayer.StartVideo(engine::VideoTestCard(8, 8, 25.0, 1.0));
     Frames(62);
-    ASSERT_FALSE(vplayer.image.texture == vplayer.blackImageWhenInactive);
+    ASSERT_FALSE(vplayer.shownPicture() == vplayer.blackImageWhenInactive);
     vplayer.StartVideo(nullptr);
-    EXPECT_EQ(vplayer.image.texture, vplayer.blackImageWhenInactive);
+    EXPECT_EQ(vplayer.shownPicture(), vplayer.blackImageWhenInactive);
     Frames(120);
-    EXPECT_EQ(vplayer.image.texture, vplayer.blackImageWhenInactive);
+    EXPECT_EQ(vplayer.shownPicture(), vplayer.blackImageWhenInactive);
 }
 
 }  // namespace

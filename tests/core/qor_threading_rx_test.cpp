@@ -27,7 +27,7 @@ protected:
 TEST_F(QORThreadingRxTest, FrameDelaysFireAtTheUpdateStepOfFramePlusN) {
     RunFrames(3);
     std::int64_t firedAt = -1;
-    auto handle = QORThreadingRx::InvokeFrameDelayed(2, [&] { firedAt = Frame(); });
+    QORThreadingRx::InvokeFrameDelayed(2, [&] { firedAt = Frame(); });
     RunFrames(5);
     EXPECT_EQ(firedAt, 5);
     bool now = false;
@@ -35,7 +35,7 @@ TEST_F(QORThreadingRxTest, FrameDelaysFireAtTheUpdateStepOfFramePlusN) {
     EXPECT_TRUE(now);
     EXPECT_FALSE(static_cast<bool>(none));
     int got = 0;
-    auto later = QORThreadingRx::InvokeFrameDelayed(
+    QORThreadingRx::InvokeFrameDelayed(
         0, [&](int v) { got = v; }, 7);
     EXPECT_EQ(got, 0);
     RunFrames(1);
@@ -50,7 +50,7 @@ TEST_F(QORThreadingRxTest, SecondDelaysHonourTheirFullLength) {
     RunFrames(1);
     std::int64_t start = Frame();
     std::int64_t firedAt = -1;
-    auto handle = QORThreadingRx::InvokeSecondDelayed(20.0f, [&] { firedAt = Frame(); });
+    QORThreadingRx::InvokeSecondDelayed(20.0f, [&] { firedAt = Frame(); });
     RunFrames(1300);
     EXPECT_EQ(firedAt - start, 1200);
     EXPECT_EQ(QORThreadingRx::DelayFramesForSeconds(0.0f), 1);
@@ -84,7 +84,7 @@ TEST_F(QORThreadingRxTest, ParallelRunsTwoToFourCallsAndCompletesOffTheMainThrea
         std::set<int> nums;
         std::atomic<bool> done{false};
         std::thread::id doneThread;
-        auto handle = QORThreadingRx::Parallel(
+        QORThreadingRx::Parallel(
             c.threads,
             [&](int k) {
                 std::lock_guard<std::mutex> hold(lock);
@@ -108,7 +108,7 @@ TEST_F(QORThreadingRxTest, AFailingParallelCallIsLoggedAndSkipsTheCompletion) {
     helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     std::atomic<int> returned{0};
     std::atomic<bool> completed{false};
-    auto handle = QORThreadingRx::Parallel(
+    QORThreadingRx::Parallel(
         2,
         [&](int k) -> int {
             returned++;
@@ -120,7 +120,7 @@ TEST_F(QORThreadingRxTest, AFailingParallelCallIsLoggedAndSkipsTheCompletion) {
     EXPECT_EQ(returned.load(), 2);
     EXPECT_FALSE(completed.load());
     EXPECT_EQ(log.Lines().size(), 1u);
-    auto none = QORThreadingRx::Parallel(
+    QORThreadingRx::Parallel(
         3, [](int) { return 0; }, nullptr);
     engine::World::Instance().scheduler().Shutdown();
 }

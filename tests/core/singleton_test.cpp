@@ -74,12 +74,47 @@ TEST_F(SingletonTest, WithoutDuplicateHandlingBothCopiesLive) {
     Loose::ResetSingleton();
 }
 
-TEST_F(SingletonTest, NoLoadedInstanceSearchesAgainOnEveryRead) {
+TEST_F(SingletonTest, AReadThatFindsNoneSearchesOnceUntilAnInstanceWakes) {
+    const std::uint64_t before = engine::SceneSearches::count();
     EXPECT_EQ(Store::instance(), nullptr);
+    EXPECT_EQ(Store::instance(), nullptr);
+    EXPECT_EQ(UiManager::instance(), nullptr);
+    for (int i = 0; i < 10; ++i) {
+        Store::instance();
+        UiManager::instance();
+    }
+    EXPECT_EQ(engine::SceneSearches::count() - before, 2u);  // one for each kind
     EXPECT_FALSE(Store::IsInitialized());
     auto object = engine::GameObject::Create("late");
     Store& store = object->AddComponent<Store>();
     EXPECT_EQ(Store::instance(), &store);
+    EXPECT_EQ(store.inits, 1);
+    auto ui = engine::GameObject::Create("late ui");
+    UiManager& manager = ui->AddComponent<UiManager>();
+    EXPECT_EQ(UiManager::instance(), &manager);
+}
+
+TEST_F(SingletonTest, AnInstanceEnabledAgainIsFoundAfterAReadFoundNone) {
+    auto object = engine::GameObject::Create("sleeping");
+    UiManager& manager = object->AddComponent<UiManager>();
+    object->SetActive(false);
+    EXPECT_EQ(UiManager::instance(), nullptr);  // inactive objects are not searched
+    object->SetActive(true);
+    EXPECT_EQ(UiManager::instance(), &manager);
+}
+
+TEST_F(SingletonTest, ASceneLoadForgetsThatNoneWasFound) {
+    EXPECT_EQ(Store::instance(), nullptr);
+    engine::World& world = engine::World::Instance();
+    engine::Scene& scene = world.CreateScene("loaded", 1);
+    world.SetBuildingScene(&scene);
+    auto object = engine::GameObject::Create("in scene");
+    object->AddComponent<Store>();
+    world.SetBuildingScene(nullptr);
+    const std::uint64_t before = engine::SceneSearches::count();
+    world.FinishSceneBuild(scene);
+    EXPECT_NE(Store::instance(), nullptr);
+    EXPECT_EQ(engine::SceneSearches::count() - before, 1u);
 }
 
 TEST_F(SingletonTest, DestroyGameObjectModeKeepsTheInitialisedFlag) {

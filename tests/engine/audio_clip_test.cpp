@@ -2,11 +2,14 @@
 // line; the backend's copy of a clip goes with the clip.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/ogg_vorbis_encoder.h"
 #include "engine/audio/simulated_audio_backend.h"
 #include "tests/engine/audio_test_files.h"
 #include "tests/engine/scene_test_world.h"
@@ -67,7 +70,7 @@ TEST_F(AudioClipTest, AFileLoadsNamedAfterItsStem) {
     const auto clip = AudioClip::Load(path.string());
     EXPECT_EQ(clip->name(), "jump");
     EXPECT_EQ(clip->samples(), 1100);
-    const auto ogg = TempFile("music.ogg", audio_test::EncodeOgg(audio_test::Tone(4000, 2), 2, 22050));
+    const auto ogg = TempFile("music.ogg", engine::EncodeOggVorbis(audio_test::Tone(4000, 2), 2, 22050));
     EXPECT_EQ(AudioClip::Load(ogg.string())->samples(), 4000);
 }
 
@@ -78,6 +81,50 @@ TEST_F(AudioClipTest, AMissingFileOrAFolderGivesASilentClipAndOneLine) {
     EXPECT_FALSE(AudioClip::Load(folder.string())->playable());
     ASSERT_EQ(logLines.size(), 2u);
     EXPECT_NE(logLines[0].find("nothing"), std::string::npos);
+}
+
+TEST_F(AudioClipTest, ADamagedOggUnderAWavNameIsSilentAfterOneLineNamingTheFile) {
+    // The decoder goes by the bytes, not the name: this Ogg stream (its comment header claims
+    // 1,869,762,621 comments) reaches the Ogg decoder as "logo_typing.wav" does in the game.
+    const char* source = std::getenv("HELIXOR_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(
+        std::filesystem::path(source) / "fuzz/corpus/audio_decoder/regression-comment_count_overflow.ogg",
+        std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 8070u);
+    const auto path = TempFile("logo_typing.wav", bytes);
+    const auto clip = AudioClip::Load(path.string());
+    EXPECT_EQ(clip->name(), "logo_typing");
+    EXPECT_FALSE(clip->playable());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find(path.string()), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[0].find("silent"), std::string::npos) << logLines[0];
+}
+
+TEST_F(AudioClipTest, AFileLargerThanItsFormatNeedsForTheLengthCapIsRefusedUnread) {
+    // A 16-bit stereo WAV header over 300 MB of holes: the cap's 57,600,000 frames of 4 bytes need
+    // at most 231,449,600 bytes. The file is sparse, so making it costs nothing; reading it would.
+    audio_test::WavLayout layout{1, 16, 2, 48000};
+    layout.dataBytesClaimedExtra = 4'000'000;
+    const auto header = audio_test::MakeWav(layout, {});
+    const auto path = TempFile("huge.wav", header);
+    std::filesystem::resize_file(path, 300'000'000);
+    const auto clip = AudioClip::Load(path.string());
+    EXPECT_FALSE(clip->playable());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find(path.string()), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[0].find("300000000 bytes"), std::string::npos) << logLines[0];
+    // The same header over as many bytes as its data chunk claims is read and decoded (silence).
+    std::filesystem::resize_file(path, header.size() + 4'000'000);
+    const auto readable = AudioClip::Load(path.string());
+    EXPECT_EQ(readable->samples(), 1'000'000);
+    EXPECT_EQ(logLines.size(), 1u);
+    const auto text = TempFile("notes.wav", std::vector<std::uint8_t>(5000, 'x'));
+    EXPECT_FALSE(AudioClip::Load(text.string())->playable());
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_NE(logLines[1].find("neither Ogg Vorbis nor WAV"), std::string::npos) << logLines[1];
 }
 
 TEST_F(AudioClipTest, SamplesMadeInCodeKeepWholeFramesOnly) {

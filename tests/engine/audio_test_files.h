@@ -1,8 +1,6 @@
 #pragma once
-// Sound files made by the tests: WAV written byte by byte from the RIFF layout, Ogg Vorbis encoded with
-// libvorbisenc (an encoder independent of the engine's decoder), and tones to fill them.
-#include <vorbis/vorbisenc.h>
-
+// Sound files made by the tests: WAV written byte by byte from the RIFF layout (Ogg Vorbis comes from
+// engine::EncodeOggVorbis, the reference encoder, independent of the decoder), and tones to fill them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -96,70 +94,6 @@ inline std::vector<std::uint8_t> MakeWav(const WavLayout& layout, const std::vec
     out.insert(out.end(), data.begin(), data.end());
     const std::uint32_t riff = static_cast<std::uint32_t>(out.size() - 8);
     for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<std::uint8_t>(riff >> (8 * i));
-    return out;
-}
-
-// Ogg Vorbis of the given interleaved samples, encoded at quality 0.3.
-inline std::vector<std::uint8_t> EncodeOgg(const std::vector<float>& samples, int channels, int frequency) {
-    std::vector<std::uint8_t> out;
-    auto append = [&](const ogg_page& page) {
-        out.insert(out.end(), page.header, page.header + page.header_len);
-        out.insert(out.end(), page.body, page.body + page.body_len);
-    };
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, frequency, 0.3f) != 0) {
-        vorbis_info_clear(&info);
-        return out;
-    }
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_block block;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 12345);
-    ogg_packet header, commentHeader, codeHeader;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &commentHeader);
-    ogg_stream_packetin(&stream, &codeHeader);
-    ogg_page page;
-    while (ogg_stream_flush(&stream, &page) != 0) append(page);
-
-    auto drain = [&] {
-        ogg_packet packet;
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page) != 0) append(page);
-            }
-        }
-    };
-    const int frames = static_cast<int>(samples.size()) / channels;
-    constexpr int kChunk = 1024;
-    for (int start = 0; start < frames; start += kChunk) {
-        const int count = std::min(kChunk, frames - start);
-        float** buffer = vorbis_analysis_buffer(&dsp, count);
-        for (int i = 0; i < count; ++i) {
-            for (int c = 0; c < channels; ++c)
-                buffer[c][i] = samples[static_cast<std::size_t>((start + i) * channels + c)];
-        }
-        vorbis_analysis_wrote(&dsp, count);
-        drain();
-    }
-    vorbis_analysis_wrote(&dsp, 0);
-    drain();
-    while (ogg_stream_flush(&stream, &page) != 0) append(page);
-
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
     return out;
 }
 

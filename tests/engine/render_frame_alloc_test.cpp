@@ -32,8 +32,10 @@ struct Streamer : engine::Component {
         material->SetFloat("_Power", t);
         material->SetVector("_FrameSign", engine::Vector4(t, -t, 1, 1));
         batch->Clear();
+        // Moving: the merged buffer of the twenty quads is built again every frame.
         for (int i = 0; i < 20; ++i)
-            batch->Add(quad, material, engine::Matrix4x4::Translate({static_cast<float>(i) * 0.1f, 0, 0}));
+            batch->Add(quad, material,
+                       engine::Matrix4x4::Translate({static_cast<float>(i) * 0.1f + t, 0, 0}));
     }
 };
 
@@ -90,7 +92,9 @@ TEST_P(FrameAllocationTest, SteadyFramesAllocateNothing) {
     helixor::testing::AllocationScope scope;
     Frames(20);
     EXPECT_EQ(scope.Count(), 0u);
-    EXPECT_GT(engine::GraphicsDevice::lastFrameStats().draws, 40);
+    // Ten objects of two materials, the skinned one, the lines and the canvas's quads in one draw.
+    EXPECT_GT(engine::GraphicsDevice::lastFrameStats().draws, 30);
+    EXPECT_GE(batch.drawRuns().buildCount(), 20);
     EXPECT_GT(engine::GraphicsDevice::lastFrameStats().uploadBytes, 0);
     batch.SetEnabled(false);
 }

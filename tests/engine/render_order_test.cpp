@@ -61,6 +61,23 @@ TEST_P(OrderTest, TheNearerOfTwoOpaqueQuadsWinsInEitherOrder) {
     }
 }
 
+TEST_P(OrderTest, AnOpaqueQueueDrawThatWritesNoDepthKeepsItsPlaceAmongTheOthers) {
+    // Submitted far, then an overlay that tests and writes no depth, then near: the near quads draw
+    // nearest first among themselves, but the overlay still comes between the far quad and the near one.
+    render_test::MakeQuad("far", render_test::MakeQuadMesh(8.0f), Opaque(Color(0, 1, 0, 1)), {0, 0, 4});
+    GLMaterial& overlay = Opaque(Color(0, 0, 1, 1));
+    overlay.SetFloat("_ZWrite", 0);
+    overlay.SetFloat("_ZTest", 8);
+    render_test::MakeQuad("overlay", render_test::MakeQuadMesh(6.0f), overlay, {0, 0, 6});
+    render_test::MakeQuad("near", render_test::MakeQuadMesh(2.0f), Opaque(Color(1, 0, 0, 1)), {0, 0, 0});
+    render_test::MakeQuad("nearer", render_test::MakeQuadMesh(1.0f), Opaque(Color(1, 1, 0, 1)), {0, 0, -1});
+    Frames(1);
+    EXPECT_EQ(Centre(), (std::vector<int>{255, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(kWidth / 2 + 4, kHeight / 2), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(kWidth / 2 + 8, kHeight / 2), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(kWidth / 2 + 13, kHeight / 2), (std::vector<int>{0, 255, 0, 255}));
+}
+
 TEST_P(OrderTest, AdditiveBehindOpaqueIsHiddenAndInFrontAdds) {
     render_test::MakeQuad("opaque", render_test::MakeQuadMesh(4.0f), Opaque(Color(1, 0, 0, 1)), {0, 0, 0});
     // Submitted before the opaque quad would be, yet drawn after it: queue 3000 comes later.

@@ -41,9 +41,9 @@ TEST_F(FrameAllocationTest, ThousandFramesAllocateNothing) {
     int intervals = 0;
     float faded = 0.0f;
     spinners[0]->StartRoutine(Forever(&steps));
-    auto everyUpdate = world().scheduler().EveryUpdate([&] { ++updates; });
-    auto everyLate = world().scheduler().EveryLateUpdate([&] { ++lates; });
-    auto every = world().scheduler().EveryFrames(10, [&] { ++intervals; });
+    world().scheduler().EveryUpdate([&] { ++updates; });
+    world().scheduler().EveryLateUpdate([&] { ++lates; });
+    world().scheduler().EveryFrames(10, [&] { ++intervals; });
     world().tweens().To(0.0f, 1.0f, 100.0f, engine::TweenClock::Realtime, [&](float v) { faded = v; });
     Frames(10);  // warm-up: start pass, first growth of the lists
 

@@ -60,9 +60,9 @@ TEST_F(LifecycleTest, OneFrameRunsEveryStepInTheDocumentedOrder) {
     world().AddFrameHook(engine::FramePhase::CanvasRebuild, [&] { trace.push_back("canvas"); });
     world().AddFrameHook(engine::FramePhase::Render, [&] { trace.push_back("render"); });
     world().AddFrameHook(engine::FramePhase::EndOfFrame, [&] { trace.push_back("end of frame"); });
-    auto once = world().scheduler().AfterFrames(1, [&] { trace.push_back("one-shot"); });
-    auto late = world().scheduler().EveryLateUpdate([&] { trace.push_back("late stream"); });
-    auto interval = world().scheduler().EveryFrames(1, [&] { trace.push_back("interval"); });
+    world().scheduler().AfterFrames(1, [&] { trace.push_back("one-shot"); });
+    world().scheduler().EveryLateUpdate([&] { trace.push_back("late stream"); });
+    world().scheduler().EveryFrames(1, [&] { trace.push_back("interval"); });
     world().tweens().To(0.0f, 1.0f, 10.0f, engine::TweenClock::Game,
                         [&](float) { trace.push_back("tween"); });
     auto routine = [](Trace* out) -> engine::Routine {

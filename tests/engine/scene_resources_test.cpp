@@ -179,6 +179,31 @@ TEST_F(ResourcesTest, TextAssetsResolveUnderTheAssetsFolder) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(ResourcesTest, AnAssetsFolderThatCannotServeIsNamedWithWhy) {
+    const auto base = std::filesystem::temp_directory_path() / "helixor_assets_folder_problem";
+    std::filesystem::create_directories(base / "assets");
+    std::ofstream(base / "file") << "not a folder";
+    struct Case {
+        std::filesystem::path folder;
+        const char* problem;  // empty: it serves
+    };
+    const Case cases[] = {
+        {base / "assets", ""},
+        {base / "none", "does not exist"},
+        {base / "file", "is not a folder"},
+    };
+    for (const Case& c : cases) {
+        Resources::SetAssetsFolder(c.folder.string());
+        const std::string problem = Resources::AssetsFolderProblem();
+        if (*c.problem == '\0') {
+            EXPECT_EQ(problem, "") << c.folder;
+            continue;
+        }
+        EXPECT_EQ(problem, "the assets folder '" + c.folder.string() + "' " + c.problem);
+    }
+    std::filesystem::remove_all(base);
+}
+
 struct Mesh : engine::Object {
     ~Mesh() override { ++*released; }
     int* released = nullptr;

@@ -82,7 +82,7 @@ TEST_F(SchedulerTest, EveryFrameStreamsRunAtTheirStepsUntilDisposed) {
     auto object = engine::GameObject::Create("A");
     object->AddComponent<Tracer>(&trace, "A");
     auto update = scheduler().EveryUpdate([&] { trace.push_back("update stream"); });
-    auto late = scheduler().EveryLateUpdate([&] { trace.push_back("late stream"); });
+    scheduler().EveryLateUpdate([&] { trace.push_back("late stream"); });
     Frames(1);
     trace.clear();
     Frames(1);
@@ -96,14 +96,14 @@ TEST_F(SchedulerTest, EveryFrameStreamsRunAtTheirStepsUntilDisposed) {
 TEST_F(SchedulerTest, CallsAddedOrCancelledByACallbackTakeEffectSafely) {
     int chained = 0;
     engine::ScheduleHandle second;
-    auto first = scheduler().EveryUpdate([&] {
+    scheduler().EveryUpdate([&] {
         if (!second) second = scheduler().EveryUpdate([&] { ++chained; });
     });
     Frames(1);
     EXPECT_EQ(chained, 0);  // added during the step: first considered in the next one
     Frames(2);
     EXPECT_EQ(chained, 2);
-    auto canceller = scheduler().EveryUpdate([&] { second.Dispose(); });
+    scheduler().EveryUpdate([&] { second.Dispose(); });
     Frames(2);
     EXPECT_EQ(chained, 3);  // ran once more in the frame the canceller was added
 }
@@ -113,7 +113,7 @@ TEST_F(SchedulerTest, ParallelRunsEveryIndexAndJoinsOnce) {
     std::atomic<int> completions{0};
     std::atomic<bool> offMain{false};
     const auto mainThread = std::this_thread::get_id();
-    auto handle = scheduler().Parallel(
+    scheduler().Parallel(
         4, [&](int index) { mask.fetch_or(1 << index); },
         [&] {
             offMain = std::this_thread::get_id() != mainThread;

@@ -298,6 +298,25 @@ TEST_F(TextTest, ALabelsFirstLayoutAtASizeReadiesEveryDigitSoACountingNumberAdds
     EXPECT_GT(font->glyphCount(), afterFirst);
 }
 
+TEST_F(TextTest, AGlyphNewToTheAtlasIsAddedWithoutAllocating) {
+    // A label first laid out mid-run (a HUD shown as the run starts) at a size nothing warmed.
+    font->RequestCharactersInTexture("a", 31.0f);
+    const std::size_t before = font->glyphCount();
+    std::vector<engine::ShapedCharacter> shaped;
+    shaped.reserve(16);
+    font->Shape(U"QWERTY", 31.0f, shaped);
+    helixor::testing::AllocationScope scope;
+    font->RequestGlyphs(shaped, 31.0f, engine::FontStyle::Normal);
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(font->glyphCount(), before + 6);
+    for (const engine::ShapedCharacter& ch : shaped) {
+        const engine::AtlasGlyph* glyph = font->FindGlyph(ch.glyph, 31.0f, engine::FontStyle::Normal);
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_GT(glyph->width, 0);
+        EXPECT_EQ(font->FindGlyph(ch.glyph, 32.0f, engine::FontStyle::Normal), nullptr);
+    }
+}
+
 TEST_F(TextTest, AMissingGlyphLogsOnceAndTheRestIsDrawn) {
     // U+4E00 is not in DejaVu Sans.
     Text& label = Label(

@@ -86,9 +86,6 @@ public:
     }
     void HudTunnelMeter(double meters) override { hudMeter = meters; }
     void SetCurrentLevelResult(LevelResult r) override { results.push_back(r); }
-    void UpdateAndCollideLevelObjects(float) override {
-        if (onCollide) onCollide();
-    }
     // An advertising service that is ready and answers at once (`advertAnswers`), a black-out that is
     // black at once, and a promotion screen that keeps its close callback for the test.
     bool IsBlackoutShowing() override { return blackoutShowing; }
@@ -134,7 +131,6 @@ public:
     std::vector<std::string> notes;
     std::vector<int> sounds;
     std::vector<LevelResult> results;
-    std::function<void()> onCollide;
     std::vector<int> hudScores;
     std::vector<int> hudFlyers;
     int hudStarRefreshes = 0;

@@ -77,15 +77,15 @@ protected:
     Player& craft() { return *rig->player; }
 };
 
-TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnce) {
+TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnceAtTheFramesEnd) {
     StartRun("level_stage");
     GameServicesBridge objects(gm(), craft());  // the walls report their hits as the level objects do
-    flow.onCollide = [] {
-        GameServices::Get().PlayerDamage(DamageType::Collision, 1);
-        GameServices::Get().PlayerDamage(DamageType::Collision, 1);
-    };
+    GameServices::Get().PlayerDamage(DamageType::Collision, 1);
+    GameServices::Get().PlayerDamage(DamageType::Collision, 1);
+    EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4}));
+    EXPECT_TRUE(flow.results.empty()) << "the death waits for the frame's end";
+    EXPECT_TRUE(craft().IsPlayerAliveAndActive());
     GameFrame();
-    flow.onCollide = nullptr;
     EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4, 1}));
     EXPECT_EQ(flow.results, (std::vector<LR>{LR::Died}));
     EXPECT_EQ(Logic::CurrentName(), "score");
@@ -99,15 +99,12 @@ TEST_F(Runs, ShieldAbsorbsTheFirstHitAndTheSecondKills) {
     record.Games().Helixor().ShieldStorage(1);
     ASSERT_TRUE(craft().TryShielding());
     flow.sounds.clear();
-    int hits = 0;
-    flow.onCollide = [&] {
-        gm().PlayerDamage();
-        ++hits;
-        EXPECT_FALSE(gm().scheduleGameDieAfterAllEvaluation);
-        gm().PlayerDamage();
-    };
+    gm().PlayerDamage();
+    EXPECT_FALSE(craft().IsShieldActive());
+    EXPECT_FALSE(gm().scheduleGameDieAfterAllEvaluation) << "the shield took the first hit";
+    gm().PlayerDamage();
+    EXPECT_TRUE(gm().scheduleGameDieAfterAllEvaluation);
     GameFrame();
-    EXPECT_EQ(hits, 1);
     EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4, 1}));
     EXPECT_EQ(flow.results, (std::vector<LR>{LR::Died}));
 }

@@ -103,6 +103,19 @@ TEST_F(SeamDefaults, InTheProgramsOwnRunEachReachedDefaultReportsOnceByName) {
     EXPECT_EQ(Mentions("GameHooks::numCores"), 1);
 }
 
+TEST_F(SeamDefaults, TheRunsSummaryLineNamesEachReachedDefaultOnceInNameOrder) {
+    QORCore::SeamDefault::ForgetAll();
+    QORCore::ProductRun::Begin();
+    EXPECT_EQ(QORCore::SeamDefault::SummaryLine(), "seams: defaults_reached=0");
+    QORCore::DefaultReached<"Zeta::Hook">();
+    QORCore::DefaultReached<"Alpha::Hook (with words)">();
+    QORCore::DefaultReached<"Zeta::Hook">();
+    EXPECT_EQ(QORCore::SeamDefault::SummaryLine(),
+              "seams: defaults_reached=2 Alpha::Hook (with words),Zeta::Hook");
+    QORCore::SeamDefault::ForgetAll();
+    EXPECT_EQ(QORCore::SeamDefault::SummaryLine(), "seams: defaults_reached=0");
+}
+
 TEST_F(SeamDefaults, InstalledPartsSayNothing) {
     QORCore::ProductRun::Begin();
     neighbours.record = false;

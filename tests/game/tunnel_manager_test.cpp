@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "game/level/level_creator.h"
 #include "game/tunnel_size.h"
 #include "tests/game/tunnel_test_support.h"
 
@@ -12,6 +13,17 @@ namespace Helixor::tunnel_test {
 namespace {
 
 using Manager = TunnelFixture;
+using Stepper = LevelCreator::LevelStepper;
+
+// A series of one course event due where it starts: the first world frame that ticks the level
+// creators delivers it, whatever the speed.
+Stepper* CountEventsOfAStepperDueAtOnce(int& events) {
+    return LevelCreator::newLevelStepper(
+        [&events](Stepper::EventType type, LevelCreator::Creator) {
+            if (type == Stepper::EventType::Event) ++events;
+        },
+        LevelCreator::Creator::NewCount(nullptr, 0.0f, 1));
+}
 
 TEST_F(Manager, StartPlacesTheCursorsAndOneFrameMovesThemBySpeedTimesTick) {
     StartTunnel();
@@ -41,13 +53,14 @@ TEST_F(Manager, AtSpeedZeroNothingMovesOrIsRequestedButTheWorldFrameRuns) {
     int requests = logic.requests;
     float playerBefore = world().PlayerLerper()->gameMeter_Norm;
     int prepared = neighbours.rims.prepared;
-    int ticks = neighbours.creatorTicks;
+    int events = 0;
+    ASSERT_NE(CountEventsOfAStepperDueAtOnce(events), nullptr);
     manager->StepFrame(1.0 / 60.0);
     EXPECT_EQ(world().PlayerLerper()->gameMeter_Norm, playerBefore);
     EXPECT_EQ(logic.requests, requests);
     EXPECT_GT(neighbours.rims.prepared, prepared);
     EXPECT_GT(neighbours.rims.renders, 0);
-    EXPECT_EQ(neighbours.creatorTicks, ticks + 1);
+    EXPECT_EQ(events, 1) << "the level creators were ticked";
     EXPECT_EQ(neighbours.uploads, 1);
     EXPECT_EQ(neighbours.skyBrightness, 0.0f);
 }
@@ -138,10 +151,11 @@ TEST_F(Manager, OnAnEnabledObjectItRunsInTheFramesFirstPhase) {
     TunnelManager::set_instance(&m);
     m.Init();
     ASSERT_TRUE(m.IsTunnelStarted());
-    int ticks = neighbours.creatorTicks;
+    int events = 0;
+    ASSERT_NE(CountEventsOfAStepperDueAtOnce(events), nullptr);
     QORCore::QORThreading2::ExecutionManager::StartUpdatorForThisFrame();  // registration takes effect
     QORCore::QORThreading2::ExecutionManager::StartUpdatorForThisFrame();
-    EXPECT_GE(neighbours.creatorTicks, ticks + 1);
+    EXPECT_EQ(events, 1) << "the world frame ran";
     TunnelManager::StopTheTunnelSystem();
     engine::World::Instance().Reset();
     QORCore::QORThreading2::ExecutionManager::Reset();

@@ -150,10 +150,6 @@ public:
         if (group != nullptr) cache.push_back(group);
     }
     void DoUploadsNow() override { ++uploads; }
-    void WorldUpdateTickAllCreators(float dt) override {
-        ++creatorTicks;
-        lastCreatorTick = dt;
-    }
     float SkyboxDistance() override { return 500.0f; }
     void SetSkyboxBrightness(float b) override {
         ++skySets;
@@ -179,8 +175,6 @@ public:
     std::function<void()> onObjects;
     int shiftCalls = 0;
     int uploads = 0;
-    int creatorTicks = 0;
-    float lastCreatorTick = 0.0f;
     int skySets = 0;
     float skyBrightness = -1.0f;
     RimCounters rims;

@@ -184,12 +184,13 @@ TEST_F(Music, RemovingTheMusicFadesItOutAndLeavesTheSourceSilent) {
     EXPECT_FALSE(AudioManager::IsMusicFading());
 }
 
-TEST_F(Music, ChangeMusicVolumeScalesTheSettingAndSilencesBelowTheThreshold) {
+TEST_F(Music, ChangeMusicVolumeSetsTheValueItselfAndSilencesBelowTheThreshold) {
     struct Case {
         float setting;
         float volume;
     };
-    const Case cases[] = {{1.0f, 0.56f}, {0.5f, 0.28f}, {0.05f, 0.028f}, {0.04f, 0.0f}, {0.0f, 0.0f}};
+    // Not the fade-in's 0.56 of the setting: the music toggle's 1 is full volume.
+    const Case cases[] = {{1.0f, 1.0f}, {0.5f, 0.5f}, {0.05f, 0.05f}, {0.04f, 0.0f}, {0.0f, 0.0f}};
     StartMenuMusic();
     for (const Case& c : cases) {
         AudioManager::ChangeMusicVolume(c.setting);
@@ -208,9 +209,9 @@ TEST_F(Music, ChangeMusicVolumeDuringAFadeInStopsTheFadeAtTheNewVolume) {
     AudioManager::Helixor_ChangeMusic_Mainmenu();
     Quarters(kFramesPerFade + 2);
     AudioManager::ChangeMusicVolume(1.0f);
-    EXPECT_FLOAT_EQ(volume(), 0.56f);
+    EXPECT_FLOAT_EQ(volume(), 1.0f);
     Quarters(kFramesPerFade);
-    EXPECT_FLOAT_EQ(volume(), 0.56f);
+    EXPECT_FLOAT_EQ(volume(), 1.0f) << "the fade in was stopped";
     EXPECT_EQ(music().clip().Get(), menu.Get());
 }
 
@@ -220,12 +221,13 @@ TEST_F(Music, ChangeMusicVolumeDuringAFadeOutMakesTheChangeAtOnce) {
     Quarters(2);
     AudioManager::ChangeMusicVolume(1.0f);
     EXPECT_EQ(music().clip().Get(), slow.Get());
-    EXPECT_FLOAT_EQ(volume(), 0.56f);
+    EXPECT_FLOAT_EQ(volume(), 1.0f);
     EXPECT_EQ(VoicesOf(slow), 1u);
     EXPECT_EQ(VoicesOf(menu), 0u);
     EXPECT_FALSE(AudioManager::IsMusicFading());
 
-    // The menu can be asked for again at once: no change is left pending.
+    // The menu can be asked for again at once: no change is left pending, and its fade in goes to the
+    // scaled setting again (0.56 x 0.75).
     AudioManager::Helixor_ChangeMusic_Mainmenu();
     Quarters(2 * kFramesPerFade);
     EXPECT_EQ(music().clip().Get(), menu.Get());

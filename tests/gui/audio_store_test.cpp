@@ -157,6 +157,19 @@ TEST_F(Store, LoadedWhileTheManagerExistsItRegistersAtOnceAndOnlyOnce) {
     EXPECT_EQ(StoreObjects(), 0);
 }
 
+TEST_F(Store, EveryRegisteredSoundIsInTheBackendBeforeItsFirstPlay) {
+    MakeManager();
+    AudioStore::Warmup();
+    std::set<const engine::AudioClip*> clips;
+    for (int id = 0; id <= 0xFFFF; ++id) {
+        if (const AudioManager::ClipConf* conf = AudioManager::RegisteredConf(static_cast<std::uint16_t>(id)))
+            clips.insert(conf->clip.Get());
+    }
+    ASSERT_GT(clips.size(), 10u);
+    // Nothing has played yet: the first play in a run uploads nothing inside a frame.
+    EXPECT_EQ(backend_->preparedClipCount(), static_cast<int>(clips.size()));
+}
+
 TEST_F(Store, TheRushShotIsHeardInOneOfTwoPitchBandsAndTheRocketsInTheirOwn) {
     MakeManager();
     AudioStore::Warmup();
@@ -252,7 +265,16 @@ TEST_F(Store, TextThatIsNotAStoreLoadsNoSoundWithOneLine) {
     EXPECT_FALSE(AudioManager::IsRegistered(13));
     AudioManager::PlayUIClick();
     EXPECT_EQ(PlayingSources(), 0);
-    EXPECT_EQ(Mentions("not a JSON object"), 1);
+    EXPECT_EQ(Mentions("is not valid JSON (line 1, column 5: "), 1);
+    EXPECT_EQ(Mentions("not a JSON object"), 0);
+}
+
+TEST_F(Store, AJsonDocumentThatIsNotAnObjectLoadsNoSoundWithOneLine) {
+    UseStoreText("[1, 2]");
+    MakeManager();
+    AudioStore::Warmup();
+    EXPECT_FALSE(AudioManager::IsRegistered(13));
+    EXPECT_EQ(Mentions("is not a JSON object"), 1);
 }
 
 TEST_F(Store, ASingletonModeOfZeroKeepsTheStoresObject) {

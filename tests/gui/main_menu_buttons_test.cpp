@@ -1,4 +1,5 @@
-// The main menu's buttons: the two starts, the map and the placeholder screens they switch to and back,
+// The main menu's buttons: the two starts, the map and the screens they switch to and back by each
+// screen's own close,
 // the music and sound toggles with their mute markers, the social buttons the games started unlock,
 // the coin gift behind the black-out and a rewarded video, and the links behind the black-out.
 #include <memory>
@@ -9,6 +10,7 @@
 #include "game/level/level_setups.h"
 #include "gui/panels/page_elements.h"
 #include "main_menu_fixture.h"
+#include "uikit/animators/ui_fade_animator.h"
 
 namespace gui_test {
 namespace {
@@ -77,15 +79,16 @@ TEST_F(MainMenuButtonsTest, StagesStartsStageZeroUntilAStageIsClearedThenOpensTh
     EXPECT_EQ(record().LastPlayedLevelRefName(), LevelSetups::StageRunLevelName);
 }
 
-TEST_F(MainMenuButtonsTest, EachPlaceholderScreenOpensAndItsBackButtonReturnsToTheMenu) {
+TEST_F(MainMenuButtonsTest, EachScreenOpensAndItsOwnCloseReturnsToTheMenu) {
     struct Case {
         const char* handler;  // empty: switched to directly
         std::string panel;
+        const char* close;  // the screen's own way back
     };
-    const Case cases[] = {{"Map", PanelManager::common_StageSelector},
-                          {"Coin2ShieldsShop", PanelManager::common_CoinsShop},
-                          {"Config_More", PanelManager::common_Config},
-                          {"", PanelManager::common_AdsPlayer}};
+    const Case cases[] = {{"Map", PanelManager::common_StageSelector, "Back"},
+                          {"Coin2ShieldsShop", PanelManager::common_CoinsShop, "Close"},
+                          {"Config_More", PanelManager::common_Config, "Back"},
+                          {"", PanelManager::common_AdsPlayer, "Exit"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
         if (*c.handler != '\0')
@@ -95,9 +98,13 @@ TEST_F(MainMenuButtonsTest, EachPlaceholderScreenOpensAndItsBackButtonReturnsToT
         ASSERT_TRUE(FramesUntil([&] { return Shown(c.panel); }));
         engine::GameObject* screen = Find("Screen_" + c.panel);
         ASSERT_NE(screen, nullptr);
-        engine::GameObject* back = Helixor::ScreenParts::FindUnder(*screen, "Button_Back");
-        ASSERT_NE(back, nullptr);
-        back->GetComponent<QORUI::Components::UIControlButton>()->onAction.Invoke(0);
+        engine::GameObject* close =
+            Helixor::ScreenParts::FindUnder(*screen, std::string("Button_") + c.close);
+        ASSERT_NE(close, nullptr);
+        // The promotion's exit shows once its countdown is over.
+        ASSERT_TRUE(FramesUntil(
+            [&] { return close->GetComponent<QORUI::Components::UIFadeAnimator>()->IsVisible(); }, 600));
+        close->GetComponent<QORUI::Components::UIControlButton>()->onAction.Invoke(0);
         ASSERT_TRUE(FramesUntil([this] { return Shown(PanelManager::common_MainMenu); }));
     }
 }

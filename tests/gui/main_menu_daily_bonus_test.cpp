@@ -1,5 +1,6 @@
 // The main menu's daily bonus by UTC calendar dates: none on the first launch (the date is stored), one
-// on the next calendar day (consecutive) and on any later day (not consecutive), none again the same day.
+// on the next calendar day (consecutive) and on any later day (not consecutive), none again the same day;
+// a due bonus opens the overlay's popup.
 #include "main_menu_fixture.h"
 
 namespace gui_test {
@@ -41,17 +42,20 @@ TEST_F(MainMenuDailyBonusTest, TheFirstLaunchStoresTheDateAndTheNextDayOffersThe
     EXPECT_EQ(player->DailyStartBonusLastAcceptedDate().hour, 9);
     EXPECT_EQ(player->DailyConsecutiveCount(), 0);
     EXPECT_TRUE(player->GameStartLastDate().IsSameDate(now)) << "the first showing notes the game's start";
-    EXPECT_EQ(Mentions("daily bonus"), 0) << "no bonus on the first day";
+    EXPECT_FALSE(Helixor::GUI_Overlay::ImOpen()) << "no bonus on the first day";
 
-    // Back from a run the next UTC day: the popup is asked for (the overlay logs that it has none yet).
+    // Back from a run the next UTC day: the daily-bonus popup opens, a consecutive day.
     PanelManager::ShowView_Stacked("stageselection", PanelManager::TransitionType::Continuing);
     ASSERT_TRUE(FramesUntil([this] { return Shown("stageselection"); }));
     now = Date(2026, 12, 29, 7);
     PanelManager::GoBack_User();
     ASSERT_TRUE(FramesUntil([this] { return Shown("mainmenu"); }));
-    EXPECT_EQ(Mentions("daily bonus"), 1);
+    EXPECT_TRUE(Helixor::GUI_Overlay::ImOpen());
+    EXPECT_TRUE(Helixor::GUI_Overlay::thisConcecutiveDaily);
+    ASSERT_NE(Helixor::GUI_Overlay::instance()->labelTitle, nullptr);
+    EXPECT_EQ(Helixor::GUI_Overlay::instance()->labelTitle->text(), "Daily bonus!");
     EXPECT_TRUE(player->DailyStartBonusLastAcceptedDate().IsSameDate(Date(2026, 12, 28, 0)))
-        << "accepting the bonus is the popup's business";
+        << "the date moves only when the bonus is accepted";
 }
 
 }  // namespace

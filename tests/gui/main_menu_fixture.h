@@ -1,9 +1,12 @@
 #pragma once
 // The main menu as the main panels scene holds it: the black-out, the underlay, the popup overlay, the
-// four placeholder screens and the main menu built by their builders under one parent, the default
-// player's record in a folder of the test's own, the settings record at its defaults, and a game
-// manager (over a recording flow) installed as the game the screens start. Panels are ticked by the
-// panel fixture's driver on an exact 1/60 s step; the daily-bonus clock is the test's `now`.
+// stage selection, the settings, the coin shop, the promotion screen and the main menu built by their
+// builders under one parent, the default player's record in a folder of the test's own, the settings
+// record at its defaults, and a game manager (over a recording flow) installed as the game the screens
+// start. Panels are ticked by the panel fixture's driver on an exact 1/60 s step; the screens' clock
+// is the test's `now` (UTC).
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,11 +20,18 @@
 #include "engine/ui/text/text.h"
 #include "game/game_manager.h"
 #include "gui/panels/gui_blackout.h"
+#include "gui/screens/ads_player_layout.h"
 #include "gui/screens/blackout_layout.h"
+#include "gui/screens/config_layout.h"
+#include "gui/screens/gui_ads_player.h"
 #include "gui/screens/gui_main_menu.h"
+#include "gui/screens/gui_overlay.h"
 #include "gui/screens/layout_parts.h"
 #include "gui/screens/main_menu_layout.h"
-#include "gui/screens/placeholder_panels.h"
+#include "gui/screens/popup_overlay_layout.h"
+#include "gui/screens/screen_clock.h"
+#include "gui/screens/shop_coins_layout.h"
+#include "gui/screens/stage_selection_layout.h"
 #include "panel_fixture.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
@@ -38,19 +48,26 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         previousDataPath_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath(
-            (std::filesystem::temp_directory_path() / "helixor_main_menu_test").string());
+        // A folder of this process's own, empty: the screens save the records (a closed popup, a bought
+        // offer), and what one test saved must not be the next one's start.
+        dataFolder_ =
+            std::filesystem::temp_directory_path() / ("helixor_main_menu_test_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataFolder_);
+        std::filesystem::create_directories(dataFolder_);
+        engine::Application::SetPersistentDataPath(dataFolder_.string());
         QORPersistent::PlayerManager::ResetForTests();
         QORPersistent::ConfigPersistent::ResetForTests();
         QORCore::QORAds::ADsManager::ResetForTests();
         QORPersistent::GameRuntimeSetup::IsGameInitialized(true);
+        QORPersistent::GameRuntimeSetup::currentGameName("Helixor");
+        Helixor::GUI_AdsPlayer::ResetForTests();
         QORPersistent::PlayerManager::Init();
         player = QORPersistent::PlayerManager::Default();
         ASSERT_NE(player, nullptr);
         // The game's font, as the run-time set-up installs it for new labels.
         QORPersistent::GameRuntimeSetup::defaultFont(kGameFont);
         Helixor::GUI_BlackOut::SaveRecords = [this] { ++saves; };
-        Helixor::GUI_MainMenu::NowUTC = [this] { return now; };
+        Helixor::ScreenClock::nowUTC = [this] { return now; };
         now = Date(2026, 12, 28, 9);
 
         Helixor::PlayerNeighbours::Install(&craft);
@@ -67,18 +84,24 @@ protected:
         game.reset();
         rig.reset();
         Helixor::PlayerNeighbours::Install(nullptr);
-        Helixor::GUI_MainMenu::NowUTC = nullptr;
+        Helixor::ScreenClock::nowUTC = nullptr;
+        Helixor::GUI_MainMenu::IsNetworkAvailable = nullptr;
+        Helixor::GUI_AdsPlayer::ResetForTests();
         Helixor::GUI_BlackOut::SaveRecords = nullptr;
         engine::Text::defaultFont = {};
         QORCore::QORAds::ADsManager::ResetForTests();
         PanelTest::TearDown();
         QORPersistent::GameRuntimeSetup::IsGameInitialized(false);
+        QORPersistent::GameRuntimeSetup::currentGameName("");
         QORPersistent::PlayerManager::ResetForTests();
         QORPersistent::ConfigPersistent::ResetForTests();
         engine::Application::SetPersistentDataPath(previousDataPath_);
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder_, ignored);
     }
 
-    // Every screen of the main panels scene that this menu uses, the main menu last, one frame on.
+    // Every screen of the main panels scene but the score screen and the HUD, the main menu last, one
+    // frame on.
     void BuildScreens() {
         screens_ = engine::GameObject::Create("Screens");
         engine::Transform& parent = screens_->transform();
@@ -98,9 +121,11 @@ protected:
         PanelManager::ShowView_Force(PanelManager::common_MainMenu);
         Frames(1);
     }
-    // The button's press, as its control delivers it.
-    void Press(const std::string& handler) {
-        engine::GameObject* button = Helixor::ScreenParts::FindUnder(*screens_, "Button_" + handler);
+    // The button's press, as its control delivers it; on a screen ("Screen_config") when given.
+    void Press(const std::string& handler, const std::string& screen = "") {
+        engine::GameObject* at = screen.empty() ? screens_.Get() : Find(screen);
+        ASSERT_NE(at, nullptr) << screen;
+        engine::GameObject* button = Helixor::ScreenParts::FindUnder(*at, "Button_" + handler);
         ASSERT_NE(button, nullptr) << handler;
         auto* control = button->GetComponent<QORUI::Components::UIControlButton>();
         ASSERT_NE(control, nullptr) << handler;
@@ -137,6 +162,7 @@ protected:
 
 private:
     std::string previousDataPath_;
+    std::filesystem::path dataFolder_;
     engine::Handle<engine::GameObject> screens_;
 };
 

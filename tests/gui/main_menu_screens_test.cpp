@@ -1,7 +1,7 @@
-// Every screen the menu builders make builds headless: each registers its panel (the placeholders and
-// the menu), sits on its canvas's sort order, shows its texts in the game font, binds a handler to each
-// of its buttons, and the main menu's buttons lie inside the screen, apart, both on a narrow portrait
-// phone and in a landscape desktop window.
+// Every screen the menu builders make builds headless: each registers its panel (the stage selection,
+// settings, coin shop, promotion and the menu), sits on its canvas's sort order, shows its texts in the
+// game font, binds a handler to each of its buttons, and each screen's buttons lie inside the screen,
+// apart, both on a narrow portrait phone and in a landscape desktop window.
 #include <algorithm>
 #include <array>
 #include <set>
@@ -66,7 +66,7 @@ protected:
 private:
     static void collectButtons(engine::GameObject* at, std::vector<engine::GameObject*>& out) {
         if (at == nullptr) return;
-        if (at->name().rfind("Button_", 0) == 0) out.push_back(at);
+        if (at->name().rfind("Button_", 0) == 0 || at->name().rfind("StageIcon_", 0) == 0) out.push_back(at);
         for (int i = 0; i < at->transform().childCount(); ++i)
             collectButtons(&at->transform().GetChild(i)->gameObject(), out);
     }
@@ -89,12 +89,18 @@ TEST_F(MainMenuScreensTest, EveryScreenBuildsHeadlessWithItsPanelSortOrderAndTex
     };
     const Screen screens[] = {
         {"Screen_Underlay", 10, {""}},
-        {"Screen_PopupOverlay", 25, {}},
+        {"Screen_PopupOverlay", 25, {"", "", "CANCEL", "MAYBE", "OK", "x2 VIDEO", ""}},
         {"Screen_BlackOut", 50, {}},
-        {"Screen_stageselection", 20, {"STAGES", "BACK"}},
-        {"Screen_config", 20, {"SETTINGS", "BACK"}},
-        {"Screen_shopcoins", 20, {"SHOP", "BACK"}},
-        {"Screen_adsplayer", 20, {"VIDEO", "BACK"}},
+        // The stage numbers are written when the screen shows.
+        {"Screen_stageselection", 20, {"STAGES", "", "", "", "", "", "", "BACK"}},
+        {"Screen_config",
+         20,
+         {"SETTINGS", "CONTROLS", "TAP", "SWIPE", "MIRROR", "GAMES SIGN-IN", "", "PRIVACY", "GAMES", "BACK"}},
+        {"Screen_shopcoins",
+         20,
+         {"SHOP", "COINS FOR SHIELDS", "100", "+2", "200", "+5", "500", "+20", "CLOSE"}},
+        // The game's name and the seconds left are written when the screen shows.
+        {"Screen_adsplayer", 20, {"", "", "EXIT", "INSTALL"}},
         {"Screen_MainMenu",
          20,
          {"HELIXOR", "RUSH", "STAGES", "MAP", "SHOP", "GIFT", "GAMES", "AWARDS", "SCORES", "TW", "FB", "IG",
@@ -109,6 +115,11 @@ TEST_F(MainMenuScreensTest, EveryScreenBuildsHeadlessWithItsPanelSortOrderAndTex
         EXPECT_EQ(canvas->sortingOrder, screen.sortOrder);
         EXPECT_EQ(TextsOf(screen.object), screen.texts);
         for (engine::GameObject* button : ButtonsOf(screen.object)) {
+            if (button->name().rfind("StageIcon_", 0) == 0) {
+                // An icon's button reports its stage, set when the icon is filled.
+                EXPECT_NE(button->GetComponent<QORUI::Components::UIScriptableButton>(), nullptr);
+                continue;
+            }
             auto* control = button->GetComponent<QORUI::Components::UIControlButton>();
             ASSERT_NE(control, nullptr) << button->name();
             EXPECT_FALSE(control->onAction.empty()) << button->name();
@@ -137,27 +148,48 @@ struct ScreenSize {
 
 class MainMenuOnScreenTest : public MainMenuScreensTest, public ::testing::WithParamInterface<ScreenSize> {};
 
-TEST_P(MainMenuOnScreenTest, TheMenuButtonsLieOnTheScreenAndApart) {
+TEST_P(MainMenuOnScreenTest, EachScreensButtonsLieOnTheScreenAndApart) {
     const ScreenSize size = GetParam();
     UseScreen(size.width, size.height);
     BuildScreens();
-    ShowMenu();
-    Frames(1);  // the shown canvas is placed on the GUI camera
-    std::vector<std::array<float, 4>> rects;
-    for (engine::GameObject* button : ButtonsOf("Screen_MainMenu")) {
-        const std::array<float, 4> r = PixelsOf(*button);
-        EXPECT_GE(r[0], -0.5f) << button->name();
-        EXPECT_GE(r[1], -0.5f) << button->name();
-        EXPECT_LE(r[2], size.width + 0.5f) << button->name();
-        EXPECT_LE(r[3], size.height + 0.5f) << button->name();
-        for (const auto& other : rects) {
-            const bool apart = r[2] <= other[0] + 0.5f || other[2] <= r[0] + 0.5f ||
-                               r[3] <= other[1] + 0.5f || other[3] <= r[1] + 0.5f;
-            EXPECT_TRUE(apart) << button->name() << " overlaps another button";
+    struct Case {
+        const char* screen;
+        std::string panel;  // empty: the popup overlay
+        std::size_t buttons;
+    };
+    const Case cases[] = {{"Screen_MainMenu", PanelManager::common_MainMenu, 18},
+                          {"Screen_stageselection", PanelManager::common_StageSelector, 9},
+                          {"Screen_config", PanelManager::common_Config, 7},
+                          {"Screen_shopcoins", PanelManager::common_CoinsShop, 4},
+                          {"Screen_adsplayer", PanelManager::common_AdsPlayer, 2},
+                          {"Screen_PopupOverlay", "", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        if (c.panel.empty())
+            Helixor::GUI_Overlay::instance()->ShowSocialFollowerPopup();
+        else
+            PanelManager::ShowView_Stacked(c.panel, PanelManager::TransitionType::Continuing);
+        // The switch fades; once over, the shown canvas is placed on the GUI camera.
+        ASSERT_TRUE(FramesUntil([&] { return c.panel.empty() || Shown(c.panel); }));
+        Frames(1);
+        ASSERT_TRUE(Find(c.screen)->GetComponent<engine::Canvas>()->enabled());
+        std::vector<std::array<float, 4>> rects;
+        for (engine::GameObject* button : ButtonsOf(c.screen)) {
+            const std::array<float, 4> r = PixelsOf(*button);
+            EXPECT_GE(r[0], -0.5f) << button->name();
+            EXPECT_GE(r[1], -0.5f) << button->name();
+            EXPECT_LE(r[2], size.width + 0.5f) << button->name();
+            EXPECT_LE(r[3], size.height + 0.5f) << button->name();
+            for (const auto& other : rects) {
+                const bool apart = r[2] <= other[0] + 0.5f || other[2] <= r[0] + 0.5f ||
+                                   r[3] <= other[1] + 0.5f || other[3] <= r[1] + 0.5f;
+                EXPECT_TRUE(apart) << button->name() << " overlaps another button";
+            }
+            rects.push_back(r);
         }
-        rects.push_back(r);
+        EXPECT_EQ(rects.size(), c.buttons);
+        if (c.panel.empty()) Helixor::GUI_Overlay::instance()->OnClickMaybe();
     }
-    EXPECT_EQ(rects.size(), 18u);
 }
 
 // A 9:20 phone, a 9:16 phone and a 16:9 desktop window.

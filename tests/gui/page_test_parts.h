@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gui/panels/filler_base.h"
 #include "gui/panels/page_elements.h"
+#include "gui/screens/stage_icon_filler.h"
 
 namespace gui_test {
 
@@ -59,8 +60,7 @@ public:
 
 class RecordingStageIcon : public Helixor::StageIconFiller {
 public:
-    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
-    void UpdateLevelInfo(const std::string& levelRefName, int stage) override {
+    void UpdateLevelInfo(int stage, const std::string& levelRefName) override {
         shownLevel = levelRefName;
         shownStage = stage;
     }

@@ -170,23 +170,37 @@ TEST_F(ScreenTest, TheGamesMenuPanelForceEnablesEveryScreenUnderItsRootAndLeaves
     }
 }
 
-TEST_F(ScreenTest, StageIconsAreBuiltOnceFromTheTemplateAndShowTheirPagesStages) {
+TEST_F(ScreenTest, StageIconsAreBuiltOnceBesideTheTemplateAndShowTheirPagesStages) {
     engine::GameObject& parentObject = UiObject("map");
     PageLayoutBase& parent = parentObject.AddComponent<PageLayoutBase>();
     engine::GameObject& items = UiObject("items", &parentObject.transform());
     engine::GameObject& templ = UiObject("icon", &items.transform());
     templ.AddComponent<RecordingStageIcon>();
-    templ.AddComponent<FadingAnimator>();
+    // The template's animator is the parent page's already (as a builder that made it there leaves it).
+    parent.AddedNewFadeAnimator(&templ.AddComponent<FadingAnimator>());
     UiObject("leftover", &items.transform());
     engine::GameObject& pageObject = UiObject("stages", &parentObject.transform());
     pageObject.SetActive(false);
     auto& page = pageObject.AddComponent<Helixor::PageLayout_Stages>();
     page.rootForItems = dynamic_cast<engine::RectTransform*>(&items.transform());
     page.myParentLayout = &parent;
+    int built = 0;
+    page.makeIcon = [&](engine::RectTransform& root, int index) -> Helixor::StageIconFiller* {
+        ++built;
+        engine::GameObject& icon = UiObject("icon_" + std::to_string(index), &root);
+        icon.AddComponent<FadingAnimator>();
+        // Every second builder puts its icon's animator under the parent itself: it must not come twice.
+        if (index % 2 == 0) parent.AddedNewFadeAnimator(icon.GetComponent<FadingAnimator>());
+        return &icon.AddComponent<RecordingStageIcon>();
+    };
     pageObject.SetActive(true);
     ASSERT_EQ(page.stageIcons.size(), 6u);
-    EXPECT_EQ(items.transform().childCount(), 6);
-    EXPECT_EQ(parent.allAnimators.size(), 5u);  // the copies' animators
+    EXPECT_EQ(built, 5);
+    EXPECT_EQ(items.transform().childCount(), 6) << "the leftover went, five icons joined the template";
+    EXPECT_EQ(parent.allAnimators.size(), 6u) << "each icon's animator once";
+    page.UpdatePageInfo(2, "endless");
+    page.UpdatePageInfo(1, "endless");  // built once
+    EXPECT_EQ(built, 5);
     page.UpdatePageInfo(2, "endless");
     for (std::size_t i = 0; i < 6; ++i) {
         auto* icon = dynamic_cast<RecordingStageIcon*>(page.stageIcons[i]);

@@ -8,6 +8,7 @@
 
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "tests/support/log_capture.h"
 
 using engine::Color;
 using QORMaths::QORColor::ColorStore;
@@ -87,4 +88,35 @@ TEST_F(ColorStoreTest, MissingStoreOrEntryGivesTransparentBlack) {
     engine::Resources::ClearRegistry();
     ColorStore::ResetCache();
     ExpectNear(ColorStore::GetColor(Template::Nature, Type::Main), {0, 0, 0, 0});
+}
+
+TEST_F(ColorStoreTest, AStoreThatIsNotJsonSaysSoWithWhereTheParserStopped) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "helixor_maths_colorstore_text";
+    std::filesystem::create_directories(folder / "Prefabs");
+    engine::Resources::SetAssetsFolder(folder.string());
+    struct Case {
+        const char* text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"1e999",
+         "\"Prefabs/ColorStore\" is not valid JSON (line 1, column 5: number overflow parsing '1e999')"},
+        {"{\"colorsDefault\":\n \"FFFFFF", "is not valid JSON (line 2, column 8: "},
+        {"[1, 2]", "\"Prefabs/ColorStore\" is not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder / "Prefabs" / "ColorStore.json") << c.text;
+        engine::Resources::ClearRegistry();
+        ColorStore::ResetCache();
+        helixor::testing::LogCapture logs(engine::LogChannel::Maths);
+        ExpectNear(ColorStore::GetColor(Template::Default, Type::Main), {0, 0, 0, 0});
+        // One line on the store itself (an entry it then lacks has a line of its own).
+        std::vector<std::string> store;
+        for (const std::string& line : logs.Lines())
+            if (line.find("Prefabs/ColorStore") != std::string::npos) store.push_back(line);
+        ASSERT_EQ(store.size(), 1u) << c.text;
+        EXPECT_NE(store[0].find(c.line), std::string::npos) << store[0];
+    }
+    std::filesystem::remove_all(folder);
 }

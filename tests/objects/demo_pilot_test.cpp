@@ -50,7 +50,7 @@ TEST_F(Pilot, AimsAtTheNearestAngleThroughTheGap) {
         float maxDelta;
     } cases[] = {
         {0.0f, 0.0f, 0, 0.0f, 0.0f},     // already in the gap below
-        {0.0f, 170.0f, 0, -2.5f, 2.5f},  // in the gap above, near enough
+        {0.0f, 175.0f, 0, -2.5f, 2.5f},  // in the gap above, clear of its edges
         {90.0f, 0.0f, 1, 75.0f, 90.0f},  // the gap is at the sides: the nearer way first
         {90.0f, -60.0f, -1, -30.0f, -15.0f}, {90.0f, 140.0f, -1, -65.0f, -35.0f},
     };

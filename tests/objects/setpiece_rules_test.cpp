@@ -17,8 +17,10 @@ using BossType = Logic_Base::BossType;
 
 class SetPieceRules : public SetPieceFixture {};
 
-// The quantised range's lower end is the first whole number strictly above 1 (the library's ceiling),
-// so the narrowest bar is 2 m; the upper end is the radius share, raised to 3.
+// The width is the library's quantised draw from 1 to the radius share (raised to 3), and every
+// quantised draw starts at the first whole number strictly above its lower bound (the library's
+// ceiling of an exact multiple is the next one): the narrowest bar is 2 m, never 1, and a 2 m tunnel
+// gives 2 or 3.
 TEST_F(SetPieceRules, WallWidthIsAWholeNumberFromTwoUpToTheRadiusShareAndAtLeastThree) {
     struct Case {
         float radius;

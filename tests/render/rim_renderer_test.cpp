@@ -2,6 +2,7 @@
 // brightness, ambient reports, the buffer limit, group reuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -97,20 +98,54 @@ protected:
     std::vector<VisualSetup*> held;
 };
 
-TEST_F(RimRendering, StraightSectionsFurtherAheadGetFewerLoops) {
+// The step between two loops of the tube's quality preset: 0.65 x clamp(2 + (d + d^2) / 2, 2, 100)
+// metres, d the distance ahead of the player over 15 m (1.3 m at the player, 1.95 m 15 m ahead,
+// 3.25 m at 30 m, 7.8 m at 60 m).
+float StepRule(float metersAhead) {
+    const float d = metersAhead / 15.0f;
+    return 0.65f * std::clamp(2.0f + (d + d * d) / 2.0f, 2.0f, 100.0f);
+}
+
+TEST_F(RimRendering, LoopsFollowTheStepRuleSoStraightSectionsFurtherAheadGetFewer) {
+    EXPECT_FLOAT_EQ(StepRule(0.0f), 1.3f);
+    EXPECT_FLOAT_EQ(StepRule(-5.0f), 1.3f);
+    EXPECT_FLOAT_EQ(StepRule(15.0f), 1.95f);
+    EXPECT_FLOAT_EQ(StepRule(30.0f), 3.25f);
+    EXPECT_FLOAT_EQ(StepRule(60.0f), 7.8f);
+
     VisualSetup* tube = Tube();
-    const int expected[] = {16, 8, 5, 4};
+    const int edges = tube->rimSetup_Shared()->RimEdgeCount();
+    ASSERT_GT(edges, 0);
+    // The loop budget: the buffer's vertices less one loop, in loops of the rim's vertices.
+    const int budget = (Rim_Renderer::BufferVertexCount - 2 * edges) / (2 * edges);
+    const float player = WorldCreator::world->PlayerLerper()->gameMeter_Norm;
+    int previous = budget + 1;
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FLOAT_EQ(Section(i)->startMeters_Norm, 25.0f * static_cast<float>(i));
-        RimGroupTransform& g = Render(Section(i), {tube});
+        WorldBit* bit = Section(i);
+        EXPECT_FLOAT_EQ(bit->startMeters_Norm, 25.0f * static_cast<float>(i));
+        RimGroupTransform& g = Render(bit, {tube});
         ASSERT_NE(g.lerpBakers.baked_C_C, nullptr);
-        EXPECT_EQ(g.lerpBakers.baked_C_C->Count(), expected[i]);
+        const auto& baked = *g.lerpBakers.baked_C_C;
+        const int loops = baked.Count();
+        // One loop at the section's start, then one per step until its end, within the budget.
+        int wanted = 1;
+        for (float at = bit->startMeters_Norm; at < bit->endMeters_Norm && wanted < budget; ++wanted)
+            at = std::min(bit->endMeters_Norm, at + StepRule(at - player));
+        EXPECT_EQ(loops, wanted);
+        EXPECT_LE(loops, previous) << "further ahead, fewer loops";
+        previous = loops;
         // Every band ends exactly at its section's end.
-        const auto& last = g.lerpBakers.baked_C_C->At(g.lerpBakers.baked_C_C->Count() - 1);
-        EXPECT_FLOAT_EQ(last.GameMeter_Norm, Section(i)->endMeters_Norm);
-        EXPECT_FLOAT_EQ(last.bitLerp, 1.0f);
+        EXPECT_FLOAT_EQ(baked.At(loops - 1).GameMeter_Norm, bit->endMeters_Norm);
+        EXPECT_FLOAT_EQ(baked.At(loops - 1).bitLerp, 1.0f);
+        if (loops == budget) continue;  // a band cut by the budget is stretched to the end
+        EXPECT_FLOAT_EQ(baked.At(0).GameMeter_Norm, bit->startMeters_Norm);
+        for (int k = 0; k + 2 < loops; ++k) {
+            const float at = baked.At(k).GameMeter_Norm;
+            EXPECT_NEAR(baked.At(k + 1).GameMeter_Norm - at, StepRule(at - player), 1e-3f) << "loop " << k;
+        }
     }
+    EXPECT_LT(previous, budget) << "the sections ahead are not all cut by the budget";
     RenderManager::DoUploadsNow();
 }
 

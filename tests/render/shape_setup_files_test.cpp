@@ -1,14 +1,20 @@
 // The authored shape files as the set-ups' hierarchies: one file's parts, values, placement and
-// activity, a missing file, and the authored walls family building every wall of the warm-up list.
+// activity, a missing file, a family file that is not valid JSON or has no list, and the authored walls
+// family building every wall of the warm-up list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/scene/resources.h"
 
 #include "render/lumo_material_setups.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_setup_families.h"
 #include "tests/render/render_test_support.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -54,6 +60,28 @@ TEST_F(ShapeSetupFiles, AFileThatIsNotThereGivesNoSetUp) {
     std::string setupClass = "left over";
     EXPECT_EQ(ReadShapeSetupFile("Helixor/MeshSetups_Walls/NoSuchWall", setupClass), nullptr);
     EXPECT_TRUE(setupClass.empty());
+}
+
+TEST_F(ShapeSetupFiles, AFamilyFileCutShortIsReportedAsBrokenJsonNotAsMissingItsList) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "helixor_family_files";
+    std::filesystem::create_directories(folder / "Test");
+    std::ofstream(folder / "Test" / "Cut.json")
+        << "{\"allShapes\": [\"Helixor/MeshSetups_Walls/A\",\n  \"Hel";
+    std::ofstream(folder / "Test" / "Listless.json") << R"({"shapes": []})";
+    engine::Resources::SetAssetsFolder(folder.string());
+    helixor::testing::LogCapture logs(engine::LogChannel::Render);
+    RegisterMeshSetupTemplate("Test/Cut", [](engine::GameObject&) {});
+    RegisterMeshSetupTemplate("Test/Listless", [](engine::GameObject&) {});
+    engine::Resources::LoadTemplate("Test/Cut");
+    engine::Resources::LoadTemplate("Test/Listless");
+    engine::Resources::SetAssetsFolder("");
+    std::filesystem::remove_all(folder);
+    const std::vector<std::string> lines = logs.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("\"Test/Cut\" is not valid JSON (line 2, column 6: "), std::string::npos)
+        << lines[0];
+    EXPECT_EQ(lines[0].find("allShapes list"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\"Test/Listless\" has no allShapes list"), std::string::npos) << lines[1];
 }
 
 TEST_F(ShapeSetupFiles, TheAuthoredWallsBuildEveryWallOfTheWarmUpList) {

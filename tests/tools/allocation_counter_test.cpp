@@ -64,3 +64,61 @@ TEST(ImageCompare, ReportsLargestDeltaAndFraction) {
     helixor::testing::Image c{1, 1, {0, 0, 0, 0}};
     EXPECT_FALSE(helixor::testing::Compare(a, c, 255).sameSize);
 }
+
+namespace {
+volatile int gAfterCalls = 0;
+// Kept out of line so that its name shows in the recorded stacks (the write after the calls keeps the
+// last one from becoming a jump).
+[[gnu::noinline]] void AllocateThriceFromHere() {
+    for (int i = 0; i < 3; ++i) helixor::testing::AllocateForCounterProbe();
+    gAfterCalls = gAfterCalls + 1;
+}
+}  // namespace
+
+TEST(AllocationSites, NameTheFunctionThatAllocatedAndCountOnlyTheWindow) {
+    using helixor::testing::AllocationSites;
+    helixor::testing::AllocateForCounterProbe();  // before the window: not recorded
+    AllocationSites::Start();
+    AllocateThriceFromHere();
+    AllocationSites::Stop();
+    helixor::testing::AllocateForCounterProbe();  // after it: not recorded either
+    // The optimiser may unroll the loop into three call sites: each is a stack of its own.
+    std::uint64_t count = 0;
+    std::uint64_t bytes = 0;
+    for (const auto& site : AllocationSites::Top(5)) {
+        ASSERT_GE(site.frames.size(), 2u);
+        // Innermost first, the counter's own frames left out.
+        EXPECT_NE(site.frames[0].find("AllocateForCounterProbe"), std::string::npos) << site.frames[0];
+        EXPECT_NE(site.frames[1].find("AllocateThriceFromHere"), std::string::npos) << site.frames[1];
+        count += site.count;
+        bytes += site.bytes;
+    }
+    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(bytes, 3 * sizeof(int));
+}
+
+TEST(AllocationSites, RecordOnlyTheThreadThatStarted) {
+    using helixor::testing::AllocationSites;
+    AllocationSites::Start();
+    std::thread other([] { helixor::testing::AllocateForCounterProbe(); });
+    other.join();
+    AllocationSites::Stop();
+    for (const auto& site : AllocationSites::Top(10)) {
+        for (const std::string& frame : site.frames)
+            EXPECT_EQ(frame.find("AllocateForCounterProbe"), std::string::npos) << frame;
+    }
+}
+
+TEST(AllocationSites, TakeBackWhatWasRecordedSinceTheCheckpoint) {
+    using helixor::testing::AllocationSites;
+    AllocationSites::Start();
+    AllocateThriceFromHere();
+    AllocationSites::Checkpoint();
+    AllocateThriceFromHere();
+    helixor::testing::AllocateForCounterProbe();
+    EXPECT_TRUE(AllocationSites::DiscardSinceCheckpoint());
+    AllocationSites::Stop();
+    std::uint64_t count = 0;
+    for (const auto& site : AllocationSites::Top(10)) count += site.count;
+    EXPECT_EQ(count, 3u);
+}

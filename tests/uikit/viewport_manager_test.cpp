@@ -242,7 +242,7 @@ TEST_F(ViewportManagerTest, TheCameraCarrierIsAtMostTwoLevelsUp) {
     auto parent = engine::GameObject::Create("parent");
     auto eye = engine::GameObject::Create("eye");
     engine::Camera& camera = eye->AddComponent<engine::Camera>();
-    view->viewCamera = &camera;
+    view->viewCamera = engine::HandleOf(camera);
     EXPECT_EQ(view->cameraTform(), &eye->transform());
     eye->transform().SetParent(&parent->transform(), false);
     EXPECT_EQ(view->cameraTform(), &parent->transform());
@@ -269,6 +269,27 @@ TEST_F(ViewportManagerTest, WithoutTheArcadeFlagTheRecordSeatsItsPlayers) {
     EXPECT_EQ(ViewportManager::GetView(0)->orientation, 2);
     EXPECT_EQ(ViewportManager::GetView(1)->orientation, -2);
     EXPECT_FALSE(ViewportManager::dirty());
+}
+
+TEST_F(ViewportManagerTest, TheRecordOneStartWritesSeatsAndTurnsTheViewportsOfTheNext) {
+    ViewportManager::Init(2);
+    ViewportManager::GetView(0)->orientation = 2;
+    ViewportManager::GetView(1)->orientation = -2;
+    ViewportManager::OnSaveNow();
+    ASSERT_FALSE(ViewportManager::dirty());
+    ASSERT_TRUE(fs::exists(SavedFile()));
+
+    // The next start forgets the record it held and reads the file (the players stay known).
+    ViewportManager::ResetForTests();
+    GameRuntimeSetup::arcadeGameIgnorePlayers = false;
+    ViewportManager::Init(2);
+    EXPECT_EQ(Seated(0), "Arcade_0");
+    EXPECT_EQ(Seated(1), "Arcade_1");
+    EXPECT_EQ(ViewportManager::GetView(0)->orientation, 2);
+    EXPECT_EQ(ViewportManager::GetView(1)->orientation, -2);
+    EXPECT_FALSE(ViewportManager::dirty()) << "applying the record is no change";
+    ASSERT_NE(ViewportManager::record(), nullptr);
+    EXPECT_FALSE(ViewportManager::record()->entries[0]) << "no set-up for one viewport was stored";
 }
 
 TEST_F(ViewportManagerTest, ADamagedOrShortRecordSeatsTheDefaultPlayerAtViewportZero) {

@@ -26,8 +26,10 @@ constexpr int kFinger = 1;
 constexpr const char* kRushButton = "Button_StartGame_Rush";
 
 Helixor::GameManager* Manager() {
-    auto* behavior = engine::FindObjectOfType<Helixor::GameManagerBehavior>();
-    return behavior != nullptr ? behavior->manager() : nullptr;
+    // Found once, not searched for every frame: the driver's step is timed with the game's frame.
+    static engine::Handle<Helixor::GameManagerBehavior> behavior;
+    if (!behavior) behavior = engine::HandleOf(engine::FindObjectOfType<Helixor::GameManagerBehavior>());
+    return behavior ? behavior->manager() : nullptr;
 }
 
 engine::Vector2 ScreenPoint(float xShare, float yShare) {

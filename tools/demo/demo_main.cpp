@@ -1,6 +1,7 @@
 // helixor-demo: the game itself, played by a script. Offscreen at 540 x 960 on a fixed 1/60 s step,
 // seeded and unpaced, over a fresh save folder; the driver starts "rush" from the main menu, flies it
-// and prints one summary line (demo_driver.h). Exit code 0 when a run was flown, 1 when none started
+// and prints one summary line (demo_driver.h), after the line of the seams still on their defaults
+// ("seams: defaults_reached=N name,..."). Exit code 0 when a run was flown, 1 when none started
 // or the program could not run, 2 for a bad command line.
 //   --seconds S       game seconds of the run to fly (default 60)
 //   --screenshots D   the folder for the PNGs (default: a new one in the system's temporary folder)
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     QORCore::ProductRun::Begin();
     helixor_demo::DemoSettings settings;
     double seed = 24.0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; i += 2) {  // every option takes a value
         const std::string flag = argv[i];
         const bool hasValue = i + 1 < argc;
         double value = 0.0;
@@ -49,7 +50,6 @@ int main(int argc, char** argv) {
                          flag.c_str());
             return 2;
         }
-        ++i;
     }
     const std::string tag = std::to_string(::getpid());
     if (settings.screenshotFolder.empty())
@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     helixor_scenes::GameProgram::Finish();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove_all(data, error);
+    // Which seams the run found still on their defaults (tests/app/demo_seam_check.sh reads it).
+    std::printf("%s\n", QORCore::SeamDefault::SummaryLine().c_str());
     std::printf("%s\n", driver.SummaryLine(engine::Application::framesRun(), seconds).c_str());
     if (code != 0) return 1;
     return driver.end() == helixor_demo::DemoDriver::End::Error ||

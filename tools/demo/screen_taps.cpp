@@ -13,8 +13,30 @@
 
 namespace helixor_demo {
 
+namespace {
+
+engine::GameObject* FindUnder(engine::GameObject& root, std::string_view name) {
+    if (root.name() == name) return &root;
+    for (int i = 0; i < root.transform().childCount(); ++i)
+        if (engine::GameObject* found = FindUnder(root.transform().GetChild(i)->gameObject(), name))
+            return found;
+    return nullptr;
+}
+
+// "Screen/Name": Name under the active object Screen; else the active object of that name.
+engine::GameObject* FindByPath(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return engine::World::Instance().Find(path);
+    engine::GameObject* root = engine::World::Instance().Find(path.substr(0, slash));
+    if (root == nullptr) return nullptr;
+    engine::GameObject* found = FindUnder(*root, path.substr(slash + 1));
+    return found != nullptr && found->activeInHierarchy() ? found : nullptr;
+}
+
+}  // namespace
+
 std::optional<engine::Vector2> ScreenTaps::CentreOf(std::string_view objectName) {
-    engine::GameObject* object = engine::World::Instance().Find(objectName);
+    engine::GameObject* object = FindByPath(objectName);
     if (object == nullptr) return std::nullopt;
     auto* rect = dynamic_cast<engine::RectTransform*>(&object->transform());
     auto* canvas = object->GetComponentInParent<engine::Canvas>();

@@ -1,7 +1,9 @@
 #pragma once
 // Scripted taps on the screens' buttons, for the demo and the program's end-to-end tests: a button is
-// found by its object's name and tapped at the centre of its rectangle as the screen shows it, through
-// the ordinary input road (scripted SDL events). Main thread only.
+// found by its object's name ("Button_Back"), or by a screen's object and a name under it
+// ("Screen_config/Button_Back", for names that several screens hold), and tapped at the centre of its
+// rectangle as the screen shows it, through the ordinary input road (scripted SDL events). Main thread
+// only.
 #include <optional>
 #include <string_view>
 

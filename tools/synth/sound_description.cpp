@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/scene/json_text.h"
+
 namespace helixor::synth {
 
 namespace {
@@ -240,9 +242,11 @@ bool NoteFrequency(std::string_view name, double& hz) {
 SoundDescription ReadSoundDescription(std::string_view text, std::string_view fileName,
                                       std::vector<std::string>& errors) {
     SoundDescription d;
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
+    std::string invalid;
+    const json root = engine::ParseJsonText(text, invalid).value_or(json());
     if (!root.is_object()) {
-        errors.push_back(std::string(fileName) + ": not a JSON object");
+        errors.push_back(std::string(fileName) + ": " +
+                         (invalid.empty() ? "not a JSON object" : "not valid JSON (" + invalid + ")"));
         return d;
     }
     ObjectReader in(root, "", fileName, errors);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "helpers/engine/extensions_transform.h"
@@ -50,7 +51,14 @@ void GUISetups::LoadShapesFromResource() {
                              std::string("GUI shape store: no resource ") + kResourcePath);
         return;
     }
-    const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
+    std::string invalid;
+    const std::optional<nlohmann::json> parsed = engine::ParseJsonText(*text, invalid);
+    if (!parsed) {
+        engine::Log::Warning(engine::LogChannel::Ui,
+                             std::string(kResourcePath) + ": not valid JSON (" + invalid + ")");
+        return;
+    }
+    const nlohmann::json& data = *parsed;
     if (!data.is_object() || !data.contains("allShapes") || !data["allShapes"].is_array()) {
         engine::Log::Warning(engine::LogChannel::Ui, std::string(kResourcePath) + ": no list allShapes");
         return;

@@ -19,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "gui/panels/panel_manager.h"
 #include "helpers/engine/extensions_transform.h"
 #include "uikit/viewports/hud_root_setup.h"
 
@@ -84,8 +85,9 @@ Vector2 ViewportManager::PlayerViewport::GetViewportDimensionsInScreenSpace() co
 }
 
 engine::Transform* ViewportManager::PlayerViewport::cameraTform() const {
-    if (viewCamera == nullptr) return nullptr;
-    engine::Transform* own = &viewCamera->transform();
+    engine::Camera* camera = viewCamera.Get();
+    if (camera == nullptr) return nullptr;
+    engine::Transform* own = &camera->transform();
     engine::Transform* parent = own->parent();
     if (parent == nullptr) return own;
     engine::Transform* grand = parent->parent();
@@ -121,7 +123,7 @@ void ViewportManager::PlayerViewport::DestroyAllRoots() {
     for (auto& root : hideRoots)
         if (root) engine::World::Instance().Destroy(root.Get());
     hideRoots.clear();
-    viewCamera = nullptr;
+    viewCamera = {};
 }
 
 // ---- The manager -------------------------------------------------------------------------------
@@ -136,6 +138,7 @@ void ViewportManager::Init(int playersWanted) {
     if (!initialized_) {
         initialized_ = true;
         QORCore::QORThreading2::ExecutionOrderPre::AddFocusListener(&ViewportManager::onFocus);
+        QORCore::Panels::PanelManager::AddListener_PanelChange(&ViewportManager::OnPanelChangeCompleted);
         QORCore::ScreenResizer::AddListener(&OnScreenSizeChanged);
     }
     if (rootHUDSetup_ == nullptr) {
@@ -209,7 +212,7 @@ void ViewportManager::recalcGUIAreas() {
 void ViewportManager::recalc3DCameraViewports() {
     const int n = ViewportCount();
     for (int i = 0; i < n; ++i) {
-        engine::Camera* camera = viewports_[static_cast<std::size_t>(i)]->viewCamera;
+        engine::Camera* camera = viewports_[static_cast<std::size_t>(i)]->viewCamera.Get();
         if (camera == nullptr) continue;
         if (n == 1) {
             camera->rect = engine::Rect(0.0f, 0.0f, 1.0f, 1.0f);
@@ -346,6 +349,7 @@ void ViewportManager::Clear() {
     if (initialized_) {
         initialized_ = false;
         QORCore::QORThreading2::ExecutionOrderPre::RemoveFocusListener(&ViewportManager::onFocus);
+        QORCore::Panels::PanelManager::RemoveListener_PanelChange(&ViewportManager::OnPanelChangeCompleted);
         QORCore::ScreenResizer::RemoveListener(&OnScreenSizeChanged);
     }
     OnSaveNow();
@@ -365,6 +369,7 @@ void ViewportManager::CleanUp() {
 void ViewportManager::ResetForTests() {
     if (initialized_) {
         QORCore::QORThreading2::ExecutionOrderPre::RemoveFocusListener(&ViewportManager::onFocus);
+        QORCore::Panels::PanelManager::RemoveListener_PanelChange(&ViewportManager::OnPanelChangeCompleted);
         QORCore::ScreenResizer::RemoveListener(&OnScreenSizeChanged);
     }
     viewports_.clear();
@@ -375,6 +380,7 @@ void ViewportManager::ResetForTests() {
     initialized_ = false;
     rootHUDSetup_ = nullptr;
     rootHUDObject_ = {};
+    CurrentViewportLayerToCreate = 0;
     callViewportsChangedEvent_.clear();
 }
 

@@ -4,7 +4,8 @@
 // its 3D camera and the player seated there. The manager lays out panels and camera rects for
 // 1, 2 or 4 viewports, turns pointer input into a viewport's orientation, keeps the game clock
 // in its GameInvalid pause while no viewport exists, and saves who sits where as the record
-// "viewports" (written when it changed, at focus loss and when a panel change completes).
+// "viewports" (written when it changed, at focus loss and when a panel change completes). The game
+// starter calls Init, places each player's HUD and camera rig, and then Finished.
 //
 // Requests for more than four players are clamped to four (a damaged settings record must not
 // create viewports the layout and the record have no room for). Main thread only.
@@ -62,7 +63,8 @@ public:
         int orientation = 0;
         std::vector<engine::Handle<engine::GameObject>> hideRoots;
         std::vector<engine::Handle<engine::GameObject>> controllersCreated;
-        engine::Camera* viewCamera = nullptr;
+        // Set by the game starter; empty once its rig is gone.
+        engine::Handle<engine::Camera> viewCamera;
         engine::RectTransform* rootHUD = nullptr;
 
         PlayerViewport() {
@@ -94,6 +96,9 @@ public:
 
     static constexpr int maxViewCount = 4;
     static constexpr const char* viewportSettingsFilename = "viewports";
+    // The layer of the viewport whose interface objects are being made (the game starter sets it
+    // before it makes a player's HUD).
+    static inline int CurrentViewportLayerToCreate = 0;
 
     static void Init(int playersWanted);
     // Init with the local-player count of the settings record.

@@ -1,6 +1,9 @@
 // Shared by the UI material kinds: the vertex stage hands on uv0, the vertex colour and the tangent (the
 // texture rectangle an extruded glyph or sprite may sample inside), and the fragment stage has the
 // lookup-texture column and the clip to that rectangle.
+// The object matrix only places the vertices (keep it so: the canvas merges alike draws into one
+// buffer placed beforehand).
+#pragma helixor batch
 #include "include/common.glsl"
 
 #ifdef HX_VERTEX

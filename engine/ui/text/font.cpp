@@ -125,7 +125,9 @@ Handle<Font> Font::Load(const std::string& path) {
     const std::size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0) name.resize(dot);
     font->SetName(name);
-    font->glyphs_.reserve(512);
+    // Room for every glyph a 2048 atlas holds at the game's sizes: adding one in play allocates nothing.
+    font->glyphs_.Reserve(2048);
+    font->pending_.reserve(512);
     font->ResetPacking();
     font->pixels_.assign(static_cast<std::size_t>(kInitialAtlasSize) * kInitialAtlasSize,
                          Color32(255, 255, 255, 0));
@@ -229,10 +231,10 @@ void Font::RequestGlyphs(const std::vector<ShapedCharacter>& glyphs, float pixel
         if (ch.glyph == 0) continue;
         const std::uint64_t key = Key(ch.glyph, pixelSize, style);
         pending_.push_back(key);
-        if (overflow || glyphs_.count(key) != 0) continue;
+        if (overflow || glyphs_.Contains(key)) continue;
         AtlasGlyph entry;
         if (Render(key, ch.glyph, size26, style, entry)) {
-            glyphs_.emplace(key, entry);
+            glyphs_.Insert(key, entry);
         } else {
             overflow = true;
         }
@@ -242,8 +244,7 @@ void Font::RequestGlyphs(const std::vector<ShapedCharacter>& glyphs, float pixel
 }
 
 const AtlasGlyph* Font::FindGlyph(std::uint32_t glyph, float pixelSize, FontStyle style) const {
-    auto it = glyphs_.find(Key(glyph, pixelSize, style));
-    return it != glyphs_.end() ? &it->second : nullptr;
+    return glyphs_.Find(Key(glyph, pixelSize, style));
 }
 
 void Font::ResetPacking() {
@@ -314,7 +315,7 @@ void Font::Rebuild(const std::vector<std::uint64_t>& mustKeep) {
     const bool canGrow = atlasSize_ < kMaxAtlasSize;
     if (canGrow) {
         keep.reserve(glyphs_.size() + mustKeep.size());
-        for (const auto& [key, entry] : glyphs_) keep.push_back(key);
+        glyphs_.ForEachKey([&](std::uint64_t key) { keep.push_back(key); });
     }
     keep.insert(keep.end(), mustKeep.begin(), mustKeep.end());
     std::sort(keep.begin(), keep.end());
@@ -322,7 +323,7 @@ void Font::Rebuild(const std::vector<std::uint64_t>& mustKeep) {
     int size = canGrow ? atlasSize_ * 2 : atlasSize_;
     for (;;) {
         atlasSize_ = size;
-        glyphs_.clear();
+        glyphs_.Clear();
         pixels_.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size),
                        Color32(255, 255, 255, 0));
         ResetPacking();
@@ -336,7 +337,7 @@ void Font::Rebuild(const std::vector<std::uint64_t>& mustKeep) {
                 fitted = false;
                 break;
             }
-            glyphs_.emplace(key, entry);
+            glyphs_.Insert(key, entry);
         }
         if (fitted || size >= kMaxAtlasSize) break;
         size *= 2;

@@ -16,13 +16,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
+#include "engine/ui/text/glyph_table.h"
 
 namespace engine {
 
@@ -103,7 +103,7 @@ private:
     void ReportMissing(std::uint32_t codepoint);
 
     std::unique_ptr<Face> face_;
-    std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
+    GlyphTable<AtlasGlyph> glyphs_;
     std::vector<std::uint64_t> pending_;  // keys of the request being served
     std::vector<Color32> pixels_;
     Handle<Texture2D> atlas_;
