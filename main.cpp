@@ -1,13 +1,25 @@
 // Helixor's entry point: reads the command line, installs the start-up's hooks and the renderer, then
 // runs the game from its first loader scene on, in a window (or offscreen when there is no display).
+// With --dev NAME it starts in that developer scene instead and exits with 1 unless the scene's own
+// check passed.
 #include <cstdio>
 #include <string>
 
 #include "core/game_hooks.h"
+#include "devtools/dev_scene_check.h"
+#include "devtools/dev_scenes.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
 #include "engine/scene/resources.h"
 #include "scenes/game_program.h"
+
+namespace {
+
+void PrintDevScenes(std::FILE* out) {
+    for (const std::string& name : QORxDebugging::DevScenes::Names()) std::fprintf(out, "%s\n", name.c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The program's own run: every seam still on its default reports itself once when reached.
@@ -22,6 +34,16 @@ int main(int argc, char** argv) {
         std::printf("%s", engine::CommandLineUsage());
         return 0;
     }
+    const std::string dev = config.devScene;
+    if (dev == "list") {
+        PrintDevScenes(stdout);
+        return 0;
+    }
+    if (!dev.empty() && !QORxDebugging::DevScenes::Has(dev)) {
+        std::fprintf(stderr, "helixor: no developer scene '%s'; the developer scenes are:\n", dev.c_str());
+        PrintDevScenes(stderr);
+        return 2;
+    }
     // Without its assets the game would start blind, every scene short of its data: a missing or
     // unreadable folder ends the run as a bad option does.
     if (!config.assetsFolder.empty()) engine::Resources::SetAssetsFolder(config.assetsFolder);
@@ -30,7 +52,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     helixor_scenes::GameProgram::Install();
-    const int code = engine::Application::Run(config, [] { helixor_scenes::GameProgram::Start(); });
+    const int code = engine::Application::Run(config, [&dev] {
+        if (dev.empty()) {
+            helixor_scenes::GameProgram::Start();
+        } else {
+            helixor_scenes::GameProgram::RegisterScenes();
+            QORxDebugging::DevScenes::Start(dev);
+        }
+    });
     helixor_scenes::GameProgram::Finish();
     std::printf("ran %lld frames, %.3f s of engine time%s\n",
                 static_cast<long long>(engine::Application::framesRun()),
@@ -38,5 +67,15 @@ int main(int argc, char** argv) {
                 engine::Application::isHeadless() ? " (headless)" : "");
     // Which seams the run found still on their defaults.
     std::printf("%s\n", QORCore::SeamDefault::SummaryLine().c_str());
-    return code;
+    if (code != 0 || dev.empty()) return code;
+    using Verdict = QORxDebugging::DevSceneCheck::Verdict;
+    const Verdict verdict = QORxDebugging::DevSceneCheck::verdict();
+    if (verdict == Verdict::Passed) {
+        std::printf("dev scene '%s': its check passed\n", dev.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "dev scene '%s': %s\n", dev.c_str(),
+                 verdict == Verdict::Failed ? "its check failed (see the log)"
+                                            : "the run ended before its check ran");
+    return 1;
 }

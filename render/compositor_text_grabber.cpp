@@ -118,6 +118,9 @@ engine::Text* CompositorTextGrabber::AddText(const std::string& text, int size) 
     engine::Text& label = object->AddComponent<engine::Text>();
     label.SetRaycastTarget(false);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    // One line whatever its length: wrapped at the new label's width, a long word would measure many
+    // lines high and push every row of the grid out of the rendering.
+    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     const bool gameFont =
         QORPersistent::GameRuntimeSetup::IsGameInitialized() || !debugOverrideFontWithoutGame;
     label.SetFont(gameFont ? engine::Text::defaultFont.Get() : debugOverrideFontWithoutGame.Get());

@@ -44,12 +44,16 @@ void GameProgram::Install() {
 }
 
 void GameProgram::Start() {
+    RegisterScenes();
+    engine::SceneManager::LoadScene(kFirstScene);
+}
+
+void GameProgram::RegisterScenes() {
     QORCore::RegisterAudioListenerTemplate();
     // Said once (the shell says so itself when there is no display to open a window on).
     engine::Log::Info(engine::LogChannel::Game,
                       "helixor: the online services are the local ones; nothing goes over the network");
     RegisterStartupScenes();
-    engine::SceneManager::LoadScene(kFirstScene);
 }
 
 void GameProgram::Finish() { Helixor::Logic::Shutdown(); }

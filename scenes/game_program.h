@@ -10,6 +10,9 @@ class GameProgram {
 public:
     static void Install();
     static void Start();
+    // Start without loading the first loader: the scenes and templates only (developer runs load a
+    // scene of their own, from which the game may still be started).
+    static void RegisterScenes();
     static void Finish();
 };
 

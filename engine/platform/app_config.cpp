@@ -50,6 +50,7 @@ const char* CommandLineUsage() {
            "  --device-memory MB      device profile: system memory\n"
            "  --device-cores N        device profile: processor count\n"
            "  --device-gpu-memory MB  device profile: graphics memory\n"
+           "  --dev NAME              start in a developer scene ('--dev list' names them)\n"
            "  --help                  this text\n";
 }
 
@@ -105,6 +106,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments, AppConfi
          [&](const std::string& flag, const std::string& value) -> ParseResult {
              if (value.empty()) return Fail(flag, value, "a folder path");
              config.assetsFolder = value;
+             return {};
+         }},
+        {"--dev",
+         [&](const std::string& flag, const std::string& value) -> ParseResult {
+             if (value.empty()) return Fail(flag, value, "a developer scene name (or 'list')");
+             config.devScene = value;
              return {};
          }},
         {"--device-model",

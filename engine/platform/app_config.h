@@ -15,6 +15,8 @@
 //   --assets-dir PATH       assets folder (else $HELIXOR_ASSETS_DIR, else ./assets)
 //   --device-model NAME, --device-memory MB, --device-cores N, --device-gpu-memory MB
 //                           override what the device profile reports (weak and strong device paths)
+//   --dev NAME              start in the developer scene NAME instead of the start-up chain;
+//                           "list" prints the names (the program checks the name)
 //   --help                  print the usage and exit
 #include <cstdint>
 #include <optional>
@@ -43,6 +45,7 @@ struct AppConfig {
     std::string dataFolder;
     std::string assetsFolder;
     DeviceProfileOverride device;
+    std::string devScene;  // empty: the start-up chain
     bool showHelp = false;
 };
 

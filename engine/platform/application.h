@@ -61,6 +61,10 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     static int vSyncCount() { return config_.vSyncCount; }
     static void SetVSyncCount(int count);
+    // How many frames the graphics driver may queue ahead of the one shown: a setting kept for the
+    // callers that choose it; GL offers no such control, so it changes nothing here. Default 2.
+    static int maxQueuedFrames() { return maxQueuedFrames_; }
+    static void SetMaxQueuedFrames(int count) { maxQueuedFrames_ = count < 0 ? 0 : count; }
 
     // The folder for save files: --data-dir, else $HELIXOR_DATA_DIR, else the system's per-user
     // folder for the game. Created when missing; no trailing slash.
@@ -118,6 +122,7 @@ private:
     static inline bool background_ = false;
     static inline bool paused_ = false;
     static inline std::int64_t framesRun_ = 0;
+    static inline int maxQueuedFrames_ = 2;
     static inline double lastFrameRealtime_ = 0.0;
     static inline void* window_ = nullptr;
     static inline GraphicsHooks graphics_;

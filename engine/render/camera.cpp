@@ -6,10 +6,14 @@
 #include "engine/math/mathf.h"
 #include "engine/math/vector4.h"
 #include "engine/platform/screen.h"
+#include "engine/render/cubemap.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -83,6 +87,63 @@ void Camera::SetTargetTexture(RenderTexture* target) {
 }
 
 void Camera::Render() { RenderPipeline::RenderCamera(*this); }
+
+bool Camera::RenderToCubemap(Cubemap& cubemap, int faceMask) {
+    if (!GraphicsDevice::isRunning()) {
+        Log::Error(LogChannel::Render, "Camera: RenderToCubemap without a running graphics device");
+        return false;
+    }
+    if (!cubemap.isReadable()) {
+        Log::Error(LogChannel::Render, "Camera: RenderToCubemap into '" + cubemap.name() +
+                                           "', which keeps no texels to write into");
+        return false;
+    }
+    const int size = cubemap.size();
+    Handle<RenderTexture> target = RenderTexture::Create(size, size, 24);
+    Handle<Texture2D> readBack = Texture2D::Create(size, size, TextureFormat::RGBA32, false);
+    if (!target || !readBack) return false;
+
+    Transform& pose = gameObject().transform();
+    const Quaternion savedRotation = pose.rotation();
+    const float savedFieldOfView = fieldOfView;
+    const float savedAspect = aspectOverride_;
+    const bool savedOrthographic = orthographic;
+    const Rect savedRect = rect;
+    const Handle<RenderTexture> savedTarget = target_;
+    RenderTexture* const savedActive = RenderTexture::active();
+
+    fieldOfView = 90.0f;
+    aspectOverride_ = 1.0f;
+    orthographic = false;
+    rect = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    SetTargetTexture(target.Get());
+    std::vector<Color32> image;
+    std::vector<Color32> face(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    for (int f = 0; f < Cubemap::kFaceCount; ++f) {
+        if ((faceMask & (1 << f)) == 0) continue;
+        pose.SetRotation(Cubemap::FaceRotation(static_cast<CubemapFace>(f)));
+        Render();
+        RenderTexture::SetActive(target.Get());
+        readBack->ReadPixels(Rect(0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size)), 0, 0);
+        readBack->GetPixels32(image);
+        // The camera's bottom row becomes the face's last row.
+        for (int y = 0; y < size; ++y) {
+            std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(y) * size, size,
+                        face.begin() + static_cast<std::ptrdiff_t>(size - 1 - y) * size);
+        }
+        cubemap.SetPixels32(face, static_cast<CubemapFace>(f));
+    }
+    RenderTexture::SetActive(savedActive);
+    pose.SetRotation(savedRotation);
+    fieldOfView = savedFieldOfView;
+    aspectOverride_ = savedAspect;
+    orthographic = savedOrthographic;
+    rect = savedRect;
+    target_ = savedTarget;
+    World::Instance().DestroyImmediate(target.Get());
+    World::Instance().DestroyImmediate(readBack.Get());
+    return true;
+}
 
 Matrix4x4 Camera::gpuProjectionMatrix() const {
     Matrix4x4 projection = projectionMatrix();

@@ -39,6 +39,7 @@
 namespace engine {
 
 class Camera;
+class Cubemap;
 class RenderTexture;
 
 enum class CameraClearFlags : std::int32_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
@@ -98,6 +99,13 @@ public:
     void SetTargetTexture(RenderTexture* target);
     // Draws the camera now, enabled or not, into its target.
     void Render();
+    // Draws the camera now into the faces of the cube named by the mask (bit i = CubemapFace i; 63 all):
+    // from its position, looking along each face's axis (Cubemap::FaceRotation) with a 90 degree square
+    // view, its clip planes, mask and clear flags; each image is read back into the cube's texels, stored
+    // upside down as the cube's layout wants (cubemap.h). The camera's rotation, view and target are put
+    // back afterwards; Apply on the cube uploads the faces. False (logged) without a running device or
+    // for a cube that keeps no texels.
+    bool RenderToCubemap(Cubemap& cubemap, int faceMask = 63);
     // The six planes of the view volume in world space: left, right, bottom, top, near, far, each with
     // its unit normal pointing inside.
     void CalculateFrustumPlanes(Plane (&planes)[6]) const;

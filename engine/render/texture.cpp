@@ -33,7 +33,7 @@ bool Texture::SizeAccepted(int width, int height, const char* what) {
     return false;
 }
 
-void Texture::WriteSamplerState(bool hasMips, bool force) {
+void Texture::WriteSamplerState(bool hasMips, bool force, bool cube) {
     if (!samplerDirty_ && !force) return;
     samplerDirty_ = false;
     GLint minFilter = GL_LINEAR;
@@ -51,10 +51,13 @@ void Texture::WriteSamplerState(bool hasMips, bool force) {
             break;
     }
     const GLint wrap = wrapMode_ == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    const GLenum target = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, magFilter);
+    // A cube's faces meet at its edges: sampling never wraps onto the opposite side.
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, cube ? GL_CLAMP_TO_EDGE : wrap);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, cube ? GL_CLAMP_TO_EDGE : wrap);
+    if (cube) glTexParameteri(target, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace engine

@@ -37,9 +37,9 @@ public:
 
 protected:
     Texture(int width, int height) : width_(width), height_(height) {}
-    // Writes the filter and wrap modes into the texture bound on the active unit when they changed
-    // since the last write (or always when `force`).
-    void WriteSamplerState(bool hasMips, bool force);
+    // Writes the filter and wrap modes into the texture bound on the active unit (its 2D texture, or its
+    // cube texture for `cube`) when they changed since the last write (or always when `force`).
+    void WriteSamplerState(bool hasMips, bool force, bool cube = false);
     void MarkSamplerDirty() { samplerDirty_ = true; }
 
     int width_;

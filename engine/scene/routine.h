@@ -9,10 +9,12 @@
 // The first step (up to the first co_yield) runs inside StartRoutine. Each co_yield says when the next
 // step runs: NextFrame() one frame later, WaitFrames(n) n frames later, WaitSeconds(s) after s seconds of
 // scaled engine time, WaitRealSeconds(s) after s seconds of real time, WaitUntil(f) in the first routine
-// step in which f() is true, and co_yield Other() runs the routine Other to its end first (its first
-// step at once, as if started there) and continues when it has finished. Steps run at the routine
-// step of the frame (after the updates, before the late updates). A routine is owned by the component
-// that started it and stops with it.
+// step in which f() is true, WaitForEndOfFrame() at the end of the frame, after every camera and the
+// GUI have drawn and before the frame is shown (the end of this frame when the routine is at a step
+// before that, else of the next), and co_yield Other() runs the routine Other to its end first (its
+// first step at once, as if started there) and continues when it has finished. Other steps run at
+// the routine step of the frame (after the updates, before the late updates). A routine is owned by
+// the component that started it and stops with it.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -21,7 +23,7 @@
 namespace engine {
 
 struct RoutineWait {
-    enum class Kind { Frames, Seconds, RealSeconds, Until };
+    enum class Kind { Frames, Seconds, RealSeconds, Until, EndOfFrame };
     Kind kind = Kind::Frames;
     int frames = 1;
     double seconds = 0.0;
@@ -44,6 +46,11 @@ inline RoutineWait WaitRealSeconds(double seconds) {
     RoutineWait wait;
     wait.kind = RoutineWait::Kind::RealSeconds;
     wait.seconds = seconds;
+    return wait;
+}
+inline RoutineWait WaitForEndOfFrame() {
+    RoutineWait wait;
+    wait.kind = RoutineWait::Kind::EndOfFrame;
     return wait;
 }
 inline RoutineWait WaitUntil(std::function<bool()> condition) {

@@ -47,6 +47,7 @@ void RoutineRunner::Arm(Entry& entry) {
             entry.wakeTime = Time::realtimeSinceStartupAsDouble() + wait.seconds;
             break;
         case RoutineWait::Kind::Until:
+        case RoutineWait::Kind::EndOfFrame:
             break;
     }
 }
@@ -62,6 +63,8 @@ bool RoutineRunner::Ready(Entry& entry) const {
             return Time::realtimeSinceStartupAsDouble() >= entry.wakeTime;
         case RoutineWait::Kind::Until:
             return !wait.until || wait.until();
+        case RoutineWait::Kind::EndOfFrame:
+            return false;
     }
     return true;
 }
@@ -122,6 +125,35 @@ void RoutineRunner::Step() {
             needsCompact_ = true;
         } else if (!entry.stopped) {
             Arm(entry);
+        }
+    }
+    stepping_ = false;
+    Compact();
+}
+
+void RoutineRunner::StepEndOfFrame() {
+    stepping_ = true;
+    const std::int64_t frame = Time::frameCount();
+    // Only the routines that waited before this step began: one that starts waiting in it (or is
+    // started by it) waits for the next frame's end.
+    const std::size_t waiting = entries_.size();
+    for (std::size_t i = 0; i < waiting; ++i) {
+        Entry& candidate = entries_[i];
+        if (candidate.stopped || candidate.lastEndOfFrameStep == frame) continue;
+        if (candidate.routine.wait().kind != RoutineWait::Kind::EndOfFrame) continue;
+        candidate.running = true;
+        candidate.lastEndOfFrameStep = frame;
+        candidate.lastStepFrame = frame;
+        const bool more = candidate.routine.Step();
+        Entry& entry = entries_[i];
+        entry.running = false;
+        if (!more) {
+            entry.stopped = true;
+            needsCompact_ = true;
+        } else if (!entry.stopped) {
+            Arm(entry);
+            // Waiting for the end of the frame again from inside this step means the next frame's.
+            entry.lastEndOfFrameStep = frame;
         }
     }
     stepping_ = false;

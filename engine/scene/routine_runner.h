@@ -20,7 +20,11 @@ public:
     void StopAllOf(const Component* owner);
     void StopAll();
     // One step of every routine whose wait is over; routines started during this step wait for the next.
+    // Routines waiting for the end of the frame are left to StepEndOfFrame.
     void Step();
+    // The frame's end (after drawing, before the frame is shown): one step of every routine waiting for
+    // it, except those that began to wait during this same step.
+    void StepEndOfFrame();
     std::size_t activeCount() const;
 
 private:
@@ -29,6 +33,7 @@ private:
         const Component* owner = nullptr;
         Routine routine;
         std::int64_t lastStepFrame = 0;
+        std::int64_t lastEndOfFrameStep = 0;
         int framesLeft = 0;
         double wakeTime = 0.0;
         bool running = false;

@@ -38,6 +38,7 @@ void Time::UseManualClock(bool manual) {
 void Time::BeginFrame(double unscaledDelta) {
     if (unscaledDelta < 0.0) unscaledDelta = 0.0;
     if (manual_) manualRealtime_ += unscaledDelta;
+    if (captureFramerate_ > 0) unscaledDelta = 1.0 / static_cast<double>(captureFramerate_);
     ++frameCount_;
     unscaledDelta_ = unscaledDelta;
     unscaledTime_ += unscaledDelta;
@@ -54,6 +55,7 @@ void Time::Reset() {
     timeScale_ = 1.0f;
     maximumDelta_ = 1.0f / 3.0f;
     frameCount_ = 0;
+    captureFramerate_ = 0;
     StartTicks().store(Clock::now().time_since_epoch().count());
 }
 

@@ -6,6 +6,9 @@
 //   deltaTime:            unscaledDeltaTime (capped at maximumDeltaTime) times timeScale.
 //   time / unscaledTime:  sums of the two deltas.
 //   frameCount:           frames started so far; 1 inside the first frame.
+//   captureFramerate:     while above 0, every frame's unscaled delta is exactly 1 / captureFramerate
+//     seconds whatever the real time taken (frame captures record at an even pace); real time since
+//     start-up is not changed by it.
 // Main thread only, apart from the real-time reads, which any thread may make.
 #include <cstdint>
 
@@ -27,6 +30,11 @@ public:
     static float maximumDeltaTime() { return maximumDelta_; }
     static void SetMaximumDeltaTime(float seconds) { maximumDelta_ = seconds; }
     static std::int64_t frameCount() { return frameCount_; }
+    static int captureFramerate() { return captureFramerate_; }
+    // 0 (or less) turns it off.
+    static void SetCaptureFramerate(int framesPerSecond) {
+        captureFramerate_ = framesPerSecond > 0 ? framesPerSecond : 0;
+    }
 
     // A manual clock advances only with the frames (fixed-step runs and tests): real time since
     // start-up then moves by exactly the frame's delta.
@@ -48,6 +56,7 @@ private:
     static inline float timeScale_ = 1.0f;
     static inline float maximumDelta_ = 1.0f / 3.0f;
     static inline std::int64_t frameCount_ = 0;
+    static inline int captureFramerate_ = 0;
 };
 
 }  // namespace engine

@@ -63,6 +63,7 @@ void World::RunFrame(double unscaledDelta) {
     Mark(FrameMark::RenderBegin);
     RunHooks(FramePhase::Render);
     Mark(FrameMark::RenderEnd);
+    routines_.StepEndOfFrame();
     scheduler_->EndOfFrameStep();
     RunHooks(FramePhase::EndOfFrame);
     RunDeferredDestroys();

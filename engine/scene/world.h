@@ -24,7 +24,8 @@
 //    8. scheduler     late step: every-frame late-update streams.
 //    9. canvas        FramePhase::CanvasRebuild hooks.
 //   10. render        FramePhase::Render hooks.
-//   11. end of frame  scheduler end-of-frame step (interval streams), FramePhase::EndOfFrame hooks.
+//   11. end of frame  routines waiting for the end of the frame (the frame is drawn, not yet shown),
+//                     scheduler end-of-frame step (interval streams), FramePhase::EndOfFrame hooks.
 //   12. destroys      deferred destroys asked for during the frame: OnDisable, then OnDestroy, subtree
 //                     by subtree in the order asked.
 //   13. scenes        scene loads and unloads asked for during the frame are applied (new scenes' objects

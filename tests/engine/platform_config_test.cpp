@@ -19,7 +19,7 @@ TEST(PlatformConfigTest, GoodFlagsFillTheConfiguration) {
                                           "540",        "--height",       "960",       "--data-dir",
                                           "/tmp/x",     "--device-model", "Pixel",     "--device-gpu-memory",
                                           "999",        "--device-cores", "8",         "--device-memory",
-                                          "3000"},
+                                          "3000",       "--dev",          "launcher"},
                                          config);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(config.headless);
@@ -35,7 +35,11 @@ TEST(PlatformConfigTest, GoodFlagsFillTheConfiguration) {
     EXPECT_EQ(*config.device.graphicsMemoryMB, 999);
     EXPECT_EQ(*config.device.processorCount, 8);
     EXPECT_EQ(*config.device.systemMemoryMB, 3000);
+    EXPECT_EQ(config.devScene, "launcher");
     EXPECT_FALSE(config.showHelp);
+    AppConfig plain;
+    ASSERT_TRUE(ParseCommandLine({"--headless"}, plain).ok);
+    EXPECT_TRUE(plain.devScene.empty()) << "the start-up chain unless a developer scene is named";
 }
 
 TEST(PlatformConfigTest, BadValuesAreRefusedWithTheFlagNamed) {
@@ -55,6 +59,8 @@ TEST(PlatformConfigTest, BadValuesAreRefusedWithTheFlagNamed) {
         {{"--vsync", "5"}, "--vsync"},
         {{"--width", "3"}, "--width"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--dev", ""}, "--dev"},
+        {{"--dev"}, "--dev"},
         {{"--frames"}, "--frames"},
         {{"--fly"}, "--fly"},
     };

@@ -144,4 +144,24 @@ TEST_F(TextGrabber, EachLabelIsCutOutWithAnEvenBlackFrame) {
     grabber->DestroyImmediate();
 }
 
+TEST_F(TextGrabber, ALongWordStaysOneLineSoTheRowsKeepTheirHeight) {
+    CompositorTextGrabber* grabber = CompositorTextGrabber::instanceCreate();
+    ASSERT_NE(grabber, nullptr);
+    grabber->Setup(700);
+    grabber->SetGridSize(1, 70);
+    engine::Text* longest = grabber->AddText("GAME_OBJECTIVE_GAMEOVER", 70);
+    ASSERT_NE(longest, nullptr);
+    EXPECT_EQ(longest->horizontalOverflow(), engine::HorizontalWrapMode::Overflow);
+    EXPECT_LT(grabber->gridRoot->cellSize().y, 2.0f * 70.0f) << "one line high, however wide";
+    grabber->AddText("Coins", 70);
+    grabber->AddText("Insert", 70);
+    const std::vector<engine::Handle<engine::Texture2D>> grabbed = grabber->RenderAndGrab({30, 10}, 0);
+    ASSERT_EQ(grabbed.size(), 3u);
+    for (const auto& texture : grabbed) {
+        ASSERT_TRUE(texture);
+        EXPECT_GT(texture->height(), 10 + 40) << "every row inside the rendering, its word in it";
+    }
+    grabber->DestroyImmediate();
+}
+
 }  // namespace

@@ -1,0 +1,11 @@
+# The developer tools' tests open the game's font from the generated assets.
+add_dependencies(test_devtools helixor_generated_assets)
+
+# The program in every developer scene it lists (see dev_scenes_check.sh). Under the sanitizers the
+# program runs without the leak check, as the start-up test does (tests/app/targets.cmake).
+add_test(NAME DevScenes.EveryListedSceneRunsAndPassesItsOwnCheck
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/devtools/dev_scenes_check.sh" $<TARGET_FILE:helixor>
+                 "${PROJECT_SOURCE_DIR}/assets" "${CMAKE_CURRENT_BINARY_DIR}/dev-scenes-check")
+set_tests_properties(DevScenes.EveryListedSceneRunsAndPassesItsOwnCheck PROPERTIES
+  LABELS devtools
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
