@@ -22,8 +22,8 @@ void debug_SetScanlines::Start() {
 void debug_SetScanlines::OnLastUpdate() {
     if (!cam) {
         QORUI::ViewportManager::PlayerViewport* view = QORUI::ViewportManager::GetView(QORUI::ViewportManager::LeftBot);
-        if (view == nullptr || view->viewCamera == nullptr) return;
-        cam = engine::Handle<engine::Camera>::From(view->viewCamera);
+        if (view == nullptr || !view->viewCamera) return;
+        cam = view->viewCamera;
     }
     align();
 }
