@@ -40,7 +40,8 @@ using namespace DevSceneParts;
 using Helixor::ScreenParts::kBottomLeft;
 using Helixor::ScreenParts::kTopLeft;
 
-constexpr engine::Vector2 kTapAt{640.0f, 300.0f};
+// Well inside the smallest window the program opens (portrait 540 x 960, or less on a short display).
+constexpr engine::Vector2 kTapAt{200.0f, 300.0f};
 
 // Thin dark lines every other row, mostly transparent: the scanline look over the scene.
 engine::Material* ScanlineMaterial() {

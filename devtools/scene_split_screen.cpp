@@ -23,7 +23,7 @@ constexpr float kThickness = 8.0f;
 constexpr float kHandle = 70.0f;
 // The horizontal line's handle sits this far left of the screen's centre, the vertical line's this
 // far above it, so the two never overlap.
-constexpr float kHandleOffset = 300.0f;
+constexpr float kHandleOffset = 150.0f;
 
 GUISplitLine& Line(const std::string& name, engine::Transform& parent, GUISplitLine::SplitDragMode mode,
                    engine::Vector2 handleAt, engine::Color colour) {
@@ -88,9 +88,9 @@ void SplitScreen(engine::Scene&) {
             if (frame == 10) engine::ScriptedInput::MouseButton(0, true, grab);
             if (frame > 10 && frame <= 20) {
                 const float step = static_cast<float>(frame - 10);
-                engine::ScriptedInput::MouseMove({grab.x + step * 20.0f, grab.y + step * 30.0f});
+                engine::ScriptedInput::MouseMove({grab.x + step * 20.0f, grab.y + step * 45.0f});
             }
-            if (frame == 22) engine::ScriptedInput::MouseButton(0, false, {grab.x + 200.0f, grab.y + 300.0f});
+            if (frame == 22) engine::ScriptedInput::MouseButton(0, false, {grab.x + 200.0f, grab.y + 450.0f});
         });
 }
 

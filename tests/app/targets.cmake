@@ -36,6 +36,7 @@ add_test(NAME ProgramWindow.OpensPortraitUnlessTheCommandLineGivesASize
                  "${CMAKE_CURRENT_BINARY_DIR}/program-window-check")
 set_tests_properties(ProgramWindow.OpensPortraitUnlessTheCommandLineGivesASize PROPERTIES
   LABELS app
+  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   ENVIRONMENT "ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
 
 # The seam check of a product run: the demo, flown to its end (time or a death), reaches no seam default
