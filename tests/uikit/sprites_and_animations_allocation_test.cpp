@@ -215,13 +215,6 @@ TEST_P(PeripheryAllocationTest, MovingSpritesSmallAnimatorsAndARoundedGlowAlloca
     }
     const std::uint64_t allocations = scope.Count();
     EXPECT_EQ(allocations, 0u);
-    if (allocations != 0) {
-        // Where they come from, for the one who has to mend it.
-        helixor::testing::AllocationSites::Start();
-        for (int n = 0; n < 10; ++n) step();
-        helixor::testing::AllocationSites::Stop();
-        helixor::testing::AllocationSites::PrintTop(stderr, 6);
-    }
 
     // Everything ran while counted.
     EXPECT_EQ(layer->renderer->uploads(), uploads + kCountedFrames) << "the layer rewritten every frame";
@@ -230,6 +223,14 @@ TEST_P(PeripheryAllocationTest, MovingSpritesSmallAnimatorsAndARoundedGlowAlloca
     EXPECT_GT(zRotator.angle, zAngle);
     EXPECT_GT(creditsRoot.anchoredPosition().y, creditsY);
     EXPECT_NE(glowEdge[0], glowEdge[1]) << "the glow rebuilt as it breathes";
+
+    if (allocations != 0) {
+        // Where they come from, for the one who has to mend it.
+        helixor::testing::AllocationSites::Start();
+        for (int n = 0; n < 10; ++n) step();
+        helixor::testing::AllocationSites::Stop();
+        helixor::testing::AllocationSites::PrintTop(stderr, 6);
+    }
 }
 
 HELIXOR_RENDER_TEST_APIS(PeripheryAllocationTest);
