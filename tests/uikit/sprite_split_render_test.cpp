@@ -6,8 +6,8 @@
 // atlas around the sprite is magenta, so a texture coordinate off by a texel shows at once.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
-#include <vector>
 
 #include "core/execution_manager.h"
 #include "core/execution_order_pre.h"
@@ -96,7 +96,8 @@ TEST_P(SpriteSplitRenderTest, NineSlicesKeepTheirBordersAtThreeSizes) {
                                100.0f, Vector4(kLeft, kBottom, kRight, kTop));
     ASSERT_TRUE(sprite);
 
-    // One texel a pixel: the meshes hold texels × 0.1, so the view is a tenth of the target high.
+    // One texel a pixel: the meshes hold texels × 0.1, so the view is a tenth as many units high as the
+    // target is pixels.
     engine::RenderTexture& target = *engine::RenderTexture::Create(kW, kH, 24);
     auto cameraObject = engine::GameObject::Create("camera");
     cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
