@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
         std::printf("dev scene '%s': its check passed\n", dev.c_str());
         return 0;
     }
-    std::fprintf(stderr, "dev scene '%s': %s\n", dev.c_str(),
-                 verdict == Verdict::Failed ? "its check failed (see the log)"
-                                            : "the run ended before its check ran");
+    std::fprintf(
+        stderr, "dev scene '%s': %s\n", dev.c_str(),
+        verdict == Verdict::Failed ? "its check failed (see the log)" : "the run ended before its check ran");
     return 1;
 }

@@ -103,7 +103,8 @@ void ReflectionCubeBaker::render6CamsSave() {
     engine::Handle<engine::RenderTexture> target = engine::RenderTexture::Create(size, size, 0);
     engine::Handle<engine::Texture2D> faceTexture =
         engine::Texture2D::Create(size, size, engine::TextureFormat::ARGB32, false);
-    engine::Handle<engine::Cubemap> cube = engine::Cubemap::Create(size, engine::TextureFormat::ARGB32, false);
+    engine::Handle<engine::Cubemap> cube =
+        engine::Cubemap::Create(size, engine::TextureFormat::ARGB32, false);
     if (!target || !faceTexture || !cube) return;
     cube->SetName("dynCube");
     engine::Camera& camera = *cam;
@@ -116,7 +117,8 @@ void ReflectionCubeBaker::render6CamsSave() {
         camera.Render();
         engine::RenderTexture* previous = engine::RenderTexture::active();
         engine::RenderTexture::SetActive(target.Get());
-        faceTexture->ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size)), 0, 0);
+        faceTexture->ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size)),
+                                0, 0);
         engine::RenderTexture::SetActive(previous);
         faceTexture->GetPixels32(read);
         pixels.assign(read.begin(), read.end());
@@ -150,7 +152,8 @@ void ReflectionCubeBaker::flipY(std::vector<engine::Color>& c, int w, int h) {
     if (static_cast<int>(c.size()) < w * h) return;
     for (int j = 0; j < h / 2; ++j) {
         for (int x = 0; x < w; ++x) {
-            std::swap(c[static_cast<std::size_t>(j * w + x)], c[static_cast<std::size_t>((h - 1 - j) * w + x)]);
+            std::swap(c[static_cast<std::size_t>(j * w + x)],
+                      c[static_cast<std::size_t>((h - 1 - j) * w + x)]);
         }
     }
 }
@@ -232,8 +235,10 @@ engine::Color bake_Anisotropy::TexelColour(engine::Vector2 p, float ringCount, f
     // At the tile's centre there is no direction: the look rotation is the identity.
     const engine::Quaternion r = engine::Quaternion::LookRotation({d.x, d.y, 0.0f}, {0.0f, 0.0f, 1.0f});
     const float blend = (std::cos(m * ringCount) + 1.0f) * 0.5f;
-    const float tilt = (-90.0f - spread) + ((spread - 90.0f) - (-90.0f - spread)) * std::clamp(blend, 0.0f, 1.0f);
-    const engine::Vector3 v = (r * engine::Quaternion::Euler(tilt, 0.0f, 0.0f)) * engine::Vector3(0.0f, 0.0f, 1.0f);
+    const float tilt =
+        (-90.0f - spread) + ((spread - 90.0f) - (-90.0f - spread)) * std::clamp(blend, 0.0f, 1.0f);
+    const engine::Vector3 v =
+        (r * engine::Quaternion::Euler(tilt, 0.0f, 0.0f)) * engine::Vector3(0.0f, 0.0f, 1.0f);
     return {v.x * 0.5f + 0.5f, v.y * 0.5f + 0.5f, v.z * 0.5f + 0.5f, 1.0f};
 }
 
@@ -269,7 +274,8 @@ void bake_Anisotropy::saveTex(const std::string& str, float ringCount, float ang
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
-        Error("bake_Anisotropy: could not make the folder '" + file.parent_path().string() + "': " + error.message());
+        Error("bake_Anisotropy: could not make the folder '" + file.parent_path().string() +
+              "': " + error.message());
         return;
     }
     if (!engine::RenderAssets::WritePng(file.string(), *texture))
@@ -279,7 +285,8 @@ void bake_Anisotropy::saveTex(const std::string& str, float ringCount, float ang
 // ---- bakeLightPlane ------------------------------------------------------------------------------
 
 void bakeLightPlane::init() {
-    if (!mr) mr = engine::Handle<engine::MeshRenderer>::From(gameObject().GetComponent<engine::MeshRenderer>());
+    if (!mr)
+        mr = engine::Handle<engine::MeshRenderer>::From(gameObject().GetComponent<engine::MeshRenderer>());
     engine::MeshRenderer* renderer = mr.Get();
     if (renderer == nullptr) {
         Error("bakeLightPlane: no mesh renderer to show the texture on");
@@ -352,7 +359,8 @@ void debug_normalFlatteniceTest::makeMesh() {
     }
     mesh->ClearTriangles();
     mesh->SetVertices(data->verts);
-    mesh->SetNormals(hasNormals ? std::span<const engine::Vector3>(data->norms) : std::span<const engine::Vector3>());
+    mesh->SetNormals(hasNormals ? std::span<const engine::Vector3>(data->norms)
+                                : std::span<const engine::Vector3>());
     mesh->SetSubMeshCount(1);
     mesh->SetTriangles(data->indices, 0);
     mesh->UploadMeshData(false);

@@ -113,7 +113,8 @@ private:
 
 class bakeLightPlane : public engine::Component {
 public:
-    QORRendering::CurveRimStripesStore::CurveType laserType = QORRendering::CurveRimStripesStore::CurveType::DualLaser;
+    QORRendering::CurveRimStripesStore::CurveType laserType =
+        QORRendering::CurveRimStripesStore::CurveType::DualLaser;
     QORHelpers::ColorSet colorSet = QORHelpers::ColorSet::Lime;
     engine::Handle<engine::Material> showTextureMaterial;
     engine::Handle<engine::MeshRenderer> mr;

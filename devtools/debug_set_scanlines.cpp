@@ -21,7 +21,8 @@ void debug_SetScanlines::Start() {
 
 void debug_SetScanlines::OnLastUpdate() {
     if (!cam) {
-        QORUI::ViewportManager::PlayerViewport* view = QORUI::ViewportManager::GetView(QORUI::ViewportManager::LeftBot);
+        QORUI::ViewportManager::PlayerViewport* view =
+            QORUI::ViewportManager::GetView(QORUI::ViewportManager::LeftBot);
         if (view == nullptr || !view->viewCamera) return;
         cam = view->viewCamera;
     }

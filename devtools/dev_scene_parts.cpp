@@ -4,11 +4,11 @@
 #include <span>
 
 #include "app/startup/game_runtime_setup.h"
+#include "core/execution_order_pre.h"
+#include "core/screen_resizer.h"
 #include "engine/math/bounds.h"
 #include "engine/render/gl_material.h"
 #include "engine/render/texture_2d.h"
-#include "core/execution_order_pre.h"
-#include "core/screen_resizer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"

@@ -53,8 +53,8 @@ void debugFlareUpdator::LateUpdate() {
 void debugLassrBeam::Start() {
     const debugFlareTester* tester = gameObject().GetComponent<debugFlareTester>();
     if (tester == nullptr) {
-        engine::Log::Error(engine::LogChannel::Game,
-                           "debugLassrBeam '" + gameObject().name() + "': no debugFlareTester beside it for its colour");
+        engine::Log::Error(engine::LogChannel::Game, "debugLassrBeam '" + gameObject().name() +
+                                                         "': no debugFlareTester beside it for its colour");
         return;
     }
     VolumeLaserManager::GetRecycledVolumeLaser(laser, tester->color);

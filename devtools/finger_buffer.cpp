@@ -51,9 +51,10 @@ void FingerBuffer::UpdateFingerBuffer() {
     for (const TouchSamples& sample : samples) {
         const int id = sample.fingerId;
         if (sample.sampleTime < lastTimeAdded_) {
-            engine::Log::Error(engine::LogChannel::Game,
-                               "-------------------------- older time added: " + std::to_string(sample.sampleTime) +
-                                   " action: " + EventName(sample.mode) + " finger: " + std::to_string(id));
+            engine::Log::Error(
+                engine::LogChannel::Game,
+                "-------------------------- older time added: " + std::to_string(sample.sampleTime) +
+                    " action: " + EventName(sample.mode) + " finger: " + std::to_string(id));
         }
         lastTimeAdded_ = sample.sampleTime;
         switch (sample.mode) {
@@ -142,7 +143,8 @@ void FingerBuffer::onRenderImage(engine::Vector2 pos) {
     std::vector<SampleList>& old = oldLines();
     for (const SampleList& line : old) renderList(line, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     if (old.size() > kKeptOldLines) old.erase(old.begin(), old.end() - kKeptOldLines);
-    for (const auto& [id, finger] : activeFingers()) renderList(finger.data, engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    for (const auto& [id, finger] : activeFingers())
+        renderList(finger.data, engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
     renderSquare(pos, 120.0f, engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
 }
 

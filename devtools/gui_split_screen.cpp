@@ -60,7 +60,8 @@ void GUISplitLine::onScreenSizeChanged(int, int, ScreenResizer::LumoOrientation)
 void GUISplitLine::DoDrag(engine::Vector2 dragDelta) {
     if (dragMode == SplitDragMode::Horizontal) dragDelta.x = 0.0f;
     if (dragMode == SplitDragMode::Vertical) dragDelta.y = 0.0f;
-    if (engine::RectTransform* rect = rtform.Get()) rect->SetAnchoredPosition(rect->anchoredPosition() + dragDelta);
+    if (engine::RectTransform* rect = rtform.Get())
+        rect->SetAnchoredPosition(rect->anchoredPosition() + dragDelta);
     reCalcLimits();
 }
 
@@ -72,7 +73,8 @@ void GUISplitLine::reCalcLimits() {
         const float width = ScreenResizer::guiWidth();
         at.x = std::clamp(at.x, width * limitMovement.x, width * limitMovement.y);
     } else if (dragMode == SplitDragMode::Horizontal) {
-        at.y = std::clamp(at.y, ScreenResizer::guiHeight * limitMovement.x, ScreenResizer::guiHeight * limitMovement.y);
+        at.y = std::clamp(at.y, ScreenResizer::guiHeight * limitMovement.x,
+                          ScreenResizer::guiHeight * limitMovement.y);
     }
     rect->SetAnchoredPosition(at);
     GUISplitController::OnSplitUpdate();
@@ -83,9 +85,11 @@ float GUISplitLine::SplitRatio() const {
     if (rect == nullptr) return 0.5f;
     switch (dragMode) {
         case SplitDragMode::Vertical:
-            return QORMaths::Lerpers::Inverse_Clamp(0.0f, ScreenResizer::guiWidth(), rect->anchoredPosition().x);
+            return QORMaths::Lerpers::Inverse_Clamp(0.0f, ScreenResizer::guiWidth(),
+                                                    rect->anchoredPosition().x);
         case SplitDragMode::Horizontal:
-            return QORMaths::Lerpers::Inverse_Clamp(0.0f, ScreenResizer::guiHeight, rect->anchoredPosition().y);
+            return QORMaths::Lerpers::Inverse_Clamp(0.0f, ScreenResizer::guiHeight,
+                                                    rect->anchoredPosition().y);
     }
     return 0.5f;
 }
@@ -95,7 +99,8 @@ void GUISplitDragger::Start() {
 }
 
 void GUISplitDragger::OnDrag(engine::PointerEventData& eventData) {
-    if (GUISplitLine* line = splitLine.Get()) line->DoDrag(eventData.delta / ScreenResizer::gui2ScreenHeightScale());
+    if (GUISplitLine* line = splitLine.Get())
+        line->DoDrag(eventData.delta / ScreenResizer::gui2ScreenHeightScale());
 }
 
 }  // namespace QORxDebugging

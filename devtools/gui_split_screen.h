@@ -74,7 +74,8 @@ public:
 
 private:
     void reCalcLimits();
-    static void onScreenSizeChanged(int width, int height, QORCore::ScreenResizer::LumoOrientation orientation);
+    static void onScreenSizeChanged(int width, int height,
+                                    QORCore::ScreenResizer::LumoOrientation orientation);
     bool listening_ = false;
 };
 

@@ -34,7 +34,8 @@ void MainMenuPanel::Start() {
     _instance = engine::HandleOf(*this);
     // The run-time set-up's clear colour: the global clear camera's background and the clear handler's.
     const engine::Color black(0.0f, 0.0f, 0.0f, 1.0f);
-    if (engine::Camera* clear = QORPersistent::GameRuntimeSetup::clearCamera()) clear->backgroundColor = black;
+    if (engine::Camera* clear = QORPersistent::GameRuntimeSetup::clearCamera())
+        clear->backgroundColor = black;
     QORRendering::CameraClearHandler::UpdateClearColor(black);
     DoFadeIn();
     for (const auto& [name, kinds] : Catalogue()) gameTypeCodes[name] = kinds;
@@ -86,7 +87,8 @@ engine::Routine MainMenuPanel::CoFadeOut() {
     // The grid and everything beside it go.
     if (engine::GridLayoutGroup* grid = rootButtons.Get()) {
         if (engine::Transform* parent = grid->transform().parent()) {
-            for (int i = 0; i < parent->childCount(); ++i) engine::Destroy(&parent->GetChild(i)->gameObject());
+            for (int i = 0; i < parent->childCount(); ++i)
+                engine::Destroy(&parent->GetChild(i)->gameObject());
         }
     }
     co_yield engine::NextFrame();
@@ -95,7 +97,9 @@ engine::Routine MainMenuPanel::CoFadeOut() {
     nextLevelNameToStart.clear();
 }
 
-void MainMenuPanel::loadGameNow(const std::string& gameName) { QORCore::Loader::GameLoader::Thin_LoadNewGame(gameName); }
+void MainMenuPanel::loadGameNow(const std::string& gameName) {
+    QORCore::Loader::GameLoader::Thin_LoadNewGame(gameName);
+}
 
 void MainMenuPanel::stopAll() {
     StopRoutine(fadeIn_);
@@ -123,7 +127,8 @@ engine::Image* MainMenuPanel::createMaskAt(int enumIndex, engine::RectTransform&
 }
 
 engine::RectTransform& MainMenuPanel::createHorizontalGroup(engine::RectTransform& at) {
-    engine::Handle<engine::GameObject> object = engine::GameObject::CreateWith<engine::RectTransform>("HorizontalGroup");
+    engine::Handle<engine::GameObject> object =
+        engine::GameObject::CreateWith<engine::RectTransform>("HorizontalGroup");
     auto& rect = static_cast<engine::RectTransform&>(object->transform());
     rect.SetParent(&at, false);
     rect.SetAnchoredPosition({0.0f, 0.0f});

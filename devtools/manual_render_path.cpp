@@ -102,8 +102,9 @@ void LumoRenderHandler::RegisterCamera(LumoCamera& nc) {
     if (_renderCameras.capacity() < 5) _renderCameras.reserve(5);
     const float depth = nc.cam ? nc.cam->depth : 0.0f;
     // Before the first camera of the same or a greater depth: the newest first among equals.
-    auto at = std::find_if(_renderCameras.begin(), _renderCameras.end(),
-                           [depth](LumoCamera* other) { return (other->cam ? other->cam->depth : 0.0f) >= depth; });
+    auto at = std::find_if(_renderCameras.begin(), _renderCameras.end(), [depth](LumoCamera* other) {
+        return (other->cam ? other->cam->depth : 0.0f) >= depth;
+    });
     _renderCameras.insert(at, &nc);
     if (LumoRenderHandler* handler = instance()) handler->setupClearCamera();
     nc.handlerTokens_[0] = nc.listenCullRender.Add(&LumoRenderHandler::OnCamCull);
@@ -123,7 +124,8 @@ void LumoRenderHandler::setupClearCamera() {
     for (std::size_t i = 0; i < _renderCameras.size(); ++i) {
         engine::Camera* camera = _renderCameras[i]->cam.Get();
         if (camera == nullptr) continue;
-        camera->clearFlags = i == 0 ? engine::CameraClearFlags::SolidColor : engine::CameraClearFlags::Nothing;
+        camera->clearFlags =
+            i == 0 ? engine::CameraClearFlags::SolidColor : engine::CameraClearFlags::Nothing;
         camera->backgroundColor = currentClearColor;
     }
 }

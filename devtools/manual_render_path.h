@@ -112,7 +112,9 @@ public:
 
     // The handler created last; when none, the first one in the loaded scenes.
     static LumoRenderHandler* instance();
-    static const std::optional<std::map<std::string, RenderOrder>>& layerName2Index() { return _layerName2Index; }
+    static const std::optional<std::map<std::string, RenderOrder>>& layerName2Index() {
+        return _layerName2Index;
+    }
     static const std::map<RenderOrder, std::string>& layerIndex2Layer() { return _layerIndex2Layer; }
     static const std::vector<LumoCamera*>& renderCameras() { return _renderCameras; }
     static const LayerGroups& group(int layer) { return _groups[static_cast<std::size_t>(layer & 31)]; }

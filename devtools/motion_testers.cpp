@@ -17,7 +17,8 @@ void CameraSway::Start() { origRot = transform().localRotation(); }
 
 void CameraSway::Update() {
     t += QORCore::Tick::deltaTimeUnscaled();
-    transform().SetLocalRotation(origRot * engine::Quaternion::Euler(0.0f, std::sin(t * speed) * magnitude, 0.0f));
+    transform().SetLocalRotation(origRot *
+                                 engine::Quaternion::Euler(0.0f, std::sin(t * speed) * magnitude, 0.0f));
 }
 
 void debug_ButtonBackgroundScroller::Start() {
@@ -61,10 +62,10 @@ void debugGamePauseRotator::OnUpdate() {
 }
 
 engine::Vector3 debug_ViewportPingPong::ViewportAt(float time) const {
-    const float x = Lerpers::LinearRemap2OtherRange(std::cos(time * horzSpeed), -1.0f, 1.0f, horizontalRange.x,
-                                                    horizontalRange.y);
-    const float y =
-        Lerpers::LinearRemap2OtherRange(std::cos(time * vertSpeed), -1.0f, 1.0f, verticalRange.x, verticalRange.y);
+    const float x = Lerpers::LinearRemap2OtherRange(std::cos(time * horzSpeed), -1.0f, 1.0f,
+                                                    horizontalRange.x, horizontalRange.y);
+    const float y = Lerpers::LinearRemap2OtherRange(std::cos(time * vertSpeed), -1.0f, 1.0f, verticalRange.x,
+                                                    verticalRange.y);
     const float f = Lerpers::LinearRemap2OtherRange(std::cos(time * zSpeed), -1.0f, 1.0f, zRange.x, zRange.y);
     const engine::Camera* camera = refCamera.Get();
     const float nearZ = camera != nullptr ? camera->nearClipPlane + 0.1f : 0.1f;

@@ -29,7 +29,8 @@ public:
     std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
 };
 
-class debug_ButtonBackgroundScroller : public QORCore::LumoBehavior, public QORCore::ILumoUpdate_UpdateSingle {
+class debug_ButtonBackgroundScroller : public QORCore::LumoBehavior,
+                                       public QORCore::ILumoUpdate_UpdateSingle {
 public:
     enum class ButtonWaveDirection : int { Horizontal = 0, Vertical = 1, Rotating = 2 };
 

@@ -21,8 +21,8 @@ namespace QORxDebugging::DevSceneBuilders {
 namespace {
 
 using namespace DevSceneParts;
-using Helixor::ScreenParts::kCentre;
 using engine::CubemapFace;
+using Helixor::ScreenParts::kCentre;
 
 constexpr int kShowLayer = 20;
 constexpr float kFaceSize = 120.0f;
@@ -63,7 +63,8 @@ engine::Vector2 CrossSlot(CubemapFace face) {
 // A face of the cube as a picture, upright as seen from the cube's centre.
 engine::Texture2D* FacePicture(engine::Cubemap& cube, CubemapFace face) {
     const int n = cube.size();
-    engine::Handle<engine::Texture2D> picture = engine::Texture2D::Create(n, n, engine::TextureFormat::RGBA32, false);
+    engine::Handle<engine::Texture2D> picture =
+        engine::Texture2D::Create(n, n, engine::TextureFormat::RGBA32, false);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) picture->SetPixel(x, n - 1 - y, cube.GetPixel(face, x, y));
     picture->SetFilterMode(engine::FilterMode::Point);
@@ -73,10 +74,12 @@ engine::Texture2D* FacePicture(engine::Cubemap& cube, CubemapFace face) {
 
 engine::Mesh* SmoothTent() {
     engine::Mesh* mesh = engine::MeshBackend::Current()->CreateMesh();
-    const std::array<engine::Vector3, 4> corners = {engine::Vector3(-1.0f, 0.0f, 0.0f), engine::Vector3(0.0f, 1.0f, 0.0f),
-                                                    engine::Vector3(1.0f, 0.0f, 0.0f), engine::Vector3(0.0f, -1.0f, 0.5f)};
-    const std::array<engine::Vector3, 4> normals = {engine::Vector3(0.0f, 0.0f, -1.0f), engine::Vector3(0.0f, 0.0f, -1.0f),
-                                                    engine::Vector3(0.0f, 0.0f, -1.0f), engine::Vector3(0.0f, -0.4f, -0.9f)};
+    const std::array<engine::Vector3, 4> corners = {
+        engine::Vector3(-1.0f, 0.0f, 0.0f), engine::Vector3(0.0f, 1.0f, 0.0f),
+        engine::Vector3(1.0f, 0.0f, 0.0f), engine::Vector3(0.0f, -1.0f, 0.5f)};
+    const std::array<engine::Vector3, 4> normals = {
+        engine::Vector3(0.0f, 0.0f, -1.0f), engine::Vector3(0.0f, 0.0f, -1.0f),
+        engine::Vector3(0.0f, 0.0f, -1.0f), engine::Vector3(0.0f, -0.4f, -0.9f)};
     const std::array<int, 6> triangles = {0, 1, 2, 0, 2, 3};
     mesh->SetVertices(corners);
     mesh->SetNormals(normals);
@@ -115,7 +118,8 @@ void BakeTools(engine::Scene&) {
     plane->AddComponent<engine::MeshFilter>().SetSharedMesh(QuadMesh(1.5f, 5.0f));
     plane->AddComponent<engine::MeshRenderer>();
     auto& lightPlane = plane->AddComponent<Helixor::Debugging::bakeLightPlane>();
-    lightPlane.showTextureMaterial = engine::Handle<engine::Material>::From(FlatMaterial({1.0f, 1.0f, 1.0f, 1.0f}));
+    lightPlane.showTextureMaterial =
+        engine::Handle<engine::Material>::From(FlatMaterial({1.0f, 1.0f, 1.0f, 1.0f}));
     engine::Handle<engine::GameObject> flattened = engine::GameObject::Create("FlattenedMesh");
     flattened->layer = kShowLayer;
     flattened->transform().SetPosition({6.0f, 2.2f, -190.0f});
@@ -134,16 +138,20 @@ void BakeTools(engine::Scene&) {
     MakeGuiCamera();
     engine::Canvas& canvas = MakeCanvas("BakeTools");
     Caption(canvas, "Bake tools: reflection cube (unfolded), anisotropy tile, light plane, flattened mesh");
-    engine::RectTransform& cross = Element("Cube", canvas.transform(), {-420.0f, 0.0f}, {0.0f, 0.0f}, kCentre);
+    engine::RectTransform& cross =
+        Element("Cube", canvas.transform(), {-420.0f, 0.0f}, {0.0f, 0.0f}, kCentre);
     std::array<engine::Handle<engine::RawImage>, 6> faces;
     for (const FaceQuad& quad : kQuads) {
         const engine::Vector2 slot = CrossSlot(quad.face);
         engine::RectTransform& cell =
             Element("Face", cross, slot * kFaceSize, {kFaceSize - 4.0f, kFaceSize - 4.0f}, kCentre);
-        faces[static_cast<std::size_t>(quad.face)] = engine::HandleOf(cell.gameObject().AddComponent<engine::RawImage>());
+        faces[static_cast<std::size_t>(quad.face)] =
+            engine::HandleOf(cell.gameObject().AddComponent<engine::RawImage>());
     }
-    engine::RectTransform& tileRect = Element("Tile", canvas.transform(), {250.0f, 0.0f}, {360.0f, 360.0f}, kCentre);
-    engine::Handle<engine::RawImage> tileImage = engine::HandleOf(tileRect.gameObject().AddComponent<engine::RawImage>());
+    engine::RectTransform& tileRect =
+        Element("Tile", canvas.transform(), {250.0f, 0.0f}, {360.0f, 360.0f}, kCentre);
+    engine::Handle<engine::RawImage> tileImage =
+        engine::HandleOf(tileRect.gameObject().AddComponent<engine::RawImage>());
 
     engine::Handle<Helixor::ReflectionCubeBaker> bakerHeld = engine::HandleOf(baker);
     engine::Handle<Helixor::Debugging::bakeLightPlane> planeHeld = engine::HandleOf(lightPlane);
@@ -158,11 +166,13 @@ void BakeTools(engine::Scene&) {
                 for (const FaceQuad& quad : kQuads) {
                     const engine::Color32 centre = cube->GetPixel32(quad.face, 32, 32);
                     const engine::Color32 want(quad.colour);
-                    check.Expect(centre.r == want.r && centre.g == want.g && centre.b == want.b,
-                                 "face " + std::to_string(static_cast<int>(quad.face)) + " the colour of its quad");
+                    check.Expect(
+                        centre.r == want.r && centre.g == want.g && centre.b == want.b,
+                        "face " + std::to_string(static_cast<int>(quad.face)) + " the colour of its quad");
                 }
             }
-            const std::string tile = Helixor::Debugging::bake_Anisotropy::TilePath("aniso_radial", 360.0f, 5.0f);
+            const std::string tile =
+                Helixor::Debugging::bake_Anisotropy::TilePath("aniso_radial", 360.0f, 5.0f);
             engine::Handle<engine::Texture2D> written = engine::RenderAssets::TextureFromPng(tile);
             if (check.Expect(static_cast<bool>(written), "the tile " + tile + " written")) {
                 const engine::Color32 texel = written->GetPixel32(256, 256);
@@ -170,7 +180,8 @@ void BakeTools(engine::Scene&) {
                              "the tile's texel (256, 256) = (127, 254, 138)");
             }
             check.Expect(static_cast<bool>(planeHeld->tex), "the light plane showing its lookup texture");
-            check.Expect(flatHeld->mesh && flatHeld->mesh->vertexCount() == 6, "the flattened mesh, 3 vertices a triangle");
+            check.Expect(flatHeld->mesh && flatHeld->mesh->vertexCount() == 6,
+                         "the flattened mesh, 3 vertices a triangle");
             check.Expect(Helixor::SpriteStore::instance() != nullptr, "the sprite store");
         },
         [=](int frame) {

@@ -45,7 +45,8 @@ constexpr engine::Vector2 kTapAt{200.0f, 300.0f};
 
 // Thin dark lines every other row, mostly transparent: the scanline look over the scene.
 engine::Material* ScanlineMaterial() {
-    engine::Handle<engine::Texture2D> stripes = engine::Texture2D::Create(1, 256, engine::TextureFormat::RGBA32, false);
+    engine::Handle<engine::Texture2D> stripes =
+        engine::Texture2D::Create(1, 256, engine::TextureFormat::RGBA32, false);
     for (int y = 0; y < 256; ++y)
         stripes->SetPixel(0, y, engine::Color(0.0f, 0.0f, 0.0f, y % 2 == 0 ? 0.35f : 0.0f));
     stripes->SetFilterMode(engine::FilterMode::Point);
@@ -73,7 +74,7 @@ engine::Image& Marker(const std::string& name, engine::Transform& parent, engine
 void Diagnostics(engine::Scene&) {
     FingerBuffer::Reset();
     // The toolkit's own input module (the engine's mouse and fingers) for the pointer log: the native
-    // ring's samples go to the finger paths alone. 
+    // ring's samples go to the finger paths alone.
     engine::Handle<engine::GameObject> events = engine::GameObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::TouchInputModule>().forceModuleActive = true;
@@ -104,8 +105,10 @@ void Diagnostics(engine::Scene&) {
     QORUI::Text& log = Label("Log", root, "", {220.0f, -560.0f}, {400.0f, 900.0f}, kTopLeft);
     log.SetAlignment(engine::TextAnchor::UpperLeft);
     logger.labelDebugInfo = engine::Handle<engine::Text>::From(&log);
-    logger.fingerPos = engine::HandleOf(Marker("FingerPos", root, kBottomLeft, {0.2f, 1.0f, 0.2f, 1.0f}).rectTransform());
-    logger.fixedPos = engine::HandleOf(Marker("FixedPos", root, kBottomLeft, {0.2f, 0.6f, 1.0f, 1.0f}).rectTransform());
+    logger.fingerPos =
+        engine::HandleOf(Marker("FingerPos", root, kBottomLeft, {0.2f, 1.0f, 0.2f, 1.0f}).rectTransform());
+    logger.fixedPos =
+        engine::HandleOf(Marker("FixedPos", root, kBottomLeft, {0.2f, 0.6f, 1.0f, 1.0f}).rectTransform());
     const std::pair<const char*, engine::Vector2> sizes[3] = {
         {"5 mm", {0.45f, 0.0f}}, {"1 cm", {0.55f, 0.0f}}, {"1 inch", {0.65f, 0.0f}}};
     engine::Handle<engine::RectTransform>* slots[3] = {&logger.mm5Pos, &logger.cm1Pos, &logger.inch1Pos};
@@ -116,8 +119,8 @@ void Diagnostics(engine::Scene&) {
               Helixor::ScreenParts::kCentre);
     }
 
-    QORUI::Text& user = Label("SocialUser", root, "", {-300.0f, 60.0f}, {500.0f, 60.0f},
-                              Helixor::ScreenParts::kBottomRight);
+    QORUI::Text& user =
+        Label("SocialUser", root, "", {-300.0f, 60.0f}, {500.0f, 60.0f}, Helixor::ScreenParts::kBottomRight);
     user.gameObject().AddComponent<debugConnectedAPIs>().debugMode =
         debugConnectedAPIs::DebugConnectedSocialsType::Social;
 
@@ -157,19 +160,22 @@ void Diagnostics(engine::Scene&) {
         [=](DevSceneCheck& check) {
             using QORCore::QORInput::AndroidNativeInput;
             check.Expect(AndroidNativeInput::isActive(), "the native touch input switched on by the starter");
-            check.Expect(engine::Application::targetFrameRate() == 20 && engine::Application::vSyncCount() == 0 &&
+            check.Expect(engine::Application::targetFrameRate() == 20 &&
+                             engine::Application::vSyncCount() == 0 &&
                              engine::Application::maxQueuedFrames() == 0,
                          "20 frames a second, no vertical sync, no queued frames");
             check.Expect(!framerate && !frameTimer, "the two frame-rate placeholders gone");
             std::vector<engine::EventSystem*> systems;
             engine::World::Instance().FindObjectsOfType(systems);
-            check.Expect(systems.size() == 1 && engine::FindObjectOfType<QORCore::QORInput::LumoTouchModule>() == nullptr,
+            check.Expect(systems.size() == 1 &&
+                             engine::FindObjectOfType<QORCore::QORInput::LumoTouchModule>() == nullptr,
                          "the scene's own event system the only one (no game touch module)");
             DebugPrintClickEvents* shown = loggerHandle.Get();
             if (!check.Expect(shown != nullptr, "the pointer log")) return;
             std::string lines;
             for (const std::string& line : shown->curLines) lines += line + " ";
-            check.Expect(lines == "UP CLICK DOWN ", "the scripted tap logged, newest first, not \"" + lines + "\"");
+            check.Expect(lines == "UP CLICK DOWN ",
+                         "the scripted tap logged, newest first, not \"" + lines + "\"");
             const float inch =
                 QORCore::ScreenResizer::ScreenPixelToGUI({0.0f, DebugPrintClickEvents::inchOffset()}).y;
             check.Expect(std::fabs(shown->inch1Pos->anchoredPosition().y - inch) < 0.01f,

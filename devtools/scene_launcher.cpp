@@ -50,12 +50,14 @@ void Launcher(engine::Scene&) {
     MainMenuPanel& panel = root.AddComponent<MainMenuPanel>();
 
     // The colour mark's template: a small image, kept inactive.
-    engine::RectTransform& prototype = Element("TypeMark", canvas.transform(), {0.0f, 0.0f}, {10.0f, 10.0f}, kCentre);
+    engine::RectTransform& prototype =
+        Element("TypeMark", canvas.transform(), {0.0f, 0.0f}, {10.0f, 10.0f}, kCentre);
     prototype.gameObject().AddComponent<engine::Image>().SetRaycastTarget(false);
     prototype.gameObject().SetActive(false);
     panel.prefabTypeColor = engine::HandleOf(prototype.gameObject());
 
-    engine::RectTransform& buttons = Element("Buttons", canvas.transform(), {0.0f, 0.0f}, {kCell.x, 600.0f}, kCentre);
+    engine::RectTransform& buttons =
+        Element("Buttons", canvas.transform(), {0.0f, 0.0f}, {kCell.x, 600.0f}, kCentre);
     engine::RectTransform& gridRect = Helixor::ScreenParts::FullElement("Grid", buttons);
     auto& grid = gridRect.gameObject().AddComponent<engine::GridLayoutGroup>();
     grid.SetCellSize(kCell);

@@ -29,7 +29,8 @@ constexpr int kBlueLayer = 21;
 constexpr int kOrangeLayer = 31;
 
 template <class Renderer>
-Renderer& Quad(const std::string& name, int layer, engine::Vector3 at, engine::Vector3 size, engine::Color colour) {
+Renderer& Quad(const std::string& name, int layer, engine::Vector3 at, engine::Vector3 size,
+               engine::Color colour) {
     engine::Handle<engine::GameObject> object = engine::GameObject::Create(name);
     object->layer = layer;
     object->transform().SetPosition(at);
@@ -61,9 +62,9 @@ void ManualRender(engine::Scene&) {
 
     auto order = std::make_shared<std::vector<float>>();
     std::vector<engine::Handle<LumoCamera>> cameras;
-    for (auto [name, depth, layer] : {std::tuple{"Camera_Depth0", 0.0f, kGreenLayer},
-                                      std::tuple{"Camera_Depth2", 2.0f, kOrangeLayer},
-                                      std::tuple{"Camera_Depth1", 1.0f, kBlueLayer}}) {
+    for (auto [name, depth, layer] :
+         {std::tuple{"Camera_Depth0", 0.0f, kGreenLayer}, std::tuple{"Camera_Depth2", 2.0f, kOrangeLayer},
+          std::tuple{"Camera_Depth1", 1.0f, kBlueLayer}}) {
         LumoCamera& camera = HandDrawnCamera(name, depth, layer);
         camera.listenPreRender.Add([order](LumoCamera& drawn) {
             if (order->size() < 3) order->push_back(drawn.cam->depth);
@@ -72,7 +73,8 @@ void ManualRender(engine::Scene&) {
     }
     debug_rendermesh& spinner = Quad<debug_rendermesh>("Green_Spinning", kGreenLayer, {-2.5f, -0.5f, 10.0f},
                                                        {7.0f, 6.0f, 1.0f}, {0.2f, 0.8f, 0.3f, 1.0f});
-    Quad<LumoMeshRenderer>("Blue", kBlueLayer, {0.5f, -1.0f, 10.0f}, {5.0f, 4.0f, 1.0f}, {0.2f, 0.45f, 1.0f, 1.0f});
+    Quad<LumoMeshRenderer>("Blue", kBlueLayer, {0.5f, -1.0f, 10.0f}, {5.0f, 4.0f, 1.0f},
+                           {0.2f, 0.45f, 1.0f, 1.0f});
     Quad<LumoMeshRenderer>("Orange", kOrangeLayer, {3.0f, 1.0f, 10.0f}, {5.0f, 4.0f, 1.0f},
                            {1.0f, 0.55f, 0.1f, 1.0f});
 
@@ -84,8 +86,9 @@ void ManualRender(engine::Scene&) {
     AddCheck(
         30,
         [=](DevSceneCheck& check) {
-            check.Expect(order->size() == 3 && (*order)[0] == 0.0f && (*order)[1] == 1.0f && (*order)[2] == 2.0f,
-                         "the cameras drawn in the order of depth 0, 1, 2");
+            check.Expect(
+                order->size() == 3 && (*order)[0] == 0.0f && (*order)[1] == 1.0f && (*order)[2] == 2.0f,
+                "the cameras drawn in the order of depth 0, 1, 2");
             int clearing = 0;
             for (const engine::Handle<LumoCamera>& camera : cameras) {
                 if (camera && camera->cam->clearFlags == engine::CameraClearFlags::SolidColor) {
@@ -94,7 +97,8 @@ void ManualRender(engine::Scene&) {
                 }
             }
             check.Expect(clearing == 1, "one camera clearing");
-            check.Expect(LumoRenderHandler::group(kOrangeLayer).order.size() == 1, "one renderer in layer 31's group");
+            check.Expect(LumoRenderHandler::group(kOrangeLayer).order.size() == 1,
+                         "one renderer in layer 31's group");
             check.Expect(spinning && spinning->angle > 0.0f, "the test mesh spinning");
         },
         [order](int frame) {

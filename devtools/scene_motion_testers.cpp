@@ -53,23 +53,26 @@ void MotionTesters(engine::Scene&) {
     camera.farClipPlane = 30.0f;
     camera.cullingMask = 1;
 
-    CameraSway& sway = Board<CameraSway>("SwayingBoard", {-4.0f, 1.0f, 12.0f}, {2.5f, 3.0f}, {0.9f, 0.8f, 0.2f, 1.0f});
-    debug_SimpleRotator& simple =
-        Board<debug_SimpleRotator>("SimpleRotator", {0.0f, 1.0f, 12.0f}, {2.5f, 2.5f}, {0.3f, 0.9f, 0.4f, 1.0f});
-    debugGamePauseRotator& paused =
-        Board<debugGamePauseRotator>("PauseRotator", {4.0f, 1.0f, 12.0f}, {2.5f, 2.5f}, {0.9f, 0.3f, 0.3f, 1.0f});
+    CameraSway& sway =
+        Board<CameraSway>("SwayingBoard", {-4.0f, 1.0f, 12.0f}, {2.5f, 3.0f}, {0.9f, 0.8f, 0.2f, 1.0f});
+    debug_SimpleRotator& simple = Board<debug_SimpleRotator>("SimpleRotator", {0.0f, 1.0f, 12.0f},
+                                                             {2.5f, 2.5f}, {0.3f, 0.9f, 0.4f, 1.0f});
+    debugGamePauseRotator& paused = Board<debugGamePauseRotator>("PauseRotator", {4.0f, 1.0f, 12.0f},
+                                                                 {2.5f, 2.5f}, {0.9f, 0.3f, 0.3f, 1.0f});
     debug_ViewportPingPong& pingPong =
         Board<debug_ViewportPingPong>("PingPong", {0.0f, 0.0f, 5.0f}, {0.6f, 0.6f}, {1.0f, 1.0f, 1.0f, 1.0f});
     pingPong.refCamera = engine::HandleOf(camera);
 
     MakeGuiCamera();
     engine::Canvas& canvas = MakeCanvas("MotionTesters");
-    Caption(canvas, "Motion testers: sway, real-time spinner (turns), game-time spinner (stands: no game runs)");
+    Caption(canvas,
+            "Motion testers: sway, real-time spinner (turns), game-time spinner (stands: no game runs)");
     auto& left = Scroller(canvas.transform(), "scroller A", -320.0f,
                           debug_ButtonBackgroundScroller::ButtonWaveDirection::Horizontal);
     auto& right = Scroller(canvas.transform(), "scroller B", 0.0f,
                            debug_ButtonBackgroundScroller::ButtonWaveDirection::Horizontal);
-    Scroller(canvas.transform(), "turning", 320.0f, debug_ButtonBackgroundScroller::ButtonWaveDirection::Rotating);
+    Scroller(canvas.transform(), "turning", 320.0f,
+             debug_ButtonBackgroundScroller::ButtonWaveDirection::Rotating);
 
     engine::Handle<CameraSway> swayHeld = engine::HandleOf(sway);
     engine::Handle<debug_SimpleRotator> simpleHeld = engine::HandleOf(simple);
@@ -78,7 +81,8 @@ void MotionTesters(engine::Scene&) {
     engine::Handle<debug_ButtonBackgroundScroller> leftHeld = engine::HandleOf(left);
     engine::Handle<debug_ButtonBackgroundScroller> rightHeld = engine::HandleOf(right);
     AddCheck(40, [=](DevSceneCheck& check) {
-        if (!check.Expect(swayHeld && simpleHeld && pausedHeld && pingHeld && leftHeld && rightHeld, "the testers"))
+        if (!check.Expect(swayHeld && simpleHeld && pausedHeld && pingHeld && leftHeld && rightHeld,
+                          "the testers"))
             return;
         const engine::Quaternion start = engine::Quaternion::identity();
         check.Expect(engine::Quaternion::Angle(simpleHeld->transform().localRotation(), start) > 1.0f,
@@ -94,7 +98,8 @@ void MotionTesters(engine::Scene&) {
                          leftHeld->me->anchoredPosition().x - leftHeld->origPos.x !=
                              rightHeld->me->anchoredPosition().x - rightHeld->origPos.x,
                      "the two scrollers out of step");
-        const engine::Vector3 expected = pingHeld->refCamera->ViewportToWorldPoint(pingHeld->ViewportAt(pingHeld->timer));
+        const engine::Vector3 expected =
+            pingHeld->refCamera->ViewportToWorldPoint(pingHeld->ViewportAt(pingHeld->timer));
         check.Expect((pingHeld->transform().position() - expected).magnitude() < 1e-3f,
                      "the ping-pong quad at its viewport point");
     });

@@ -32,10 +32,13 @@ void Screenshots(engine::Scene&) {
     MakeGuiCamera();
     engine::Canvas& canvas = MakeCanvas("Screenshots");
     Caption(canvas, "Screenshots: the frame grabbed at frame 5 (right), a movie of three frames");
-    engine::RectTransform& panel = Element("Subject", canvas.transform(), {-400.0f, 0.0f}, {500.0f, 400.0f}, kCentre);
+    engine::RectTransform& panel =
+        Element("Subject", canvas.transform(), {-400.0f, 0.0f}, {500.0f, 400.0f}, kCentre);
     panel.gameObject().AddComponent<engine::Image>().SetColor(engine::Color(1.0f, 0.5f, 0.1f, 1.0f));
-    Label("SubjectText", panel, "the subject", {0.0f, 0.0f}, {500.0f, 100.0f}, kCentre, QORUI::FontSizeCode::Big);
-    engine::RectTransform& frame = Element("Thumbnail", canvas.transform(), {400.0f, 0.0f}, {576.0f, 324.0f}, kCentre);
+    Label("SubjectText", panel, "the subject", {0.0f, 0.0f}, {500.0f, 100.0f}, kCentre,
+          QORUI::FontSizeCode::Big);
+    engine::RectTransform& frame =
+        Element("Thumbnail", canvas.transform(), {400.0f, 0.0f}, {576.0f, 324.0f}, kCentre);
     engine::RawImage& thumbnail = frame.gameObject().AddComponent<engine::RawImage>();
     thumbnail.SetColor(engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
 
@@ -64,8 +67,10 @@ void Screenshots(engine::Scene&) {
                 check.Expect(std::filesystem::is_regular_file(movieHeld->ShotPath(f)),
                              "the movie frame " + movieHeld->ShotPath(f));
             }
-            check.Expect(!std::filesystem::exists(movieHeld->ShotPath(kMovieStop)), "no frame after the stop");
-            check.Expect(engine::Time::captureFramerate() == 25 && std::fabs(engine::Time::deltaTime() - 0.04f) < 1e-6f,
+            check.Expect(!std::filesystem::exists(movieHeld->ShotPath(kMovieStop)),
+                         "no frame after the stop");
+            check.Expect(engine::Time::captureFramerate() == 25 &&
+                             std::fabs(engine::Time::deltaTime() - 0.04f) < 1e-6f,
                          "the capture rate kept at 25 after the stop (0.04 s a frame)");
         },
         [=](int frame) {

@@ -28,8 +28,7 @@ constexpr float kHandleOffset = 150.0f;
 GUISplitLine& Line(const std::string& name, engine::Transform& parent, GUISplitLine::SplitDragMode mode,
                    engine::Vector2 handleAt, engine::Color colour) {
     const bool horizontal = mode == GUISplitLine::SplitDragMode::Horizontal;
-    engine::RectTransform& rect =
-        Element(name, parent, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::RectTransform& rect = Element(name, parent, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     rect.SetAnchorMax(horizontal ? engine::Vector2(1.0f, 0.0f) : engine::Vector2(0.0f, 1.0f));
     rect.SetSizeDelta(horizontal ? engine::Vector2(0.0f, kThickness) : engine::Vector2(kThickness, 0.0f));
     rect.SetAnchoredPosition(horizontal ? engine::Vector2(0.0f, 540.0f)

@@ -40,14 +40,16 @@ void TitleWords(engine::Scene&) {
     for (int i = 0; i < Helixor::CreateBakedLogos::Last; ++i) {
         // The digits in a row at the top, the words in a column below them.
         const bool digit = i < 10;
-        const engine::Vector2 at = digit ? engine::Vector2(-630.0f + static_cast<float>(i) * 140.0f, 330.0f)
-                                         : engine::Vector2(0.0f, 200.0f - static_cast<float>(i - 10) * 100.0f);
+        const engine::Vector2 at = digit
+                                       ? engine::Vector2(-630.0f + static_cast<float>(i) * 140.0f, 330.0f)
+                                       : engine::Vector2(0.0f, 200.0f - static_cast<float>(i - 10) * 100.0f);
         engine::RectTransform& rect = Element("Word" + std::to_string(i), root, at, {10.0f, 10.0f}, kCentre);
         auto& image = rect.gameObject().AddComponent<engine::RawImage>();
         image.SetRaycastTarget(false);
         bench.rawImages.push_back(engine::HandleOf(image));
     }
-    engine::RectTransform& sentenceRect = Element("Sentence", root, {0.0f, -380.0f}, {1200.0f, 160.0f}, kCentre);
+    engine::RectTransform& sentenceRect =
+        Element("Sentence", root, {0.0f, -380.0f}, {1200.0f, 160.0f}, kCentre);
     auto& sentence = sentenceRect.gameObject().AddComponent<QORUI::UIFontGlowBakerCreator>();
     engine::RectTransform& words = Element("Words", sentenceRect, {0.0f, 0.0f}, {0.0f, 0.0f}, kCentre);
     sentence.wordsRoot = engine::HandleOf(words);

@@ -16,9 +16,11 @@ namespace {
 void GrabInto(engine::Handle<engine::Texture2D>& screenShot) {
     const int width = engine::Screen::width();
     const int height = engine::Screen::height();
-    if (!screenShot) screenShot = engine::Texture2D::Create(width, height, engine::TextureFormat::RGB24, false);
+    if (!screenShot)
+        screenShot = engine::Texture2D::Create(width, height, engine::TextureFormat::RGB24, false);
     if (!screenShot) return;
-    screenShot->ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)), 0, 0);
+    screenShot->ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)), 0,
+                           0);
     screenShot->Apply();
 }
 
@@ -58,8 +60,8 @@ void GrabScreenshot2::StartScreenshotter() {
     std::error_code error;
     for (int i = 1; std::filesystem::exists(realFolder, error); ++i) realFolder = folder + std::to_string(i);
     if (!std::filesystem::create_directories(realFolder, error) && error) {
-        engine::Log::Error(engine::LogChannel::Game, "GrabScreenshot2: could not make the folder '" + realFolder +
-                                                         "': " + error.message());
+        engine::Log::Error(engine::LogChannel::Game, "GrabScreenshot2: could not make the folder '" +
+                                                         realFolder + "': " + error.message());
     }
     StartRoutine(TakeScreenShot());
     StartRoutine(CoWriteFrames());

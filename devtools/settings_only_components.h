@@ -15,9 +15,9 @@
 
 namespace QORxDebugging {
 
-#define HELIXOR_SETTINGS_ONLY(Name, Base)                                                             \
-    class Name : public Base {                                                                        \
-    public:                                                                                           \
+#define HELIXOR_SETTINGS_ONLY(Name, Base)                                                            \
+    class Name : public Base {                                                                       \
+    public:                                                                                          \
         std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); } \
     };
 

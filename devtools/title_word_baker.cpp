@@ -10,17 +10,17 @@
 
 namespace Helixor {
 
+using QORRendering::Compositing::CompositeHelpers;
 using QORRendering::Compositing::Composition;
 using QORRendering::Compositing::Compositor;
 using QORRendering::Compositing::CompositorTextGrabber;
-using QORRendering::Compositing::CompositeHelpers;
 using QORRendering::Compositing::Effect;
 using QORRendering::Compositing::EffectType;
 
 const std::array<std::string, 10> CreateBakedLogos::textSet1 = {"0", "1", "2", "3", "4",
                                                                 "5", "6", "7", "8", "9"};
-const std::array<std::string, 5> CreateBakedLogos::textSet2 = {
-    "MENU_LABEL_START", "MENU_MODE_TUTORIAL", "Insert", "Coins", "GAME_OBJECTIVE_GAMEOVER"};
+const std::array<std::string, 5> CreateBakedLogos::textSet2 = {"MENU_LABEL_START", "MENU_MODE_TUTORIAL",
+                                                               "Insert", "Coins", "GAME_OBJECTIVE_GAMEOVER"};
 
 // A copy starts without a graph or textures of its own.
 CreateBakedLogos::CreateBakedLogos(const CreateBakedLogos& other)

@@ -228,8 +228,8 @@ void Cubemap::SmoothEdges(int width) {
                 const float along = (static_cast<float>(i) + 0.5f) * texel - 1.0f;
                 // The point on the cube edge, and the face beyond it (a step past the edge decides it).
                 const Vector3 onEdge = alongS ? PlanePoint(face, side, along) : PlanePoint(face, along, side);
-                const Vector3 beyond = alongS ? PlanePoint(face, side * 1.001f, along)
-                                              : PlanePoint(face, along, side * 1.001f);
+                const Vector3 beyond =
+                    alongS ? PlanePoint(face, side * 1.001f, along) : PlanePoint(face, along, side * 1.001f);
                 float unusedS = 0.0f;
                 float unusedT = 0.0f;
                 const CubemapFace other = FaceOf(beyond, unusedS, unusedT);

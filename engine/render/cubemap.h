@@ -49,7 +49,8 @@ public:
 
     // A new cube of size x size texels a face, owned by the World, filled with transparent black (alpha
     // 1 for RGB24); none, with one log line, for a size that is not accepted.
-    static Handle<Cubemap> Create(int size, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+    static Handle<Cubemap> Create(int size, TextureFormat format = TextureFormat::RGBA32,
+                                  bool mipChain = false);
 
     Cubemap(int size, TextureFormat format, bool mipChain);
     ~Cubemap() override;

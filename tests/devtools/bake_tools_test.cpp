@@ -95,18 +95,21 @@ protected:
             {CubemapFace::PositiveY, {0, 1, 0}}, {CubemapFace::NegativeY, {0, -1, 0}},
             {CubemapFace::PositiveZ, {0, 0, 1}}, {CubemapFace::NegativeZ, {0, 0, -1}}};
         for (int i = 0; i < 6; ++i) {
-            colours[i] = engine::Color(i % 2 == 0 ? 1.0f : 0.0f, i / 2 == 1 ? 1.0f : 0.0f, i >= 4 ? 1.0f : 0.2f, 1.0f);
-            engine::GameObject& quad = render_test::MakeQuad("Side", render_test::MakeQuadMesh(12.0f),
-                                                             render_test::MakeMaterial(colours[i]), sides[i].second * 5.0f);
+            colours[i] =
+                engine::Color(i % 2 == 0 ? 1.0f : 0.0f, i / 2 == 1 ? 1.0f : 0.0f, i >= 4 ? 1.0f : 0.2f, 1.0f);
+            engine::GameObject& quad =
+                render_test::MakeQuad("Side", render_test::MakeQuadMesh(12.0f),
+                                      render_test::MakeMaterial(colours[i]), sides[i].second * 5.0f);
             quad.transform().SetRotation(engine::Cubemap::FaceRotation(sides[i].first));
         }
         // A quad the baker's layer does not see, in front of +Z.
-        engine::GameObject& hidden = render_test::MakeQuad("Hidden", render_test::MakeQuadMesh(1.0f),
-                                                           render_test::MakeMaterial({1, 1, 1, 1}), {0, 0, 2}, 5);
+        engine::GameObject& hidden = render_test::MakeQuad(
+            "Hidden", render_test::MakeQuadMesh(1.0f), render_test::MakeMaterial({1, 1, 1, 1}), {0, 0, 2}, 5);
         (void)hidden;
         object = engine::GameObject::Create("Baker");
         baker = &object->AddComponent<ReflectionCubeBaker>();
-        baker->update6FacesMat = engine::Handle<engine::Material>::From(&render_test::MakeMaterial({1, 1, 1, 1}));
+        baker->update6FacesMat =
+            engine::Handle<engine::Material>::From(&render_test::MakeMaterial({1, 1, 1, 1}));
     }
     engine::Color colours[6];
     engine::Handle<engine::GameObject> object;
@@ -120,7 +123,8 @@ TEST_F(CubeBakes, SixViewsMakeANewCubeEachTimeAndTheMaterialShowsTheLast) {
     EXPECT_EQ(first->name(), "dynCube");
     EXPECT_EQ(first->size(), 64);
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(first->GetPixel32(static_cast<CubemapFace>(i), 32, 32), Color32(colours[i])) << "face " << i;
+        EXPECT_EQ(first->GetPixel32(static_cast<CubemapFace>(i), 32, 32), Color32(colours[i]))
+            << "face " << i;
     }
     EXPECT_EQ(baker->cam->targetTexture(), nullptr) << "the camera's target cleared";
     baker->render6CamsSave();
@@ -166,8 +170,10 @@ TEST_F(AnisotropyTiles, TileNamesJoinTheFoldersWithThePlatformsSeparatorAndPadTh
     const std::filesystem::path expected =
         std::filesystem::path("Assets") / "Art" / "debug" / "aniso_radial" / "norm_005_0360.png";
     EXPECT_EQ(std::filesystem::path(bake_Anisotropy::TilePath("aniso_radial", 360.0f, 5.0f)), expected);
-    EXPECT_EQ(std::filesystem::path(bake_Anisotropy::TilePath("x", 430.9f, 45.0f)).filename(), "norm_045_0430.png");
-    EXPECT_EQ(std::filesystem::path(bake_Anisotropy::TilePath("x", 1234.0f, 7.5f)).filename(), "norm_008_1234.png")
+    EXPECT_EQ(std::filesystem::path(bake_Anisotropy::TilePath("x", 430.9f, 45.0f)).filename(),
+              "norm_045_0430.png");
+    EXPECT_EQ(std::filesystem::path(bake_Anisotropy::TilePath("x", 1234.0f, 7.5f)).filename(),
+              "norm_008_1234.png")
         << "the angle rounded, the rings truncated";
 }
 
@@ -190,8 +196,8 @@ TEST_F(AnisotropyTiles, OneBakeWritesNineTilesAndTheCentreTexelIsKept) {
         files += entry.path().extension() == ".png" ? 1 : 0;
     }
     EXPECT_EQ(files, 9);
-    engine::Handle<engine::Texture2D> tile = engine::RenderAssets::TextureFromPng(
-        bake_Anisotropy::TilePath("aniso_radial", 360.0f, 5.0f));
+    engine::Handle<engine::Texture2D> tile =
+        engine::RenderAssets::TextureFromPng(bake_Anisotropy::TilePath("aniso_radial", 360.0f, 5.0f));
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->width(), 512);
     EXPECT_EQ(tile->GetPixel32(256, 256), Color32(127, 254, 138, 255));

@@ -125,7 +125,8 @@ helixor::testing::Image DevRenderTest::ReadScreen() {
     const int width = engine::GraphicsDevice::screenWidth();
     const int height = engine::GraphicsDevice::screenHeight();
     engine::RenderTarget::ReadRGBA(nullptr, 0, 0, width, height, rows);
-    return rows.empty() ? helixor::testing::Image() : helixor::testing::FromBottomUpRows(width, height, rows.data());
+    return rows.empty() ? helixor::testing::Image()
+                        : helixor::testing::FromBottomUpRows(width, height, rows.data());
 }
 
 }  // namespace devtools_test

@@ -187,15 +187,16 @@ TEST_F(FingerPaths, AMoveOrEndOfAFingerWithoutBeginIsLoggedAndChangesNothingElse
 }
 
 TEST_F(FingerPaths, AnEndClosesThePathWithoutItsOwnSample) {
-    Feed({Sample(Event::Begin, 4, 10, 10, 1), Sample(Event::Move, 4, 30, 10, 2), Sample(Event::End, 4, 30, 10, 3)});
+    Feed({Sample(Event::Begin, 4, 10, 10, 1), Sample(Event::Move, 4, 30, 10, 2),
+          Sample(Event::End, 4, 30, 10, 3)});
     EXPECT_TRUE(FingerBuffer::activeFingers().empty());
     ASSERT_EQ(FingerBuffer::oldLines().size(), 1u);
     EXPECT_EQ(FingerBuffer::oldLines()[0].size(), 2u);
 }
 
 TEST_F(FingerPaths, ABeginWhileItsPathIsOpenKeepsTheOldPathAsFinishedWithOneWarning) {
-    Feed({Sample(Event::Begin, 2, 10, 10, 1), Sample(Event::Move, 2, 20, 20, 2), Sample(Event::Cancel, 2, 20, 20, 3),
-          Sample(Event::Begin, 2, 50, 50, 4)});
+    Feed({Sample(Event::Begin, 2, 10, 10, 1), Sample(Event::Move, 2, 20, 20, 2),
+          Sample(Event::Cancel, 2, 20, 20, 3), Sample(Event::Begin, 2, 50, 50, 4)});
     EXPECT_EQ(Mentions("Finger 2 began again before it ended"), 1);
     ASSERT_EQ(FingerBuffer::oldLines().size(), 1u);
     EXPECT_EQ(FingerBuffer::oldLines()[0].size(), 2u);
@@ -258,7 +259,9 @@ TEST_F(FingerDrawing, ADesktopTapLeavesOneSampleDrawnAsATenPixelDiagonal) {
     engine::Graphics::PopMatrix();
     EXPECT_EQ(engine::Lines::lastDrawnVertices(), 2);
     const helixor::testing::Image frame = ReadScreen();
-    const auto lit = [&](int x, int yFromBottom) { return frame.At(x, frame.height - 1 - yFromBottom)[0] > 128; };
+    const auto lit = [&](int x, int yFromBottom) {
+        return frame.At(x, frame.height - 1 - yFromBottom)[0] > 128;
+    };
     int onDiagonal = 0;
     for (int i = 1; i < 10; ++i) onDiagonal += lit(40 + i, 30 + i) ? 1 : 0;
     EXPECT_GE(onDiagonal, 8) << "up and to the right, not mirrored";

@@ -32,14 +32,17 @@ protected:
         MainMenuPanel::nextLevelNameToStart.clear();
         // The game's chain starts with the company logo: here a scene that notes its frame.
         engine::SceneManager::Register("CompanyLogo", [this](engine::Scene&) { loaderFrame = Frame(); });
-        engine::Handle<engine::GameObject> root = engine::GameObject::CreateWith<engine::RectTransform>("Root");
-        engine::Handle<engine::GameObject> gridObject = engine::GameObject::CreateWith<engine::RectTransform>("Grid");
+        engine::Handle<engine::GameObject> root =
+            engine::GameObject::CreateWith<engine::RectTransform>("Root");
+        engine::Handle<engine::GameObject> gridObject =
+            engine::GameObject::CreateWith<engine::RectTransform>("Grid");
         gridObject->transform().SetParent(&root->transform(), false);
         grid = &gridObject->AddComponent<engine::GridLayoutGroup>();
         grid->SetCellSize({470.0f, 100.0f});
         sibling = engine::GameObject::CreateWith<engine::RectTransform>("Sibling");
         sibling->transform().SetParent(&root->transform(), false);
-        engine::Handle<engine::GameObject> button = engine::GameObject::CreateWith<engine::RectTransform>("Button");
+        engine::Handle<engine::GameObject> button =
+            engine::GameObject::CreateWith<engine::RectTransform>("Button");
         button->transform().SetParent(&gridObject->transform(), false);
         button->AddComponent<engine::Image>();
         gridHandle = gridObject;
@@ -112,7 +115,8 @@ TEST_F(Launcher, AChoiceFadesOutThenClearsTheButtonsAndStartsTheGameAFrameLater)
         }
     }
     ASSERT_NE(covered, 0);
-    EXPECT_TRUE(covered == chosen + 11 || covered == chosen + 12) << "twelve steps of 1/12, give or take the clock's last bit";
+    EXPECT_TRUE(covered == chosen + 11 || covered == chosen + 12)
+        << "twelve steps of 1/12, give or take the clock's last bit";
     EXPECT_TRUE(gridThere[covered]);
     EXPECT_FALSE(gridThere[covered + 1]) << "the grid goes in the frame that finds the screen covered";
     EXPECT_FALSE(sibling) << "its siblings with it";
@@ -145,7 +149,8 @@ TEST_F(Launcher, LoadingAtOnceSkipsTheFade) {
 }
 
 TEST_F(Launcher, AKindsMarkSitsInItsSlotAlongTheCellsTop) {
-    engine::Handle<engine::GameObject> prototype = engine::GameObject::CreateWith<engine::RectTransform>("Mark");
+    engine::Handle<engine::GameObject> prototype =
+        engine::GameObject::CreateWith<engine::RectTransform>("Mark");
     prototype->AddComponent<engine::Image>();
     panel->prefabTypeColor = prototype;
     engine::Handle<engine::GameObject> cell = engine::GameObject::CreateWith<engine::RectTransform>("Cell");

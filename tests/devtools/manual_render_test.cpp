@@ -46,7 +46,8 @@ protected:
         camera.depth = depth;
         camera.cullingMask = mask;
         LumoCamera& lumo = object->AddComponent<LumoCamera>();
-        lumo.listenPreRender.Add([this](LumoCamera& drawn) { drawnOrder.push_back(drawn.gameObject().name()); });
+        lumo.listenPreRender.Add(
+            [this](LumoCamera& drawn) { drawnOrder.push_back(drawn.gameObject().name()); });
         return lumo;
     }
     template <class R = CountingRenderer>
@@ -57,7 +58,8 @@ protected:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const LumoCamera* camera : LumoRenderHandler::renderCameras()) names.push_back(camera->gameObject().name());
+        for (const LumoCamera* camera : LumoRenderHandler::renderCameras())
+            names.push_back(camera->gameObject().name());
         return names;
     }
     engine::Handle<engine::GameObject> handlerObject;
@@ -187,7 +189,8 @@ TEST_F(ManualRenderPicture, TheDeveloperSceneShowsEachCamerasQuadOverTheOnesBefo
     EXPECT_GT(blueOverGreen[2], 200);
     EXPECT_LT(blueOverGreen[1], 150) << "blue over green";
     std::string report;
-    EXPECT_TRUE(helixor::testing::MatchesReference(frame, "dev_manual_render_order", 8, 0.01, &report)) << report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(frame, "dev_manual_render_order", 8, 0.01, &report))
+        << report;
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ protected:
     template <class T>
     T& On(const char* name, bool rect = false) {
         engine::Handle<engine::GameObject> object =
-            rect ? engine::GameObject::CreateWith<engine::RectTransform>(name) : engine::GameObject::Create(name);
+            rect ? engine::GameObject::CreateWith<engine::RectTransform>(name)
+                 : engine::GameObject::Create(name);
         return object->AddComponent<T>();
     }
 };

@@ -40,7 +40,8 @@ TEST_F(MovieFolders, AStartTakesTheFirstFolderNameNotTakenAndEveryStartAFreshOne
     std::filesystem::create_directory("ScreenshotMovieOutput1");
     movie->StartScreenshotter();
     EXPECT_EQ(movie->realFolder, "ScreenshotMovieOutput2");
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "ScreenshotMovieOutput2")) << "made in the working directory";
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "ScreenshotMovieOutput2"))
+        << "made in the working directory";
     EXPECT_TRUE(movie->running);
     movie->Stop();
     movie->StartScreenshotter();
@@ -91,10 +92,10 @@ protected:
         engine::Camera& gui = ui_test::MakeGuiCamera();
         engine::Canvas& canvas = ui_test::MakeCanvas(&gui, "GUI");
         const float unitsPerPixel = 1080.0f / kH;
-        engine::Image& square =
-            ui_test::AddGraphic<engine::Image>("Square", canvas.transform(),
-                                               {(-kW * 0.5f + 16.0f) * unitsPerPixel, (-kH * 0.5f + 16.0f) * unitsPerPixel},
-                                               {16.0f * unitsPerPixel, 16.0f * unitsPerPixel});
+        engine::Image& square = ui_test::AddGraphic<engine::Image>(
+            "Square", canvas.transform(),
+            {(-kW * 0.5f + 16.0f) * unitsPerPixel, (-kH * 0.5f + 16.0f) * unitsPerPixel},
+            {16.0f * unitsPerPixel, 16.0f * unitsPerPixel});
         square.SetColor(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
         grabbers = engine::GameObject::Create("Grabbers");
     }

@@ -22,7 +22,8 @@ using Mode = GUISplitLine::SplitDragMode;
 class SplitScreen : public devtools_test::DevToolsTest {
 protected:
     GUISplitLine& Line(Mode mode, engine::Vector2 at) {
-        engine::Handle<engine::GameObject> object = engine::GameObject::CreateWith<engine::RectTransform>("Line");
+        engine::Handle<engine::GameObject> object =
+            engine::GameObject::CreateWith<engine::RectTransform>("Line");
         auto& rect = static_cast<engine::RectTransform&>(object->transform());
         rect.SetAnchoredPosition(at);
         object->SetActive(false);
@@ -61,7 +62,8 @@ TEST_F(SplitScreen, TheGrabHandleTurnsScreenPixelsIntoGuiUnits) {
     engine::Screen::SetSize(1280, 720);
     QORCore::ScreenResizer::UpdateScreenResizing();
     GUISplitLine& line = Line(Mode::Horizontal, {0.0f, 540.0f});
-    engine::Handle<engine::GameObject> handle = engine::GameObject::CreateWith<engine::RectTransform>("Handle");
+    engine::Handle<engine::GameObject> handle =
+        engine::GameObject::CreateWith<engine::RectTransform>("Handle");
     handle->transform().SetParent(&line.transform(), false);
     auto& dragger = handle->AddComponent<GUISplitDragger>();
     Frames(1);

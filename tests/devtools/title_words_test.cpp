@@ -40,7 +40,8 @@ protected:
     // The width of a word's crop as the grabber cuts it: the label's width, its safe pixel each side
     // and the border.
     static float CropWidth(const std::string& word) {
-        engine::Handle<engine::GameObject> probe = engine::GameObject::CreateWith<engine::RectTransform>("Probe");
+        engine::Handle<engine::GameObject> probe =
+            engine::GameObject::CreateWith<engine::RectTransform>("Probe");
         auto& label = probe->AddComponent<engine::Text>();
         label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
         label.SetFontSize(static_cast<int>(70.1f));
@@ -110,11 +111,13 @@ TEST_F(TitleWords, TheBenchShowsAsManyWordsAsItHasImagesAndBuildsTheSentence) {
     auto& crops = bench->AddComponent<debugUseCrops>();
     crops.createTitles = engine::HandleOf(*baker);
     for (int i = 0; i < 4; ++i) {
-        engine::Handle<engine::GameObject> image = engine::GameObject::CreateWith<engine::RectTransform>("Image");
+        engine::Handle<engine::GameObject> image =
+            engine::GameObject::CreateWith<engine::RectTransform>("Image");
         image->transform().SetParent(&bench->transform(), false);
         crops.rawImages.push_back(engine::HandleOf(image->AddComponent<engine::RawImage>()));
     }
-    engine::Handle<engine::GameObject> sentenceObject = engine::GameObject::CreateWith<engine::RectTransform>("Sentence");
+    engine::Handle<engine::GameObject> sentenceObject =
+        engine::GameObject::CreateWith<engine::RectTransform>("Sentence");
     auto& sentence = sentenceObject->AddComponent<QORUI::UIFontGlowBakerCreator>();
     engine::Handle<engine::GameObject> words = engine::GameObject::CreateWith<engine::RectTransform>("Words");
     words->transform().SetParent(&sentenceObject->transform(), false);
@@ -156,7 +159,8 @@ TEST_F(TitleSentencePicture, InsertThreeCoinsGlowsAtTheBottomOfTheScene) {
         band.rgba.insert(band.rgba.end(), row, row + band.width * 4);
     }
     int white = 0;
-    for (std::size_t i = 0; i < band.rgba.size(); i += 4) white += band.rgba[i] > 200 && band.rgba[i + 2] > 200 ? 1 : 0;
+    for (std::size_t i = 0; i < band.rgba.size(); i += 4)
+        white += band.rgba[i] > 200 && band.rgba[i + 2] > 200 ? 1 : 0;
     EXPECT_GT(white, 1500) << "the letters";
     std::string report;
     EXPECT_TRUE(helixor::testing::MatchesReference(band, "dev_title_sentence", 8, 0.01, &report)) << report;

@@ -96,7 +96,8 @@ TEST_F(CubemapLayout, SmoothingMeetsInTheMeanAtEachSeamAndFadesInwards) {
     EXPECT_NEAR(blueEdge.b, redEdge.b, 0.01f);
     const Color oneIn = cube->GetPixel(CubemapFace::PositiveX, 1, row);
     EXPECT_NEAR(oneIn.r, 1.0f - 0.5f * 2.0f / 3.0f, 0.01f) << "two thirds of the correction a texel in";
-    EXPECT_EQ(cube->GetPixel32(CubemapFace::PositiveX, 3, row), Color32(255, 0, 0, 255)) << "untouched beyond 3";
+    EXPECT_EQ(cube->GetPixel32(CubemapFace::PositiveX, 3, row), Color32(255, 0, 0, 255))
+        << "untouched beyond 3";
     EXPECT_EQ(cube->GetPixel32(CubemapFace::PositiveX, 8, row), Color32(255, 0, 0, 255));
     // Red against black (its +Y edge, row 0) meets at half red too.
     EXPECT_NEAR(cube->GetPixel(CubemapFace::PositiveX, 8, 0).r, 0.5f, 0.01f);
@@ -128,8 +129,9 @@ protected:
     // colour material draws without a depth test); the camera at the origin.
     engine::Camera& Surround() {
         for (const Side& side : kSides) {
-            engine::GameObject& quad = render_test::MakeQuad(
-                "Side", render_test::MakeQuadMesh(12.0f), render_test::MakeMaterial(side.colour), side.direction * 5.0f);
+            engine::GameObject& quad =
+                render_test::MakeQuad("Side", render_test::MakeQuadMesh(12.0f),
+                                      render_test::MakeMaterial(side.colour), side.direction * 5.0f);
             quad.transform().SetRotation(Cubemap::FaceRotation(side.face));
         }
         auto object = engine::GameObject::Create("CubeCamera");
@@ -156,7 +158,8 @@ TEST_P(CubemapRender, QuadsAroundTheCameraLandOnTheirFacesAndOnlyTheChosenFacesA
     engine::Handle<Cubemap> partial = Cubemap::Create(16);
     ASSERT_TRUE(camera.RenderToCubemap(*partial, 1 << static_cast<int>(CubemapFace::NegativeY)));
     EXPECT_EQ(partial->GetPixel32(CubemapFace::NegativeY, 8, 8), Color32(255, 0, 255, 255));
-    EXPECT_EQ(partial->GetPixel32(CubemapFace::PositiveX, 8, 8).a, 0) << "a face not asked for stays as it was";
+    EXPECT_EQ(partial->GetPixel32(CubemapFace::PositiveX, 8, 8).a, 0)
+        << "a face not asked for stays as it was";
 }
 
 TEST_P(CubemapRender, AMarkerOffAFacesCentreLandsWhereTheLayoutSaysUpsideDownFromTheCamerasView) {

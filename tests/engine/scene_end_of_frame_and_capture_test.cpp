@@ -55,9 +55,10 @@ TEST_F(EndOfFrame, ARoutineStartedInAnUpdateResumesAfterTheDrawingOfThatFrameAnd
     host->routine = EndOfFrames(&trace, 2);
     host->startInUpdate = true;
     Frames(3);
-    const std::vector<std::string> expected = {"update 1", "render", "end 1", "shown",  // same frame
-                                               "update 2", "render", "end 2", "shown",  // waits again: the next
-                                               "update 3", "next 3",  "render", "shown"};
+    const std::vector<std::string> expected = {
+        "update 1", "render", "end 1",  "shown",  // same frame
+        "update 2", "render", "end 2",  "shown",  // waits again: the next
+        "update 3", "next 3", "render", "shown"};
     EXPECT_EQ(trace, expected);
 }
 
@@ -75,7 +76,8 @@ TEST_F(EndOfFrame, ARoutineStartedAtTheEndOfAFrameWaitsForTheNext) {
         h->StartRoutine(EndOfFrames(t, 1));
     }(host, &trace));
     Frames(2);
-    const std::vector<std::string> expected = {"update 1", "render", "shown", "update 2", "render", "end 2", "shown"};
+    const std::vector<std::string> expected = {"update 1", "render", "shown", "update 2",
+                                               "render",   "end 2",  "shown"};
     EXPECT_EQ(trace, expected);
 }
 
