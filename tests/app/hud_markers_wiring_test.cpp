@@ -5,7 +5,10 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/game_manager.h"
+#include "game/game_manager_behavior.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
@@ -81,6 +84,10 @@ TEST_F(HudMarkersWiring, InARushRunTheCrosshairStandsAtTheCraftsNoseOnTheHudLaye
     EXPECT_LT(seen.y, 0.48f);
     EXPECT_NEAR(seen.z, helixor_scenes::kHudLayerDistance, 1e-3f);
     EXPECT_NEAR(cross->_myTform->localPosition().z, 0.0f, 1e-4f) << "on the HUD layer itself";
+
+    // The run ends as a player's would: its level objects go back to their pools before the teardown.
+    engine::FindObjectOfType<Helixor::GameManagerBehavior>()->manager()->ExitGameDuringPlay();
+    EXPECT_TRUE(UntilButtonShows(PanelManager::common_Score, "Button_Exit"));
 }
 
 }  // namespace

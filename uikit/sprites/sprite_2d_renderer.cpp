@@ -21,8 +21,9 @@ Sprite2DRenderer::~Sprite2DRenderer() {
 }
 
 void Sprite2DRenderer::destroyMaterial() {
-    if (materialInstance_ != nullptr) QORCore::QOREngine::Destroy(materialInstance_);
-    materialInstance_ = nullptr;
+    // Held by handle: a world reset may have freed the copy before this renderer goes.
+    if (engine::Material* copy = materialInstance_.Get()) QORCore::QOREngine::Destroy(copy);
+    materialInstance_ = engine::Handle<engine::Material>();
 }
 
 void Sprite2DRenderer::destroyMesh() {
@@ -62,7 +63,7 @@ void Sprite2DRenderer::showMesh(engine::Mesh* mesh) {
     auto* renderer = object.GetComponent<engine::MeshRenderer>();
     if (renderer == nullptr) renderer = &object.AddComponent<engine::MeshRenderer>();
     // The engine's renderer casts no shadows and uses no light or reflection probes, as sprites want.
-    renderer->SetSharedMaterial(materialInstance_);
+    renderer->SetSharedMaterial(materialInstance_.Get());
     filter->SetSharedMesh(mesh);
 }
 
@@ -70,8 +71,9 @@ void Sprite2DRenderer::Init(engine::Material* material, engine::Texture* atlas) 
     destroyMaterial();
     renderSource_ = nullptr;
     if (material != nullptr) {
-        materialInstance_ = QORCore::QOREngine::Inst(*material);
-        if (materialInstance_ != nullptr) materialInstance_->SetTexture("_MainTex", atlas);
+        engine::Material* copy = QORCore::QOREngine::Inst(*material);
+        materialInstance_ = engine::Handle<engine::Material>::From(copy);
+        if (copy != nullptr) copy->SetTexture("_MainTex", atlas);
     }
     atlas_ = engine::Handle<engine::Texture>::From(atlas);
     uScale_ = atlas != nullptr && atlas->width() > 0 ? 1.0f / static_cast<float>(atlas->width())
@@ -88,8 +90,9 @@ void Sprite2DRenderer::InitInstance(Sprite2DRenderer& cloneFrom, engine::Materia
     destroyMesh();
     engine::Texture* atlas = cloneFrom.atlas();
     if (material != nullptr) {
-        materialInstance_ = QORCore::QOREngine::Inst(*material);
-        if (materialInstance_ != nullptr) materialInstance_->SetTexture("_MainTex", atlas);
+        engine::Material* copy = QORCore::QOREngine::Inst(*material);
+        materialInstance_ = engine::Handle<engine::Material>::From(copy);
+        if (copy != nullptr) copy->SetTexture("_MainTex", atlas);
     }
     atlas_ = engine::Handle<engine::Texture>::From(atlas);
     uScale_ = cloneFrom.uScale_;

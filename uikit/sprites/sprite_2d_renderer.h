@@ -57,7 +57,7 @@ public:
     void MarkUVsDirty() { uvDirty = true; }
 
     engine::Mesh* mesh() const { return mesh_; }
-    engine::Material* materialInstance() const { return materialInstance_; }
+    engine::Material* materialInstance() const { return materialInstance_.Get(); }
     engine::Texture* atlas() const { return atlas_.Get(); }
     engine::Vector2 atlasScale() const { return {uScale_, vScale_}; }
     int currentQuadCount() const { return _currentQuadCount; }
@@ -77,7 +77,7 @@ private:
     void apply(bool collapse);
 
     engine::Mesh* mesh_ = nullptr;
-    engine::Material* materialInstance_ = nullptr;
+    engine::Handle<engine::Material> materialInstance_;
     engine::Handle<engine::Texture> atlas_;
     float uScale_ = kDefaultAtlasScale;
     float vScale_ = kDefaultAtlasScale;
