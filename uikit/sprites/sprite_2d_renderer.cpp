@@ -27,9 +27,11 @@ void Sprite2DRenderer::destroyMaterial() {
 }
 
 void Sprite2DRenderer::destroyMesh() {
-    if (mesh_ != nullptr)
+    // Only while the mesh still lives: a world reset may have freed it before this renderer goes.
+    if (mesh_ != nullptr && meshAlive_.Get() == mesh_)
         if (engine::MeshBackend* backend = engine::MeshBackend::Current()) backend->DestroyMesh(mesh_);
     mesh_ = nullptr;
+    meshAlive_ = engine::Handle<engine::Mesh>();
     atlas_ = nullptr;
 }
 
@@ -42,6 +44,7 @@ void Sprite2DRenderer::ensureMesh() {
             return;
         }
         mesh_ = backend->CreateMesh();
+        meshAlive_ = engine::Handle<engine::Mesh>::From(mesh_);
         if (mesh_ != nullptr) mesh_->SetName(gameObject().name());
     } else {
         mesh_->ClearTriangles();

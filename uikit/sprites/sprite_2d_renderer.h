@@ -77,6 +77,7 @@ private:
     void apply(bool collapse);
 
     engine::Mesh* mesh_ = nullptr;
+    engine::Handle<engine::Mesh> meshAlive_;
     engine::Handle<engine::Material> materialInstance_;
     engine::Handle<engine::Texture> atlas_;
     float uScale_ = kDefaultAtlasScale;
