@@ -42,7 +42,8 @@ class PointerLog : public DevToolsTest {
 protected:
     void SetUp() override {
         DevToolsTest::SetUp();
-        engine::Handle<engine::GameObject> object = engine::GameObject::CreateWith<engine::RectTransform>("Log");
+        engine::Handle<engine::GameObject> object =
+            engine::GameObject::CreateWith<engine::RectTransform>("Log");
         label = &object->AddComponent<engine::Text>();
         logger = &object->AddComponent<DebugPrintClickEvents>();
         logger->labelDebugInfo = engine::HandleOf(*label);
@@ -311,7 +312,8 @@ using Services = DevToolsTest;
 TEST_F(Services, TheSocialLabelShowsTheSignedInUserAndAdsHideIt) {
     FakeGames games;
     engine::GamesService::SetActive(&games);
-    engine::Handle<engine::GameObject> object = engine::GameObject::CreateWith<engine::RectTransform>("Label");
+    engine::Handle<engine::GameObject> object =
+        engine::GameObject::CreateWith<engine::RectTransform>("Label");
     auto& label = object->AddComponent<engine::Text>();
     label.SetText("before");
     auto& apis = object->AddComponent<QORxDebugging::debugConnectedAPIs>();
