@@ -33,11 +33,8 @@ constexpr engine::Vector2 kVideoSize{480.0f, 270.0f};
 
 // A plain graphic that fades with the page.
 UIFadeAnimator& Faded(PageLayoutBase& page, engine::Graphic& graphic) {
-    auto& fade = graphic.gameObject().AddComponent<GraphicsFade>();
-    fade.graphics = {&graphic};
-    fade.apply();
     auto& animator = graphic.gameObject().AddComponent<UIFadeAnimator>();
-    animator.uiEffects.push_back(&fade);
+    FadeWith(animator, graphic);
     PageLinks::AddAnimator(page, animator);
     return animator;
 }
@@ -50,10 +47,7 @@ void BuildTimer(GUI_AdsPlayer& screen, PageLayoutBase& page, engine::Transform& 
     PageLinks::AddAnimator(page, animator);
     AddShape(animator, "Ring", badge, "frame_circle", {0.0f, 0.0f}, {100.0f, 100.0f}, ColorSet::Gray);
     QORUI::Text& label = MakeLabel("Seconds", badge, "", {0.0f, 0.0f}, {100.0f, 100.0f}, {FontSizeCode::Big});
-    auto& fade = label.gameObject().AddComponent<GraphicsFade>();
-    fade.graphics = {&label};
-    fade.apply();
-    animator.uiEffects.push_back(&fade);
+    FadeWith(animator, label);
     screen.rootTimerButton = &badge;
 }
 

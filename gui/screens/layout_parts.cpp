@@ -104,20 +104,21 @@ UIFadeAnimator& AddAnimator(PageLayoutBase& page, engine::GameObject& object, bo
     return animator;
 }
 
-// The label keeps the colour it was made with; the animator gives it its opacity (hidden until shown).
-void FadeLabel(UIFadeAnimator& animator, QORUI::Text& label) {
-    auto& fade = label.gameObject().AddComponent<GraphicsFade>();
-    fade.graphics = {&label};
-    fade.apply();
-    animator.uiEffects.push_back(&fade);
-}
-
 void CollectLabels(const engine::Transform& at, std::vector<const QORUI::Text*>& out) {
     if (const auto* label = at.gameObject().GetComponent<QORUI::Text>()) out.push_back(label);
     for (int i = 0; i < at.childCount(); ++i) CollectLabels(*at.GetChild(i), out);
 }
 
 }  // namespace
+
+GraphicsFade& FadeWith(UIFadeAnimator& animator, engine::Graphic& graphic, float maxAlpha) {
+    auto& fade = graphic.gameObject().AddComponent<GraphicsFade>();
+    fade.graphics = {&graphic};
+    fade.maxAlpha = maxAlpha;
+    fade.apply();
+    animator.uiEffects.push_back(&fade);
+    return fade;
+}
 
 engine::RectTransform& Element(const std::string& name, engine::Transform& parent, engine::Vector2 position,
                                engine::Vector2 size, engine::Vector2 anchor) {
@@ -185,7 +186,7 @@ UIFadeAnimator& MakePageLabel(PageLayoutBase& page, const std::string& name, eng
         style.shadow ? &Element(name + "_Shadow", parent, position, size, style.anchor) : nullptr;
     QORUI::Text& label = MakeLabel(name, parent, text, position, size, style);
     UIFadeAnimator& animator = AddAnimator(page, label.gameObject(), false);
-    FadeLabel(animator, label);
+    FadeWith(animator, label);
     if (plate != nullptr) AddShadow(animator, *plate, "frame_round");
     return animator;
 }
@@ -273,7 +274,7 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
         const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
         button.label = &MakeLabel("Label", rect, label, {(labelLeft + labelRight) * 0.5f, 0.0f},
                                   {labelRight - labelLeft, size.y}, {look.labelSize, white, kCentre});
-        FadeLabel(*button.animator, *button.label);
+        FadeWith(*button.animator, *button.label);
     }
 
     button.control = &MakePressable(page, *button.animator, area, std::move(onClick));

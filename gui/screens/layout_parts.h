@@ -158,6 +158,10 @@ struct LabelStyle {
     // parent already gives it one.
     bool shadow = true;
 };
+// `graphic` fades with `animator`: it keeps the colour it was made with, the animator gives it its
+// opacity up to maxAlpha (hidden until shown).
+GraphicsFade& FadeWith(QORUI::Components::UIFadeAnimator& animator, engine::Graphic& graphic,
+                       float maxAlpha = 1.0f);
 // A centred label in the game font.
 QORUI::Text& MakeLabel(const std::string& name, engine::Transform& parent, const std::string& text,
                        engine::Vector2 position, engine::Vector2 size, LabelStyle style = {});

@@ -71,11 +71,7 @@ engine::GameObject& BuildPopupOverlayScreen(engine::Transform& parent) {
     engine::RectTransform& backdrop = Element("Backdrop", page.transform(), {0.0f, 0.0f}, {6000.0f, 3000.0f});
     auto& dim = backdrop.gameObject().AddComponent<engine::Image>();
     dim.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    auto& dimFade = backdrop.gameObject().AddComponent<GraphicsFade>();
-    dimFade.graphics = {&dim};
-    dimFade.maxAlpha = kBackdropAlpha;
-    dimFade.apply();
-    PageFader(page, backdrop.gameObject()).uiEffects.push_back(&dimFade);
+    FadeWith(PageFader(page, backdrop.gameObject()), dim, kBackdropAlpha);
 
     engine::RectTransform& frame = Element("Frame", page.transform(), {0.0f, 0.0f}, kFrameSize);
     UIFadeAnimator& frameFade = PageFader(page, frame.gameObject());
@@ -86,10 +82,7 @@ engine::GameObject& BuildPopupOverlayScreen(engine::Transform& parent) {
     auto& backImage = back.gameObject().AddComponent<engine::Image>();
     backImage.SetColor(kPlateColour);
     backImage.SetRaycastTarget(false);
-    auto& backFade = back.gameObject().AddComponent<GraphicsFade>();
-    backFade.graphics = {&backImage};
-    backFade.apply();
-    frameFade.uiEffects.push_back(&backFade);
+    FadeWith(frameFade, backImage);
     QORUI::Components::UIShapeSolid& plate =
         AddShape(frameFade, "Plate", frame, "frame_round", {0.0f, 0.0f}, kFrameSize, ColorSet::Blue);
     plate.fitMode = QORUI::Components::UIShapeSolid::FitMode::SlicedFitCorners;
