@@ -101,11 +101,15 @@ TEST_F(AdsPlayerTest, TheForcedAdvertCountsDownInGuiTicksAndItsExitStartsTheRun)
     player->SetLocalAdCounter("quarvel", 3);
     std::vector<std::string> shown{""};  // tick n's label at index n
     int exitAt = -1;
+    float secondsAlphaWhileCounting = -1.0f;
     for (int tick = 1; tick <= 540; ++tick) {
         Frames(1);
         shown.push_back(Label(screen->labelTimer));
         if (exitAt < 0 && ExitShown()) exitAt = tick;
+        if (tick == 100) secondsAlphaWhileCounting = screen->labelTimer->color().a;
     }
+    EXPECT_GT(secondsAlphaWhileCounting, 0.9f) << "the seconds show with their badge";
+    EXPECT_LT(screen->labelTimer->color().a, 0.01f) << "and fade out with it";
     EXPECT_EQ(shown[54], "8");
     EXPECT_EQ(shown[55], "7");
     EXPECT_EQ(shown[473], "1");

@@ -336,6 +336,20 @@ TEST_F(SpriteUpdatorTest, LayerFramesMoveTheMaterialsOffsetOnly) {
               Vector4(2.0f * 200.0f / 1000.0f / 4.0f, 0, 0, 0));
 }
 
+TEST_F(SpriteUpdatorTest, ClearedLayersFreeTheirMeshAndMaterialCopy) {
+    SpriteUpdator::SpriteList list(2);
+    list[0].Sprite(MakeSprite(Rect(0, 0, 100, 100)));
+    list[1].Sprite(MakeSprite(Rect(100, 0, 100, 100)));
+    Layer("freed", list);
+    Frames(1);
+    const int meshesBefore = backend.destroyedMeshes;
+    const int materialsBefore = backend.destroyedMaterials;
+    updator->ClearAllLayers();
+    Frames(1);
+    EXPECT_EQ(backend.destroyedMeshes, meshesBefore + 1) << "the layer's quad mesh";
+    EXPECT_EQ(backend.destroyedMaterials, materialsBefore + 1) << "the layer's material copy";
+}
+
 TEST_F(SpriteUpdatorTest, BadRequestsMakeNoLayerAndSaySo) {
     SpriteUpdator::SpriteList list;
     logLines.clear();
