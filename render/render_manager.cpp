@@ -3,6 +3,7 @@
 #include "core/screen_resizer.h"
 #include "core/tick.h"
 #include "engine/render/material_property.h"
+#include "engine/render/property_names.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/camera_controller.h"
@@ -99,7 +100,9 @@ void RenderManager::UpdateAllMaterials(float gameTick) { invokedUpdateAllMateria
 
 void RenderManager::invokedUpdateAllMaterials(float gameTick) {
     finishAmbientCalcAndUploadTexture(gameTick);
-    for (auto& [key, entry] : _updatingMaterials) updateMaterial(entry.Get(), entry.flags);
+    if (_updatingMaterials.empty()) return;
+    const FrameValues values = frameValues();
+    for (auto& [key, entry] : _updatingMaterials) updateMaterial(entry.Get(), entry.flags, values);
 }
 
 engine::Vector2 RenderManager::CalcFrameSign(std::int64_t frame) {
@@ -113,45 +116,79 @@ engine::Vector4 RenderManager::calcFogDimensions() {
             -1.0f / FogDistance, 1.0f};
 }
 
+namespace {
+// The numbers of the names the update writes, interned on first use.
+struct UpdatedProperties {
+    int hdr = engine::PropertyNames::ToID(LumoMaterial::Property_HDR);
+    int frameInfo = engine::PropertyNames::ToID(LumoMaterial::Property_FrameInfo);
+    int ambientTexture = engine::PropertyNames::ToID(LumoMaterial::Property_AmbientTexture);
+    int fogInfo = engine::PropertyNames::ToID(LumoMaterial::Property_FogInfo);
+    int fogColor = engine::PropertyNames::ToID(LumoMaterial::Property_FogColor);
+    int worldCameraInfo = engine::PropertyNames::ToID(LumoMaterial::Property_WorldCameraInfo);
+    int fogDimension = engine::PropertyNames::ToID(LumoMaterial::Property_FogDimension);
+    int effectValues = engine::PropertyNames::ToID(LumoMaterial::Property_EffectValues);
+};
+
+const UpdatedProperties& Updated() {
+    static const UpdatedProperties ids;
+    return ids;
+}
+}  // namespace
+
+RenderManager::FrameValues RenderManager::frameValues() {
+    FrameValues values;
+    values.hdr = FlareBrightness::BrightnessMultiplier();
+    const engine::Vector2 sign = CalcFrameSign(engine::Time::frameCount());
+    values.frameSign = engine::Vector4(sign.x, sign.y, QORCore::ScreenResizer::ScreenAspect_HW_Inv(),
+                                       QORCore::ScreenResizer::ScreenAspect_WH_Usual());
+    values.ambient = GetAmbientTexture().texture.Get();
+    Helixor::CameraController* rig = Helixor::CameraController::instance();
+    if (rig != nullptr && rig->viewCamTransform != nullptr) {
+        const engine::Vector3 p = rig->viewCamTransform->position();
+        values.hasCamera = true;
+        values.cameraPosition = engine::Vector4(p.x, p.y, p.z, 0.0f);
+    }
+    values.fogDimensions = calcFogDimensions();
+    values.effectValues = engine::Vector4(QORCore::Tick::fElapsedGameTime(), 0.0f, 0.0f, 0.0f);
+    return values;
+}
+
 void RenderManager::updateMaterial(engine::Material* material, AutoUpdateFlags flags) {
     if (!engine::IsAlive(material)) return;
-    material->SetFloat(LumoMaterial::Property_HDR, FlareBrightness::BrightnessMultiplier());
+    updateMaterial(material, flags, frameValues());
+}
+
+void RenderManager::updateMaterial(engine::Material* material, AutoUpdateFlags flags,
+                                   const FrameValues& values) {
+    if (!engine::IsAlive(material)) return;
+    const UpdatedProperties& ids = Updated();
+    material->SetFloatByID(ids.hdr, values.hdr);
     if (HasFlag(flags, AutoUpdateFlags::FrameInfo)) {
-        const std::int64_t f = engine::Time::frameCount();
-        _lastFrameSign = f;
-        const engine::Vector2 sign = CalcFrameSign(f);
-        _frameSign = engine::Vector4(sign.x, sign.y, QORCore::ScreenResizer::ScreenAspect_HW_Inv(),
-                                     QORCore::ScreenResizer::ScreenAspect_WH_Usual());
-        material->SetVector(LumoMaterial::Property_FrameInfo, _frameSign);
+        _lastFrameSign = engine::Time::frameCount();
+        _frameSign = values.frameSign;
+        material->SetVectorByID(ids.frameInfo, _frameSign);
     }
-    if (HasFlag(flags, AutoUpdateFlags::Ambient)) {
-        material->SetTexture(LumoMaterial::Property_AmbientTexture, GetAmbientTexture().texture.Get());
-    }
+    if (HasFlag(flags, AutoUpdateFlags::Ambient))
+        material->SetTextureByID(ids.ambientTexture, values.ambient);
     if (HasFlag(flags, AutoUpdateFlags::GUI)) {
-        material->SetVector(LumoMaterial::Property_FogInfo, engine::Vector4(10000.0f, 1.0f, 1.0f, 1.0f));
-        material->SetVector(LumoMaterial::Property_FogColor, engine::Vector4(1.0f, 1.0f, 1.0f, 1.0f));
+        material->SetVectorByID(ids.fogInfo, engine::Vector4(10000.0f, 1.0f, 1.0f, 1.0f));
+        material->SetVectorByID(ids.fogColor, engine::Vector4(1.0f, 1.0f, 1.0f, 1.0f));
     } else if (HasMask(flags, static_cast<AutoUpdateFlags>(Bits(AutoUpdateFlags::Fog) |
                                                            Bits(AutoUpdateFlags::Fog_2)))) {
         const float a = HasFlag(flags, AutoUpdateFlags::Fog_2) ? SkyboxFadeOutDistance : FogDistance;
-        material->SetVector(LumoMaterial::Property_FogInfo, engine::Vector4(a, 1.0f / a, 2.0f * a, 2.0f / a));
-        material->SetVector(LumoMaterial::Property_FogColor, engine::Vector4(_currentClearColor));
+        material->SetVectorByID(ids.fogInfo, engine::Vector4(a, 1.0f / a, 2.0f * a, 2.0f / a));
+        material->SetVectorByID(ids.fogColor, engine::Vector4(_currentClearColor));
     }
-    if (HasFlag(flags, AutoUpdateFlags::WorldCamera)) {
-        Helixor::CameraController* rig = Helixor::CameraController::instance();
-        if (rig != nullptr && rig->viewCamTransform != nullptr) {
-            const engine::Vector3 p = rig->viewCamTransform->position();
-            material->SetVector(LumoMaterial::Property_WorldCameraInfo, engine::Vector4(p.x, p.y, p.z, 0.0f));
-        }
-    }
-    material->SetVector(LumoMaterial::Property_FogDimension, calcFogDimensions());
-    material->SetVector(LumoMaterial::Property_EffectValues,
-                        engine::Vector4(QORCore::Tick::fElapsedGameTime(), 0.0f, 0.0f, 0.0f));
+    if (HasFlag(flags, AutoUpdateFlags::WorldCamera) && values.hasCamera)
+        material->SetVectorByID(ids.worldCameraInfo, values.cameraPosition);
+    material->SetVectorByID(ids.fogDimension, values.fogDimensions);
+    material->SetVectorByID(ids.effectValues, values.effectValues);
 }
 
 void RenderManager::Helixor_ForceUpdateMaterial(std::span<engine::Material* const> materials) {
     for (engine::Material* m : materials) {
         auto found = _updatingMaterials.find(m);
-        if (found != _updatingMaterials.end()) updateMaterial(m, found->second.flags);
+        if (found != _updatingMaterials.end()) updateMaterial(m, found->second.flags, frameValues());
     }
 }
 

@@ -158,6 +158,19 @@ private:
     };
     using Registry = std::unordered_map<const engine::Material*, Registered>;
 
+    // What every registered material takes this frame, worked out once for the whole update.
+    struct FrameValues {
+        float hdr = 1.0f;
+        engine::Vector4 frameSign;
+        engine::Texture* ambient = nullptr;
+        bool hasCamera = false;
+        engine::Vector4 cameraPosition;
+        engine::Vector4 fogDimensions;
+        engine::Vector4 effectValues;
+    };
+    static FrameValues frameValues();
+    static void updateMaterial(engine::Material* material, AutoUpdateFlags flags, const FrameValues& values);
+
     static void fillInAllRims();
     static void mixTheCenterValues();
     static void ensureAmbientTextures();

@@ -58,7 +58,10 @@ const MaterialProperty* GLMaterial::FindValue(int id) const {
 }
 
 MaterialProperty& GLMaterial::Slot(std::string_view name, PropertyKind kind) {
-    const int id = PropertyNames::ToID(name);
+    return Slot(PropertyNames::ToID(name), kind);
+}
+
+MaterialProperty& GLMaterial::Slot(int id, PropertyKind kind) {
     ++version_;
     for (MaterialProperty& value : values_) {
         if (value.id == id) {
@@ -73,17 +76,29 @@ MaterialProperty& GLMaterial::Slot(std::string_view name, PropertyKind kind) {
 }
 
 void GLMaterial::SetTexture(std::string_view name, Texture* value) {
-    Slot(name, PropertyKind::Texture).texture = WeakHandleOf(value);
+    SetTextureByID(PropertyNames::ToID(name), value);
 }
 
 void GLMaterial::SetFloat(std::string_view name, float value) {
-    MaterialProperty& slot = Slot(name, PropertyKind::Float);
+    SetFloatByID(PropertyNames::ToID(name), value);
+}
+
+void GLMaterial::SetVector(std::string_view name, const Vector4& value) {
+    SetVectorByID(PropertyNames::ToID(name), value);
+}
+
+void GLMaterial::SetTextureByID(int id, Texture* value) {
+    Slot(id, PropertyKind::Texture).texture = WeakHandleOf(value);
+}
+
+void GLMaterial::SetFloatByID(int id, float value) {
+    MaterialProperty& slot = Slot(id, PropertyKind::Float);
     slot.number = value;
     state_.ApplyProperty(slot.id, value);
 }
 
-void GLMaterial::SetVector(std::string_view name, const Vector4& value) {
-    Slot(name, PropertyKind::Vector).vector = value;
+void GLMaterial::SetVectorByID(int id, const Vector4& value) {
+    Slot(id, PropertyKind::Vector).vector = value;
 }
 
 void GLMaterial::SetMatrix(std::string_view name, const Matrix4x4& value) {

@@ -38,6 +38,9 @@ public:
     void SetFloat(std::string_view name, float value) override;
     void SetVector(std::string_view name, const Vector4& value) override;
     void SetMatrix(std::string_view name, const Matrix4x4& value) override;
+    void SetTextureByID(int id, Texture* value) override;
+    void SetFloatByID(int id, float value) override;
+    void SetVectorByID(int id, const Vector4& value) override;
     bool HasProperty(std::string_view name) const override;
     float GetFloat(std::string_view name) const override;
     Vector4 GetVector(std::string_view name) const override;
@@ -57,6 +60,7 @@ public:
 
 private:
     MaterialProperty& Slot(std::string_view name, PropertyKind kind);
+    MaterialProperty& Slot(int id, PropertyKind kind);
     const MaterialProperty* Own(int id) const;
 
     Shader* shader_ = nullptr;

@@ -82,6 +82,11 @@ public:
     virtual void SetMatrix(std::string_view name, const Matrix4x4& value) = 0;
     void SetColor(std::string_view name, const Color& value) { SetVector(name, Vector4(value)); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+    // The same writes by a property's number (PropertyNames::ToID), for callers that set the same
+    // names every frame: a backend that keys its values by number skips the name lookup.
+    virtual void SetTextureByID(int id, Texture* value);
+    virtual void SetFloatByID(int id, float value);
+    virtual void SetVectorByID(int id, const Vector4& value);
 
     virtual bool HasProperty(std::string_view name) const = 0;
     virtual float GetFloat(std::string_view name) const = 0;
