@@ -63,8 +63,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults note that the component's type has no step of its own, so the World's
+    // update passes skip it from then on.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -82,7 +84,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool live_ = false;  // OnEnable called and OnDisable not yet
+    bool live_ = false;          // OnEnable called and OnDisable not yet
+    bool noUpdate_ = false;      // Update is the empty default
+    bool noLateUpdate_ = false;  // LateUpdate is the empty default
     int updateSlot_ = -1;
     std::uint64_t enableSerial_ = 0;
 };

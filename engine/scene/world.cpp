@@ -107,6 +107,7 @@ void World::RunUpdatePass(bool late) {
     for (std::size_t i = 0; i < updateList_.size(); ++i) {
         Component* component = updateList_[i];
         if (component == nullptr || component == driver_ || !component->started_) continue;
+        if (late ? component->noLateUpdate_ : component->noUpdate_) continue;
         DispatchScope scope(dispatchDepth_);
         if (late) {
             component->LateUpdate();
