@@ -195,6 +195,9 @@ void World::EnableComponent(Component& component) {
     if (component.live_) return;
     component.live_ = true;
     component.enableSerial_ = ++enableSerial_;
+    // A full list with holes closes them before it grows (outside the frame's walks and callbacks,
+    // which index the list): objects enabled and disabled outside a World frame allocate nothing.
+    if (updateList_.size() == updateList_.capacity() && dispatchDepth_ == 0) CompactUpdateList();
     component.updateSlot_ = static_cast<int>(updateList_.size());
     updateList_.push_back(&component);
     if (!component.started_ && !component.startQueued_) {

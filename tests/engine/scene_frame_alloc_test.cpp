@@ -58,4 +58,38 @@ TEST_F(FrameAllocationTest, ThousandFramesAllocateNothing) {
     EXPECT_GT(faded, 0.1f);
 }
 
+// Objects recycled outside the World's frame (a pool stepped by its own loop) switch components on and
+// off many times between two compactions of the update list: the holes they leave are reused, the list
+// does not grow, and the next frame still updates every enabled one in enabling order.
+TEST_F(FrameAllocationTest, ComponentsSwitchedOnAndOffBetweenFramesAllocateNothing) {
+    struct Counted : engine::Component {
+        std::vector<int>* order = nullptr;
+        int id = 0;
+        void Update() override { order->push_back(id); }
+    };
+    std::vector<int> order;
+    order.reserve(64);
+    std::vector<Counted*> pool;
+    for (int i = 0; i < 8; ++i) {
+        auto object = engine::GameObject::Create("pooled");
+        Counted& counted = object->AddComponent<Counted>();
+        counted.order = &order;
+        counted.id = i;
+        pool.push_back(&counted);
+    }
+    Frames(2);  // started
+
+    helixor::testing::AllocationScope scope;
+    for (int round = 0; round < 5000; ++round) {
+        Counted& recycled = *pool[static_cast<std::size_t>(round % 8)];
+        recycled.SetEnabled(false);
+        recycled.SetEnabled(true);
+    }
+    EXPECT_EQ(scope.Count(), 0u);
+    order.clear();
+    Frames(1);
+    // 5000 rounds over 8 components: the last re-enabled were 0..7 in turn, ending with 7 (round 4999).
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
 }  // namespace
