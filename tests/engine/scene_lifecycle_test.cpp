@@ -174,6 +174,31 @@ TEST_F(LifecycleTest, DriverIsCalledBeforeEveryOtherComponent) {
     EXPECT_EQ(trace, (Trace{"driver.Update", "other.Update", "driver.LateUpdate", "other.LateUpdate"}));
 }
 
+// Types that step in only one pass, or in none, sit among others in the update list: each pass calls
+// exactly the components whose type has that step, in enabling order, frame after frame.
+struct StepsEarly : engine::Component {
+    Trace* trace = nullptr;
+    void Update() override { trace->push_back(name() + ".Update"); }
+};
+struct StepsLate : engine::Component {
+    Trace* trace = nullptr;
+    void LateUpdate() override { trace->push_back(name() + ".LateUpdate"); }
+};
+struct NoSteps : engine::Component {};
+
+TEST_F(LifecycleTest, EachPassCallsOnlyTheTypesWithThatStep) {
+    engine::GameObject::Create("idle")->AddComponent<NoSteps>();
+    engine::GameObject::Create("early")->AddComponent<StepsEarly>().trace = &trace;
+    engine::GameObject::Create("idle2")->AddComponent<NoSteps>();
+    engine::GameObject::Create("late")->AddComponent<StepsLate>().trace = &trace;
+    engine::GameObject::Create("both")->AddComponent<Tracer>(&trace, "both");
+    Frames(1);
+    trace.clear();
+    Frames(2);
+    EXPECT_EQ(trace, (Trace{"early.Update", "both.Update", "late.LateUpdate", "both.LateUpdate",
+                            "early.Update", "both.Update", "late.LateUpdate", "both.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, StartOrderFollowsPriorityThenEnableOrder) {
     auto object = engine::GameObject::Create("A");
     object->AddComponent<Tracer>(&trace, "first");
