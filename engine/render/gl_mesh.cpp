@@ -224,7 +224,10 @@ void GLMesh::UploadMeshData(bool markNoLongerReadable) {
                    "Mesh '" + name() + "': UploadMeshData refused: the mesh is no longer readable");
         return;
     }
-    if (GraphicsDevice::isRunning()) Prepare();
+    // A mesh that stays readable sends its changed channels at its next draw (Prepare): changed again
+    // before that, it is sent once, and the copy into the driver is part of drawing, not of the game's
+    // step that built the mesh. One that gives up its CPU copy is sent now.
+    if (markNoLongerReadable && GraphicsDevice::isRunning()) Prepare();
     if (markNoLongerReadable) {
         // The copy goes once the GPU holds it (at the next draw when no device runs now).
         readable_ = false;

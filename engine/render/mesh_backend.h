@@ -55,7 +55,8 @@ public:
     virtual void SetBoneWeights(std::span<const BoneWeight> weights) = 0;
     virtual void SetBindPoses(std::span<const Matrix4x4> poses) = 0;
     virtual void SetBounds(const Bounds& bounds) = 0;
-    // Sends the mesh to the GPU; with markNoLongerReadable the CPU copy is dropped afterwards.
+    // Hands the mesh to the GPU: at its next draw while it stays readable; now, with the CPU copy dropped
+    // afterwards, with markNoLongerReadable.
     virtual void UploadMeshData(bool markNoLongerReadable) = 0;
     virtual bool isReadable() const = 0;
 

@@ -11,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/component_kinds.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -165,16 +166,22 @@ void Canvas::Walk() {
         GameObject& object = node->gameObject();
         if (!object.activeInHierarchy()) continue;
         if (node != &transform()) {
-            Canvas* here = object.GetComponent<Canvas>();
-            if (here != nullptr && here->isActiveAndEnabled()) current = here;
+            // The object's first canvas, as GetComponent would find it.
+            for (const auto& component : object.components()) {
+                if (component->destroyed()) continue;
+                if (Canvas* here = ComponentKinds::AsCanvas(*component)) {
+                    if (here->isActiveAndEnabled()) current = here;
+                    break;
+                }
+            }
         }
         for (const auto& component : object.components()) {
             if (component->destroyed() || !component->isActiveAndEnabled()) continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            if (auto* graphic = ComponentKinds::AsGraphic(*component)) {
                 if (graphic->canvas() != current) graphic->AttachToCanvas(current);
                 graphic->SetDrawOrder(static_cast<int>(drawOrder_.size()), walkStamp_);
                 drawOrder_.push_back(graphic);
-            } else if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+            } else if (auto* drawable = ComponentKinds::AsDrawable(*component)) {
                 if (object.layer == UiLayer() || object.layer == ownLayer) meshes.push_back(drawable);
             }
         }

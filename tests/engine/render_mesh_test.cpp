@@ -63,12 +63,15 @@ TEST_P(MeshTest, StreamedUpdatesMovePositionsAndUV0Only) {
     mesh.SetUVs(0, std::span<const Vector2>(first.uvs));
     mesh.SetTriangles(first.triangles, 0);
     mesh.SetBounds(engine::Bounds({0, 0, 0}, {1000, 1000, 1000}));
+    // Each round is a frame: the mesh is built and handed over, then drawn (Prepare sends it).
     mesh.UploadMeshData(false);
+    ASSERT_TRUE(mesh.Prepare());
     for (int round = 1; round <= 100; ++round) {
         const Strip moved(1120, 0.01f * static_cast<float>(round));
         mesh.SetVertices(moved.vertices);
         mesh.SetUVs(0, std::span<const Vector2>(moved.uvs));
         mesh.UploadMeshData(false);
+        ASSERT_TRUE(mesh.Prepare());
     }
     EXPECT_EQ(mesh.uploadCount(GLMesh::Positions), 101);
     EXPECT_EQ(mesh.uploadCount(GLMesh::UV0), 101);
@@ -86,6 +89,31 @@ TEST_P(MeshTest, StreamedUpdatesMovePositionsAndUV0Only) {
     std::vector<float> positions;
     ASSERT_TRUE(mesh.ReadGpuFloats(GLMesh::Positions, positions));
     EXPECT_FLOAT_EQ(positions[0], 1.0f);  // the last round's shift of 0.01 x 100
+}
+
+TEST_P(MeshTest, ReadableMeshIsSentOnceAtItsNextDrawWithItsLatestData) {
+    GLMesh& mesh = *GLMesh::Create();
+    const Strip first(64);
+    mesh.SetVertices(first.vertices);
+    mesh.SetTriangles(first.triangles, 0);
+    mesh.UploadMeshData(false);
+    const Strip moved(64, 0.5f);
+    mesh.SetVertices(moved.vertices);
+    mesh.UploadMeshData(false);
+    EXPECT_EQ(mesh.uploadCount(GLMesh::Positions), 0) << "handing over a readable mesh sends nothing yet";
+    ASSERT_TRUE(mesh.Prepare());
+    EXPECT_EQ(mesh.uploadCount(GLMesh::Positions), 1);
+    std::vector<float> positions;
+    ASSERT_TRUE(mesh.ReadGpuFloats(GLMesh::Positions, positions));
+    EXPECT_FLOAT_EQ(positions[0], moved.vertices[0].x);
+    ASSERT_TRUE(mesh.Prepare());
+    EXPECT_EQ(mesh.uploadCount(GLMesh::Positions), 1) << "an unchanged mesh is not sent again";
+
+    // Giving up the CPU copy sends at once: there is nothing left to send later.
+    mesh.SetVertices(first.vertices);
+    mesh.UploadMeshData(true);
+    EXPECT_EQ(mesh.uploadCount(GLMesh::Positions), 2);
+    EXPECT_FALSE(mesh.isReadable());
 }
 
 TEST_P(MeshTest, UVChannelsKeepTwoThreeOrFourComponents) {

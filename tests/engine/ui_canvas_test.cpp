@@ -105,6 +105,12 @@ TEST_F(CanvasTest, GraphicsAreNumberedInHierarchyOrderAcrossNestedCanvases) {
     EXPECT_EQ(b.depth(), -1);
     ASSERT_EQ(canvas->batch().entries().size(), 1u);
     EXPECT_EQ(c.depth(), 1);
+    // A disabled nested canvas gives its graphics to the canvas above it.
+    b.gameObject().SetActive(true);
+    nested.SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(b.canvas(), canvas);
+    EXPECT_EQ(b.depth(), 1);
 }
 
 TEST_F(CanvasTest, AGraphicMovedToAnotherCanvasLeavesTheOldRegistry) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/tick.h"
 #include "engine/ui/image.h"
 #include "tests/uikit/shape_graphic_support.h"
@@ -124,6 +126,25 @@ TEST_F(UIFadeAnimatorTest, ThePulseIsAddedOnlyWhileShown) {
     animator->OnUpdateTick(kTick);
     EXPECT_NEAR(effect->CurVisualPowerOffset(),
                 std::cos(2.0f * kTick / animator->pulseSpeed2) * animator->pulsePower2, 1e-5f);
+}
+
+TEST_F(UIFadeAnimatorTest, ThePulsePhaseWrapsIntoOneTurnAsFmodWould) {
+    constexpr float kTurn = 6.2831853f;
+    struct Case {
+        float start, tick;
+    };
+    // Inside a turn, across one, exactly onto one, more than one turn at once, backwards below zero.
+    const Case cases[] = {{1.0f, kTick}, {6.28f, kTick}, {kTurn - 0.5f, 0.5f * 0.5652161f},
+                          {0.3f, 9.0f},  {0.1f, -0.2f},  {3.0f, -20.0f}};
+    for (const Case& c : cases) {
+        animator->curPulsePhase = c.start;
+        float expected = std::fmod(c.start + c.tick / animator->pulseSpeed2, kTurn);
+        if (expected < 0.0f) expected += kTurn;
+        animator->OnUpdateTick(c.tick);
+        EXPECT_EQ(animator->curPulsePhase, expected) << c.start << " + " << c.tick;
+        EXPECT_GE(animator->curPulsePhase, 0.0f);
+        EXPECT_LT(animator->curPulsePhase, kTurn);
+    }
 }
 
 TEST_F(UIFadeAnimatorTest, AtStartAnAnimatorNotScriptControlledHidesAndReleasesItsMaterials) {

@@ -90,8 +90,14 @@ void UIFadeAnimator::ForceSetPower(float value) {
 
 void UIFadeAnimator::OnUpdateTick(float tick) {
     curPulsePhase += tick / pulseSpeed2;
-    curPulsePhase = std::fmod(curPulsePhase, kTwoPi);
-    if (curPulsePhase < 0.0f) curPulsePhase += kTwoPi;
+    // Every animator of every panel steps each frame, shown or not. A step of less than one turn wraps
+    // by one subtraction, which is exact there and so equals fmod; anything else goes through fmod.
+    if (curPulsePhase >= kTwoPi && curPulsePhase < 2.0f * kTwoPi) {
+        curPulsePhase -= kTwoPi;
+    } else if (!(curPulsePhase >= 0.0f && curPulsePhase < kTwoPi)) {
+        curPulsePhase = std::fmod(curPulsePhase, kTwoPi);
+        if (curPulsePhase < 0.0f) curPulsePhase += kTwoPi;
+    }
     if (!isFaderActive) {
         if (curLerpPower != 0.0f) setNewPowers(0.0f, false);
         return;
