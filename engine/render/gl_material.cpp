@@ -40,11 +40,24 @@ void GLMaterial::SetShader(Shader* shader) {
     ++version_;
 }
 
-const MaterialProperty* GLMaterial::Own(int id) const {
-    for (const MaterialProperty& value : values_) {
-        if (value.id == id) return &value;
+std::size_t GLMaterial::OwnIndex(int id) const {
+    // The place last found for an id of this bucket is checked before it is trusted, so it needs no
+    // upkeep when the values are copied, replaced or grow. The per-frame writes and every draw's
+    // reads ask for the same few ids of a material again and again.
+    std::uint16_t& hint = lookupHints_[static_cast<std::size_t>(id) % lookupHints_.size()];
+    if (hint < values_.size() && values_[hint].id == id) return hint;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        if (values_[i].id == id) {
+            if (i <= UINT16_MAX) hint = static_cast<std::uint16_t>(i);
+            return i;
+        }
     }
-    return nullptr;
+    return values_.size();
+}
+
+const MaterialProperty* GLMaterial::Own(int id) const {
+    const std::size_t index = OwnIndex(id);
+    return index < values_.size() ? &values_[index] : nullptr;
 }
 
 const MaterialProperty* GLMaterial::FindValue(int id) const {
@@ -63,11 +76,11 @@ MaterialProperty& GLMaterial::Slot(std::string_view name, PropertyKind kind) {
 
 MaterialProperty& GLMaterial::Slot(int id, PropertyKind kind) {
     ++version_;
-    for (MaterialProperty& value : values_) {
-        if (value.id == id) {
-            value.kind = kind;
-            return value;
-        }
+    const std::size_t index = OwnIndex(id);
+    if (index < values_.size()) {
+        MaterialProperty& value = values_[index];
+        value.kind = kind;
+        return value;
     }
     MaterialProperty& added = values_.emplace_back();
     added.id = id;
@@ -88,7 +101,10 @@ void GLMaterial::SetVector(std::string_view name, const Vector4& value) {
 }
 
 void GLMaterial::SetTextureByID(int id, Texture* value) {
-    Slot(id, PropertyKind::Texture).texture = WeakHandleOf(value);
+    MaterialProperty& slot = Slot(id, PropertyKind::Texture);
+    // The same texture again (the per-frame updates) keeps its handle: making one costs a lock.
+    if (value != nullptr && slot.texture.Get() == value) return;
+    slot.texture = WeakHandleOf(value);
 }
 
 void GLMaterial::SetFloatByID(int id, float value) {

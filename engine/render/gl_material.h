@@ -5,6 +5,8 @@
 // A copy (the backend's clone) copies values and state and shares the shader.
 //
 // A material is an engine asset (the World owns it; destroy with World::Destroy or the backend).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -62,10 +64,13 @@ private:
     MaterialProperty& Slot(std::string_view name, PropertyKind kind);
     MaterialProperty& Slot(int id, PropertyKind kind);
     const MaterialProperty* Own(int id) const;
+    // Where the material's own value for the id lies; values_.size() when it has none.
+    std::size_t OwnIndex(int id) const;
 
     Shader* shader_ = nullptr;
     RenderState state_;
     std::vector<MaterialProperty> values_;
+    mutable std::array<std::uint16_t, 16> lookupHints_{};
     std::uint64_t version_ = 1;
 };
 
