@@ -9,6 +9,7 @@
 #include "core/game_hooks.h"
 #include "core/qor_engine.h"
 #include "core/screen_resizer.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/text/font.h"
@@ -79,7 +80,11 @@ void GameRuntimeSetup::defaultTextFontOverride(const std::string& font) {
                              "Game font \"" + font + "\" is not shipped; labels keep the default font");
         return;
     }
-    if (engine::Handle<engine::Font> loaded = engine::Font::Load(*file)) engine::Text::defaultFont = loaded;
+    // Every label draws with it: on a tall screen its atlas starts at the size the game's text needs
+    // there, so that it does not grow in the middle of a run.
+    const int atlasSize = engine::Font::StartAtlasSize(engine::Screen::height());
+    if (engine::Handle<engine::Font> loaded = engine::Font::Load(*file, atlasSize))
+        engine::Text::defaultFont = loaded;
 }
 
 int GameRuntimeSetup::currentUserBatteryMode() {

@@ -272,6 +272,29 @@ TEST_F(TextTest, AGrowingAtlasRebuildsTheLabelsItTracks) {
     EXPECT_EQ(uvs[0].x, early.cachedTextGenerator().verts()[0].uv0.x);
 }
 
+TEST(FontAtlasStart, ATallScreenStartsAtTheLargestAtlasAndOthersSmall) {
+    using engine::Font;
+    const std::pair<int, int> cases[] = {{720, Font::kInitialAtlasSize},
+                                         {960, Font::kInitialAtlasSize},
+                                         {Font::kLargeScreenHeight, Font::kInitialAtlasSize},
+                                         {Font::kLargeScreenHeight + 1, Font::kMaxAtlasSize},
+                                         {1920, Font::kMaxAtlasSize}};
+    for (const auto& [height, size] : cases) EXPECT_EQ(Font::StartAtlasSize(height), size) << height;
+}
+
+TEST_F(TextTest, AFontLoadedWithTheLargestAtlasHoldsLargeGlyphsWithoutGrowing) {
+    EXPECT_EQ(font->atlasSize(), engine::Font::kInitialAtlasSize) << "the default start";
+    engine::Handle<engine::Font> tall = engine::Font::Load(ui_test::kFontPath, engine::Font::kMaxAtlasSize);
+    ASSERT_TRUE(tall);
+    EXPECT_EQ(tall->atlasSize(), engine::Font::kMaxAtlasSize);
+    ASSERT_NE(tall->texture(), nullptr);
+    EXPECT_EQ(tall->texture()->width(), engine::Font::kMaxAtlasSize);
+    const int rebuilds = tall->atlasRebuildCount();
+    EXPECT_TRUE(tall->RequestCharactersInTexture("ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789", 90.0f,
+                                                 engine::FontStyle::Normal));
+    EXPECT_EQ(tall->atlasRebuildCount(), rebuilds);
+}
+
 TEST_F(TextTest, WarmingUpPutsTheCharactersInTheAtlasBeforeAnyLabelShowsThem) {
     const std::size_t before = font->glyphCount();
     EXPECT_TRUE(font->RequestCharactersInTexture("0123456789 +-.,:x%ab", 40.0f));

@@ -77,11 +77,19 @@ struct Font::Face {
 
 Font::Font() = default;
 
+int Font::StartAtlasSize(int screenHeight) {
+    // Labels that fit their text to their rectangle draw their glyphs at screen pixels, so the texels a
+    // game's text needs grow with the screen's area. At 540 x 960 the game's text fits 1024 (reached
+    // while the first screens are built); at 1080 x 1920 it outgrows that in the middle of a run, where
+    // growing means a new pixel copy and texture. Screens that tall start at the largest size.
+    return screenHeight > kLargeScreenHeight ? kMaxAtlasSize : kInitialAtlasSize;
+}
+
 Font::~Font() {
     for (Text* text : tracked_) text->ForgetFont(*this);
 }
 
-Handle<Font> Font::Load(const std::string& path) {
+Handle<Font> Font::Load(const std::string& path, int atlasSize) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Log::Error(LogChannel::Ui, "Font: cannot open '" + path + "'; no font");
@@ -129,9 +137,11 @@ Handle<Font> Font::Load(const std::string& path) {
     font->glyphs_.Reserve(2048);
     font->pending_.reserve(512);
     font->ResetPacking();
-    font->pixels_.assign(static_cast<std::size_t>(kInitialAtlasSize) * kInitialAtlasSize,
+    const int startSize = std::clamp(atlasSize, kInitialAtlasSize, kMaxAtlasSize);
+    font->atlasSize_ = startSize;
+    font->pixels_.assign(static_cast<std::size_t>(startSize) * static_cast<std::size_t>(startSize),
                          Color32(255, 255, 255, 0));
-    font->atlas_ = Texture2D::Create(kInitialAtlasSize, kInitialAtlasSize, TextureFormat::RGBA32, false);
+    font->atlas_ = Texture2D::Create(startSize, startSize, TextureFormat::RGBA32, false);
     if (font->atlas_) font->atlas_->SetName("Font Texture " + name);
     font->dirty_ = true;
     font->Upload();

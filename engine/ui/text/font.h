@@ -53,9 +53,14 @@ class Font final : public Object {
 public:
     static constexpr int kInitialAtlasSize = 256;
     static constexpr int kMaxAtlasSize = 2048;
+    // The atlas a font that draws a whole game's labels should start with on a screen this tall:
+    // kMaxAtlasSize above kLargeScreenHeight, else kInitialAtlasSize.
+    static constexpr int kLargeScreenHeight = 1280;
+    static int StartAtlasSize(int screenHeight);
 
-    // The font in the file; none (with one log line) when the file is missing or not a font.
-    static Handle<Font> Load(const std::string& path);
+    // The font in the file; none (with one log line) when the file is missing or not a font. The
+    // atlas starts at atlasSize (kept within kInitialAtlasSize..kMaxAtlasSize) and grows when full.
+    static Handle<Font> Load(const std::string& path, int atlasSize = kInitialAtlasSize);
     Font();
     ~Font() override;
 
