@@ -15,9 +15,4 @@ started=$(date +%s)
 cmake --build --preset "$preset" -j "$jobs"
 echo "run-tests: built the $preset preset in $(($(date +%s) - started)) s with $jobs jobs"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
-# Under AddressSanitizer, a test process that drew through llvmpipe with its thread count left to the
-# driver crashed LeakSanitizer's check at exit ("Tracer caught signal 11") most times when run by
-# CTest; with the count named (2, 8 and 14 to 16 tried, as many as the cores by default) it runs clean.
-# The pictures do not depend on the count.
-if [[ "$preset" == asan ]]; then export LP_NUM_THREADS="${LP_NUM_THREADS:-$(nproc)}"; fi
 ctest --preset "$preset" -j "$(nproc)" "$@"

@@ -25,6 +25,14 @@
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime looks for this name.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libEGL_mesa\n"; }
 
+// AddressSanitizer follows the dynamic TLS blocks that __tls_get_addr hands out so that LeakSanitizer
+// can scan them. Here it recorded a nonsense range for one of them (a module the GL driver loads:
+// "DTLS 29 at 0x2911-0x1800003a13"), and LeakSanitizer's exit check, reading it, crashed ("Tracer
+// caught signal 11") in processes that drew. Without that tracking the check runs clean; it still
+// scans every thread's stack and static TLS.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime looks for this name.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace {
 void PinTheEGLDriver() {
     // A missing driver (no Mesa, another layout) is fine: the suppression then covers it.
