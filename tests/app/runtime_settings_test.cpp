@@ -10,8 +10,11 @@
 #include "app/startup/game_runtime_setup.h"
 #include "core/screen_resizer.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/text.h"
 #include "tests/app/startup_test_fixture.h"
 #include "uikit/viewports/viewport_manager.h"
 
@@ -57,6 +60,26 @@ TEST_F(RuntimeSettings, FontSizesAreScaledByTheDensityAndClampedTo20To160) {
         EXPECT_EQ(told[0], std::make_pair(FontSizeCode::Large, c.size));
     }
     EXPECT_EQ(GameRuntimeSetup::FontPixelSize(FontSizeCode::Small), 20) << "other codes keep their sizes";
+}
+
+TEST_F(RuntimeSettings, TheGameFontStartsWithTheLargestAtlasOnATallScreenOnly) {
+    const engine::Handle<engine::Font> before = engine::Text::defaultFont;
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    struct Case {
+        int width, height, atlas;
+    };
+    const Case cases[] = {{540, 960, engine::Font::kInitialAtlasSize},
+                          {1080, 1920, engine::Font::kMaxAtlasSize}};
+    for (const Case& c : cases) {
+        engine::Screen::SetSize(c.width, c.height);
+        GameRuntimeSetup::defaultFont("Fonts/Comfortaa-Bold.ttf");
+        ASSERT_TRUE(engine::Text::defaultFont) << "the shipped font loads";
+        EXPECT_NE(engine::Text::defaultFont.Get(), before.Get());
+        EXPECT_EQ(engine::Text::defaultFont->atlasSize(), c.atlas) << c.width << " x " << c.height;
+    }
+    engine::Text::defaultFont = before;
+    engine::Screen::SetSize(width, height);
 }
 
 TEST_F(RuntimeSettings, TheFrameRateModesAskOnlyForADifferentRateButAlwaysRecomputeTheFrameTimes) {
