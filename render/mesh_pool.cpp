@@ -31,6 +31,9 @@ struct PoolState {
     int masters = 0;
     int copiesMade = 0;
     int builds = 0;
+    // Copies a WarmupHold keeps taken, and how many holds are open.
+    std::vector<PooledMeshCopy*> heldWarmCopies;
+    int warmupHolds = 0;
 };
 
 PoolState& pool() {
@@ -375,7 +378,22 @@ void ObjectMeshPool::PrefillCopies(MeshPoolObject& object, const VisualSettings&
         if (MeshRendererLinker* linker = taken.front()->refMeshLinker.Get())
             for (const auto& renderer : linker->allRenderers)
                 if (engine::MeshRenderer* r = renderer.Get()) engine::RenderPipeline::WarmUpDraws(*r);
+    PoolState& p = pool();
+    if (p.warmupHolds > 0) {
+        p.heldWarmCopies.insert(p.heldWarmCopies.end(), taken.begin(), taken.end());
+        return;
+    }
     for (PooledMeshCopy* copy : taken) copy->Recycle();
+}
+
+ObjectMeshPool::WarmupHold::WarmupHold() { ++pool().warmupHolds; }
+
+ObjectMeshPool::WarmupHold::~WarmupHold() {
+    PoolState& p = pool();
+    if (--p.warmupHolds > 0) return;
+    std::vector<PooledMeshCopy*> held;
+    held.swap(p.heldWarmCopies);
+    for (PooledMeshCopy* copy : held) copy->Recycle();
 }
 
 int ObjectMeshPool::MasterCount() { return pool().masters; }

@@ -119,6 +119,17 @@ public:
     // Makes idle copies of the master until it holds count (placed, looked as visSettings, then returned),
     // so that later requests reuse them.
     static void PrefillCopies(MeshPoolObject& object, const VisualSettings& visSettings, int count);
+    // While one is alive, the copies PrefillCopies makes stay taken; they are all given back when it
+    // ends. A family warmed under one leaves a material copy idle for every copy of every master, so
+    // play that has all of them out at once (walls of every kind) finds each look already made; warmed
+    // one master at a time, only count copies of the shared look would exist.
+    class WarmupHold {
+    public:
+        WarmupHold();
+        ~WarmupHold();
+        WarmupHold(const WarmupHold&) = delete;
+        WarmupHold& operator=(const WarmupHold&) = delete;
+    };
 
     static ObjectMeshPool& Instance();
     static void Install();

@@ -121,6 +121,7 @@ bool SingletonMeshShape<T>::createAlwaysNew(MeshPoolObject& object, const std::s
 
 template <class T>
 void SingletonMeshShape<T>::HeatMeshCache() {
+    const ObjectMeshPool::WarmupHold allCopiesOutAtOnce;
     for (const MeshPool_Warmup::WS& entry : MeshPool_Warmup::GetWarmupDataForType(getMyType()))
         entry.WarmupMesh();
 }

@@ -5,6 +5,7 @@
 #include "engine/render/recording_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "game/logic/flow_neighbours.h"
+#include "helpers/engine/engine_material_recycler.h"
 #include "objects/level_object.h"
 #include "objects/level_object_requests.h"
 #include "render/lumo_material_setups.h"
@@ -119,6 +120,33 @@ TEST_F(ObjectMeshes, WarmedWallsHoldIdleCopiesSoPlayMakesNoneAndGivingThemBackAl
     const MeshPoolObject* master = static_cast<PooledMeshCopy*>(walls.front())->owner;
     ASSERT_NE(master, nullptr);
     EXPECT_GE(master->spare.capacity(), master->copies.size());
+}
+
+TEST_F(ObjectMeshes, WallsOfEveryKindOutAtOnceFindTheirMaterialCopiesMadeInTheWarmUp) {
+    // The twelve kinds share one look: the warm-up leaves an idle copy of it for every warmed wall, so
+    // a course with every warmed wall out at once makes no material copy mid-flight.
+    MeshSetups_Walls::instance()->HeatMeshCache();
+    const VisualSettings grey = VisualSettings::DefaultWall(QORHelpers::ColorSet::Gray);
+    QORRendering::LumoMaterial* look = QORRendering::LumoMaterialSetups::GetMaterialRef(grey.mainMaterial);
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->original(0), nullptr);
+    const auto& kinds = MeshPool_Warmup::GetWarmupDataForType(MeshPool_Warmup::MeshType::Walls);
+    const int wallsOut = static_cast<int>(kinds.size()) * MeshPool_Warmup::kWallCopies;
+    const int idleBefore = QORHelpers::EngineMaterialRecycler::FreeCount(*look->original(0));
+    EXPECT_GE(idleBefore, wallsOut);
+    const int made = ObjectMeshPool::CopiesMade();
+    std::vector<ClonedMeshInfo*> walls;
+    for (const MeshPool_Warmup::WS& kind : kinds)
+        for (int i = 0; i < MeshPool_Warmup::kWallCopies; ++i)
+            walls.push_back(
+                pool().GetFromAllMeshes(kind.catName, MeshSettings::emptyDim({10.2f, 10.2f}), grey));
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), made);
+    EXPECT_EQ(QORHelpers::EngineMaterialRecycler::FreeCount(*look->original(0)), idleBefore - wallsOut);
+    for (ClonedMeshInfo* wall : walls) {
+        ASSERT_NE(wall, nullptr);
+        wall->Recycle();
+    }
+    EXPECT_EQ(QORHelpers::EngineMaterialRecycler::FreeCount(*look->original(0)), idleBefore);
 }
 
 TEST_F(ObjectMeshes, IdleCopiesWarmedBeforeThePoolsRootOutliveASceneLoad) {
