@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/game_object_search.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "game/camera_controller.h"
 #include "game/player/player_neighbours.h"
 #include "game/tunnel_manager.h"
@@ -37,6 +38,7 @@ Player::~Player() {
 void Player::Awake() {
     PlainBehavior::Awake();
     _instance = this;
+    _noneFoundAtLoad = UINT64_MAX;
     TunnelPlayer::Install(this);
     if (!camCtrl) {
         // The rig is usually on the craft's own object; a scene may also hold it elsewhere.
@@ -65,7 +67,13 @@ void Player::OnDestroy() {
 }
 
 Player* Player::instance() {
-    if (_instance == nullptr) _instance = engine::FindObjectOfType<Player>();
+    if (_instance != nullptr) return _instance;
+    // A craft registers itself when it wakes, so a search is for one that has not yet. The menus have
+    // none and read this every frame: a search that finds none is remembered until the next scene load.
+    engine::World& world = engine::World::Instance();
+    if (_noneFoundAtLoad == world.sceneLoads()) return nullptr;
+    _instance = world.FindObjectOfType<Player>();
+    if (_instance == nullptr) _noneFoundAtLoad = world.sceneLoads();
     return _instance;
 }
 

@@ -10,6 +10,8 @@
 // tunnel's speed changes, floating-origin shifts and metres go through it. One instance per scene,
 // found in the scene; the game manager runs DoUpdateTick from its Last phase. Poses are in the local
 // space of the world root, which the floating origin moves. Main thread; nothing allocates per frame.
+#include <cstdint>
+
 #include "core/plain_behavior.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
@@ -177,6 +179,8 @@ private:
     QORMaths::OOBB_3D_Thin playerAABB{};
 
     static inline Player* _instance = nullptr;
+    // The World's scene-load count at a search that found no craft (none yet: UINT64_MAX).
+    static inline std::uint64_t _noneFoundAtLoad = UINT64_MAX;
 };
 
 }  // namespace Helixor

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/scene/scene_searches.h"
 #include "engine/scene/world.h"
 #include "game/camera_controller.h"
 #include "game/player/player.h"
@@ -202,6 +203,32 @@ TEST_F(PlayerInTunnel, AfterWarmUpAFrameOfTheCraftAllocatesNothing) {
 }
 
 class PlayerCamera : public PlayerFixture {};
+
+TEST_F(PlayerCamera, ASearchThatFindsNoCraftIsRememberedUntilACraftWakesOrTheNextSceneLoad) {
+    // The menus read the craft every frame and have none: one search, not one per read.
+    const std::uint64_t searches = engine::SceneSearches::count();
+    EXPECT_EQ(Player::instance(), nullptr);
+    EXPECT_EQ(Player::instance(), nullptr);
+    EXPECT_EQ(engine::SceneSearches::count(), searches + 1);
+    // A craft that wakes is the instance without a search.
+    auto first = std::make_unique<Rig>();
+    EXPECT_EQ(Player::instance(), first->player);
+    EXPECT_EQ(engine::SceneSearches::count(), searches + 1);
+    // With two awake and the later one gone, a search finds the one that stays.
+    auto second = std::make_unique<Rig>();
+    EXPECT_EQ(Player::instance(), second->player);
+    engine::World::Instance().DestroyImmediate(second->rigObject.Get());
+    EXPECT_EQ(Player::instance(), first->player);
+    // None again: remembered for this load only; the next load searches again.
+    engine::World::Instance().DestroyImmediate(first->rigObject.Get());
+    EXPECT_EQ(Player::instance(), nullptr);
+    const std::uint64_t afterNone = engine::SceneSearches::count();
+    EXPECT_EQ(Player::instance(), nullptr);
+    EXPECT_EQ(engine::SceneSearches::count(), afterNone);
+    engine::World::Instance().Reset();
+    EXPECT_EQ(Player::instance(), nullptr);
+    EXPECT_EQ(engine::SceneSearches::count(), afterNone + 1);
+}
 
 TEST_F(PlayerCamera, SetUpPlacesTheCameraInTheRigAndSizesTheNearPlaneRegion) {
     Rig rig;
