@@ -107,15 +107,32 @@ void World::RunUpdatePass(bool late) {
     for (std::size_t i = 0; i < updateList_.size(); ++i) {
         Component* component = updateList_[i];
         if (component == nullptr || component == driver_ || !component->started_) continue;
-        if (late ? component->noLateUpdate_ : component->noUpdate_) continue;
-        DispatchScope scope(dispatchDepth_);
-        if (late) {
-            component->LateUpdate();
-        } else {
-            component->Update();
+        if (late ? component->noLateUpdate_ : component->noUpdate_) {
+            UnlistIfStepless(i);
+            continue;
         }
+        {
+            DispatchScope scope(dispatchDepth_);
+            if (late) {
+                component->LateUpdate();
+            } else {
+                component->Update();
+            }
+        }
+        // Still listed (not disabled or destroyed by its own step): its default may just have run.
+        if (updateList_[i] == component) UnlistIfStepless(i);
     }
     walkingUpdates_ = false;
+}
+
+void World::UnlistIfStepless(std::size_t slot) {
+    // Neither step of its own (a type's, so for good): out of the walk, which then touches only what
+    // steps. Most of a screen's components are such; enabling one lists it again.
+    Component* component = updateList_[slot];
+    if (!component->noUpdate_ || !component->noLateUpdate_) return;
+    updateList_[slot] = nullptr;
+    component->updateSlot_ = -1;
+    ++updateHoles_;
 }
 
 void World::RunHooks(FramePhase phase) {

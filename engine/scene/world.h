@@ -157,6 +157,9 @@ public:
     Scene* buildingScene() const { return buildingScene_; }
     // Grows with every scene build finished and every Reset: what a search found absent may be there now.
     std::uint64_t sceneLoads() const { return sceneLoads_; }
+    // Enabled components the update passes still walk: a type with neither step of its own leaves the
+    // walk once both passes have met it (until it is enabled again).
+    std::size_t steppingComponents() const { return updateList_.size() - updateHoles_; }
     // While on, new objects are template prototypes: in no scene, never active, never found.
     void SetTemplateMode(bool on) { templateMode_ = on; }
     // The scene manager's step at the end of every frame (applies pending loads and unloads).
@@ -226,6 +229,7 @@ private:
     void RunStartPass();
     void ForgetQueuedStart(Component& component);
     void RunUpdatePass(bool late);
+    void UnlistIfStepless(std::size_t slot);
     void RunHooks(FramePhase phase);
     void Mark(FrameMark mark) {
         if (probe_ != nullptr) probe_->OnFrameMark(mark);

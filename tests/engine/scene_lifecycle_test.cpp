@@ -199,6 +199,31 @@ TEST_F(LifecycleTest, EachPassCallsOnlyTheTypesWithThatStep) {
                             "early.Update", "both.Update", "late.LateUpdate", "both.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, TypesWithoutStepsLeaveTheWalkAndComeBackWhenEnabledAgain) {
+    engine::World& world = engine::World::Instance();
+    const std::size_t before = world.steppingComponents();
+    NoSteps& idle = engine::GameObject::Create("idle")->AddComponent<NoSteps>();
+    engine::GameObject::Create("early")->AddComponent<StepsEarly>().trace = &trace;
+    engine::GameObject::Create("late")->AddComponent<StepsLate>().trace = &trace;
+    EXPECT_EQ(world.steppingComponents(), before + 3);
+    Frames(1);
+    EXPECT_EQ(world.steppingComponents(), before + 2);
+    // Off and on again: listed again, met once, out again; the others step throughout.
+    idle.SetEnabled(false);
+    idle.SetEnabled(true);
+    EXPECT_EQ(world.steppingComponents(), before + 3);
+    trace.clear();
+    Frames(2);
+    EXPECT_EQ(world.steppingComponents(), before + 2);
+    EXPECT_EQ(trace, (Trace{"early.Update", "late.LateUpdate", "early.Update", "late.LateUpdate"}));
+    // Disabling one that left the walk, and destroying it, leave the list as it is.
+    idle.SetEnabled(false);
+    EXPECT_EQ(world.steppingComponents(), before + 2);
+    engine::World::Instance().DestroyImmediate(&idle.gameObject());
+    Frames(1);
+    EXPECT_EQ(world.steppingComponents(), before + 2);
+}
+
 TEST_F(LifecycleTest, StartOrderFollowsPriorityThenEnableOrder) {
     auto object = engine::GameObject::Create("A");
     object->AddComponent<Tracer>(&trace, "first");
