@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "engine/render/gl.h"
 #include "engine/render/gl_state.h"
@@ -114,14 +115,19 @@ void GLMesh::SetVertices(std::span<const Vector3> vertices) {
                                            std::to_string(vertices.size()) + " vertices");
         return;
     }
-    // A vertex count the triangles no longer fit is refused: clear the triangles first.
-    for (const auto& list : subMeshes_) {
-        for (int index : list) {
-            if (static_cast<std::size_t>(index) >= vertices.size()) {
-                Log::Error(LogChannel::Render,
-                           "Mesh '" + name() + "': SetVertices refused " + std::to_string(vertices.size()) +
-                               " vertices: the triangles name vertex " + std::to_string(index));
-                return;
+    // A vertex count the triangles no longer fit is refused: clear the triangles first. Every index is
+    // below the present count (SetTriangles and the merges keep it so), so only fewer vertices can
+    // leave one out: a mesh rebuilt at its size each frame scans nothing.
+    if (vertices.size() < static_cast<std::size_t>(vertexCount_)) {
+        for (const auto& list : subMeshes_) {
+            for (int index : list) {
+                if (static_cast<std::size_t>(index) >= vertices.size()) {
+                    Log::Error(LogChannel::Render, "Mesh '" + name() + "': SetVertices refused " +
+                                                       std::to_string(vertices.size()) +
+                                                       " vertices: the triangles name vertex " +
+                                                       std::to_string(index));
+                    return;
+                }
             }
         }
     }
@@ -160,24 +166,6 @@ void GLMesh::SetColors(std::span<const Color32> colors) {
     for (const Color32& c : colors_) transparentColors_ = transparentColors_ && c.a == 0;
 }
 
-namespace {
-void Append(std::vector<float>& out, const Vector2& v) {
-    out.push_back(v.x);
-    out.push_back(v.y);
-}
-void Append(std::vector<float>& out, const Vector3& v) {
-    out.push_back(v.x);
-    out.push_back(v.y);
-    out.push_back(v.z);
-}
-void Append(std::vector<float>& out, const Vector4& v) {
-    out.push_back(v.x);
-    out.push_back(v.y);
-    out.push_back(v.z);
-    out.push_back(v.w);
-}
-}  // namespace
-
 template <typename T>
 void GLMesh::SetUV(int channel, std::span<const T> uvs, int components) {
     if (!Writable("SetUVs")) return;
@@ -195,7 +183,10 @@ void GLMesh::SetUV(int channel, std::span<const T> uvs, int components) {
     if (uvs.size() <= kSmallMeshRoom &&
         uv.values.capacity() < kSmallMeshRoom * static_cast<std::size_t>(components))
         uv.values.reserve(kSmallMeshRoom * static_cast<std::size_t>(components));
-    for (const T& value : uvs) Append(uv.values, value);
+    // The vector types are their components' floats one after another: copied whole.
+    static_assert(sizeof(T) % sizeof(float) == 0 && std::is_trivially_copyable_v<T>);
+    uv.values.resize(uvs.size() * (sizeof(T) / sizeof(float)));
+    if (!uvs.empty()) std::memcpy(uv.values.data(), uvs.data(), uvs.size_bytes());
     dirty_[UV0 + channel] = true;
     ++contentVersion_;
 }
