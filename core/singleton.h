@@ -15,6 +15,7 @@
 #include "core/plain_behavior.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/searched_none.h"
 #include "engine/scene/world.h"
 
 namespace QORCore {
@@ -59,18 +60,20 @@ public:
     // The instance, found among the loaded scenes and initialised on the first read that finds it.
     static T* Get() {
         if (!initialized) {
-            engine::World& world = engine::World::Instance();
-            if (foundNone && foundNoneAtLoads == world.sceneLoads()) return instance.Get();
-            T* found = world.FindObjectOfType<T>();
+            if (none.Holds()) return instance.Get();
+            T* found = engine::World::Instance().FindObjectOfType<T>();
             instance = engine::Handle<T>::From(found);
-            foundNone = found == nullptr;
-            foundNoneAtLoads = world.sceneLoads();
-            if (found != nullptr) found->initSingleton();
+            if (found == nullptr) {
+                none.Remember();
+            } else {
+                none.Forget();
+                found->initSingleton();
+            }
         }
         return instance.Get();
     }
     // An instance came (or came back): the next read searches again.
-    static void ForgetNone() { foundNone = false; }
+    static void ForgetNone() { none.Forget(); }
     static T* Stored() { return instance.Get(); }
     static void Store(T* inst) { instance = engine::Handle<T>::From(inst); }
     static bool Initialized() { return initialized; }
@@ -82,14 +85,13 @@ public:
     }
     static void Reset() {
         initialized = false;
-        foundNone = false;
+        none.Forget();
         instance.Reset();
     }
 
 private:
     static inline bool initialized = false;
-    static inline bool foundNone = false;
-    static inline std::uint64_t foundNoneAtLoads = 0;
+    static inline engine::SearchedNone none;
     static inline engine::Handle<T> instance;
 };
 }  // namespace singleton_detail

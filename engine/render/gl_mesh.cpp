@@ -167,7 +167,10 @@ void GLMesh::SetColors(std::span<const Color32> colors) {
 }
 
 template <typename T>
-void GLMesh::SetUV(int channel, std::span<const T> uvs, int components) {
+void GLMesh::SetUV(int channel, std::span<const T> uvs) {
+    // The vector types are their components' floats one after another: copied whole.
+    static_assert(sizeof(T) % sizeof(float) == 0 && std::is_trivially_copyable_v<T>);
+    constexpr int components = static_cast<int>(sizeof(T) / sizeof(float));
     if (!Writable("SetUVs")) return;
     if (channel < 0 || channel > 3) {
         Log::Error(LogChannel::Render,
@@ -183,17 +186,15 @@ void GLMesh::SetUV(int channel, std::span<const T> uvs, int components) {
     if (uvs.size() <= kSmallMeshRoom &&
         uv.values.capacity() < kSmallMeshRoom * static_cast<std::size_t>(components))
         uv.values.reserve(kSmallMeshRoom * static_cast<std::size_t>(components));
-    // The vector types are their components' floats one after another: copied whole.
-    static_assert(sizeof(T) % sizeof(float) == 0 && std::is_trivially_copyable_v<T>);
-    uv.values.resize(uvs.size() * (sizeof(T) / sizeof(float)));
+    uv.values.resize(uvs.size() * static_cast<std::size_t>(components));
     if (!uvs.empty()) std::memcpy(uv.values.data(), uvs.data(), uvs.size_bytes());
     dirty_[UV0 + channel] = true;
     ++contentVersion_;
 }
 
-void GLMesh::SetUVs(int channel, std::span<const Vector2> uvs) { SetUV(channel, uvs, 2); }
-void GLMesh::SetUVs(int channel, std::span<const Vector3> uvs) { SetUV(channel, uvs, 3); }
-void GLMesh::SetUVs(int channel, std::span<const Vector4> uvs) { SetUV(channel, uvs, 4); }
+void GLMesh::SetUVs(int channel, std::span<const Vector2> uvs) { SetUV(channel, uvs); }
+void GLMesh::SetUVs(int channel, std::span<const Vector3> uvs) { SetUV(channel, uvs); }
+void GLMesh::SetUVs(int channel, std::span<const Vector4> uvs) { SetUV(channel, uvs); }
 
 void GLMesh::SetBoneWeights(std::span<const BoneWeight> weights) {
     if (!Writable("SetBoneWeights") || !FitsVertexCount(weights.size(), "SetBoneWeights")) return;

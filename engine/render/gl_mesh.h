@@ -117,7 +117,7 @@ private:
     bool Writable(const char* what) const;
     bool FitsVertexCount(std::size_t length, const char* what) const;
     template <typename T>
-    void SetUV(int channel, std::span<const T> uvs, int components);
+    void SetUV(int channel, std::span<const T> uvs);
     void UploadChannel(int channel, const void* data, std::size_t bytes);
     void WriteLayout();
     void RefreshIndexRanges();

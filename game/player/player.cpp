@@ -38,7 +38,7 @@ Player::~Player() {
 void Player::Awake() {
     PlainBehavior::Awake();
     _instance = this;
-    _noneFoundAtLoad = UINT64_MAX;
+    _noCraft.Forget();
     TunnelPlayer::Install(this);
     if (!camCtrl) {
         // The rig is usually on the craft's own object; a scene may also hold it elsewhere.
@@ -70,10 +70,9 @@ Player* Player::instance() {
     if (_instance != nullptr) return _instance;
     // A craft registers itself when it wakes, so a search is for one that has not yet. The menus have
     // none and read this every frame: a search that finds none is remembered until the next scene load.
-    engine::World& world = engine::World::Instance();
-    if (_noneFoundAtLoad == world.sceneLoads()) return nullptr;
-    _instance = world.FindObjectOfType<Player>();
-    if (_instance == nullptr) _noneFoundAtLoad = world.sceneLoads();
+    if (_noCraft.Holds()) return nullptr;
+    _instance = engine::World::Instance().FindObjectOfType<Player>();
+    if (_instance == nullptr) _noCraft.Remember();
     return _instance;
 }
 

@@ -10,8 +10,6 @@
 // tunnel's speed changes, floating-origin shifts and metres go through it. One instance per scene,
 // found in the scene; the game manager runs DoUpdateTick from its Last phase. Poses are in the local
 // space of the world root, which the floating origin moves. Main thread; nothing allocates per frame.
-#include <cstdint>
-
 #include "core/plain_behavior.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
@@ -19,6 +17,7 @@
 #include "engine/math/vector3.h"
 #include "engine/math/vector3d.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/searched_none.h"
 #include "game/tunnel_size.h"
 #include "game/world/tunnel_player.h"
 #include "maths/boxes/oobb_3d_thin.h"
@@ -179,8 +178,7 @@ private:
     QORMaths::OOBB_3D_Thin playerAABB{};
 
     static inline Player* _instance = nullptr;
-    // The World's scene-load count at a search that found no craft (none yet: UINT64_MAX).
-    static inline std::uint64_t _noneFoundAtLoad = UINT64_MAX;
+    static inline engine::SearchedNone _noCraft;
 };
 
 }  // namespace Helixor
