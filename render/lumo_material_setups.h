@@ -3,9 +3,9 @@
 // template "Helixor/LumoMaterial_Store" with one engine material per field (33, in field order). Its
 // table maps each LumoMaterialType to a LumoMaterial wrapper of one or two of those materials with the
 // per-frame updates their clones take. The template is built in code: each field is a material of the
-// shader kind named in kFields (assets/shaders/<kind>.glsl); a kind whose shader is not written yet
-// draws the renderer's debug colour. The store is made once (warm-up, or a scene that holds it) and lives
-// for the whole run; the table is never rebuilt. Main thread only.
+// shader kind named in kFields (assets/shaders/<kind>.glsl; a test keeps every one shipped, as a
+// missing one draws the renderer's debug colour). The store is made once (warm-up, or a scene that holds it)
+// and lives for the whole run; the table is never rebuilt. Main thread only.
 #include <array>
 #include <memory>
 #include <string_view>

@@ -4,6 +4,7 @@
 
 #include "engine/math/vector4.h"
 #include "engine/render/recording_mesh.h"
+#include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "render/lumo_material_setups.h"
@@ -75,6 +76,12 @@ TEST_F(MaterialStore, TheTableHoldsEveryKindWithItsOriginalsAndFlags) {
     }
     EXPECT_EQ(LumoMaterialSetups::GetMaterialRef(LumoMaterialType::None), nullptr);
     EXPECT_EQ(LumoMaterialSetups::GetEngineDummyMaterial(), store->field(F::matDummyHidden));
+}
+
+TEST(MaterialKinds, EveryFieldsShaderIsShipped) {
+    // A missing source would draw the renderer's fall-back and log at every start.
+    for (const LumoMaterialSetups::FieldInfo& field : LumoMaterialSetups::kFields())
+        EXPECT_NE(engine::Shader::Find(field.shaderKind), nullptr) << field.name << ": " << field.shaderKind;
 }
 
 TEST_F(MaterialStore, ClonesRegisterWithTheirIndexFlagsAndSharedOriginalsGiveSeparateClones) {
