@@ -59,7 +59,10 @@ public:
     virtual void Recycle() = 0;
     // The engine object's transform, for users that hang the clone under their own nodes (a 3D
     // object inside a UI rectangle); null while it has none.
-    virtual engine::Transform* transform() { return nullptr; }
+    virtual engine::Transform* transform() = 0;
+    // Draws the clone with the UI's cameras (layer "UI", depth flattened into the UI's slab) instead of
+    // the world's, until the next request hands the copy out again.
+    virtual void UseUIRendering() = 0;
 };
 
 class MeshPool {

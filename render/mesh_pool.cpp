@@ -112,6 +112,11 @@ engine::GameObject* PooledMeshCopy::refExplosionGO() const {
                                                     : refCreationInfo->explosionMeshes.front().Get();
 }
 
+void PooledMeshCopy::UseUIRendering() {
+    if (MeshRendererLinker* linker = refMeshLinker.Get())
+        linker->ChangeRenderingMode(MeshRendererLinker::RenderingMode::UI3D);
+}
+
 void PooledMeshCopy::Recycle() {
     if (!live) return;
     live = false;
@@ -119,7 +124,14 @@ void PooledMeshCopy::Recycle() {
         linker->FreeMaterials();
         linker->HideAllMeshRenderers();
     }
-    if (owner != nullptr && clonedGO) owner->spare.push_back(this);
+    // A copy that dies with the nodes it hangs under (a screen destroyed with its 3D view) gets a new
+    // scene object at its next request; one that lives on goes back under the root, where the next
+    // user expects it.
+    if (clonedGO && !clonedGO->destroyPending()) {
+        engine::Transform* root = ObjectMeshPool::Root();
+        if (cachedTform->parent() != root) cachedTform->SetParent(root, false);
+    }
+    if (owner != nullptr) owner->spare.push_back(this);
 }
 
 // --- the warm-up list ---
@@ -269,10 +281,11 @@ void ObjectMeshPool::keepAcrossLoads(engine::GameObject& copy) {
 }
 
 PooledMeshCopy* ObjectMeshPool::takeCopy(MeshPoolObject& object) {
-    while (!object.spare.empty()) {
+    if (!object.spare.empty()) {
+        // Its scene object may be gone (destroyed with a UI view it hung under): the caller makes one.
         PooledMeshCopy* copy = object.spare.back();
         object.spare.pop_back();
-        if (copy->clonedGO) return copy;
+        return copy;
     }
     object.copies.push_back(std::make_unique<PooledMeshCopy>());
     ++pool().copiesMade;

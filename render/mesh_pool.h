@@ -58,9 +58,11 @@ public:
         return refCreationInfo->stripListOfStripsOfPoints;
     }
     void SetAmbientUV(engine::Vector4 value) override;
+    engine::Transform* transform() override { return clonedGO ? cachedTform : nullptr; }
+    void UseUIRendering() override;
     engine::GameObject* refExplosionGO() const;
-    // Frees the clones and hides the copy; it waits for the next request of its master. A second call
-    // does nothing.
+    // Frees the clones and hides the copy; it waits for the next request of its master, back under the
+    // pool's root when a UI view had hung it under its own nodes. A second call does nothing.
     void Recycle() override;
 };
 

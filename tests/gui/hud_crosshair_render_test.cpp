@@ -50,6 +50,7 @@
 #include "render/tunnel_gfx.h"
 #include "render/visual_factory.h"
 #include "render/warmers.h"
+#include "tests/gui/warmed_rendering.h"
 #include "tests/support/image_compare.h"
 #include "tests/support/log_capture.h"
 
@@ -105,7 +106,7 @@ private:
 class HudCrosshairFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetRendering();
+        gui_test::ForgetWarmedRendering();
         engine::Time::Reset();
         engine::Time::UseManualClock(true);
         engine::Screen::SetSize(kWidth, kHeight);
@@ -121,33 +122,11 @@ protected:
         TunnelManager::StopTheTunnelSystem();
         TunnelLogicSystem::Install(nullptr);
         CameraController::ResetSpeed();
-        ResetRendering();
+        gui_test::ForgetWarmedRendering();
         QORRendering::RenderHooks::Uninstall();
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
         engine::Screen::SetSize(1280, 720);
-    }
-    // Every store the warm-up fills, forgotten (and the World with its objects).
-    static void ResetRendering() {
-        engine::World::Instance().Reset();
-        HUDController::ResetForTests();
-        HUDSetups::ResetStore();
-        QORCore::Tick::Reset();
-        QORRendering::RenderManager::ResetForTests();
-        QORRendering::LumoMaterialSetups::ResetForTests();
-        QORRendering::TextureGenerator::ResetForTests();
-        QORRendering::ForgetAllCurveStores();
-        QORHelpers::EngineMaterialRecycler::ResetForTests();
-        ObjectMeshPool::ResetForTests();
-        MeshSetups_Enemy::ResetFamily();
-        MeshSetups_Items::ResetFamily();
-        MeshSetups_Walls::ResetFamily();
-        RimGroupTransform::ResetForTests();
-        RimSetups::ResetForTests();
-        ParticleExplosionHandler::ResetForTests();
-        MeshPoolComponent::ResetSingleton();
-        engine::Resources::ClearRegistry();
-        engine::Log::ResetOnce();
     }
     static Image Draw() {
         QORRendering::RenderManager::UpdateAllMaterials(kTick);

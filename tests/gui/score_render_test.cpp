@@ -1,8 +1,10 @@
 // The built score screen drawn offscreen once its page has faded in, in the game font, compared with
-// reviewed images: the endless level's score page after a record, and a stage's stars page after the
-// frontier stage was cleared with three stars (result label, bonus shields, Next shown).
+// reviewed images: the endless level's score page after a record (with its turning coin), and a stage's
+// stars page after the frontier stage was cleared with three stars (the three star meshes, result label,
+// bonus shields, Next shown). The coin and stars are the warm-up's pooled meshes, lit as in the tunnel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,18 +14,25 @@
 #include "core/execution_manager.h"
 #include "core/execution_order_pre.h"
 #include "core/tick.h"
+#include "engine/math/mathf.h"
+#include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text/text.h"
+#include "game/camera_controller.h"
 #include "game/game_manager.h"
 #include "game/player/player_neighbours.h"
 #include "gui/panels/gui_base.h"
 #include "gui/screens/gui_score.h"
 #include "gui/screens/score_layout.h"
 #include "record_of_player.h"
+#include "render/render_hooks.h"
+#include "render/render_manager.h"
+#include "render/warmers.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/player_test_support.h"
+#include "tests/gui/warmed_rendering.h"
 #include "tests/support/render_fixture.h"
 #include "uikit/layout/gui_camera_installers.h"
 #include "uikit/text/text.h"
@@ -36,20 +45,49 @@ using LR = Helixor::GUI_Score::LevelResult;
 
 constexpr int kW = 270;
 constexpr int kH = 480;
+// 1.1 s: the page has faded in, the record marker's blink is on, the coin (100 degrees a second) has
+// turned 110 degrees from face on.
+constexpr int kRecordBlinkShownWithTheCoinTurning = 66;
+// 1.8 s: the third star's delay (1.3 s) and growth (0.15 s) are over and the stars face the camera.
+constexpr int kAllStarsGrownFaceOn = 108;
 
-// Ticks the screen each frame, as the panel manager does.
+// The pooled meshes shown in the UI take the game's ambient light, which the tunnel's rims give: a
+// blue and grey ring all round, taken in whole each frame.
+void LightAsTheTunnelDoes() {
+    QORRendering::RenderManager::StartAmbientCalc();
+    constexpr int kSegments = 24;
+    constexpr float kRadius = 10.4f;
+    for (int k = 0; k < kSegments; ++k) {
+        const float a0 = 2.0f * engine::Mathf::PI * static_cast<float>(k) / kSegments;
+        const float a1 = 2.0f * engine::Mathf::PI * static_cast<float>(k + 1) / kSegments;
+        QORRendering::RenderManager::AddAmbientRim(QORHelpers::ColorSet::Blue, QORHelpers::ColorSet::Gray,
+                                                   {kRadius * std::sin(a0), kRadius * std::cos(a0)},
+                                                   {kRadius * std::sin(a1), kRadius * std::cos(a1)}, 0.3f,
+                                                   0.3f);
+    }
+    QORRendering::RenderManager::UpdateAllMaterials(1.0f);
+}
+
+// Ticks the screen each frame, as the panel manager does, and lights the meshes it shows.
 struct ScreenTicker : engine::Component {
     Helixor::GUI_Score* screen = nullptr;
     void LateUpdate() override {
         if (screen != nullptr) screen->OnUpdateTick(1.0f / 60.0f);
+        LightAsTheTunnelDoes();
     }
 };
 
 class ScoreRender : public RenderTest {
 protected:
     void SetUp() override {
+        gui_test::ForgetWarmedRendering();
         RenderTest::SetUp();
         if (!started) return;
+        // The stars and the coin are the game's pooled meshes, built as the start-up warm-up does.
+        QORRendering::RenderHooks::Install();
+        engine::Random::InitState(5);
+        Helixor::RunAllWarmers();
+        Helixor::CameraController::setSpeedByChangeSpeed(20.0f, 500.0f);
         Helixor::GUI_Base::ResetForTests();
         Helixor::GUI_Score::ResetResult();
         // The blinks and flashes run on the framework's clock: the same from the first frame of each test.
@@ -75,14 +113,17 @@ protected:
         engine::Text::defaultFont = {};
         QORUI::Text::Lumo_Cleanup();
         Helixor::GUI_Base::ResetForTests();
+        Helixor::CameraController::ResetSpeed();
+        gui_test::ForgetWarmedRendering();
+        QORRendering::RenderHooks::Uninstall();
         RenderTest::TearDown();
     }
     using LevelData = QORPersistent::PlayerDataPersistent::Player_Helixor::LevelData;
     QORPersistent::PlayerDataPersistent::Player_Helixor& record() { return player.Games().Helixor(); }
 
     // Builds the screen on a GUI camera drawing into a portrait target, shows the recorded result and
-    // draws it 0.9 s after it was shown (the page has faded in and the record marker's blink is on).
-    helixor::testing::Image Draw(LR result) {
+    // draws it `frames` frames of 1/60 s after it was shown.
+    helixor::testing::Image Draw(LR result, int frames) {
         engine::RenderTexture& target = *engine::RenderTexture::Create(kW, kH, 24);
         engine::Camera& camera = ui_test::MakeGuiCamera();
         camera.SetTargetTexture(&target);
@@ -97,7 +138,7 @@ protected:
         Frames(1);
         Helixor::GUI_Score::SetCurrentLevelResult(result);
         screen->RestoreVisibility();
-        Frames(54);
+        Frames(frames);
         EXPECT_TRUE(screen->checkedAlreadyOnceAfterPanelFullyVisible);
         return Read(target);
     }
@@ -118,8 +159,8 @@ TEST_P(ScoreRender, TheEndlessScorePageAfterARecord) {
     gm->SummedScores.coinsScoreRaw = 1500;
     gm->SummedScores.coinsCollected = 15;
     std::string report;
-    EXPECT_TRUE(
-        helixor::testing::MatchesReferenceForApi(Draw(LR::Died), "score_rush", ApiTag(), 16, 0.01, &report))
+    EXPECT_TRUE(helixor::testing::MatchesReferenceForApi(Draw(LR::Died, kRecordBlinkShownWithTheCoinTurning),
+                                                         "score_rush", ApiTag(), 16, 0.01, &report))
         << report;
 }
 
@@ -130,8 +171,8 @@ TEST_P(ScoreRender, TheStarsPageAfterClearingTheFrontierStage) {
     gm->lastGameStartingSettings.usedStage = 0;
     gm->SummedScores.starMask = 0b111;
     std::string report;
-    EXPECT_TRUE(helixor::testing::MatchesReferenceForApi(Draw(LR::FinishedAlive), "score_stage", ApiTag(), 16,
-                                                         0.01, &report))
+    EXPECT_TRUE(helixor::testing::MatchesReferenceForApi(Draw(LR::FinishedAlive, kAllStarsGrownFaceOn),
+                                                         "score_stage", ApiTag(), 16, 0.01, &report))
         << report;
 }
 

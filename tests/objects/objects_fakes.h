@@ -63,6 +63,9 @@ public:
         ambient = v;
         ++ambientSets;
     }
+    // Level objects place their mesh through the pose above; none hangs it under nodes of its own.
+    engine::Transform* transform() override { return nullptr; }
+    void UseUIRendering() override {}
     void Recycle() override;
 };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/recording_mesh.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
 #include "game/logic/flow_neighbours.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "objects/level_object.h"
@@ -222,6 +224,56 @@ TEST_F(ObjectMeshes, ACopyTakesItsLookAndShowsInTheGame) {
     copy->Recycle();
     for (const auto& r : linker->allRenderers) EXPECT_FALSE(r->enabled());
     EXPECT_EQ(linker->hackGetMainMaterial(), nullptr);
+}
+
+TEST_F(ObjectMeshes, ACopyShownInTheUIIsDrawnOnItsLayerAndComesBackToTheGame) {
+    const VisualSettings vis =
+        VisualSettings::DefaultItem(true, QORHelpers::ColorSet::Yellow, true, QORHelpers::ColorSet::Brown);
+    auto* copy = static_cast<PooledMeshCopy*>(pool().GetFromAllMeshes("coin", MeshSettings::empty(), vis));
+    ASSERT_NE(copy, nullptr);
+    engine::Transform* model = copy->transform();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model, &copy->clonedGO->transform());
+    engine::Transform* root = model->parent();
+
+    // A UI view hangs the copy under its own node and draws it with the UI's cameras.
+    auto view = engine::GameObject::Create("UI view");
+    model->SetParent(&view->transform(), false);
+    copy->UseUIRendering();
+    QORRendering::MeshRendererLinker* linker = copy->refMeshLinker.Get();
+    ASSERT_NE(linker, nullptr);
+    const int ui = engine::Layers::NameToLayer("UI");
+    ASSERT_GE(ui, 0);
+    ASSERT_FALSE(linker->allRenderers.empty());
+    for (const auto& r : linker->allRenderers) EXPECT_EQ(r->gameObject().layer, ui);
+
+    // Given back, it leaves the view; the next request gets it in the game, under the root again.
+    copy->Recycle();
+    EXPECT_EQ(model->parent(), root);
+    auto* again = static_cast<PooledMeshCopy*>(pool().GetFromAllMeshes("coin", MeshSettings::empty(), vis));
+    ASSERT_EQ(again, copy);
+    EXPECT_EQ(linker->lastSetMode, QORRendering::MeshRendererLinker::RenderingMode::Game3D);
+    for (const auto& r : linker->allRenderers) EXPECT_NE(r->gameObject().layer, ui);
+    again->Recycle();
+}
+
+TEST_F(ObjectMeshes, ACopyDestroyedWithItsUIViewIsMadeAnewInItsOldPlace) {
+    const VisualSettings vis = VisualSettings::empty();
+    auto* copy = static_cast<PooledMeshCopy*>(pool().GetFromAllMeshes("coin", MeshSettings::empty(), vis));
+    ASSERT_NE(copy, nullptr);
+    const int made = ObjectMeshPool::CopiesMade();
+    auto view = engine::GameObject::Create("UI view");
+    copy->transform()->SetParent(&view->transform(), false);
+    engine::World::Instance().DestroyImmediate(view.Get());
+    EXPECT_EQ(copy->transform(), nullptr);
+    copy->Recycle();
+    // The same slot takes the next request, with a new scene object of its own under the root.
+    auto* next = static_cast<PooledMeshCopy*>(pool().GetFromAllMeshes("coin", MeshSettings::empty(), vis));
+    ASSERT_EQ(next, copy);
+    EXPECT_EQ(ObjectMeshPool::CopiesMade(), made);
+    ASSERT_NE(next->transform(), nullptr);
+    EXPECT_EQ(next->transform()->parent(), ObjectMeshPool::Root());
+    next->Recycle();
 }
 
 TEST_F(ObjectMeshes, ACourseCoinShowsTheCoinColours) {

@@ -9,6 +9,7 @@
 
 #include "core/tick.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/uikit/frame_clock.h"
 #include "tests/uikit/uikit_fixture.h"
@@ -42,6 +43,8 @@ public:
         engine::World::Instance().Destroy(object_.Get());
     }
     engine::Transform* transform() override { return object_ ? &object_->transform() : nullptr; }
+    void UseUIRendering() override { uiRendering = true; }
+    bool uiRendering = false;
     const std::string& name() const { return name_; }
 
 private:
@@ -120,6 +123,16 @@ TEST_F(UI3DObjectTest, ADelayedModelStaysInvisibleThenGrowsToEightyOnePercentOfT
     const engine::Transform* model = pool.clones.front()->transform();
     EXPECT_EQ(model->parent(), item.pivot3D);
     EXPECT_EQ(model->localPosition(), Vector3(0.0f, -0.25f, 0.0f)) << "spins about its centre";
+    EXPECT_TRUE(pool.clones.front()->uiRendering) << "drawn by the UI's cameras";
+}
+
+TEST_F(UI3DObjectTest, DestroyedWithItsScreenItGivesItsModelBack) {
+    UI_3DObject& item = Make();
+    item.SetupNewMesh("coin", Helixor::ColorSet::Yellow, Helixor::ColorSet::Brown, 0.0f);
+    Tick(item);
+    ASSERT_TRUE(pool.recycled.empty());
+    engine::World::Instance().DestroyImmediate(&item.gameObject());
+    EXPECT_EQ(pool.recycled, (std::vector<std::string>{"coin"}));
 }
 
 TEST_F(UI3DObjectTest, ANewNameWhileGrowingShrinksTheFirstThenGrowsTheSecond) {

@@ -85,6 +85,7 @@ void UI_3DObject::createMesh(const std::string& name) {
         engine::Log::WarningOnce(engine::LogChannel::Ui, "UI 3D object: no mesh named '" + name + "'");
         return;
     }
+    refClonedMeshInfo->UseUIRendering();
     pivot3D->SetLocalPosition(Vector3(0.0f, 0.0f, 0.0f));
     if (engine::Transform* model = refClonedMeshInfo->transform()) {
         QORHelpers::ExtensionsTransform::AddChild(*pivot3D, *model, false);

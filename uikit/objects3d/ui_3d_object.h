@@ -3,8 +3,8 @@
 // areaGapScale twice, so 0.81 of it by default), spun slowly and grown in or shrunk out.
 // Replacing one model by another shrinks the old one first. The component needs its two child
 // nodes (orientation, then pivot); without them, or for a name the pool lacks, it shows nothing
-// and logs once. The owning screen ticks it; spin follows the tick argument, growth the unpaused
-// frame delta. Main thread only.
+// and logs once. The model is drawn by the UI's cameras. The owning screen ticks it; spin follows the
+// tick argument, growth the unpaused frame delta. Main thread only.
 #include <cstdint>
 #include <string>
 
@@ -49,6 +49,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The model goes back to the pool with its material clones, which would otherwise stay registered
+    // for per-frame updates after the screen is gone.
+    void OnDestroy() override { recycleMesh(); }
 
     void SetupNewMesh(const std::string& refname, Helixor::ColorSet main, Helixor::ColorSet edge,
                       float showDelay);

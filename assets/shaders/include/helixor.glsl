@@ -11,8 +11,10 @@ uniform float _HDR;          // 1 while no flare shines, towards 0 under bright 
 // column centres so that rim textures (wrapped Repeat) never blend in the black column 0 at u = 1.
 vec2 hx_LookupUV(vec2 uv) { return vec2((0.5 + 5.0 * clamp(uv.x, 0.0, 1.0)) / 6.0, uv.y); }
 
-// Fog by camera-space depth d (metres in front of the camera).
-float hx_FogFactor(float d) { return clamp(d * _fogDistance.y, 0.0, 1.0); }
+// Fog by camera-space depth d (metres in front of the camera), full at _fogDistance.x. Objects shown
+// in the UI get (10000, 1, 1, 1): only x says "no fog" there, so x is the one read. A material the
+// render hub never wrote (all zero) has no fog.
+float hx_FogFactor(float d) { return _fogDistance.x > 0.0 ? clamp(d / _fogDistance.x, 0.0, 1.0) : 0.0; }
 // Opaque kinds mix towards the fog colour; additive kinds fade out.
 vec3 hx_FogOpaque(vec3 c, float d) { return mix(c, _fogColor.rgb, hx_FogFactor(d)); }
 vec3 hx_FogAdditive(vec3 c, float d) { return c * (1.0 - hx_FogFactor(d)); }
