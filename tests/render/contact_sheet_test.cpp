@@ -83,12 +83,9 @@ public:
         std::vector<std::string> lines;
         for (const auto* capture : {&mesh_, &shapes_, &maths_, &render_}) {
             for (std::string& line : capture->Lines()) {
-                // Explosion templates and baked edge lasers have no maker in this program yet, and the
-                // flare, sky, overlay and UI kinds of the material store no shader: said once each, not
-                // a fault of the shapes. The level objects' own shader must be there.
-                const bool otherShader = line.find("no shader source") != std::string::npos &&
-                                         line.find("level_object") == std::string::npos;
-                if (otherShader || line.find("no explosion hook") != std::string::npos ||
+                // Explosion templates and baked edge lasers have no maker in this program yet: said once
+                // each, not a fault of the shapes.
+                if (line.find("no explosion hook") != std::string::npos ||
                     line.find("no laser bake hook") != std::string::npos)
                     continue;
                 lines.push_back(std::move(line));
