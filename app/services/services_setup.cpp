@@ -38,14 +38,18 @@ constexpr Title kAchievementTitles[] = {
 };
 constexpr Title kBoardTitles[] = {{"survival_score", "RUSH"}, {"star_score", "STAGE STARS"}};
 
+// Each entry under its service identifier; `alsoRefName`: under its reference name as well (the level
+// setups report their boards by reference name, so that is the id those scores are kept under).
 template <std::size_t N>
-std::vector<QORSocial::LocalGamesService::Registered> Registration(const Title (&titles)[N]) {
+std::vector<QORSocial::LocalGamesService::Registered> Registration(const Title (&titles)[N],
+                                                                   bool alsoRefName) {
     const auto& map = QORSocial::GameIDs_GameCenter::maps_Helixor();
     std::vector<QORSocial::LocalGamesService::Registered> list;
-    list.reserve(N);
+    list.reserve(2 * N);
     for (const Title& entry : titles) {
         const auto found = map.find(entry.refName);
         if (found != map.end()) list.push_back({found->second.googlePlay, entry.title});
+        if (alsoRefName) list.push_back({entry.refName, entry.title});
     }
     return list;
 }
@@ -54,8 +58,8 @@ std::vector<QORSocial::LocalGamesService::Registered> Registration(const Title (
 
 void ServicesSetup::Install() {
     QORSocial::LocalGamesService& games = gamesService();
-    games.registeredAchievements = Registration(kAchievementTitles);
-    games.registeredBoards = Registration(kBoardTitles);
+    games.registeredAchievements = Registration(kAchievementTitles, false);
+    games.registeredBoards = Registration(kBoardTitles, true);
     engine::LocalRewardedAds& adverts = advertService();
     adverts.ready = ServiceSettings::advertReady;
     adverts.lengthSeconds = ServiceSettings::advertSeconds;
