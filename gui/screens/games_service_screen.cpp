@@ -36,17 +36,21 @@ const engine::Color kProgress(0.55f, 0.8f, 1.0f, 1.0f);
 // The backdrop dims the screen beneath to this share of black, as the popups do.
 constexpr float kBackdropAlpha = 0.72f;
 
-// GUI units (1080 high): the card fits a portrait window's 607 units of width.
-constexpr engine::Vector2 kCardSize{560.0f, 1000.0f};
+// GUI units (1080 high). The card is as tall as its rows: a full list fits a 1080-high canvas, and its
+// width a portrait window's 607 units.
+constexpr float kCardWidth = 560.0f;
 constexpr float kFrameWidth = 4.0f;
-constexpr float kTitleY = 440.0f;
-constexpr float kSubtitleY = 378.0f;
-constexpr float kFirstRowY = 318.0f;
+constexpr float kTitleFromTop = 55.0f;
+constexpr float kSubtitleFromTop = 115.0f;
+constexpr float kRowsFromTop = 148.0f;  // the first row's top edge
 constexpr float kRowStep = 48.0f;
 constexpr float kRowHeight = 46.0f;
-constexpr float kNameWidth = 320.0f;
-constexpr float kStateWidth = 200.0f;
-constexpr float kHintY = -455.0f;
+constexpr float kBottomBand = 100.0f;  // under the last row: the hint
+constexpr float kHintFromBottom = 45.0f;
+constexpr float kNameWidth = 250.0f;
+constexpr float kStateWidth = 250.0f;
+
+float CardHeight(int rows) { return kRowsFromTop + kRowStep * static_cast<float>(rows) + kBottomBand; }
 
 constexpr double kUnlockedPercent = 100.0;
 
@@ -55,9 +59,9 @@ constexpr int kUserRow = 0;
 constexpr int kFirstSpanRow = 2;
 
 QORUI::Text& Label(const char* name, engine::Transform& parent, engine::Vector2 position,
-                   engine::Vector2 size, QORUI::FontSizeCode code, const engine::Color& color,
-                   engine::TextAnchor alignment) {
-    QORUI::Text& label = ScreenParts::MakeLabel(name, parent, "", position, size, {code, color});
+                   engine::Vector2 size, engine::Vector2 anchor, QORUI::FontSizeCode code,
+                   const engine::Color& color, engine::TextAnchor alignment) {
+    QORUI::Text& label = ScreenParts::MakeLabel(name, parent, "", position, size, {code, color, anchor});
     label.SetAlignment(alignment);
     label.SetBufferCapacity(GamesServiceScreen::kTextCapacity);
     return label;
@@ -87,6 +91,10 @@ void GamesServiceScreen::OnDestroy() {
 
 void GamesServiceScreen::Open(int rowsUsed) {
     rowsShown_ = rowsUsed;
+    const float cardHeight = CardHeight(rowsUsed);
+    if (card != nullptr) card->SetSizeDelta({kCardWidth, cardHeight});
+    if (frame != nullptr)
+        frame->SetSizeDelta({kCardWidth + 2.0f * kFrameWidth, cardHeight + 2.0f * kFrameWidth});
     for (int i = 0; i < kRows; ++i)
         if (rows[i].object != nullptr) rows[i].object->SetActive(i < rowsUsed);
     shown_ = true;
@@ -198,38 +206,41 @@ engine::GameObject& BuildGamesServiceScreen(engine::Transform& parent) {
     auto& dim = backdrop.gameObject().AddComponent<engine::Image>();
     dim.SetColor({0.0f, 0.0f, 0.0f, kBackdropAlpha});
 
+    const engine::Vector2 cardSize{kCardWidth, CardHeight(GamesServiceScreen::kRows)};
     engine::RectTransform& frame = Element(
-        "Frame", shown, {0.0f, 0.0f}, {kCardSize.x + 2.0f * kFrameWidth, kCardSize.y + 2.0f * kFrameWidth});
+        "Frame", shown, {0.0f, 0.0f}, {cardSize.x + 2.0f * kFrameWidth, cardSize.y + 2.0f * kFrameWidth});
     auto& frameImage = frame.gameObject().AddComponent<engine::Image>();
     frameImage.SetColor(kFrame);
     frameImage.SetRaycastTarget(false);
-    engine::RectTransform& card = Element("Card", shown, {0.0f, 0.0f}, kCardSize);
+    screen.frame = &frame;
+    engine::RectTransform& card = Element("Card", shown, {0.0f, 0.0f}, cardSize);
     auto& plate = card.gameObject().AddComponent<engine::Image>();
     plate.SetColor(kPlate);
     plate.SetRaycastTarget(false);
+    screen.card = &card;
 
     using engine::TextAnchor;
     using QORUI::FontSizeCode;
-    const float inner = kCardSize.x - 40.0f;
-    screen.title = &Label("Title", card, {0.0f, kTitleY}, {inner, 80.0f}, FontSizeCode::Large, kGold,
-                          TextAnchor::MiddleCenter);
-    screen.subtitle = &Label("Subtitle", card, {0.0f, kSubtitleY}, {inner, 50.0f}, FontSizeCode::Medium,
-                             kSoft, TextAnchor::MiddleCenter);
+    const float inner = kCardWidth - 40.0f;
+    screen.title = &Label("Title", card, {0.0f, -kTitleFromTop}, {inner, 80.0f}, kTop, FontSizeCode::Large,
+                          kGold, TextAnchor::MiddleCenter);
+    screen.subtitle = &Label("Subtitle", card, {0.0f, -kSubtitleFromTop}, {inner, 50.0f}, kTop,
+                             FontSizeCode::Medium, kSoft, TextAnchor::MiddleCenter);
     const float nameX = -inner * 0.5f + kNameWidth * 0.5f;
     const float stateX = inner * 0.5f - kStateWidth * 0.5f;
     for (int i = 0; i < GamesServiceScreen::kRows; ++i) {
         const std::string name = "Row_" + std::to_string(i);
-        engine::RectTransform& rowRect =
-            Element(name, card, {0.0f, kFirstRowY - kRowStep * static_cast<float>(i)}, {inner, kRowHeight});
+        const float y = -kRowsFromTop - kRowStep * static_cast<float>(i) - kRowStep * 0.5f;
+        engine::RectTransform& rowRect = Element(name, card, {0.0f, y}, {inner, kRowHeight}, kTop);
         GamesServiceScreen::Row& row = screen.rows[static_cast<std::size_t>(i)];
         row.object = &rowRect.gameObject();
-        row.name = &Label("Name", rowRect, {nameX, 0.0f}, {kNameWidth, kRowHeight}, FontSizeCode::Medium,
-                          kWhite, TextAnchor::MiddleLeft);
-        row.state = &Label("State", rowRect, {stateX, 0.0f}, {kStateWidth, kRowHeight}, FontSizeCode::Medium,
-                           kWhite, TextAnchor::MiddleRight);
+        row.name = &Label("Name", rowRect, {nameX, 0.0f}, {kNameWidth, kRowHeight}, kCentre,
+                          FontSizeCode::Medium, kWhite, TextAnchor::MiddleLeft);
+        row.state = &Label("State", rowRect, {stateX, 0.0f}, {kStateWidth, kRowHeight}, kCentre,
+                           FontSizeCode::Medium, kWhite, TextAnchor::MiddleRight);
     }
-    screen.hint = &Label("Hint", card, {0.0f, kHintY}, {inner, 50.0f}, FontSizeCode::Medium, kSoft,
-                         TextAnchor::MiddleCenter);
+    screen.hint = &Label("Hint", card, {0.0f, kHintFromBottom}, {inner, 50.0f}, kBottom, FontSizeCode::Medium,
+                         kSoft, TextAnchor::MiddleCenter);
     ExtensionsText::Text(*screen.hint, "TAP TO CLOSE");
 
     shown.gameObject().SetActive(false);

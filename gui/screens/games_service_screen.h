@@ -15,6 +15,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace engine
 namespace QORUI {
@@ -41,6 +42,8 @@ public:
         QORUI::Text* state = nullptr;
     };
     engine::GameObject* shownRoot = nullptr;  // backdrop and card, active while shown
+    engine::RectTransform* card = nullptr;    // the plate, as tall as the rows shown
+    engine::RectTransform* frame = nullptr;   // its border
     QORUI::Text* title = nullptr;
     QORUI::Text* subtitle = nullptr;
     QORUI::Text* hint = nullptr;
