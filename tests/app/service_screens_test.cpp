@@ -1,18 +1,21 @@
 // The local games service's screens in the program, through the ordinary input road: AWARDS shows the
 // achievements with their unlocked state, SCORES the board of the last played level with its local
 // bests; while one shows, a tap on a menu button beneath it does nothing but close it, and a tap on the
-// screen itself closes it too; then the menu takes taps again.
+// screen itself closes it too; then the menu takes taps again. The program's own start-up installs them.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/services/game_ids_game_center.h"
+#include "app/services/games_service_screens.h"
 #include "app/services/social_api.h"
 #include "game/game_manager.h"
 #include "game/game_manager_behavior.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
 #include "gui/screens/games_service_screen.h"
+#include "scenes/game_program.h"
 #include "tests/app/program_play_fixture.h"
 #include "uikit/text/text.h"
 
@@ -118,6 +121,20 @@ TEST_F(ServiceScreens, AwardsAndScoresShowTheirScreensThatATapClosesAndTheMenuBe
         InputFrames(1);
     EXPECT_TRUE(PanelManager::IsShowingPanel(PanelManager::common_StageSelector));
     EXPECT_EQ(LogLinesContaining("no screen yet"), 0);
+}
+
+TEST_F(ServiceScreens, TheProgramInstallsThemAndWithoutThePanelsTheyAreLoggedOnce) {
+    QORCore::QORSocial::GamesServiceScreens::Install(nullptr);
+    helixor_scenes::GameProgram::Install();
+    QORCore::SeamDefault::ForgetAll();
+    QORCore::ProductRun::Begin();
+    QORCore::QORSocial::GamesServiceScreens::Get().ShowAchievements({});
+    QORCore::QORSocial::GamesServiceScreens::Get().ShowBoard({});
+    QORCore::ProductRun::End();
+    const std::vector<std::string> reached = QORCore::SeamDefault::ReportedHooks();
+    QORCore::SeamDefault::ForgetAll();
+    EXPECT_TRUE(reached.empty()) << reached.front();
+    EXPECT_EQ(LogLinesContaining("no games-service screen"), 1) << "no panels scene loaded";
 }
 
 }  // namespace
