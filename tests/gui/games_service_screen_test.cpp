@@ -261,6 +261,10 @@ TEST_P(GamesServiceScreenLook, TheAchievementsAndABoardFitTheirCardAndReadOverTh
     lines.push_back({"hlx_retired_two", 0.0});
     screen->ShowAchievements(lines);
     Frames(2);
+    EXPECT_EQ(screen->rowsShown(), GamesServiceScreen::kRows);
+    EXPECT_EQ(std::string(screen->rows[GamesServiceScreen::kRows - 2].name->text()), "50 STARS");
+    EXPECT_EQ(std::string(screen->rows[GamesServiceScreen::kRows - 1].name->text()), "+ 2 MORE")
+        << "the last row sums up what the rows cannot hold";
     {
         SCOPED_TRACE("achievements");
         ExpectEveryLabelFitsAndReads(ReadLabels(), 3 + 2 * 15 + 1);
