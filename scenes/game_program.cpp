@@ -17,6 +17,7 @@
 #include "render/ui_material_install.h"
 #include "scenes/intro_neighbours.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/service_screens.h"
 #include "scenes/startup_scenes.h"
 
 namespace helixor_scenes {
@@ -32,6 +33,8 @@ void GameProgram::Install() {
     // The touch module in the event system: the screens' buttons and the HUD's steering area.
     QORCore::QORInput::InputSetup::Install();
     IntroNeighbours::Install();
+    // The local games service's achievements and board screens.
+    ServiceScreens::Install();
     // The behaviours' flare groups (the obstacle library's "powerup").
     Helixor::AIServices::flareGetIDOrUpdate = &Helixor::Flares::FlareGroups::GetIDOrUpdate;
     Helixor::AIServices::flareReleaseID = &Helixor::Flares::FlareGroups::ReleaseID;

@@ -11,6 +11,7 @@
 #include "gui/screens/advert_card.h"
 #include "gui/screens/blackout_layout.h"
 #include "gui/screens/config_layout.h"
+#include "gui/screens/games_service_screen.h"
 #include "gui/screens/main_menu_layout.h"
 #include "gui/screens/popup_overlay_layout.h"
 #include "gui/screens/score_layout.h"
@@ -49,6 +50,7 @@ engine::GameObject& MainPanels::BuildScreens() {
     Helixor::BuildShopCoinsScreen(parent);
     Helixor::BuildAdsPlayerScreen(parent);
     Helixor::BuildPopupOverlayScreen(parent);
+    Helixor::BuildGamesServiceScreen(parent);
     Helixor::BuildBlackOutScreen(parent);
     Helixor::BuildAdvertCardScreen(parent);
     engine::Handle<engine::GameObject> empty = engine::GameObject::Create("Panel_Empty");

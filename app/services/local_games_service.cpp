@@ -241,23 +241,40 @@ void LocalGamesService::LoadUsers(const std::vector<std::string>& userIds, Users
 }
 
 void LocalGamesService::ShowAchievementsUI() {
-    if (achievementsScreen) {
-        achievementsScreen();
-        return;
+    EnsureLoaded();
+    lines_.clear();
+    for (const Registered& entry : registeredAchievements) {
+        const auto found = record_.achievements.find(entry.id);
+        lines_.push_back({entry.title, found != record_.achievements.end() ? found->second : 0.0});
     }
-    engine::Log::Info(engine::LogChannel::Services,
-                      "local games service: achievements screen asked for (no screen yet)");
+    // Progress recorded for an id the registration does not know (an older registration) still shows.
+    for (const auto& [id, percent] : record_.achievements) {
+        const bool registered = std::any_of(registeredAchievements.begin(), registeredAchievements.end(),
+                                            [&id = id](const Registered& entry) { return entry.id == id; });
+        if (!registered) lines_.push_back({id, percent});
+    }
+    GamesServiceScreens::Get().ShowAchievements(lines_);
+}
+
+const std::string& LocalGamesService::BoardTitle(const std::string& board) const {
+    for (const Registered& entry : registeredBoards)
+        if (entry.id == board) return entry.title;
+    return board;
 }
 
 void LocalGamesService::ShowLeaderboardUI(const std::string& board,
                                           std::optional<engine::ScoreTimeScope> span) {
     if (switches.boardScreenThrows) throw std::runtime_error("local games service: board screen failed");
-    if (leaderboardScreen) {
-        leaderboardScreen(board, span);
-        return;
-    }
-    engine::Log::Info(engine::LogChannel::Services, "local games service: leaderboard screen for '" + board +
-                                                        "' asked for (no screen yet)");
+    EnsureLoaded();
+    const std::int64_t now = clock();
+    BoardScreenPage page;
+    page.title = BoardTitle(board);
+    page.userName = ServiceSettings::localUserName;
+    page.today = record_.Best(board, engine::ScoreTimeScope::Today, now);
+    page.week = record_.Best(board, engine::ScoreTimeScope::Week, now);
+    page.allTime = record_.Best(board, engine::ScoreTimeScope::AllTime, now);
+    page.span = span;
+    GamesServiceScreens::Get().ShowBoard(page);
 }
 
 }  // namespace QORCore::QORSocial

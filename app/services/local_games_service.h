@@ -8,15 +8,19 @@
 // the file layer and the service starts empty.
 //
 // Every answer is queued and delivered on the main thread at a later frame's update step (see
-// GamesService). The two screens are the panels' business: until they install the hooks, opening one
-// is logged. `switches` lets tests and trials make it misbehave. Main thread only.
+// GamesService). Its two screens list the game's registered achievements (each with the progress the
+// record holds, then any recorded one the registration lacks, by its id) and a board's three bests;
+// they are drawn through GamesServiceScreens, by the screens' layer. `switches` lets tests and trials
+// make it misbehave. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/persistent/record_keys.h"
+#include "app/services/games_service_screens.h"
 #include "engine/platform/deferred_answers.h"
 #include "engine/platform/games_service.h"
 
@@ -57,12 +61,16 @@ public:
         bool boardScreenThrows = false;
     };
     Switches switches;
+    // What the game registered with the service: an identifier and the title its screens show.
+    struct Registered {
+        std::string id;
+        std::string title;
+    };
     // UTC milliseconds since 1970; the system clock unless replaced (tests).
     std::function<std::int64_t()> clock;
-    // The panels' screens; empty: the call is logged.
-    std::function<void()> achievementsScreen;
-    std::function<void(const std::string& board, std::optional<engine::ScoreTimeScope> span)>
-        leaderboardScreen;
+    // The game's achievements and boards, in the order the screens list them (the start-up sets them).
+    std::vector<Registered> registeredAchievements;
+    std::vector<Registered> registeredBoards;
 
     LocalGamesService();
     ~LocalGamesService() override;
@@ -91,12 +99,15 @@ private:
     void Save();
     bool TakeReportFailure();
     void Answer(std::function<void()> answer);
+    const std::string& BoardTitle(const std::string& board) const;
 
     bool authenticated_ = false;
     bool loaded_ = false;
     int authenticateCalls_ = 0;
     LocalGamesRecord record_;
     engine::DeferredAnswers answers_;
+    // The achievements screen's lines, rebuilt at each opening.
+    std::vector<AchievementLine> lines_;
 };
 
 }  // namespace QORCore::QORSocial

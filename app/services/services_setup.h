@@ -10,7 +10,8 @@ namespace QORCore {
 
 class ServicesSetup {
 public:
-    // The local games service and the local advert (with the service settings applied).
+    // The local games service (with the game's achievements and boards registered, by service id and
+    // title) and the local advert (with the service settings applied).
     static void Install();
     // The same seams with other services (tests, or a real platform's services).
     static void Install(engine::GamesService& games, engine::RewardedAdService& adverts);

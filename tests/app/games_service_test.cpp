@@ -297,19 +297,22 @@ TEST_F(GamesServiceTest, StartUpRunsOnceAndSurvivesAFailingActivation) {
 }
 
 TEST_F(GamesServiceTest, TheBoardScreenAsksForASignInAndAThrowingScreenIsIgnored) {
-    std::vector<std::string> opened;
-    games_->leaderboardScreen = [&](const std::string& board, std::optional<engine::ScoreTimeScope>) {
-        opened.push_back(board);
-    };
     SocialAPI::ShowLeaderboardUI(board_);
-    EXPECT_TRUE(opened.empty()) << "signed out: the sign-in is asked for, the screen waits for a later press";
+    EXPECT_TRUE(screens_.boards.empty())
+        << "signed out: the sign-in is asked for, the screen waits for a later press";
     Frames(2);
     SocialAPI::ShowLeaderboardUI(board_);
-    EXPECT_THAT(opened, ElementsAre(board_));
+    ASSERT_EQ(screens_.boards.size(), 1u);
+    EXPECT_EQ(screens_.boards[0].span, std::nullopt);
     games_->switches.boardScreenThrows = true;
     SocialAPI::ShowLeaderboardUI(board_);
     Achievements::ShowLeaderboardUI(board_);
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(screens_.boards.size(), 1u);
+    games_->switches.boardScreenThrows = false;
+    Achievements::ShowLeaderboardUI(board_);
+    ASSERT_EQ(screens_.boards.size(), 2u);
+    EXPECT_EQ(screens_.boards[1].span, engine::ScoreTimeScope::Week)
+        << "the achievements' board call is weekly";
 }
 
 TEST_F(GamesServiceTest, ThePendingJobSeesTheServicesSignInState) {

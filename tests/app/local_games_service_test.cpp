@@ -4,8 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "app/services/games_service_screens.h"
 #include "app/services/local_games_service.h"
 #include "app/services/service_settings.h"
 #include "tests/app/services_test_fixture.h"
@@ -157,16 +161,73 @@ TEST_F(LocalGamesServiceTest, TheSwitchesFailSignInsAndReportsAndThrow) {
     EXPECT_THROW(games_->ShowLeaderboardUI("b", std::nullopt), std::runtime_error);
 }
 
-TEST_F(LocalGamesServiceTest, ScreensGoToThePanelsHooksOrAreLogged) {
+TEST_F(LocalGamesServiceTest, TheAchievementsScreenListsTheRegistrationWithTheRecordsProgress) {
+    games_->registeredAchievements = {{"a1", "FIRST"}, {"a2", "SECOND"}, {"a3", "THIRD"}};
+    SignIn(*games_);
+    games_->ReportProgress("a3", 100.0, nullptr);
+    games_->ReportProgress("a1", 40.0, nullptr);
+    games_->ReportProgress("old", 100.0, nullptr);  // an id the registration no longer has
     games_->ShowAchievementsUI();
-    games_->ShowLeaderboardUI("b", engine::ScoreTimeScope::Week);
-    EXPECT_EQ(LogLinesContaining("achievements screen"), 1);
-    EXPECT_EQ(LogLinesContaining("leaderboard screen for 'b'"), 1);
-    int shown = 0;
-    games_->achievementsScreen = [&] { ++shown; };
+    using Line = RecordingServiceScreens::Line;
+    ASSERT_EQ(screens_.achievements.size(), 1u);
+    EXPECT_THAT(screens_.achievements[0], ElementsAre(Line{"FIRST", 40.0}, Line{"SECOND", 0.0},
+                                                      Line{"THIRD", 100.0}, Line{"old", 100.0}))
+        << "in the registration's order, then what only the record holds, by its id";
+    // Signed out, the record is still the local user's to look at.
+    games_->SignOut();
     games_->ShowAchievementsUI();
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(LogLinesContaining("achievements screen"), 1);
+    ASSERT_EQ(screens_.achievements.size(), 2u);
+    EXPECT_EQ(screens_.achievements[1], screens_.achievements[0]);
+}
+
+TEST_F(LocalGamesServiceTest, TheBoardScreenShowsTheBestsOfTodayTheWeekAndAllTime) {
+    games_->registeredBoards = {{"b", "BEE BOARD"}};
+    std::int64_t now = kWednesday - 2 * kDay;  // the Monday of that week
+    games_->clock = [&] { return now; };
+    SignIn(*games_);
+    games_->ReportScore(900, "b", nullptr);
+    now = kWednesday;
+    games_->ReportScore(300, "b", nullptr);
+    Frames(1);
+    const struct {
+        const char* when;
+        std::int64_t at;
+        std::optional<std::int64_t> today, week, all;
+    } cases[] = {{"the day of the lower score", kWednesday, 300, 900, 900},
+                 {"a day later", kWednesday + kDay, std::nullopt, 900, 900},
+                 {"the next week", kWednesday + 5 * kDay, std::nullopt, std::nullopt, 900}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        now = c.at;
+        games_->ShowLeaderboardUI("b", engine::ScoreTimeScope::Week);
+        ASSERT_FALSE(screens_.boards.empty());
+        const RecordingServiceScreens::Board& page = screens_.boards.back();
+        EXPECT_EQ(page.title, "BEE BOARD");
+        EXPECT_EQ(page.userName, ServiceSettings::localUserName);
+        EXPECT_EQ(page.today, c.today);
+        EXPECT_EQ(page.week, c.week);
+        EXPECT_EQ(page.allTime, c.all);
+        EXPECT_EQ(page.span, engine::ScoreTimeScope::Week);
+    }
+    games_->ShowLeaderboardUI("unregistered", std::nullopt);
+    EXPECT_EQ(screens_.boards.back().title, "unregistered") << "a board the registration lacks shows its id";
+    EXPECT_EQ(screens_.boards.back().allTime, std::nullopt);
+}
+
+TEST_F(LocalGamesServiceTest, WithNoScreensInstalledTheDefaultReportsItselfOnceInTheProgramsRun) {
+    QORCore::QORSocial::GamesServiceScreens::Install(nullptr);
+    QORCore::SeamDefault::ForgetAll();
+    QORCore::ProductRun::Begin();
+    games_->ShowAchievementsUI();
+    games_->ShowAchievementsUI();
+    games_->ShowLeaderboardUI("b", std::nullopt);
+    QORCore::ProductRun::End();
+    const std::vector<std::string> reported = QORCore::SeamDefault::ReportedHooks();
+    QORCore::SeamDefault::ForgetAll();
+    EXPECT_THAT(reported,
+                ElementsAre("GamesServiceScreens::ShowAchievements", "GamesServiceScreens::ShowBoard"));
+    EXPECT_EQ(LogLinesContaining("GamesServiceScreens::ShowAchievements"), 1);
+    EXPECT_EQ(LogLinesContaining("no screen yet"), 0);
 }
 
 TEST_F(LocalGamesServiceTest, ProfilesAreKnownOnlyForTheLocalUser) {

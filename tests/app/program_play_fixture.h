@@ -1,7 +1,8 @@
 #pragma once
 // The program's own scenes played through the ordinary input road: the touch module installed, the
-// craft's neighbours, frames with the shell's input phase, and scripted taps on the screens' buttons
-// by name. Tests that draw start their graphics device after SetUp.
+// craft's neighbours and the games service's screens as the program installs them, frames with the shell's
+// input phase, and scripted taps on the screens' buttons by name. Tests that draw start their graphics device
+// after SetUp.
 #include <string>
 
 #include "engine/platform/application.h"
@@ -15,6 +16,7 @@
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/service_screens.h"
 #include "tests/app/startup_chain_fixture.h"
 #include "tools/demo/screen_taps.h"
 
@@ -29,9 +31,11 @@ protected:
         ResetInput();
         QORCore::QORInput::InputSetup::Install();
         helixor_scenes::PlayNeighbours::Install();
+        helixor_scenes::ServiceScreens::Install();
     }
     void TearDown() override {
         Helixor::PlayerNeighbours::Install(nullptr);
+        helixor_scenes::ServiceScreens::Uninstall();
         ResetInput();
         QORCore::QORInput::InputSetup::Uninstall();
         StartupChainFixture::TearDown();

@@ -46,9 +46,11 @@ void ServicesTestFixture::SetUp() {
     games_ = std::make_unique<RecordingGamesService>();
     ads_ = std::make_unique<engine::LocalRewardedAds>();
     QORCore::ServicesSetup::Install(*games_, *ads_);
+    QORCore::QORSocial::GamesServiceScreens::Install(&screens_);
 }
 
 void ServicesTestFixture::TearDown() {
+    QORCore::QORSocial::GamesServiceScreens::Install(nullptr);
     QORCore::ServicesSetup::Uninstall();
     engine::World::Instance().Reset();
     ResetServices();

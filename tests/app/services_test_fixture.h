@@ -4,9 +4,12 @@
 // local games service and a local advert of the test's own, SocialAPI as the report service, the advert pause
 // and the return-to-app hook in the framework.
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/services/games_service_screens.h"
 #include "app/services/local_games_service.h"
 #include "engine/platform/local_rewarded_ads.h"
 #include "tests/app/save_test_fixture.h"
@@ -33,6 +36,33 @@ public:
     }
 };
 
+// The service's screens, noting what each opening was handed (copied: the service's lines live only
+// for the call).
+class RecordingServiceScreens : public QORCore::QORSocial::GamesServiceScreens {
+public:
+    struct Line {
+        std::string title;
+        double percent;
+        bool operator==(const Line&) const = default;
+    };
+    struct Board {
+        std::string title;
+        std::string userName;
+        std::optional<std::int64_t> today, week, allTime;
+        std::optional<engine::ScoreTimeScope> span;
+    };
+    std::vector<std::vector<Line>> achievements;
+    std::vector<Board> boards;
+    void ShowAchievements(std::span<const QORCore::QORSocial::AchievementLine> lines) override {
+        std::vector<Line>& shown = achievements.emplace_back();
+        for (const auto& line : lines) shown.push_back({std::string(line.title), line.percent});
+    }
+    void ShowBoard(const QORCore::QORSocial::BoardScreenPage& page) override {
+        boards.push_back({std::string(page.title), std::string(page.userName), page.today, page.week,
+                          page.allTime, page.span});
+    }
+};
+
 class ServicesTestFixture : public SaveTestFixture {
 protected:
     void SetUp() override;
@@ -43,6 +73,7 @@ protected:
 
     std::unique_ptr<RecordingGamesService> games_;
     std::unique_ptr<engine::LocalRewardedAds> ads_;
+    RecordingServiceScreens screens_;
 };
 
 }  // namespace helixor::testing
