@@ -4,11 +4,15 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "gui/panels/page_elements.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/gui_main_menu.h"
 #include "gui/screens/layout_parts.h"
+#include "render/curve_types.h"
+#include "uikit/setups/ui_shape_effect.h"
+#include "uikit/shapes/ui_shape_solid.h"
 
 namespace Helixor {
 
@@ -65,6 +69,22 @@ void BuildRows(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& area
         [&menu] { menu.OnClickLeaderboard(); }, Look("icon_leaderboard", ColorSet::Blue));
 }
 
+// A red cross at a toggle's top right corner. The cross's face lies at its shape's profile core, where
+// the laser curves' lookup is past full light and white in every colour set: this curve keeps it red,
+// and it replaces the toggle's plate under it (light added to the grey plate paled it to white).
+PageAnimator& MuteMarker(PageLayoutBase& page, const Button& toggle, const char* name, engine::Vector2 size) {
+    PageAnimator& marker =
+        MakeMarker(page, toggle.object->transform(), name, "icon_close",
+                   {size.x * 0.5f - 12.0f, size.y * 0.5f - 12.0f}, {34.0f, 34.0f}, ColorSet::Red);
+    if (engine::GameObject* cross = FindUnder(marker.animatorObject(), "Shape"))
+        if (auto* shape = cross->GetComponent<QORUI::Components::UIShapeSolid>()) {
+            shape->guiCurve = static_cast<int>(QORRendering::LightningCurveType::Secondary1);
+            if (auto* effect = cross->GetComponent<UIShapeEffect>())
+                effect->blendingMode = BlendingMode::Solid;
+        }
+    return marker;
+}
+
 // At the top left: the settings button, and the row of toggles it brings out under it.
 void BuildSettings(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& area) {
     ButtonLook gear = Look("icon_settings", ColorSet::Gray);
@@ -89,12 +109,8 @@ void BuildSettings(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& 
     menu.animFX = fx.pageAnimator;
     menu.animMore = more.pageAnimator;
     // The muted markers: a red cross at the toggle's corner.
-    menu.animMusicMute =
-        &MakeMarker(page, music.object->transform(), "MusicMute", "icon_close",
-                    {size.x * 0.5f - 12.0f, size.y * 0.5f - 12.0f}, {34.0f, 34.0f}, ColorSet::Red);
-    menu.animFXMute =
-        &MakeMarker(page, fx.object->transform(), "FXMute", "icon_close",
-                    {size.x * 0.5f - 12.0f, size.y * 0.5f - 12.0f}, {34.0f, 34.0f}, ColorSet::Red);
+    menu.animMusicMute = &MuteMarker(page, music, "MusicMute", size);
+    menu.animFXMute = &MuteMarker(page, fx, "FXMute", size);
 }
 
 // Along the bottom: the maker's pages. The four that the games started unlock stay hidden until then.
