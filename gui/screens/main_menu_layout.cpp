@@ -85,26 +85,33 @@ PageAnimator& MuteMarker(PageLayoutBase& page, const Button& toggle, const char*
     return marker;
 }
 
-// At the top left: the settings button, and the row of toggles it brings out under it.
+// At the window's top left, as the coin wallet of the underlay sits at its top right (in from the edge
+// as far, on the same line): the settings button, and the row of toggles it brings out under it.
+constexpr float kCornerInset = 20.0f;
+constexpr float kGearSize = 84.0f;
+
 void BuildSettings(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& area) {
     ButtonLook gear = Look("icon_settings", ColorSet::Gray);
     gear.anchor = kTopLeft;
     MakeButton(
-        page, area, "Config", "", {45.0f, -55.0f}, {84.0f, 84.0f}, [&menu] { menu.OnClickConfig(); }, gear);
+        page, area, "Config", "", {kCornerInset + kGearSize * 0.5f, -55.0f}, {kGearSize, kGearSize},
+        [&menu] { menu.OnClickConfig(); }, gear);
 
     ButtonLook toggle = Look("", ColorSet::Gray, FontSizeCode::Small);
     toggle.anchor = kTopLeft;
     toggle.scriptControlled = true;
     const engine::Vector2 size{108.0f, 76.0f};
+    const float first = kCornerInset + size.x * 0.5f;
+    constexpr float kStep = 115.0f;
     Button music = MakeButton(
-        page, area, "Config_Music", "MUSIC", {60.0f, -145.0f}, size, [&menu] { menu.OnClickConfig_Music(); },
+        page, area, "Config_Music", "MUSIC", {first, -145.0f}, size, [&menu] { menu.OnClickConfig_Music(); },
         toggle);
     Button fx = MakeButton(
-        page, area, "Config_FX", "SOUND", {175.0f, -145.0f}, size, [&menu] { menu.OnClickConfig_FX(); },
-        toggle);
+        page, area, "Config_FX", "SOUND", {first + kStep, -145.0f}, size,
+        [&menu] { menu.OnClickConfig_FX(); }, toggle);
     Button more = MakeButton(
-        page, area, "Config_More", "MORE", {290.0f, -145.0f}, size, [&menu] { menu.OnClickConfig_More(); },
-        toggle);
+        page, area, "Config_More", "MORE", {first + 2.0f * kStep, -145.0f}, size,
+        [&menu] { menu.OnClickConfig_More(); }, toggle);
     menu.animMusic = music.pageAnimator;
     menu.animFX = fx.pageAnimator;
     menu.animMore = more.pageAnimator;
@@ -159,7 +166,9 @@ engine::GameObject& BuildMainMenuScreen(engine::Transform& parent) {
     BuildStarts(menu, page, area);
     BuildRows(menu, page, area);
     BuildSocial(menu, page, area);
-    BuildSettings(menu, page, area);  // last: the toggles draw over what they cover
+    // Last: the toggles draw over what they cover. On the window, not the column: a landscape window
+    // keeps the gear in its corner, as it keeps the coin wallet in the other.
+    BuildSettings(menu, page, page.transform());
 
     menu.InitialForceEnable();
     auto& panel = AddPanel<Panel_MainMenu>(root, "Panel_MainMenu", menu,
