@@ -81,6 +81,8 @@ PageAnimator& MuteMarker(PageLayoutBase& page, const Button& toggle, const char*
             shape->guiCurve = static_cast<int>(QORRendering::LightningCurveType::Secondary1);
             if (auto* effect = cross->GetComponent<UIShapeEffect>())
                 effect->blendingMode = BlendingMode::Solid;
+            // Solid, a dark cross would still cover the plate: like a plate, it draws nothing while dark.
+            if (auto* link = cross->GetComponent<ShapePowerLink>()) link->plate = true;
         }
     return marker;
 }

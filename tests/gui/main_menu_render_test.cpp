@@ -135,6 +135,10 @@ TEST_P(MainMenuRenderTest, TheMutedMusicShowsARedCrossOnItsToggle) {
     EXPECT_GT(music.red, 20) << "a red cross";
     EXPECT_LT(music.white, music.red / 10) << "not a white one";
     EXPECT_EQ(litUnder("FXMute").red, 0);
+    // The hidden marker draws nothing at all (drawn dark, a cross would show on the sound toggle's plate).
+    engine::GameObject* hidden = Helixor::ScreenParts::FindUnder(*Find("FXMute"), "Shape");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->GetComponent<QORUI::Components::UIShapeSolid>()->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Apis, MainMenuRenderTest,
