@@ -19,6 +19,7 @@
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/effect_power_link.h"
 #include "gui/screens/layout_parts.h"
+#include "render/curve_types.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/controls/ui_control_button.h"
 #include "uikit/controls/ui_control_slider.h"
@@ -318,15 +319,26 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     b.Button("Button_ExitGame", pageRect, kTopRight, Vector2(-80.0f, -80.0f), "icon_close", false,
              [screen] { screen->OnClickExitGame(); });
 
-    // The steering hints: tap (0) and swipe (1).
-    for (const char* hint : {"hint_tap", "hint_swipe"}) {
-        RectTransform& rect = Element(std::string("Hint_") + (hint[5] == 't' ? "Tap" : "Swipe"), pageRect,
-                                      Vector2(0.0f, -170.0f), Vector2(320.0f, 320.0f));
-        RectTransform& plate = FullElement("Shadow", rect);
-        RectTransform& drawn = FullElement("Hint", rect);
-        UIShapeEffect& shape = b.Shape(drawn, hint, ColorSet::Aqua);
-        AddShadow(b.Fader(rect.gameObject(), {&shape}, true), plate, "frame_circle");
-        hud.rootTutorialControls.push_back(&rect);
+    // The steering hints: tap (0) and swipe (1). A hint is light added over the flight, with no plate
+    // under it, so the craft and the next wall show through it; it sits centred above the action
+    // buttons' timer rows (bottom ones at kButtonInset + kSliderHeight), clear of them.
+    {
+        constexpr float kHintSize = 240.0f;
+        const Vector2 hintAt(0.0f,
+                             kButtonInset + kSliderHeight + kSliderSize.y * 0.5f + 25.0f + kHintSize * 0.5f);
+        for (const char* hint : {"hint_tap", "hint_swipe"}) {
+            RectTransform& rect = Element(std::string("Hint_") + (hint[5] == 't' ? "Tap" : "Swipe"), pageRect,
+                                          hintAt, Vector2(kHintSize, kHintSize), kBottom);
+            UIFadeAnimator& fader = b.Fader(rect.gameObject(), {}, true);
+            UIShapeSolid& shape =
+                AddShape(fader, "Hint", rect, hint, Vector2(), Vector2(kHintSize, kHintSize), ColorSet::Aqua);
+            // The shape's face lies at its profile's core; on the laser curves the lookup is past full light
+            // there, white in every colour set. This curve keeps the face in the set's own colour.
+            shape.guiCurve = static_cast<int>(QORRendering::LightningCurveType::Secondary1);
+            // As bright as an enabled action button: news for the player, not a light over the tunnel.
+            shape.gameObject().GetComponent<ShapePowerLink>()->powerScale = hud.shieldButtonBrightnessEnabled;
+            hud.rootTutorialControls.push_back(&rect);
+        }
     }
 
     // The panel registers once it wakes; the screen then starts hidden.

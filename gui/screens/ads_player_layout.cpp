@@ -13,6 +13,7 @@
 #include "gui/screens/gui_ads_player.h"
 #include "gui/screens/layout_parts.h"
 #include "uikit/animators/ui_fade_animator.h"
+#include "uikit/shapes/ui_shape_solid.h"
 #include "uikit/text/text.h"
 
 namespace Helixor {
@@ -21,6 +22,7 @@ using QORCore::Panels::PanelConfig;
 using QORHelpers::ColorSet;
 using QORUI::FontSizeCode;
 using QORUI::Components::UIFadeAnimator;
+using QORUI::Components::UIShapeSolid;
 using namespace ScreenParts;
 
 namespace {
@@ -45,7 +47,16 @@ void BuildTimer(GUI_AdsPlayer& screen, PageLayoutBase& page, engine::Transform& 
     auto& animator = badge.gameObject().AddComponent<UIFadeAnimator>();
     animator.autoShowMode = UIFadeAnimator::AutoShowMode::ScriptControlled;
     PageLinks::AddAnimator(page, animator);
-    AddShape(animator, "Ring", badge, "frame_circle", {0.0f, 0.0f}, {100.0f, 100.0f}, ColorSet::Gray);
+    // A dark disc under the digits and a ring around it: the white seconds read over the video and the
+    // tunnel alike. (A filled disc lit by the shape's own light is white, and took the digits with it.)
+    AddShadow(animator, Element("Plate", badge, {0.0f, 0.0f}, {100.0f, 100.0f}), "frame_circle");
+    UIShapeSolid& ring =
+        AddShape(animator, "Ring", badge, "frame_circle", {0.0f, 0.0f}, {100.0f, 100.0f}, ColorSet::Gray);
+    ring.shapeMode = UIShapeSolid::ShapeSolidMode::None;
+    ring.lineMode = UIShapeSolid::ShapeLineMode::LineLoops;
+    ring.lineWidthMode = UIShapeSolid::LineWidthMode::InGUICoords1080;
+    ring.lineWidth = 3.0f;
+    ring.lineAntialiasWidth = 2.0f;
     QORUI::Text& label = MakeLabel("Seconds", badge, "", {0.0f, 0.0f}, {100.0f, 100.0f}, {FontSizeCode::Big});
     FadeWith(animator, label);
     screen.rootTimerButton = &badge;

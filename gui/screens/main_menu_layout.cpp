@@ -4,11 +4,15 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "gui/panels/page_elements.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/gui_main_menu.h"
 #include "gui/screens/layout_parts.h"
+#include "render/curve_types.h"
+#include "uikit/setups/ui_shape_effect.h"
+#include "uikit/shapes/ui_shape_solid.h"
 
 namespace Helixor {
 
@@ -65,36 +69,57 @@ void BuildRows(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& area
         [&menu] { menu.OnClickLeaderboard(); }, Look("icon_leaderboard", ColorSet::Blue));
 }
 
-// At the top left: the settings button, and the row of toggles it brings out under it.
+// A red cross at a toggle's top right corner. The cross's face lies at its shape's profile core, where
+// the laser curves' lookup is past full light and white in every colour set: this curve keeps it red,
+// and it replaces the toggle's plate under it (light added to the grey plate paled it to white).
+PageAnimator& MuteMarker(PageLayoutBase& page, const Button& toggle, const char* name, engine::Vector2 size) {
+    PageAnimator& marker =
+        MakeMarker(page, toggle.object->transform(), name, "icon_close",
+                   {size.x * 0.5f - 12.0f, size.y * 0.5f - 12.0f}, {34.0f, 34.0f}, ColorSet::Red);
+    if (engine::GameObject* cross = FindUnder(marker.animatorObject(), "Shape"))
+        if (auto* shape = cross->GetComponent<QORUI::Components::UIShapeSolid>()) {
+            shape->guiCurve = static_cast<int>(QORRendering::LightningCurveType::Secondary1);
+            if (auto* effect = cross->GetComponent<UIShapeEffect>())
+                effect->blendingMode = BlendingMode::Solid;
+            // Solid, a dark cross would still cover the plate: like a plate, it draws nothing while dark.
+            if (auto* link = cross->GetComponent<ShapePowerLink>()) link->plate = true;
+        }
+    return marker;
+}
+
+// At the window's top left, as the coin wallet of the underlay sits at its top right (in from the edge
+// as far, on the same line): the settings button, and the row of toggles it brings out under it.
+constexpr float kCornerInset = 20.0f;
+constexpr float kGearSize = 84.0f;
+
 void BuildSettings(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& area) {
     ButtonLook gear = Look("icon_settings", ColorSet::Gray);
     gear.anchor = kTopLeft;
     MakeButton(
-        page, area, "Config", "", {45.0f, -55.0f}, {84.0f, 84.0f}, [&menu] { menu.OnClickConfig(); }, gear);
+        page, area, "Config", "", {kCornerInset + kGearSize * 0.5f, -55.0f}, {kGearSize, kGearSize},
+        [&menu] { menu.OnClickConfig(); }, gear);
 
     ButtonLook toggle = Look("", ColorSet::Gray, FontSizeCode::Small);
     toggle.anchor = kTopLeft;
     toggle.scriptControlled = true;
     const engine::Vector2 size{108.0f, 76.0f};
+    const float first = kCornerInset + size.x * 0.5f;
+    constexpr float kStep = 115.0f;
     Button music = MakeButton(
-        page, area, "Config_Music", "MUSIC", {60.0f, -145.0f}, size, [&menu] { menu.OnClickConfig_Music(); },
+        page, area, "Config_Music", "MUSIC", {first, -145.0f}, size, [&menu] { menu.OnClickConfig_Music(); },
         toggle);
     Button fx = MakeButton(
-        page, area, "Config_FX", "SOUND", {175.0f, -145.0f}, size, [&menu] { menu.OnClickConfig_FX(); },
-        toggle);
+        page, area, "Config_FX", "SOUND", {first + kStep, -145.0f}, size,
+        [&menu] { menu.OnClickConfig_FX(); }, toggle);
     Button more = MakeButton(
-        page, area, "Config_More", "MORE", {290.0f, -145.0f}, size, [&menu] { menu.OnClickConfig_More(); },
-        toggle);
+        page, area, "Config_More", "MORE", {first + 2.0f * kStep, -145.0f}, size,
+        [&menu] { menu.OnClickConfig_More(); }, toggle);
     menu.animMusic = music.pageAnimator;
     menu.animFX = fx.pageAnimator;
     menu.animMore = more.pageAnimator;
     // The muted markers: a red cross at the toggle's corner.
-    menu.animMusicMute =
-        &MakeMarker(page, music.object->transform(), "MusicMute", "icon_close",
-                    {size.x * 0.5f - 12.0f, size.y * 0.5f - 12.0f}, {34.0f, 34.0f}, ColorSet::Red);
-    menu.animFXMute =
-        &MakeMarker(page, fx.object->transform(), "FXMute", "icon_close",
-                    {size.x * 0.5f - 12.0f, size.y * 0.5f - 12.0f}, {34.0f, 34.0f}, ColorSet::Red);
+    menu.animMusicMute = &MuteMarker(page, music, "MusicMute", size);
+    menu.animFXMute = &MuteMarker(page, fx, "FXMute", size);
 }
 
 // Along the bottom: the maker's pages. The four that the games started unlock stay hidden until then.
@@ -143,7 +168,9 @@ engine::GameObject& BuildMainMenuScreen(engine::Transform& parent) {
     BuildStarts(menu, page, area);
     BuildRows(menu, page, area);
     BuildSocial(menu, page, area);
-    BuildSettings(menu, page, area);  // last: the toggles draw over what they cover
+    // Last: the toggles draw over what they cover. On the window, not the column: a landscape window
+    // keeps the gear in its corner, as it keeps the coin wallet in the other.
+    BuildSettings(menu, page, page.transform());
 
     menu.InitialForceEnable();
     auto& panel = AddPanel<Panel_MainMenu>(root, "Panel_MainMenu", menu,

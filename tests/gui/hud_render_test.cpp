@@ -1,8 +1,12 @@
 // The HUD drawn offscreen with the game's own UI materials, shapes and font, compared with two reviewed
 // images: the endless level (score "12.345", the shield count, a running rush's timer sliders) and a
-// stage level (the meter halfway, one star collected). Portrait 270 x 480, fixed 1/60 s step.
+// stage level (the meter halfway, one star collected); and the tap hint of a first run over a grey
+// stand-in for the flight. Portrait 270 x 480, fixed 1/60 s step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,15 +17,19 @@
 #include "core/execution_order_pre.h"
 #include "core/game_hooks.h"
 #include "core/tick.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text/text.h"
 #include "game/game_manager.h"
 #include "gui/hud/game_hud_layout.h"
 #include "gui/hud/gui_game_hud.h"
 #include "gui/input/lumo_touch_module.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/layout_parts.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "panel_fixture.h"
 #include "record_of_player.h"
@@ -33,6 +41,7 @@
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/player_test_support.h"
 #include "tests/support/render_fixture.h"
+#include "uikit/animators/ui_fade_animator.h"
 #include "uikit/effects/ui_materials.h"
 #include "uikit/setups/gui_setups.h"
 #include "uikit/shapes/ui_shape_solid.h"
@@ -122,6 +131,11 @@ protected:
     }
 
     Player_Helixor& record() { return player.Games().Helixor(); }
+    float PowerOfHint() const {
+        const auto* fader =
+            dynamic_cast<const QORUI::Components::UIFadeAnimator*>(hud->animTutorialControls[0]);
+        return fader != nullptr ? fader->curLerpPower : -1.0f;
+    }
     void ShowFor(const std::string& level) {
         record().LastPlayedLevelRefName(level);
         PanelManager::ShowView_Stacked("gamehud", PanelManager::TransitionType::Continuing);
@@ -170,6 +184,62 @@ TEST_P(HudRender, AStageLevelShowsTheMeterHalfwayAndOneStar) {
     Frames(40);
     std::string report;
     EXPECT_TRUE(helixor::testing::MatchesReference(Read(*target), "hud_stage", 16, 0.01, &report)) << report;
+}
+
+// The tap hint of a new player's first run over a mid-grey stand-in for the flight: the hint is Aqua
+// light added over it, the grey shows through everywhere in the hint's square (no plate darkens it),
+// and the hint's face reads as its colour, not as white.
+TEST_P(HudRender, TheSteeringHintIsAquaLightThroughWhichThePlayAreaShows) {
+    if (!started) GTEST_SKIP() << "no graphics device";
+    ASSERT_NE(hud, nullptr);
+    engine::Camera* camera = GameRuntimeSetup::guiCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->backgroundColor = engine::Color(0.25f, 0.25f, 0.25f, 1.0f);
+    record().TutorialsMovementClickCount(0);
+    ShowFor("level_stage");
+    Frames(40);
+    ASSERT_GT(PowerOfHint(), 0.0f);
+    const helixor::testing::Image frame = Read(*target);
+
+    engine::GameObject* hint = Helixor::ScreenParts::FindUnder(hud->gameObject(), "Hint_Tap");
+    ASSERT_NE(hint, nullptr);
+    std::array<engine::Vector3, 4> corners;
+    static_cast<engine::RectTransform&>(hint->transform()).GetWorldCorners(corners);
+    const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+    // Screen points count from the bottom; the image's rows from the top.
+    const int left = static_cast<int>(std::ceil(std::min(a.x, b.x)));
+    const int right = static_cast<int>(std::floor(std::max(a.x, b.x)));
+    const int top = kH - static_cast<int>(std::floor(std::max(a.y, b.y)));
+    const int bottom = kH - static_cast<int>(std::ceil(std::min(a.y, b.y)));
+    ASSERT_GT(right - left, 40);
+    ASSERT_GT(bottom - top, 40);
+
+    const std::uint8_t* grey = frame.At(2, kH / 2);  // the bare flight at the screen's left edge
+    int darkened = 0, lit = 0;
+    double r = 0.0, g = 0.0, bl = 0.0;
+    for (int y = std::max(top, 0); y < std::min(bottom, kH); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, kW); ++x) {
+            const std::uint8_t* p = frame.At(x, y);
+            if (p[0] + 12 < grey[0] || p[1] + 12 < grey[1] || p[2] + 12 < grey[2]) ++darkened;
+            if (p[2] > grey[2] + 80) {
+                ++lit;
+                r += p[0];
+                g += p[1];
+                bl += p[2];
+            }
+        }
+    EXPECT_EQ(darkened, 0) << "the flight shows through the whole hint";
+    ASSERT_GT(lit, 200) << "the hint shows";
+    r /= lit;
+    g /= lit;
+    bl /= lit;
+    EXPECT_GT(bl - r, 50.0) << "Aqua, not white: " << r << " " << g << " " << bl;
+    EXPECT_GT(g - r, 30.0) << "Aqua, not blue: " << r << " " << g << " " << bl;
+
+    std::string report;
+    EXPECT_TRUE(helixor::testing::MatchesReference(frame, "hud_hint_over_flight", 16, 0.01, &report))
+        << report;
 }
 
 HELIXOR_RENDER_TEST_APIS(HudRender);

@@ -192,6 +192,37 @@ TEST_P(MainMenuOnScreenTest, EachScreensButtonsLieOnTheScreenAndApart) {
     }
 }
 
+// The gear and the coin wallet stand in the window's two top corners, as far in from their edges and
+// on one line, whatever the window's shape: a landscape window does not pull the gear to the column.
+TEST_P(MainMenuOnScreenTest, TheGearAndTheCoinWalletStandInTheWindowsTopCorners) {
+    const ScreenSize size = GetParam();
+    UseScreen(size.width, size.height);
+    BuildScreens();
+    ShowMenu();
+    Frames(2);
+    engine::GameObject* gear = Find("Button_Config");
+    engine::GameObject* wallet = Find("CoinWallet");
+    ASSERT_NE(gear, nullptr);
+    ASSERT_NE(wallet, nullptr);
+    const std::array<float, 4> g = PixelsOf(*gear);
+    const std::array<float, 4> w = PixelsOf(*wallet);
+    const float pixel = static_cast<float>(size.height) / 1080.0f;  // pixels per GUI unit
+    const float gearIn = g[0];
+    const float walletIn = static_cast<float>(size.width) - w[2];
+    EXPECT_GE(gearIn, 0.0f);
+    EXPECT_NEAR(gearIn, walletIn, 2.0f * pixel) << "in from the left as the wallet from the right";
+    EXPECT_LT(gearIn, 40.0f * pixel) << "at the corner";
+    EXPECT_NEAR((g[1] + g[3]) * 0.5f, (w[1] + w[3]) * 0.5f, 2.0f * pixel) << "on one line";
+    // The toggles it brings out stay under it, on the screen.
+    menu->OnClickConfig();
+    Frames(20);
+    for (const char* toggle : {"Button_Config_Music", "Button_Config_FX", "Button_Config_More"}) {
+        const std::array<float, 4> t = PixelsOf(*Find(toggle));
+        EXPECT_GE(t[0], g[0] - 0.5f) << toggle;
+        EXPECT_LT(t[3], g[1]) << toggle << " lies under the gear";
+    }
+}
+
 // A 9:20 phone, a 9:16 phone and a 16:9 desktop window.
 INSTANTIATE_TEST_SUITE_P(Sizes, MainMenuOnScreenTest,
                          ::testing::Values(ScreenSize{486, 1080}, ScreenSize{540, 960},
