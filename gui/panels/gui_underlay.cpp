@@ -43,9 +43,6 @@ void GUI_Underlay::OnDestroy() {
 void GUI_Underlay::RestoreVisibility() {
     GUI_Base::RestoreVisibility();
     if (textCoinWallet != nullptr) textCoinWallet->SetText("");
-    // The start-up delay ends when a menu first shows the wallet: it kept the label unwritten through
-    // the start-up, and a shown wallet must not sit blank for what is left of it.
-    timerDelay = 0.0f;
     if (coinListener_ == 0)
         coinListener_ =
             QORPersistent::PlayerDataPersistent::onCoinsValueChanged.Add([this] { updateCoins(); });

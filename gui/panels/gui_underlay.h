@@ -1,10 +1,9 @@
 #pragma once
 // GUI_Underlay: the coin strip under the menus, a wallet with the default player's coin balance. Each
 // frame (Late phase, unpaused frame time) it shows itself when the panel manager says the shown panel
-// wants it and hides otherwise. The balance is written only while visible, from the wallet's first
-// shown frame (the first showing ends the 3 s start-up delay), on showing and on every coin change; a balance
-// of 0 is written as "0" (leaving the label as it was showed a stale or empty wallet), a negative one as 0.
-// Main thread only.
+// wants it and hides otherwise. The balance is written only while visible and after the first 3 s of
+// ticks, on showing and on every coin change; a balance of 0 is written as "0" (leaving the label as
+// it was showed a stale or empty wallet), a negative one as 0. Main thread only.
 #include "app/persistent/callback_list.h"
 #include "core/lumo_update_interfaces.h"
 #include "gui/panels/gui_base.h"
