@@ -355,8 +355,16 @@ private:
             DevSceneCheck::Report(false, "screens: " + screen + " shows no label");
             if (firstFault_.empty()) firstFault_ = screen;
         }
+        const auto weakest =
+            std::min_element(found.begin(), found.end(), [](const LabelFinding& a, const LabelFinding& b) {
+                return (a.greyed ? 99.0 : a.contrast) < (b.greyed ? 99.0 : b.contrast);
+            });
+        char lowest[32] = "";
+        if (weakest != found.end()) std::snprintf(lowest, sizeof lowest, "%.2f", weakest->contrast);
         engine::Log::Info(engine::LogChannel::Game,
-                          "screens: " + screen + " read, " + std::to_string(found.size()) + " labels");
+                          "screens: " + screen + " read, " + std::to_string(found.size()) +
+                              " labels, the weakest at " + lowest +
+                              (weakest != found.end() ? " \"" + OneLine(weakest->text) + "\"" : ""));
         if (!ScreensWalk::screenshotFolder.empty()) {
             char name[16];
             std::snprintf(name, sizeof name, "%02d_", shown_);
