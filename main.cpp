@@ -1,13 +1,15 @@
 // Helixor's entry point: reads the command line, installs the start-up's hooks and the renderer, then
 // runs the game from its first loader scene on, in a window (or offscreen when there is no display).
 // With --dev NAME it starts in that developer scene instead and exits with 1 unless the scene's own
-// check passed.
+// check passed. --screenshot DIR (the screens check's own option) writes its screens there as PNGs.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/game_hooks.h"
 #include "devtools/dev_scene_check.h"
 #include "devtools/dev_scenes.h"
+#include "devtools/screens_walk.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
 #include "engine/scene/resources.h"
@@ -24,8 +26,22 @@ void PrintDevScenes(std::FILE* out) {
 int main(int argc, char** argv) {
     // The program's own run: every seam still on its default reports itself once when reached.
     QORCore::ProductRun::Begin();
+    // The screens check's folder is the developer scene's option, not the shell's: taken out first.
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--screenshot") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "helixor: --screenshot needs a folder\n");
+                return 2;
+            }
+            QORxDebugging::ScreensWalk::screenshotFolder = argv[++i];
+            continue;
+        }
+        arguments.push_back(argument);
+    }
     engine::AppConfig config;
-    const engine::ParseResult parsed = engine::ParseCommandLine(argc, argv, config);
+    const engine::ParseResult parsed = engine::ParseCommandLine(arguments, config);
     if (!parsed.ok) {
         std::fprintf(stderr, "helixor: %s\n", parsed.error.c_str());
         return 2;

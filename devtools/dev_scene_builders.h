@@ -15,5 +15,6 @@ void BakeTools(engine::Scene& scene);
 void MotionTesters(engine::Scene& scene);
 void EffectTesters(engine::Scene& scene);
 void TitleWords(engine::Scene& scene);
+void Screens(engine::Scene& scene);
 
 }  // namespace QORxDebugging::DevSceneBuilders

@@ -4,7 +4,9 @@
 
 namespace QORxDebugging {
 
-bool DevSceneCheck::Expect(bool holds, const std::string& what) {
+bool DevSceneCheck::Expect(bool holds, const std::string& what) { return Report(holds, what); }
+
+bool DevSceneCheck::Report(bool holds, const std::string& what) {
     if (holds) return true;
     verdict_ = Verdict::Failed;
     engine::Log::Error(engine::LogChannel::Game, "dev scene '" + scene_ + "': expected " + what);
@@ -19,6 +21,12 @@ void DevSceneCheck::Update() {
     ran_ = true;
     if (verdict_ == Verdict::NotRun) verdict_ = Verdict::Passed;
     if (check) check(*this);
+    engine::Log::Info(engine::LogChannel::Game, "dev scene '" + scene_ + "': its check " +
+                                                    (verdict_ == Verdict::Passed ? "passed" : "failed"));
+}
+
+void DevSceneCheck::Conclude() {
+    if (verdict_ == Verdict::NotRun) verdict_ = Verdict::Passed;
     engine::Log::Info(engine::LogChannel::Game, "dev scene '" + scene_ + "': its check " +
                                                     (verdict_ == Verdict::Passed ? "passed" : "failed"));
 }

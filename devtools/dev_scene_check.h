@@ -25,6 +25,11 @@ public:
 
     void Update() override;
 
+    // The same for a check that runs on past its scene (a walk through the game's own scenes): Report
+    // records one expectation, Conclude gives the verdict (passed unless a report failed).
+    static bool Report(bool holds, const std::string& what);
+    static void Conclude();
+
     // The verdict of the run so far, and the scene it belongs to.
     static Verdict verdict() { return verdict_; }
     static const std::string& sceneName() { return scene_; }

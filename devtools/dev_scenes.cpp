@@ -23,6 +23,7 @@ const std::vector<std::pair<std::string, Builder>>& Table() {
         {"motion_testers", &DevSceneBuilders::MotionTesters},
         {"effect_testers", &DevSceneBuilders::EffectTesters},
         {"title_words", &DevSceneBuilders::TitleWords},
+        {"screens", &DevSceneBuilders::Screens},
     };
     return table;
 }

@@ -57,6 +57,10 @@ constexpr float kSliderOffset = 46.0f;
 constexpr float kSliderHeight = 108.0f;
 const Vector2 kSliderSize(84.0f, 34.0f);
 constexpr int kSliderSlots = 5;
+// The plates at the top (score, stage meter) stand this far left of the centre, clear of the exit
+// button in the top-right corner on the narrowest (9:16) screen.
+constexpr float kTopPlatesX = -70.0f;
+constexpr float kScorePlateWidth = 400.0f;
 
 struct Label {
     QORUI::Text* text = nullptr;
@@ -219,15 +223,19 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
         hud.fullScreenControlClicker = &fader;
     }
 
-    // The score area (endless level).
+    // The score area (endless level), left of the exit button as the stage plate is: on a portrait
+    // screen a centred plate reaches under the button.
     {
-        RectTransform& area =
-            Element("ScoreArea", pageRect, Vector2(0.0f, -150.0f), Vector2(560.0f, 200.0f), kTop);
-        RectTransform& plate = Element("Shadow", area, Vector2(0.0f, 18.0f), Vector2(420.0f, 190.0f));
-        RectTransform& title = Element("ScoreTitle", area, Vector2(0.0f, 62.0f), Vector2(400.0f, 50.0f));
+        RectTransform& area = Element("ScoreArea", pageRect, Vector2(kTopPlatesX, -150.0f),
+                                      Vector2(kScorePlateWidth, 200.0f), kTop);
+        RectTransform& plate =
+            Element("Shadow", area, Vector2(0.0f, 18.0f), Vector2(kScorePlateWidth, 190.0f));
+        RectTransform& title =
+            Element("ScoreTitle", area, Vector2(0.0f, 62.0f), Vector2(kScorePlateWidth - 40.0f, 50.0f));
         Label titleLabel = b.Text(title, 34, ColorSet::Metallic);
         QORUI::ExtensionsText::Text(*titleLabel.text, "SCORE");
-        RectTransform& value = Element("ScoreValue", area, Vector2(0.0f, -12.0f), Vector2(560.0f, 110.0f));
+        RectTransform& value =
+            Element("ScoreValue", area, Vector2(0.0f, -12.0f), Vector2(kScorePlateWidth - 20.0f, 110.0f));
         Label valueLabel = b.Text(value, 84, ColorSet::Yellow);
         UIFadeAnimator& fader = b.Fader(area.gameObject(), {titleLabel.power, valueLabel.power}, true);
         AddShadow(fader, plate, "frame_round");
@@ -236,13 +244,13 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
         hud.tformBaseValue = &value;
     }
     // Both gains fly into the total score.
-    const Vector2 scoreAt(0.0f, -162.0f);
+    const Vector2 scoreAt(kTopPlatesX, -162.0f);
     hud.moverScores = &b.Mover("Mover_Coins", pageRect, Vector2(0.0f, -300.0f), scoreAt);
     hud.moverRush = &b.Mover("Mover_Rush", pageRect, Vector2(0.0f, -380.0f), scoreAt);
 
     // The tunnel meter and the stars (stage levels) share one plate, shown with the meter.
     RectTransform& stagePlate =
-        Element("StageShadow", pageRect, Vector2(-70.0f, -140.0f), Vector2(400.0f, 250.0f), kTop);
+        Element("StageShadow", pageRect, Vector2(kTopPlatesX, -140.0f), Vector2(400.0f, 250.0f), kTop);
     // The tunnel meter (stage levels): its frame and the red position marker.
     {
         RectTransform& meter =

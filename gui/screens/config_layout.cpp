@@ -24,6 +24,9 @@ namespace {
 constexpr PanelConfig kConfigFlags = PanelConfig::Blocking | PanelConfig::KeepLit | PanelConfig::NoGamePause;
 constexpr engine::Vector2 kHalfButton{220.0f, 95.0f};
 constexpr engine::Vector2 kWideButton{460.0f, 95.0f};
+constexpr float kTickBox = 60.0f;
+// The rows under the title (its plate ends 285 above the middle): the caption, the modes, the mirror,
+// the sign-in, the links, each clear of the next.
 
 ButtonLook Look(const char* icon, ColorSet color, engine::Vector2 anchor = kCentre) {
     ButtonLook look;
@@ -38,7 +41,7 @@ engine::RectTransform& RectOf(const Button& button) {
 }
 
 void BuildModes(GUI_Config& screen, PageLayoutBase& page, engine::Transform& area) {
-    MakePageLabel(page, "Caption_Controls", area, "CONTROLS", {0.0f, 270.0f}, {460.0f, 70.0f},
+    MakePageLabel(page, "Caption_Controls", area, "CONTROLS", {0.0f, 232.0f}, {460.0f, 60.0f},
                   {FontSizeCode::Medium, {0.7f, 0.78f, 0.9f, 1.0f}});
     const struct {
         const char* handler;
@@ -51,7 +54,7 @@ void BuildModes(GUI_Config& screen, PageLayoutBase& page, engine::Transform& are
     for (const auto& mode : modes) {
         const int type = mode.type;
         Button button = MakeButton(
-            page, area, mode.handler, mode.label, {mode.x, 190.0f}, kHalfButton,
+            page, area, mode.handler, mode.label, {mode.x, 145.0f}, kHalfButton,
             [&screen, type] { screen.OnClickControllerType(type); }, Look(mode.icon, ColorSet::Lime));
         PageAnimator& tick = MakeMarker(page, RectOf(button), "Selector", "icon_check",
                                         {kHalfButton.x * 0.5f - 16.0f, kHalfButton.y * 0.5f - 16.0f},
@@ -63,7 +66,7 @@ void BuildModes(GUI_Config& screen, PageLayoutBase& page, engine::Transform& are
 
 void BuildMirror(GUI_Config& screen, PageLayoutBase& page, engine::Transform& area) {
     Button mirror = MakeButton(
-        page, area, "Reversed", "MIRROR", {0.0f, 75.0f}, kWideButton, [&screen] { screen.OnClickReversed(); },
+        page, area, "Reversed", "MIRROR", {0.0f, 30.0f}, kWideButton, [&screen] { screen.OnClickReversed(); },
         Look("", ColorSet::Aqua));
     // The arrows point outwards; mirrored steering turns both half round.
     QORUI::Components::UIShapeSolid& left =
@@ -77,24 +80,28 @@ void BuildMirror(GUI_Config& screen, PageLayoutBase& page, engine::Transform& ar
 }
 
 void BuildSocial(GUI_Config& screen, PageLayoutBase& page, engine::Transform& area) {
+    // The label ends left of the tick's box.
+    ButtonLook signInLook = Look("icon_trophy", ColorSet::Blue);
+    signInLook.labelRightInset = kTickBox + 30.0f;
     Button signIn = MakeButton(
-        page, area, "SocialEnable", "GAMES SIGN-IN", {0.0f, -40.0f}, kWideButton,
-        [&screen] { screen.OnClickSocialEnable(); }, Look("icon_trophy", ColorSet::Blue));
+        page, area, "SocialEnable", "GAMES SIGN-IN", {0.0f, -85.0f}, kWideButton,
+        [&screen] { screen.OnClickSocialEnable(); }, signInLook);
     screen.rootPlayGames = &RectOf(signIn);
     screen.animPlayGames = signIn.pageAnimator;
     screen.textPlayGames = signIn.label;
     // The tick sits in a box at the button's right end.
     engine::RectTransform& box =
-        Element("Tick", RectOf(signIn), {kWideButton.x * 0.5f - 45.0f, 0.0f}, {60.0f, 60.0f});
-    QORUI::Components::UIFadeAnimator& tick = MakePageLabel(page, "X", box, "", {0.0f, 0.0f}, {60.0f, 60.0f},
-                                                            {FontSizeCode::Big, {0.55f, 1.0f, 0.55f, 1.0f}});
+        Element("Tick", RectOf(signIn), {kWideButton.x * 0.5f - 45.0f, 0.0f}, {kTickBox, kTickBox});
+    QORUI::Components::UIFadeAnimator& tick =
+        MakePageLabel(page, "X", box, "", {0.0f, 0.0f}, {kTickBox, kTickBox},
+                      {FontSizeCode::Big, {0.55f, 1.0f, 0.55f, 1.0f}});
     screen.textPlayGames_X = tick.gameObject().GetComponent<QORUI::Text>();
 
     MakeButton(
-        page, area, "Privacy", "PRIVACY", {-120.0f, -155.0f}, kHalfButton,
+        page, area, "Privacy", "PRIVACY", {-120.0f, -200.0f}, kHalfButton,
         [&screen] { screen.OnClickPrivacy(); }, Look("icon_info", ColorSet::Gray));
     MakeButton(
-        page, area, "Games", "GAMES", {120.0f, -155.0f}, kHalfButton, [&screen] { screen.OnClickGames(); },
+        page, area, "Games", "GAMES", {120.0f, -200.0f}, kHalfButton, [&screen] { screen.OnClickGames(); },
         Look("icon_grid", ColorSet::Purple));
 }
 

@@ -178,6 +178,15 @@ QORUI::Text& MakeLabel(const std::string& name, engine::Transform& parent, const
     return label;
 }
 
+void FitLabel(QORUI::Text& label, bool wrap, float smallest) {
+    const int size = label.fontSize();
+    label.SetHorizontalOverflow(wrap ? engine::HorizontalWrapMode::Wrap
+                                     : engine::HorizontalWrapMode::Overflow);
+    label.SetResizeTextMaxSize(size);
+    label.SetResizeTextMinSize(std::max(1, static_cast<int>(static_cast<float>(size) * smallest)));
+    label.SetResizeTextForBestFit(true);
+}
+
 UIFadeAnimator& MakePageLabel(PageLayoutBase& page, const std::string& name, engine::Transform& parent,
                               const std::string& text, engine::Vector2 position, engine::Vector2 size,
                               LabelStyle style) {
@@ -263,7 +272,7 @@ Button MakeButton(PageLayoutBase& page, engine::Transform& parent, const std::st
 
     // The icon at the left, the label in the room right of it (or the icon alone in the middle).
     float labelLeft = -size.x * 0.5f + 8.0f;
-    const float labelRight = size.x * 0.5f - 8.0f;
+    const float labelRight = size.x * 0.5f - 8.0f - look.labelRightInset;
     if (!look.icon.empty()) {
         const float iconSize = std::min(size.x, size.y) * 0.5f;
         const float iconX = label.empty() ? 0.0f : -size.x * 0.5f + size.y * 0.45f;

@@ -162,6 +162,10 @@ struct LabelStyle {
 // opacity up to maxAlpha (hidden until shown).
 GraphicsFade& FadeWith(QORUI::Components::UIFadeAnimator& animator, engine::Graphic& graphic,
                        float maxAlpha = 1.0f);
+// The label shrinks to fit its rectangle when its text is too long for it (wrapping its lines when
+// `wrap`), down to `smallest` of its size; a text that fits keeps its size. For texts a screen's code
+// writes, whose length the layout cannot know.
+void FitLabel(QORUI::Text& label, bool wrap, float smallest = 0.6f);
 // A centred label in the game font.
 QORUI::Text& MakeLabel(const std::string& name, engine::Transform& parent, const std::string& text,
                        engine::Vector2 position, engine::Vector2 size, LabelStyle style = {});
@@ -179,6 +183,8 @@ struct ButtonLook {
     engine::Vector2 anchor = kCentre;
     // Shown and hidden by the screen's code only (not with its page).
     bool scriptControlled = false;
+    // Room kept free at the button's right end (a tick box of its own): the label stays left of it.
+    float labelRightInset = 0.0f;
 };
 struct Button {
     engine::GameObject* object = nullptr;

@@ -43,9 +43,11 @@ Button PopupButton(GUI_Overlay& overlay, PageLayoutBase& page, engine::Transform
     ButtonLook look;
     look.color = ColorSet::Aqua;
     look.scriptControlled = true;  // each popup says which of the three it shows
-    return MakeButton(
+    Button button = MakeButton(
         page, parent, handler, label, {x, -130.0f}, kButtonSize, [&overlay, click] { (overlay.*click)(); },
         look);
+    FitLabel(*button.label, false);
+    return button;
 }
 
 void BuildDailies(GUI_Overlay& overlay, engine::Transform& frame) {
@@ -90,11 +92,17 @@ engine::GameObject& BuildPopupOverlayScreen(engine::Transform& parent) {
     overlay.moverFrame = &frame;
 
     engine::RectTransform& title = Element("Title", frame, {0.0f, 215.0f}, {440.0f, 100.0f});
-    MakePageLabel(page, "Label", title, "", {0.0f, 0.0f}, {440.0f, 100.0f},
-                  {FontSizeCode::Large, {1.0f, 0.86f, 0.35f, 1.0f}});
+    FitLabel(*MakePageLabel(page, "Label", title, "", {0.0f, 0.0f}, {440.0f, 100.0f},
+                            {FontSizeCode::Large, {1.0f, 0.86f, 0.35f, 1.0f}})
+                  .gameObject()
+                  .GetComponent<QORUI::Text>(),
+             false);
     overlay.elementTitle = &title;
     engine::RectTransform& text = Element("Text", frame, {0.0f, 55.0f}, {440.0f, 210.0f});
-    MakePageLabel(page, "Label", text, "", {0.0f, 0.0f}, {440.0f, 210.0f}, {FontSizeCode::Medium});
+    FitLabel(*MakePageLabel(page, "Label", text, "", {0.0f, 0.0f}, {440.0f, 210.0f}, {FontSizeCode::Medium})
+                  .gameObject()
+                  .GetComponent<QORUI::Text>(),
+             true);
     overlay.elementText = &text;
 
     overlay.buttonCancel = static_cast<engine::RectTransform*>(

@@ -29,6 +29,9 @@ namespace {
 constexpr PanelConfig kShopFlags =
     PanelConfig::Blocking | PanelConfig::KeepLit | PanelConfig::NoGamePause | PanelConfig::ShowUnderlayPanel;
 constexpr engine::Vector2 kTileSize{460.0f, 150.0f};
+// The first offer's centre: its tile ends under the subtitle (whose plate ends 210 above the middle)
+// and the last one's above the close button.
+constexpr float kFirstTileY = 130.0f;
 
 UIFadeAnimator* FaderOf(PageAnimator& marker) {
     return marker.animatorObject().GetComponent<UIFadeAnimator>();
@@ -41,7 +44,7 @@ CoinTradeFiller& BuildTile(GUI_ShopCoins& shop, PageLayoutBase& page, engine::Tr
     look.color = ColorSet::Yellow;
     Button button = MakeButton(
         page, area, "TradeCoins4Shields_" + std::to_string(index), "",
-        {0.0f, 200.0f - static_cast<float>(index) * 175.0f}, kTileSize,
+        {0.0f, kFirstTileY - static_cast<float>(index) * 175.0f}, kTileSize,
         [&shop, index] { shop.OnClickTradeCoins4Shields(index); }, look);
     auto& rect = static_cast<engine::RectTransform&>(button.object->transform());
     auto& tile = button.object->AddComponent<CoinTradeFiller>();
@@ -86,7 +89,7 @@ engine::GameObject& BuildShopCoinsScreen(engine::Transform& parent) {
 
     MakePageLabel(page, "Title", area, "SHOP", {0.0f, -200.0f}, {480.0f, 110.0f},
                   {FontSizeCode::Large, {1.0f, 0.88f, 0.35f, 1.0f}, kTop});
-    MakePageLabel(page, "Subtitle", area, "COINS FOR SHIELDS", {0.0f, -280.0f}, {480.0f, 70.0f},
+    MakePageLabel(page, "Subtitle", area, "COINS FOR SHIELDS", {0.0f, -300.0f}, {480.0f, 60.0f},
                   {FontSizeCode::Medium, {0.7f, 0.78f, 0.9f, 1.0f}, kTop});
     for (int i = 0; i < static_cast<int>(GUI_ShopCoins::coinTrades.size()); ++i)
         shop.fillers.push_back(&BuildTile(shop, page, area, i));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every developer scene the program lists runs headless for 120 frames of 1/60 s and passes its own
 # check (exit 0), each in a scratch working directory of its own (the screenshot and bake tools write
-# there); an unknown scene name exits with 2 and names the scenes. Runs go three at a time.
+# there); an unknown scene name exits with 2 and names the scenes. Runs go three at a time. The screens
+# check walks the whole game, far past 120 frames, and has a test of its own (screens_check.sh).
 # Usage: dev_scenes_check.sh <helixor binary> <assets folder> <scratch folder>
 set -euo pipefail
 program=$1
@@ -9,7 +10,7 @@ assets=$2
 scratch=$3
 rm -rf "$scratch"
 mkdir -p "$scratch"
-mapfile -t names < <("$program" --dev list)
+mapfile -t names < <("$program" --dev list | grep -vx screens)
 [[ ${#names[@]} -ge 1 ]] || { echo "--dev list gave no names"; exit 1; }
 
 set +e

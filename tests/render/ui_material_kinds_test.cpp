@@ -157,7 +157,13 @@ TEST_P(UIMaterialKinds, AShapeSamplesItsLookupAtUv0ScaledByPower) {
 TEST_P(UIMaterialKinds, AnExtruderDrawsOnlyInsideItsRectangleLitFromBottomToTop) {
     render_test::MakeCamera("camera", Bytes(10, 20, 30));
     GLMaterial& text = Copy(LumoMaterialType::UIFontExtruder);
-    text.SetTexture("_LightingGradient", &Texels(1, 2, {Bytes(200, 0, 0), Bytes(0, 0, 200)}));
+    // The light runs over the gradient's upper half only (its dark foot would sink a glyph's foot into
+    // a dark plate): the lower half (black here) never shows, red lights the glyph's lower part and
+    // blue its top.
+    const auto black = Bytes(0, 0, 0);
+    const auto red = Bytes(200, 0, 0);
+    const auto blue = Bytes(0, 0, 200);
+    text.SetTexture("_LightingGradient", &Texels(1, 8, {black, black, black, black, red, red, blue, blue}));
     engine::GLMesh& mesh = render_test::MakeQuadMesh(4.0f);
     // The glyph's rectangle is the left half of the quad's texture.
     const engine::Vector4 rect(0.0f, 0.0f, 0.5f, 1.0f);

@@ -1,0 +1,430 @@
+#include "devtools/screens_walk.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/services/services_setup.h"
+#include "app/startup/loaders.h"
+#include "devtools/dev_scene_check.h"
+#include "devtools/screens_survey.h"
+#include "engine/math/vector3.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/scripted_input.h"
+#include "engine/render/render_assets.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "game/game_manager.h"
+#include "game/game_manager_behavior.h"
+#include "game/level/level_setups.h"
+#include "game/logic/logic.h"
+#include "game/player/player.h"
+#include "gui/panels/page_elements.h"
+#include "gui/panels/panel_manager.h"
+#include "gui/screens/advert_card.h"
+#include "gui/screens/gui_ads_player.h"
+#include "gui/screens/gui_overlay.h"
+
+namespace QORxDebugging {
+namespace {
+
+using QORCore::Panels::PanelManager;
+using ScreensSurvey::LabelFinding;
+
+constexpr int kFinger = 7;
+// Frames a screen may take to show (the start-up chain to the menu takes the longest).
+constexpr int kShowFrames = 900;
+constexpr int kFirstMenuFrames = 3000;
+
+engine::GameObject* FindUnder(engine::GameObject& root, std::string_view name) {
+    if (root.name() == name) return &root;
+    for (int i = 0; i < root.transform().childCount(); ++i)
+        if (engine::GameObject* found = FindUnder(root.transform().GetChild(i)->gameObject(), name))
+            return found;
+    return nullptr;
+}
+
+// "Screen/Name": the active object Name under the active object Screen.
+std::optional<engine::Vector2> CentreOf(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    engine::GameObject* root = engine::World::Instance().Find(path.substr(0, slash));
+    if (root == nullptr) return std::nullopt;
+    engine::GameObject* object =
+        slash == std::string_view::npos ? root : FindUnder(*root, path.substr(slash + 1));
+    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object->transform());
+    const auto* canvas = object->GetComponentInParent<engine::Canvas>();
+    if (rect == nullptr || canvas == nullptr) return std::nullopt;
+    const engine::Canvas* top = canvas->rootCanvas();
+    std::array<engine::Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    const engine::Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(
+        (top != nullptr ? top : canvas)->renderCamera(), (corners[0] + corners[2]) * 0.5f);
+    if (centre.x < 0.0f || centre.y < 0.0f || centre.x >= static_cast<float>(engine::Screen::width()) ||
+        centre.y >= static_cast<float>(engine::Screen::height()))
+        return std::nullopt;
+    return centre;
+}
+
+Helixor::GameManager* Game() {
+    auto* behaviour = engine::FindObjectOfType<Helixor::GameManagerBehavior>();
+    return behaviour != nullptr ? behaviour->manager() : nullptr;
+}
+
+bool Showing(const std::string& panel) {
+    return PanelManager::IsShowingPanel(panel) && !PanelManager::IsTransitioning();
+}
+
+bool Flying() {
+    const Helixor::Player* craft = Helixor::Player::instance();
+    return craft != nullptr && craft->IsPlayerAliveAndActive() && Helixor::Logic::isGameLogicRunningNow();
+}
+
+// A label's text on one line of the log ("\n" for its breaks).
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        if (c == '\n')
+            line += "\\n";
+        else
+            line += c;
+    }
+    return line;
+}
+
+bool MenuShown() {
+    return Helixor::Logic::CurrentName() == Helixor::Logic::LogicName_Mainmenu &&
+           Showing(PanelManager::common_MainMenu) && CentreOf("Screen_MainMenu/Button_StartGame_Rush");
+}
+
+struct Action {
+    enum class Kind { Do, Tap, WaitUntil, Wait, Read };
+    Kind kind = Kind::Do;
+    std::string what;  // the button, the screen awaited or the screen read
+    std::function<void()> run;
+    std::function<bool()> until;
+    int frames = 0;  // Wait: frames; WaitUntil: the time-out
+    std::vector<std::string> canvases;
+};
+
+class Walk {
+public:
+    Walk() { Script(); }
+
+    // One frame of the walk, after the frame was drawn; false once it ended.
+    bool Frame() {
+        while (!actions_.empty() && !failed_) {
+            Action& action = actions_.front();
+            if (!Step(action)) return true;
+            actions_.pop_front();
+            framesIn_ = 0;
+        }
+        Finish();
+        return false;
+    }
+
+private:
+    void Do(std::function<void()> run) {
+        actions_.push_back({Action::Kind::Do, "", std::move(run), {}, 0, {}});
+    }
+    void Tap(std::string button) {
+        actions_.push_back({Action::Kind::Tap, std::move(button), {}, {}, 0, {}});
+    }
+    void WaitUntil(std::string what, std::function<bool()> until, int timeout = kShowFrames) {
+        actions_.push_back({Action::Kind::WaitUntil, std::move(what), {}, std::move(until), timeout, {}});
+    }
+    void Wait(int frames) { actions_.push_back({Action::Kind::Wait, "", {}, {}, frames, {}}); }
+    void Read(std::string screen, std::vector<std::string> canvases = {}) {
+        actions_.push_back({Action::Kind::Read, std::move(screen), {}, {}, 0, std::move(canvases)});
+    }
+    void ToPanel(const char* button, const std::string& panel) {
+        Tap(button);
+        WaitUntil("the panel \"" + panel + "\"", [panel] { return Showing(panel); });
+    }
+    void BackToMenu(const char* button) {
+        Tap(button);
+        WaitUntil("the main menu", MenuShown);
+    }
+    // A popup of the overlay, read and closed by the button named.
+    void Popup(const std::string& screen, std::function<void()> show, const char* close) {
+        Do(std::move(show));
+        WaitUntil(screen, [] {
+            return Helixor::GUI_Overlay::ImOpen() && CentreOf("Screen_PopupOverlay/Button_Maybe");
+        });
+        Wait(30);
+        Read(screen, {"Screen_PopupOverlay"});
+        Tap(close);
+        WaitUntil("the popup closed", [] { return !Helixor::GUI_Overlay::ImOpen(); });
+        Wait(30);
+    }
+
+    void Script() {
+        WaitUntil("the main menu", MenuShown, kFirstMenuFrames);
+        // Coins for two of the shop's three offers, shields to count, two stages cleared for the map.
+        Do([] {
+            Helixor::GameManager* game = Game();
+            if (game == nullptr || game->defaultPlayer == nullptr) return;
+            game->defaultPlayer->Coins(250);
+            auto& record = game->defaultPlayer->Games().Helixor();
+            record.ShieldStorage(5);
+            auto stage = record.GetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName);
+            stage.MaxStageFix(2);
+            record.SetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName, stage);
+        });
+        Wait(60);
+        Read("menu");
+        Tap("Screen_MainMenu/Button_Config");
+        WaitUntil("the gear row", [] { return CentreOf("Screen_MainMenu/Button_Config_Music").has_value(); });
+        Wait(40);
+        Read("gear row");
+        ToPanel("Screen_MainMenu/Button_Config_More", PanelManager::common_Config);
+        Wait(40);
+        Read("settings");
+        BackToMenu("Screen_config/Button_Back");
+        ToPanel("Screen_MainMenu/Button_Coin2ShieldsShop", PanelManager::common_CoinsShop);
+        Wait(40);
+        Read("shop");
+        BackToMenu("Screen_shopcoins/Button_Close");
+        ToPanel("Screen_MainMenu/Button_Map", PanelManager::common_StageSelector);
+        Wait(40);
+        Read("stage map");
+        BackToMenu("Screen_stageselection/Button_Back");
+
+        Popup(
+            "daily bonus", [] { Helixor::GUI_Overlay::ShowDailyBonus(false); },
+            "Screen_PopupOverlay/Button_Maybe");
+        Popup(
+            "rating request", [] { Helixor::GUI_Overlay::instance()->ShowRateMyApp(); },
+            "Screen_PopupOverlay/Button_Maybe");
+        Popup(
+            "gift", [] { Helixor::GUI_Overlay::instance()->ShowSocialFollowerPopup(); },
+            "Screen_PopupOverlay/Button_Maybe");
+
+        Do([] { QORCore::ServicesSetup::advertService().Show("rewardedVideo", nullptr); });
+        WaitUntil("the advert", [] {
+            const auto* card = engine::FindObjectOfType<Helixor::AdvertCard>();
+            return card != nullptr && card->shown();
+        });
+        Wait(10);
+        Read("advert", {"Screen_AdvertCard"});
+        WaitUntil("the advert's end", [] {
+            const auto* card = engine::FindObjectOfType<Helixor::AdvertCard>();
+            return card == nullptr || !card->shown();
+        });
+        Wait(20);
+
+        // No rewarded video ready and a forced advert due: the promotion video comes before the run.
+        Do([] { QORCore::ServicesSetup::advertService().ready = false; });
+        Wait(2);
+        Do([] {
+            if (Helixor::GameManager* game = Game()) game->defaultPlayer->ForcedADCounter(3);
+        });
+        ToPanel("Screen_MainMenu/Button_StartGame_Rush", PanelManager::common_AdsPlayer);
+        Wait(30);
+        Read("promotion video");
+        // The rest of the countdown is not what is read: it ends at once.
+        Do([] { Helixor::GUI_AdsPlayer::timer = std::min(Helixor::GUI_AdsPlayer::timer, 0.05f); });
+        WaitUntil("the promotion's exit", [] {
+            const Helixor::GUI_AdsPlayer* screen = Helixor::GUI_AdsPlayer::instance();
+            return screen != nullptr && screen->animExitButton != nullptr &&
+                   screen->animExitButton->IsVisible() && CentreOf("Screen_adsplayer/Button_Exit");
+        });
+        Wait(20);
+        Tap("Screen_adsplayer/Button_Exit");
+        Do([] { QORCore::ServicesSetup::advertService().ready = true; });
+        Run("rush");
+
+        // A stage run, started as the stage map's icon would.
+        Do([] {
+            Helixor::GameManager* game = Game();
+            if (game == nullptr) return;
+            auto& record = game->defaultPlayer->Games().Helixor();
+            record.LastPlayedLevelRefName(Helixor::LevelSetups::StageRunLevelName);
+            auto stage = record.GetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName);
+            stage.CurSelectedStageNum(2);
+            record.SetPersistentLevelData(Helixor::LevelSetups::StageRunLevelName, stage);
+            game->InitNewGame();
+        });
+        Run("stage");
+    }
+
+    // The HUD of a run before the craft is steered, then the score screen of its end.
+    void Run(const std::string& mode) {
+        WaitUntil("the " + mode + " run", Flying);
+        Wait(60);
+        Read("HUD " + mode);
+        Do([] {
+            if (Helixor::GameManager* game = Game()) game->ExitGameDuringPlay();
+        });
+        WaitUntil("the score screen", [] {
+            return Showing(PanelManager::common_Score) && CentreOf("Screen_Score/Button_Exit").has_value();
+        });
+        Wait(90);
+        Read("score " + mode);
+        BackToMenu("Screen_Score/Button_Exit");
+    }
+
+    // False while the action still runs.
+    bool Step(Action& action) {
+        ++framesIn_;
+        switch (action.kind) {
+            case Action::Kind::Do:
+                if (action.run) action.run();
+                return true;
+            case Action::Kind::Wait:
+                return framesIn_ > action.frames;
+            case Action::Kind::WaitUntil:
+                if (action.until()) return true;
+                if (framesIn_ > action.frames)
+                    Fail(action.what + " did not show within " + std::to_string(action.frames) + " frames");
+                return false;
+            case Action::Kind::Tap: {
+                // Down once the button is on the screen, up two frames later.
+                if (!pressed_) {
+                    const std::optional<engine::Vector2> at = CentreOf(action.what);
+                    if (!at) {
+                        if (framesIn_ > kShowFrames) Fail("the button " + action.what + " did not show");
+                        return false;
+                    }
+                    pressedAt_ = *at;
+                    engine::ScriptedInput::FingerDown(kFinger, pressedAt_);
+                    pressed_ = true;
+                    pressFrame_ = framesIn_;
+                    return false;
+                }
+                if (framesIn_ - pressFrame_ < 2) return false;
+                engine::ScriptedInput::FingerUp(kFinger, pressedAt_);
+                pressed_ = false;
+                return true;
+            }
+            case Action::Kind::Read:
+                ReadScreen(action.what, action.canvases);
+                return true;
+        }
+        return true;
+    }
+
+    void Fail(const std::string& what) {
+        DevSceneCheck::Report(false, "screens: " + what);
+        if (firstFault_.empty()) firstFault_ = what;
+        failed_ = true;
+    }
+
+    void ReadScreen(const std::string& screen, const std::vector<std::string>& canvases) {
+        ++shown_;
+        const std::vector<LabelFinding> found = ScreensSurvey::ReadShownLabels(canvases);
+        for (const LabelFinding& label : found) {
+            ++labels_;
+            const std::string where =
+                screen + ": " + label.screen + "/" + label.name + " \"" + OneLine(label.text) + "\"";
+            if (label.clipped) {
+                ++clipped_;
+                Fault(label, where + " is not within its plate or parent (ink " + Box(label.ink) + ", room " +
+                                 Box(label.container) + ")");
+            }
+            if (label.overlapping) {
+                ++overlapping_;
+                Fault(label, where + " overlaps " + label.overlapsWith + " (" + Box(label.claim) + ")");
+            }
+            if (label.lowContrast()) {
+                char figure[64];
+                std::snprintf(figure, sizeof figure, "%.2f over %d fully covered pixels", label.contrast,
+                              label.fullPixels);
+                Fault(label, where + " reads at a contrast of " + figure + ", below 3:1");
+            }
+            if (label.greyed) continue;
+            if (!minContrast_ || label.contrast < *minContrast_) {
+                minContrast_ = label.contrast;
+                lowest_ = OneLine(label.text);
+            }
+        }
+        if (found.empty()) {
+            DevSceneCheck::Report(false, "screens: " + screen + " shows no label");
+            if (firstFault_.empty()) firstFault_ = screen;
+        }
+        const auto weakest =
+            std::min_element(found.begin(), found.end(), [](const LabelFinding& a, const LabelFinding& b) {
+                return (a.greyed ? 99.0 : a.contrast) < (b.greyed ? 99.0 : b.contrast);
+            });
+        char lowest[32] = "";
+        if (weakest != found.end()) std::snprintf(lowest, sizeof lowest, "%.2f", weakest->contrast);
+        engine::Log::Info(engine::LogChannel::Game,
+                          "screens: " + screen + " read, " + std::to_string(found.size()) +
+                              " labels, the weakest at " + lowest +
+                              (weakest != found.end() ? " \"" + OneLine(weakest->text) + "\"" : ""));
+        if (!ScreensWalk::screenshotFolder.empty()) {
+            char name[16];
+            std::snprintf(name, sizeof name, "%02d_", shown_);
+            std::string file = name + screen + ".png";
+            std::replace(file.begin(), file.end(), ' ', '_');
+            std::error_code error;
+            std::filesystem::create_directories(ScreensWalk::screenshotFolder, error);
+            engine::RenderAssets::WriteFramePng(
+                (std::filesystem::path(ScreensWalk::screenshotFolder) / file).string());
+        }
+    }
+
+    static std::string Box(const LabelReading::PixelBox& box) {
+        return "x " + std::to_string(box.x0) + ".." + std::to_string(box.x1) + ", y " +
+               std::to_string(box.y0) + ".." + std::to_string(box.y1);
+    }
+
+    void Fault(const LabelFinding& label, const std::string& what) {
+        DevSceneCheck::Report(false, "screens: " + what);
+        if (firstFault_.empty()) firstFault_ = OneLine(label.text);
+    }
+
+    void Finish() {
+        if (pressed_) engine::ScriptedInput::FingerUp(kFinger, pressedAt_);
+        pressed_ = false;
+        const std::string worst = !firstFault_.empty() ? firstFault_ : lowest_;
+        std::printf("screens: shown=%d labels=%d clipped=%d overlapping=%d min_contrast=%.2f worst=\"%s\"\n",
+                    shown_, labels_, clipped_, overlapping_, minContrast_.value_or(0.0), worst.c_str());
+        std::fflush(stdout);
+        DevSceneCheck::Conclude();
+        engine::Application::Quit();
+    }
+
+    std::deque<Action> actions_;
+    int framesIn_ = 0;
+    bool pressed_ = false;
+    int pressFrame_ = 0;
+    engine::Vector2 pressedAt_;
+    bool failed_ = false;
+    int shown_ = 0;
+    int labels_ = 0;
+    int clipped_ = 0;
+    int overlapping_ = 0;
+    std::optional<double> minContrast_;
+    std::string lowest_;
+    std::string firstFault_;
+};
+
+std::unique_ptr<Walk> walk;
+
+}  // namespace
+
+void ScreensWalk::Start() {
+    walk = std::make_unique<Walk>();
+    QORCore::Loader::GameLoader::Thin_LoadNewGame("helixor");
+    engine::World::Instance().AddFrameHook(engine::FramePhase::EndOfFrame, [] {
+        if (walk == nullptr || walk->Frame()) return;
+        // The walk ended: the hook goes after this frame (it may not remove itself while it runs).
+        walk.reset();
+    });
+}
+
+}  // namespace QORxDebugging
