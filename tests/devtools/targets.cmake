@@ -11,8 +11,6 @@ set_tests_properties(DevScenes.EveryListedSceneRunsAndPassesItsOwnCheck PROPERTI
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
 
 # The screens check (screens_check.sh) at a portrait phone's size, a small one and a landscape one.
-# Disabled until the promotion screen's countdown draws its digits (that screen's own mend, on its
-# way): until then the check fails on the countdown alone. Enable it when that lands.
 foreach(size "540;960" "365;648" "1280;720")
   list(GET size 0 width)
   list(GET size 1 height)
@@ -21,6 +19,5 @@ foreach(size "540;960" "365;648" "1280;720")
                    "${PROJECT_SOURCE_DIR}/assets" "${CMAKE_CURRENT_BINARY_DIR}/screens-check-${width}" ${width} ${height})
   set_tests_properties(ScreensCheck.EveryScreenReadsAt${width}x${height} PROPERTIES
     LABELS devtools
-    DISABLED TRUE
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
 endforeach()
