@@ -93,8 +93,37 @@ LumoRenderHandler* LumoRenderHandler::instance() {
 
 void LumoRenderHandler::Awake() { _instance = engine::HandleOf(*this); }
 
+void LumoRenderHandler::OnDisable() {
+    unfollowAll();
+    LumoBehavior::OnDisable();
+}
+
 void LumoRenderHandler::OnDestroy() {
+    unfollowAll();
     if (_instance.Get() == this) _instance = {};
+}
+
+void LumoRenderHandler::followEngineCameras() {
+    std::erase_if(followed_, [](const FollowedCamera& f) { return !f.camera; });
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        const bool known = std::any_of(followed_.begin(), followed_.end(), [camera](const FollowedCamera& f) {
+            return f.camera.Get() == camera;
+        });
+        if (known) continue;
+        const int token = camera->onPostRender.Add([this](engine::Camera& drawn) {
+            // A hand-drawn camera's own hook draws the groups (before its after-render listeners).
+            const LumoCamera* byHand = drawn.gameObject().GetComponent<LumoCamera>();
+            if (byHand != nullptr && byHand->hooked_.Get() == &drawn) return;
+            OnRenderObject(drawn);
+        });
+        followed_.push_back({engine::HandleOf(*camera), token});
+    }
+}
+
+void LumoRenderHandler::unfollowAll() {
+    for (const FollowedCamera& f : followed_)
+        if (engine::Camera* camera = f.camera.Get()) camera->onPostRender.Remove(f.postToken);
+    followed_.clear();
 }
 
 void LumoRenderHandler::RegisterCamera(LumoCamera& nc) {
@@ -167,12 +196,24 @@ void LumoRenderHandler::Disable(int layerIndex, LumoMeshRenderer& dr) {
 }
 
 void LumoRenderHandler::OnCamCull(LumoCamera&) {}
-// The first camera's own solid clear (setupClearCamera) clears the target to the handler's colour
-// right after this moment, which is the clear this callback stands for.
-void LumoRenderHandler::OnCamPre(LumoCamera&) {}
+
+void LumoRenderHandler::OnCamPre(LumoCamera& nc) {
+    if (_renderCameras.empty() || _renderCameras.front() != &nc) return;
+    LumoRenderHandler* handler = instance();
+    engine::Camera* camera = nc.cam.Get();
+    if (handler == nullptr || camera == nullptr) return;
+    // The engine binds the camera's target and clears it right after this moment: that clear, of depth
+    // and colour, takes the handler's colour as it is now, not the one copied at registration.
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = handler->currentClearColor;
+}
+
 void LumoRenderHandler::OnCamPost(LumoCamera&) {}
 
-void LumoRenderHandler::OnLateUpdate() { renderAllCameras(); }
+void LumoRenderHandler::OnLateUpdate() {
+    followEngineCameras();
+    renderAllCameras();
+}
 
 void LumoRenderHandler::renderAllCameras() {
     // A copy: a camera's callbacks may register or unregister cameras.

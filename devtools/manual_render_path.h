@@ -2,9 +2,10 @@
 // The manual render path: the program, not the engine, decides when cameras draw and which meshes are
 // drawn. Cameras marked with LumoCamera are switched off for the engine and drawn by hand by
 // LumoRenderHandler in the Late phase, by ascending depth (the newest first among equal depths); only
-// the first clears, every registered camera taking the handler's clear colour. Meshes marked with
-// LumoMeshRenderer are grouped by engine layer and drawn at once, with their own material, after each
-// hand-drawn camera whose culling mask sees their layer (a mask of all layers draws none of them).
+// the first clears, to the handler's clear colour of the moment it draws. Meshes marked with
+// LumoMeshRenderer are grouped by engine layer and drawn at once, with their own material, after every
+// camera that draws (hand-drawn or drawn by the engine) whose culling mask sees their layer (a mask of
+// all layers draws none of them); the handler follows the engine's cameras from the Late phase on.
 // debug_rendermesh is a spinning test mesh of the path. Static tables live for the whole run: entries
 // leave only when their camera or renderer is disabled. Main thread only.
 #include <array>
@@ -130,6 +131,7 @@ public:
     static void OnCamPost(LumoCamera& nc);
 
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void setupClearCamera();
     void OnLateUpdate() override;
@@ -143,6 +145,16 @@ public:
     static void ResetForTests();
 
 private:
+    // An engine-drawn camera the handler draws the groups after, and its callback's id.
+    struct FollowedCamera {
+        engine::Handle<engine::Camera> camera;
+        int postToken = 0;
+    };
+    // Hooks the engine's enabled cameras not yet followed; forgets the destroyed ones.
+    void followEngineCameras();
+    void unfollowAll();
+    std::vector<FollowedCamera> followed_;
+
     static inline engine::Handle<LumoRenderHandler> _instance;
     static inline std::optional<std::map<std::string, RenderOrder>> _layerName2Index;
     static inline std::map<RenderOrder, std::string> _layerIndex2Layer;

@@ -1,6 +1,7 @@
 #include "render/compositor.h"
 
 #include "engine/scene/log.h"
+#include "engine/scene/world.h"
 #include "render/compositor_renderer.h"
 
 namespace QORRendering::Compositing {
@@ -46,7 +47,13 @@ void Pass::Render() {
                                  "compositor: no CompositorRenderer in the scene");
         return;
     }
-    if (renderer->Render(rendered, eff, std::span<engine::Texture* const>(images, count))) ++renders;
+    if (renderer->Render(rendered, eff, std::span<engine::Texture* const>(images, count))) {
+        ++renders;
+        return;
+    }
+    // A failed run has no result: an image of an earlier run must not pass for this one's.
+    if (engine::Texture2D* stale = rendered.Get()) engine::World::Instance().Destroy(stale);
+    rendered.Reset();
 }
 
 // --- Composition ---

@@ -8,7 +8,9 @@
 // Compositor::Render hands the named pass's result to the caller, who owns it from then on; the pass
 // forgets it, so the next render makes a new texture. A composition owns its passes; the source images
 // stay their owners'. Bad input (a duplicate pass name, an unknown name, a pass without a base image, no
-// compositor renderer in the scene) changes nothing and is logged once. Main thread only.
+// compositor renderer in the scene) changes nothing and is logged once. A run the renderer fails (a
+// missing effect material, a draw it cannot make) leaves the pass without a result, so Compositor::Render
+// hands out none. Main thread only.
 //
 // Usage (a bake tool's outline of a label):
 //     auto comp = Compositor::CreateEffect("glow");

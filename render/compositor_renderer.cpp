@@ -1,6 +1,7 @@
 #include "render/compositor_renderer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/render/render_assets.h"
 #include "engine/scene/game_object.h"
@@ -28,7 +29,8 @@ const std::vector<std::string>& CompositorEffectStore::effectNamesCache() {
     return _effectNamesCache;
 }
 
-engine::Material* CompositorEffectStore::GetMaterial(EffectType type) {
+engine::Material* CompositorEffectStore::find(EffectType type, bool& failedNow) {
+    failedNow = false;
     if (!_built) {
         _built = true;
         _effectMaterials.reserve(32);
@@ -40,12 +42,19 @@ engine::Material* CompositorEffectStore::GetMaterial(EffectType type) {
     Handle<engine::Material> material;
     if (key >= 0 && key < static_cast<int>(effectNamesCache().size()))
         material = engine::RenderAssets::LoadMaterial(effectNamesCache()[static_cast<std::size_t>(key)]);
-    if (!material)
-        engine::Log::Error(engine::LogChannel::Render,
-                           std::string("compositor: no material for the effect ") + EffectTypeName(type));
+    failedNow = !material;
     // A failed load is kept too: the next request does not try again.
     _effectMaterials.emplace(key, material);
     return material.Get();
+}
+
+engine::Material* CompositorEffectStore::GetMaterial(EffectType type) {
+    bool failedNow = false;
+    engine::Material* material = find(type, failedNow);
+    if (failedNow)
+        engine::Log::Error(engine::LogChannel::Render,
+                           std::string("compositor: no material for the effect ") + EffectTypeName(type));
+    return material;
 }
 
 void CompositorEffectStore::flushAllMaterials() {
@@ -110,21 +119,17 @@ void CompositorRenderer::scaleQuad(int width, int height, Vector2 squeeze) {
         engine::Vector3(squeeze.x * static_cast<float>(width) / static_cast<float>(height), squeeze.y, 1.0f));
 }
 
-bool CompositorRenderer::drawInto(Handle<RenderTexture>& target, int width, int height,
-                                  engine::Material& material, bool clearFirst) {
+const char* CompositorRenderer::drawInto(Handle<RenderTexture>& target, int width, int height,
+                                         engine::Material& material, bool clearFirst) {
     engine::Camera* camera = compCamera.Get();
     engine::MeshRenderer* renderer = quadRenderer.Get();
-    if (camera == nullptr || renderer == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Render,
-                                 "compositor: its camera or quad is gone; nothing drawn");
-        return false;
-    }
+    if (camera == nullptr || renderer == nullptr) return "its camera or quad is gone";
     RenderTexture* texture = target.Get();
     if (texture == nullptr || texture->width() != width || texture->height() != height) {
         if (texture != nullptr) engine::World::Instance().Destroy(texture);
         target = RenderTexture::Create(width, height, 0);
         texture = target.Get();
-        if (texture == nullptr) return false;
+        if (texture == nullptr) return "no render texture of its size could be made";
         texture->SetWrapMode(engine::TextureWrapMode::Clamp);
         texture->SetFilterMode(engine::FilterMode::Bilinear);
     }
@@ -136,7 +141,7 @@ bool CompositorRenderer::drawInto(Handle<RenderTexture>& target, int width, int 
     camera->SetTargetTexture(texture);
     camera->Render();
     camera->SetTargetTexture(nullptr);
-    return true;
+    return nullptr;
 }
 
 void CompositorRenderer::clear(RenderTexture& target) {
@@ -153,6 +158,20 @@ void CompositorRenderer::clear(RenderTexture& target) {
     renderer->SetEnabled(shown);
 }
 
+namespace {
+
+// The one line a failed run logs: which step of the chain stopped it and why.
+bool RunFails(const std::string& step, const char* why) {
+    engine::Log::Error(engine::LogChannel::Render, "compositor: " + step + " " + why + "; the run fails");
+    return false;
+}
+
+std::string EffectStep(std::size_t index, EffectType type) {
+    return "effect " + std::to_string(index + 1) + " (" + EffectTypeName(type) + ")";
+}
+
+}  // namespace
+
 bool CompositorRenderer::Render(Handle<engine::Texture2D>& result, std::span<const Effect> effects,
                                 std::span<engine::Texture* const> inputs) {
     engine::Texture* base = inputs.empty() ? nullptr : inputs[0];
@@ -163,8 +182,9 @@ bool CompositorRenderer::Render(Handle<engine::Texture2D>& result, std::span<con
     if (inputs.size() > 3)
         engine::Log::WarningOnce(engine::LogChannel::Render,
                                  "compositor: a pass reads at most three inputs; the others are left out");
-    engine::Material* copy = CompositorEffectStore::GetMaterial(EffectType::Copy);
-    if (copy == nullptr) return false;
+    bool failedNow = false;
+    engine::Material* copy = CompositorEffectStore::find(EffectType::Copy, failedNow);
+    if (copy == nullptr) return RunFails("the copy of the base image", "has no material");
     scaleQuad(base->width(), base->height(), {1.0f, 1.0f});
     copy->SetTexture(kBufferNames[0], base);
     copy->SetVector("_Pars", Vector4(1.0f, 1.0f, 1.0f, 1.0f));
@@ -173,12 +193,14 @@ bool CompositorRenderer::Render(Handle<engine::Texture2D>& result, std::span<con
         "_Sizes",
         Vector4(1.0f / static_cast<float>(base->width()), 1.0f / static_cast<float>(base->height()),
                 0.5f / static_cast<float>(base->width()), 0.5f / static_cast<float>(base->height())));
-    if (!drawInto(currentTarget, base->width(), base->height(), *copy, false)) return false;
+    if (const char* why = drawInto(currentTarget, base->width(), base->height(), *copy, false))
+        return RunFails("the copy of the base image failed:", why);
     swapTargetBuffers();
 
-    for (const Effect& effect : effects) {
-        engine::Material* material = CompositorEffectStore::GetMaterial(effect.effectType);
-        if (material == nullptr) break;
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+        const Effect& effect = effects[index];
+        engine::Material* material = CompositorEffectStore::find(effect.effectType, failedNow);
+        if (material == nullptr) return RunFails(EffectStep(index, effect.effectType), "has no material");
         const int w = currentSource->width();
         const int h = currentSource->height();
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -192,7 +214,9 @@ bool CompositorRenderer::Render(Handle<engine::Texture2D>& result, std::span<con
         const Vector2 squeeze =
             effect.effectType == EffectType::Scale ? effect.valueScale() : Vector2(1.0f, 1.0f);
         scaleQuad(w, h, squeeze);
-        if (!drawInto(currentTarget, w, h, *material, squeeze.x != 1.0f || squeeze.y != 1.0f)) break;
+        if (const char* why =
+                drawInto(currentTarget, w, h, *material, squeeze.x != 1.0f || squeeze.y != 1.0f))
+            return RunFails(EffectStep(index, effect.effectType) + " failed:", why);
         swapTargetBuffers();
     }
 
@@ -201,10 +225,12 @@ bool CompositorRenderer::Render(Handle<engine::Texture2D>& result, std::span<con
     const int h = last->height();
     engine::Texture2D* out = result.Get();
     if (out == nullptr || out->width() != w || out->height() != h) {
+        Handle<engine::Texture2D> made =
+            engine::Texture2D::Create(w, h, engine::TextureFormat::ARGB32, false);
+        if (!made) return RunFails("the result", "has no texture of its size");
         if (out != nullptr) engine::World::Instance().Destroy(out);
-        result = engine::Texture2D::Create(w, h, engine::TextureFormat::ARGB32, false);
+        result = made;
         out = result.Get();
-        if (out == nullptr) return false;
         out->SetFilterMode(engine::FilterMode::Bilinear);
         out->SetWrapMode(engine::TextureWrapMode::Clamp);
     }

@@ -9,9 +9,11 @@
 // (ARGB32, made again only when its size differs).
 //
 // Effect materials come from CompositorEffectStore ("Compositing/Materials/Comp_<type>", loaded once per
-// type and cached, failures too). The instance is the one that registered itself at creation, else the
-// first in the scene; Create builds one in code (the tests' and the bake tool's). The two render textures
-// live until CleanRenderTargets or the component's end. Main thread only.
+// type and cached, failures too). A run that meets a missing material or a draw that cannot be made
+// fails as a whole: it returns false with one error line, on every run that meets it (a cached failure
+// too), and leaves the caller's texture as it was. The instance is the one that registered itself at
+// creation, else the first in the scene; Create builds one in code (the tests' and the bake tool's). The two
+// render textures live until CleanRenderTargets or the component's end. Main thread only.
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -40,6 +42,10 @@ public:
     static const std::vector<std::string>& effectNamesCache();
 
 private:
+    friend class CompositorRenderer;
+    // GetMaterial without its log line: a run reports a missing material in its own line.
+    static engine::Material* find(EffectType type, bool& failedNow);
+
     static inline bool _built = false;
     static inline std::unordered_map<int, engine::Handle<engine::Material>> _effectMaterials;
     static inline std::vector<std::string> _effectNamesCache;
@@ -60,8 +66,8 @@ public:
     static CompositorRenderer& Create();
 
     // Runs the effects over the inputs (input 0 is the base image; at most three are read) and writes
-    // the result into `result`. False with nothing written, logged, without inputs or a base image; a
-    // missing material ends the run there, keeping what was drawn before it.
+    // the result into `result`. False with nothing written and one error line without a base image, when
+    // an effect's material is missing or when a draw cannot be made: a chain cut short is no result.
     bool Render(engine::Handle<engine::Texture2D>& result, std::span<const Effect> effects,
                 std::span<engine::Texture* const> inputs);
     void CleanRenderTargets();
@@ -78,8 +84,9 @@ public:
 
 private:
     void scaleQuad(int width, int height, engine::Vector2 squeeze);
-    bool drawInto(engine::Handle<engine::RenderTexture>& target, int width, int height,
-                  engine::Material& material, bool clearFirst);
+    // Why the draw could not be made, or none when it was.
+    const char* drawInto(engine::Handle<engine::RenderTexture>& target, int width, int height,
+                         engine::Material& material, bool clearFirst);
 
     engine::Handle<engine::RenderTexture> currentSource;
     engine::Handle<engine::RenderTexture> currentTarget;

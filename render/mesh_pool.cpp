@@ -8,6 +8,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "helpers/engine/extensions_transform.h"
+#include "render/anim_rotate_bonus.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_renderer_linker.h"
 #include "render/mesh_setup_families.h"
@@ -59,6 +60,13 @@ struct WarmupState {
 WarmupState& warmup() {
     static WarmupState s;
     return s;
+}
+
+// The spinner turns the model or idles; either way the model starts at its rest pose under the root.
+void restSpinner(AnimRotateBonus* spinner, bool turning) {
+    if (spinner == nullptr) return;
+    spinner->transform().SetLocalRotation(engine::Quaternion::identity());
+    if (spinner->enabled() != turning) spinner->SetEnabled(turning);
 }
 
 }  // namespace
@@ -115,6 +123,7 @@ engine::GameObject* PooledMeshCopy::refExplosionGO() const {
 void PooledMeshCopy::UseUIRendering() {
     if (MeshRendererLinker* linker = refMeshLinker.Get())
         linker->ChangeRenderingMode(MeshRendererLinker::RenderingMode::UI3D);
+    restSpinner(refSpinner.Get(), false);
 }
 
 void PooledMeshCopy::Recycle() {
@@ -306,9 +315,11 @@ PooledMeshCopy* ObjectMeshPool::GetNewInstance(MeshPoolObject& object, const Vis
         if (!copy->clonedGO) return nullptr;
         keepAcrossLoads(*copy->clonedGO);
         copy->cachedTform = &copy->clonedGO->transform();
-        MeshRendererLinker* linker = copy->clonedGO->GetComponent<MeshRendererLinker>();
+        // On the root, or on the model under it for a bonus pick-up (its spinner turns the model).
+        MeshRendererLinker* linker = copy->clonedGO->GetComponentInChildren<MeshRendererLinker>(true);
         copy->refMeshLinker = engine::HandleOf(linker);
         if (linker != nullptr) linker->InitInstantiated_OBSOLETE();
+        copy->refSpinner = engine::HandleOf(copy->clonedGO->GetComponentInChildren<AnimRotateBonus>(true));
     }
     copy->live = true;
     copy->cachedTform->SetLocalPosition(master->transform().localPosition());
@@ -318,6 +329,7 @@ PooledMeshCopy* ObjectMeshPool::GetNewInstance(MeshPoolObject& object, const Vis
         linker->SetLumoMaterial(LumoMaterialSetups::GetMaterialRef(visSettings.mainMaterial), visSettings);
         linker->ShowAllMeshRenderers();
     }
+    restSpinner(copy->refSpinner.Get(), true);
     return copy;
 }
 

@@ -31,6 +31,7 @@ class MeshRendererLinker;
 
 namespace Helixor {
 
+class AnimRotateBonus;
 class MeshPoolObject;
 
 // One placed copy.
@@ -39,6 +40,10 @@ public:
     engine::Handle<engine::GameObject> clonedGO;
     engine::Transform* cachedTform = nullptr;
     engine::Handle<QORRendering::MeshRendererLinker> refMeshLinker;
+    // A bonus pick-up's spinner (on its model, under the root); none for other kinds. It turns the model
+    // in play and idles while a UI view shows the copy, which turns it itself: each request and each
+    // switch to the UI starts the model at rest, as the template holds it.
+    engine::Handle<AnimRotateBonus> refSpinner;
     const QORMaths::QORShape::ShapeCreationInfo* refCreationInfo = nullptr;
     MeshPoolObject* owner = nullptr;
     bool live = false;
@@ -59,6 +64,7 @@ public:
     }
     void SetAmbientUV(engine::Vector4 value) override;
     engine::Transform* transform() override { return clonedGO ? cachedTform : nullptr; }
+    // Draws the copy on the UI's layer; its spinner idles and its model is back at rest.
     void UseUIRendering() override;
     engine::GameObject* refExplosionGO() const;
     // Frees the clones and hides the copy; it waits for the next request of its master, back under the

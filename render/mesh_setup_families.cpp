@@ -11,6 +11,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 #include "helpers/engine/extensions_transform.h"
+#include "render/anim_rotate_bonus.h"
 
 namespace Helixor {
 
@@ -20,6 +21,26 @@ std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// A bonus pick-up's master becomes a root over its model, and the model carries the spinner: the course
+// sets its pose on the root every frame (and collision reads it there), so the spin lives on the model
+// alone and changes neither. Copies are made from the root and carry the spinner with the model.
+void mountOnSpinner(QORMaths::QORShape::ShapeCreationInfo& info) {
+    if (info.resultMeshes.empty()) return;
+    engine::GameObject* model = info.resultMeshes.front().Get();
+    if (model == nullptr) return;
+    engine::Transform& modelTransform = model->transform();
+    engine::Handle<engine::GameObject> root = engine::GameObject::Create(model->name());
+    root->layer = model->layer;
+    root->transform().SetParent(modelTransform.parent(), false);
+    root->transform().SetLocalPosition(modelTransform.localPosition());
+    root->transform().SetLocalRotation(modelTransform.localRotation());
+    modelTransform.SetParent(&root->transform(), false);
+    modelTransform.SetLocalPosition(engine::Vector3());
+    modelTransform.SetLocalRotation(engine::Quaternion::identity());
+    model->AddComponent<AnimRotateBonus>();
+    info.resultMeshes.front() = root;
 }
 
 template <class Family>
@@ -107,6 +128,9 @@ bool SingletonMeshShape<T>::createAlwaysNew(MeshPoolObject& object, const std::s
         QORMaths::QORShape::ShapeRebuildSettings flags = QORMaths::QORShape::ShapeRebuildSettings::wall3D();
         flags.addMeshRenderLinker = true;
         if (!setup->CreateMesh(object.origCreationInfo, flags)) return false;
+        // The items are the bonus pick-ups (coins, stars); the trigger box is none.
+        if (getMyType() == MeshPool_Warmup::MeshType::Items && catalogName != ObjectMeshPool::EVENT_NAME)
+            mountOnSpinner(object.origCreationInfo);
     } catch (const std::exception& e) {
         engine::Log::Error(engine::LogChannel::Render,
                            "building \"" + catalogName + "\" failed: " + e.what());

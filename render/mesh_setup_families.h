@@ -2,10 +2,11 @@
 // The mesh set-up families: enemies, items and walls, each a component on its own object template
 // ("Helixor/MeshSetups_Enemy", "Helixor/MeshSetups_Items", "Helixor/MeshSetups_Walls") that lists its
 // shape set-ups (allShapes) and builds a master for the object mesh pool by the lower-cased name of a
-// set-up's object, matched exactly. The default template reads the family's text asset: {"allShapes":
-// [shape file paths]}, each file one set-up with its hierarchy (ReadShapeSetupFile); tests and tools may
-// register their own builders first. A family is instantiated once and lives for the run; a second
-// instance made after the first started destroys itself. Main thread only.
+// set-up's object, matched exactly. An item's master (a bonus pick-up; not the trigger box) is a root
+// over its model, and the model carries the bonus spinner. The default template reads the family's text
+// asset: {"allShapes": [shape file paths]}, each file one set-up with its hierarchy (ReadShapeSetupFile);
+// tests and tools may register their own builders first. A family is instantiated once and lives for the run;
+// a second instance made after the first started destroys itself. Main thread only.
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -10,24 +10,17 @@
 #include "uikit/shapes/ui_shape_solid.h"
 #include "uikit/text/extensions_text.h"
 #include "uikit/text/text.h"
+#include "uikit/text/ui_text_mesh_extruder.h"
 
 namespace Helixor {
 
 using QORHelpers::ColorSet;
 
-namespace {
-
-// The number's colour on the icon's plate for each of the two colour sets it takes.
-engine::Color LabelColour(ColorSet set) {
-    return set == ColorSet::Red ? engine::Color(1.0f, 0.42f, 0.38f, 1.0f)
-                                : engine::Color(0.88f, 0.93f, 1.0f, 1.0f);
-}
-
-}  // namespace
-
 void StageIconFiller::initRefs() {
     if (labelStageName == nullptr && rootStageName != nullptr)
         labelStageName = rootStageName->gameObject().GetComponentInChildren<QORUI::Text>(true);
+    if (labelColor == nullptr && labelStageName != nullptr)
+        labelColor = labelStageName->gameObject().GetComponent<QORUI::UITextMeshExtruder>();
     animStars.resize(stars.size(), nullptr);
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (animStars[i] == nullptr && stars[i] != nullptr)
@@ -49,14 +42,9 @@ void StageIconFiller::updateLevelInfo(int stageNum, int starCount, bool isPlayab
     shownStage_ = stageNum;
     shownPlayable_ = isPlayable;
     const ColorSet colour = shownColor();
-    if (labelStageName != nullptr) {
-        QORUI::ExtensionsText::Text(*labelStageName, stageNum + 1);
-        // The fade owns the label's alpha; only the hue changes here.
-        engine::Color c = LabelColour(colour);
-        c.a = labelStageName->color().a;
-        labelStageName->SetColor(c);
-    }
+    if (labelStageName != nullptr) QORUI::ExtensionsText::Text(*labelStageName, stageNum + 1);
     if (animRimColor != nullptr) animRimColor->ForceChangeColor(colour);
+    if (labelColor != nullptr) labelColor->ForceChangeColor(colour);
     for (std::size_t i = 0; i < animStars.size(); ++i) {
         PageAnimator* star = animStars[i];
         if (star == nullptr) continue;

@@ -18,7 +18,8 @@ class RectTransform;
 
 namespace QORUI {
 class Text;
-}
+class UITextMeshExtruder;
+}  // namespace QORUI
 
 namespace QORUI::Components {
 class UIScriptableButton;
@@ -34,8 +35,10 @@ public:
     static constexpr int kStarCount = 3;
 
     engine::RectTransform* rootStageName = nullptr;
-    // The number under rootStageName (found at creation when not set); its colour follows playability.
+    // The number under rootStageName and the text extruder on its own object (both found at creation
+    // when not set): the extruder lights the number in the icon's colour set.
     QORUI::Text* labelStageName = nullptr;
+    QORUI::UITextMeshExtruder* labelColor = nullptr;
     QORUI::Components::UIShapeSolid* animRimColor = nullptr;
     QORUI::Components::UIScriptableButton* myScriptableButton = nullptr;
     // The star markers and their animators (found under each star at creation when not set).

@@ -10,6 +10,7 @@
 #include "gui/panels/page_links.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_manager.h"
+#include "gui/screens/effect_power_link.h"
 #include "gui/screens/gui_stage_selection.h"
 #include "gui/screens/layout_parts.h"
 #include "gui/screens/stage_icon_filler.h"
@@ -17,6 +18,7 @@
 #include "uikit/clicks/ui_eat_click.h"
 #include "uikit/controls/ui_control_button.h"
 #include "uikit/shapes/ui_shape_solid.h"
+#include "uikit/text/ui_text_mesh_extruder.h"
 
 namespace Helixor {
 
@@ -62,8 +64,22 @@ StageIconFiller* BuildIcon(PageLayoutBase& page, engine::RectTransform& root, in
     rim.gameObject().GetComponent<ShapePowerLink>()->powerScale = kTilePower;
     filler.animRimColor = &rim;
 
+    // The number: an extruded label on its own plate, lit in the icon's colour set by the filler, its
+    // power faded with the page.
     engine::RectTransform& name = Element("StageName", rect, {0.0f, 14.0f}, {kIconSize.x, 90.0f});
-    MakePageLabel(page, "Number", name, "", {0.0f, 0.0f}, {kIconSize.x, 90.0f}, {FontSizeCode::Large});
+    engine::RectTransform& plate = Element("Number_Shadow", name, {0.0f, 0.0f}, {kIconSize.x, 90.0f});
+    QORUI::Text& number =
+        MakeLabel("Number", name, "", {0.0f, 0.0f}, {kIconSize.x, 90.0f}, {FontSizeCode::Large});
+    auto& numberFade = number.gameObject().AddComponent<UIFadeAnimator>();
+    PageLinks::AddAnimator(page, numberFade);
+    auto& extruder = number.gameObject().AddComponent<QORUI::UITextMeshExtruder>();
+    extruder.myLabel = engine::HandleOf(number);
+    extruder.textColor = ColorSet::Metallic;
+    extruder.wantedSizeCode = FontSizeCode::Large;
+    auto& power = number.gameObject().AddComponent<EffectPowerLink>();
+    power.effect = &extruder;
+    numberFade.uiEffects.push_back(&power);
+    AddShadow(numberFade, plate, "frame_round");
     filler.rootStageName = &name;
 
     for (int k = 0; k < StageIconFiller::kStarCount; ++k) {

@@ -85,6 +85,21 @@ TEST_F(ManualRender, CamerasDrawByAscendingDepthAndOnlyTheFirstClears) {
     EXPECT_EQ(Mentions("OnLateUpdate: depth2"), 1);
 }
 
+TEST_F(ManualRender, TheFirstCameraClearsToTheHandlersColourOfTheMomentItDraws) {
+    LumoRenderHandler& handler = Handler();
+    handler.currentClearColor = engine::Color(0.2f, 0.3f, 0.4f, 1.0f);
+    Camera("first", 0.0f);
+    Camera("second", 1.0f);
+    // Changed after the cameras registered: no registration copies it to them.
+    handler.currentClearColor = engine::Color(0.8f, 0.1f, 0.6f, 1.0f);
+    Frames(1);
+    const helixor::testing::Image frame = ReadScreen();
+    const std::uint8_t* pixel = frame.At(frame.width / 2, frame.height / 2);
+    EXPECT_NEAR(pixel[0], 204, 1);
+    EXPECT_NEAR(pixel[1], 26, 1);
+    EXPECT_NEAR(pixel[2], 153, 1);
+}
+
 TEST_F(ManualRender, AmongEqualDepthsTheNewestComesFirstAndALeavingCameraIsNoLongerDrawn) {
     Handler();
     Camera("older", 1.0f);
@@ -118,6 +133,30 @@ TEST_F(ManualRender, TheGroupsOfTheMasksLayersDrawAfterEachCameraAndAllLayersDra
     EXPECT_EQ(twenty.draws, 1);
     EXPECT_EQ(thirtyOne.draws, 1) << "layer 31 in the mask";
     EXPECT_EQ(other.draws, 0);
+}
+
+TEST_F(ManualRender, TheGroupsDrawAfterEveryCameraTheEngineDrawsToo) {
+    Handler();
+    Camera("by hand", 0.0f, 1 << 20);
+    engine::Handle<engine::GameObject> object = engine::GameObject::Create("engine drawn");
+    engine::Camera& engineDrawn = object->AddComponent<engine::Camera>();
+    engineDrawn.depth = 5.0f;
+    engineDrawn.clearFlags = engine::CameraClearFlags::Nothing;
+    engineDrawn.cullingMask = (1 << 20) | (1 << 22);
+    engine::Handle<engine::GameObject> allObject = engine::GameObject::Create("engine drawn, all layers");
+    allObject->AddComponent<engine::Camera>().clearFlags = engine::CameraClearFlags::Nothing;
+    CountingRenderer& twenty = Renderer(20);
+    CountingRenderer& twentyTwo = Renderer(22);
+    Frames(1);
+    EXPECT_EQ(twenty.draws, 2) << "after the hand-drawn camera and after the engine's";
+    EXPECT_EQ(twentyTwo.draws, 1) << "only the engine's camera sees layer 22";
+    engineDrawn.SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(twenty.draws, 3);
+    EXPECT_EQ(twentyTwo.draws, 1) << "a camera no longer drawn draws no group";
+    engine::World::Instance().DestroyImmediate(object.Get());
+    Frames(1);
+    EXPECT_EQ(twenty.draws, 4);
 }
 
 TEST_F(ManualRender, EnablingTheSameRendererTwiceRegistersItOnce) {

@@ -83,6 +83,12 @@ protected:
         gui_test::ForgetWarmedRendering();
         RenderTest::SetUp();
         if (!started) return;
+        // The blinks and flashes run on the framework's clock: the same from the first frame of each test.
+        // The frame loop is fresh before the warm-up, whose spinners on the coins and stars are the first
+        // to register with it and so build its one driver (forgetting it after would leave that driver
+        // stepping the clock beside a second one).
+        QORCore::QORThreading2::ExecutionManager::Reset();
+        QORCore::QORThreading2::ExecutionOrderPre::Reset();
         // The stars and the coin are the game's pooled meshes, built as the start-up warm-up does.
         QORRendering::RenderHooks::Install();
         engine::Random::InitState(5);
@@ -90,9 +96,6 @@ protected:
         Helixor::CameraController::setSpeedByChangeSpeed(20.0f, 500.0f);
         Helixor::GUI_Base::ResetForTests();
         Helixor::GUI_Score::ResetResult();
-        // The blinks and flashes run on the framework's clock: the same from the first frame of each test.
-        QORCore::QORThreading2::ExecutionManager::Reset();
-        QORCore::QORThreading2::ExecutionOrderPre::Reset();
         QORCore::Tick::Reset();
         QORCore::Tick::RemPauseMode(QORCore::Tick::GamePaused);
         QORPersistent::GameRuntimeSetup::defaultFont("Fonts/Comfortaa-Bold.ttf");

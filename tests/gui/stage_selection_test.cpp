@@ -13,6 +13,8 @@
 #include "gui/screens/stage_icon_filler.h"
 #include "main_menu_fixture.h"
 #include "uikit/shapes/ui_shape_solid.h"
+#include "uikit/text/font_manager.h"
+#include "uikit/text/ui_text_mesh_extruder.h"
 
 namespace gui_test {
 namespace {
@@ -58,6 +60,19 @@ protected:
         return animator != nullptr && animator->IsVisible();
     }
     int Started() const { return game->gamesStartedOnThisSession; }
+    // The number is an extruded label lit through the colour set's lighting texture.
+    static void ExpectNumberLitIn(StageIconFiller& icon, ColorSet expected) {
+        auto* extruder = icon.labelStageName->gameObject().GetComponent<QORUI::UITextMeshExtruder>();
+        ASSERT_NE(extruder, nullptr) << "the number's colour set is its extruder's";
+        EXPECT_EQ(icon.labelColor, extruder);
+        EXPECT_EQ(extruder->textColor, expected);
+        const engine::Material* material = icon.labelStageName->material();
+        ASSERT_NE(material, nullptr);
+        const engine::Texture* lighting =
+            QORUI::FontManager::GetFont(expected, extruder->blendingMode).fontLightingTexture.Get();
+        ASSERT_NE(lighting, nullptr);
+        EXPECT_EQ(material->GetTexture("_LightingGradient"), lighting);
+    }
 
     GUI_StageSelection* screen = nullptr;
 };
@@ -72,11 +87,10 @@ TEST_F(StageSelectionTest, NothingClearedOpensStageOneAloneAndTheNextPageOfLocke
         const ColorSet expected = i == 0 ? ColorSet::Metallic : ColorSet::Red;
         EXPECT_EQ(Icon(i).shownColor(), expected);
         EXPECT_EQ(Icon(i).animRimColor->guiColor, expected);
+        ExpectNumberLitIn(Icon(i), expected);
         EXPECT_TRUE(Visible(Icon(i).gameObject().GetComponent<Helixor::FadeAnimatorPageLink>()))
             << "faded in";
     }
-    EXPECT_NE(Icon(0).labelStageName->color().g, Icon(1).labelStageName->color().g)
-        << "the numbers take the colours";
     EXPECT_FALSE(Visible(screen->animPrevPage));
     EXPECT_TRUE(Visible(screen->animNextPage)) << "page 0 always offers the next page";
 
@@ -90,6 +104,7 @@ TEST_F(StageSelectionTest, NothingClearedOpensStageOneAloneAndTheNextPageOfLocke
         EXPECT_EQ(Number(i), std::to_string(i + 7));
         EXPECT_EQ(Icon(i).shownColor(), ColorSet::Red) << i;
     }
+    ExpectNumberLitIn(Icon(0), ColorSet::Red);  // the metallic stage 1's icon, refilled
     Frames(40);
     EXPECT_FALSE(Visible(screen->animNextPage)) << "stage 12 is locked";
     EXPECT_TRUE(Visible(screen->animPrevPage));

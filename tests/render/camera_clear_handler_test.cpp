@@ -8,9 +8,14 @@
 
 #include "core/execution_order_pre.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture_2d.h"
 #include "engine/scene/game_object.h"
 #include "render/camera_clear_handler.h"
 #include "render/camera_helpers.h"
+#include "tests/engine/render_test_scene.h"
 #include "tests/render/frame_loop_fixture.h"
 #include "tests/support/allocation_counter.h"
 
@@ -147,6 +152,60 @@ TEST_F(CameraClearing, TheListenerForwardsEachMomentAfterItsLineMaterial) {
     engine::World::Instance().DestroyImmediate(&listener);
     camera.onPreRender.Invoke(camera);
     EXPECT_EQ(calls.size(), 3u);
+}
+
+// The listener's line material drawn for real: the callbacks draw with whatever pass is current.
+class CameraListenerDrawing : public render_test::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        engine::GraphicsSettings settings;
+        settings.width = 16;
+        settings.height = 16;
+        ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
+    }
+    void TearDown() override {
+        FrameLoopTest::TearDown();
+        engine::GraphicsDevice::Stop();
+    }
+    static engine::Color32 Centre(engine::RenderTexture& target) {
+        engine::Handle<engine::Texture2D> read =
+            engine::Texture2D::Create(16, 16, engine::TextureFormat::RGBA32, false);
+        engine::RenderTexture* previous = engine::RenderTexture::active();
+        engine::RenderTexture::SetActive(&target);
+        read->ReadPixels(engine::Rect(0.0f, 0.0f, 16.0f, 16.0f), 0, 0);
+        engine::RenderTexture::SetActive(previous);
+        read->Apply(false, false);
+        return read->GetPixel32(8, 8);
+    }
+};
+
+TEST_F(CameraListenerDrawing, ItsLineMaterialIsThePassOfEachCallbackAndWithoutOneTheCallersPassStays) {
+    engine::Handle<engine::RenderTexture> target = engine::RenderTexture::Create(16, 16, 0);
+    Camera& camera = render_test::MakeCamera("watched", engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    camera.cullingMask = 0;  // only what the callback draws
+    camera.SetTargetTexture(target.Get());
+    camera.SetEnabled(false);
+    engine::GLMesh& cover = render_test::MakeQuadMesh(20.0f);  // fills the view
+    engine::GLMaterial& red = render_test::MakeMaterial(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    engine::GLMaterial& green = render_test::MakeMaterial(engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    auto& listener = camera.gameObject().AddComponent<QORRendering::CameraEventListener>();
+    listener.listenPostRender = [&cover] {
+        engine::Graphics::DrawMeshNow(cover, engine::Vector3(), engine::Quaternion::identity());
+    };
+    Frames(1);  // start: subscribes
+    struct Case {
+        bool lineMat;
+        std::uint8_t red, green;
+    };
+    for (const Case& c : {Case{true, 0, 255}, Case{false, 255, 0}}) {
+        listener.lineMat = c.lineMat ? engine::Handle<engine::Material>::From(&green) : nullptr;
+        engine::Graphics::SetPass(red);  // the pass current before the camera draws
+        camera.Render();
+        const engine::Color32 drawn = Centre(*target);
+        EXPECT_EQ(drawn.r, c.red) << c.lineMat;
+        EXPECT_EQ(drawn.g, c.green) << c.lineMat;
+    }
 }
 
 class ClearOnResize : public render_test::FrameLoopTest {};

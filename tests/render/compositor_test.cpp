@@ -238,6 +238,67 @@ TEST_F(CompositorDrawn, FailedMaterialLoadsAreKeptUntilFlushed) {
     EXPECT_EQ(CompositorEffectStore::GetMaterial(EffectType::Last), nullptr);
 }
 
+TEST_F(CompositorDrawn, AMissingMaterialFailsEveryRunWithOneErrorLineAndNoResult) {
+    engine::Handle<engine::Texture2D> dot = Image(8, 8, {{2, 2}});
+    ASSERT_NE(CompositorEffectStore::GetMaterial(EffectType::Copy), nullptr);
+    ASSERT_NE(CompositorEffectStore::GetMaterial(EffectType::Dilate), nullptr);
+    auto comp = Compositor::CreateEffect("broken");
+    comp->AddEffect("src");
+    comp->AddEffect("chain", std::vector<Effect>{Effect(EffectType::Dilate), Effect(EffectType::Invert)});
+    comp->Link("src", dot.Get());
+    comp->Link("chain", {"src"});
+
+    // The invert's material cannot be loaded on its first request; later runs meet the cached failure.
+    const std::string assets = engine::Resources::assetsFolder();
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "helixor_no_assets";
+    std::filesystem::create_directories(empty);
+    engine::Resources::SetAssetsFolder(empty.string());
+    engine::RenderAssets::Forget();
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        const int before = Mentions("compositor:");
+        EXPECT_FALSE(Compositor::Render(*comp, "chain")) << "a chain cut short is no result";
+        EXPECT_EQ(Mentions("compositor:"), before + 1) << "one line of its own (the loader logs the file)";
+        EXPECT_EQ(Mentions("effect 2 (Invert) has no material; the run fails"), run);
+        engine::Resources::SetAssetsFolder(assets);
+        engine::RenderAssets::Forget();
+    }
+    engine::Handle<engine::Texture2D> result;
+    engine::Texture* inputs[] = {dot.Get()};
+    EXPECT_FALSE(renderer->Render(result, comp->Find("chain")->eff, inputs));
+    EXPECT_FALSE(result) << "the caller's texture stays as it was";
+    EXPECT_EQ(Mentions("effect 2 (Invert) has no material"), 4);
+}
+
+TEST_F(CompositorDrawn, ADrawThatCannotBeMadeFailsTheRunAndDropsTheEarlierResult) {
+    engine::Handle<engine::Texture2D> dot = Image(8, 8, {{2, 2}});
+    auto comp = Compositor::CreateEffect("graph");
+    comp->AddEffect("src");
+    comp->AddEffect("grown", std::vector<Effect>{Effect(EffectType::Dilate), Effect(EffectType::Dilate)});
+    comp->Link("src", dot.Get());
+    comp->Link("grown", {"src"});
+    ASSERT_TRUE(comp->RenderPass("grown"));
+    ASSERT_NE(comp->Find("grown")->lastRendered(), nullptr);
+
+    // The quad goes once the base image is copied: the first effect's draw cannot be made.
+    engine::Camera& camera = *renderer->compCamera.Get();
+    int hook = 0;
+    hook = camera.onPostRender.Add([&](engine::Camera& drawn) {
+        engine::World::Instance().DestroyImmediate(renderer->quadRenderer.Get());
+        drawn.onPostRender.Remove(hook);
+    });
+    std::size_t before = logs.Lines().size();
+    EXPECT_FALSE(Compositor::Render(*comp, "grown")) << "neither this run's part nor the earlier result";
+    EXPECT_EQ(logs.Lines().size(), before + 1);
+    EXPECT_EQ(Mentions("effect 1 (Dilate) failed: its camera or quad is gone; the run fails"), 1);
+    EXPECT_EQ(comp->Find("grown")->lastRendered(), nullptr);
+
+    before = logs.Lines().size();
+    EXPECT_FALSE(Compositor::Render(*comp, "grown"));
+    EXPECT_EQ(logs.Lines().size(), before + 1) << "logged again on the next run";
+    EXPECT_EQ(Mentions("the copy of the base image failed: its camera or quad is gone"), 1);
+}
+
 TEST_F(CompositorDrawn, WithoutABaseImageOrARendererNothingIsRendered) {
     auto comp = Compositor::CreateEffect("bad");
     comp->AddEffect("lonely", EffectType::Invert);

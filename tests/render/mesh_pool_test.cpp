@@ -2,14 +2,22 @@
 // record, copies, triggers, unknown names, and a course coin's colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/execution_manager.h"
+#include "core/execution_order_pre.h"
+#include "core/jobs/update_dispatcher.h"
+#include "core/tick.h"
 #include "engine/render/recording_mesh.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/logic/flow_neighbours.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "objects/level_object.h"
 #include "objects/level_object_requests.h"
+#include "render/anim_rotate_bonus.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_renderer_linker.h"
@@ -255,6 +263,109 @@ TEST_F(ObjectMeshes, ACopyShownInTheUIIsDrawnOnItsLayerAndComesBackToTheGame) {
     EXPECT_EQ(linker->lastSetMode, QORRendering::MeshRendererLinker::RenderingMode::Game3D);
     for (const auto& r : linker->allRenderers) EXPECT_NE(r->gameObject().layer, ui);
     again->Recycle();
+}
+
+TEST_F(ObjectMeshes, ABonusTemplatesModelTurnsUnderTheRootTheCoursePoses) {
+    // The frame loop and clocks as the phased tests run them.
+    QORCore::QORThreading2::ExecutionManager::Reset();
+    QORCore::QORThreading2::ExecutionOrderPre::Reset();
+    QORCore::Tick::Reset();
+    engine::Time::Reset();
+    engine::Time::UseManualClock(true);
+    for (const char* kind : {"coin", "star"}) {
+        SCOPED_TRACE(kind);
+        auto* copy = static_cast<PooledMeshCopy*>(
+            pool().GetFromAllMeshes(kind, MeshSettings::empty(), VisualSettings::empty()));
+        ASSERT_NE(copy, nullptr);
+        // The template: a root with the model under it, the spinner on the model only.
+        const engine::GameObject* master =
+            ObjectMeshPool::getOrCreateFromStore(kind, MeshSettings::empty())->master();
+        ASSERT_NE(master, nullptr);
+        EXPECT_EQ(master->GetComponent<AnimRotateBonus>(), nullptr);
+        ASSERT_GE(master->transform().childCount(), 1);
+        EXPECT_NE(master->transform().GetChild(0)->gameObject().GetComponent<AnimRotateBonus>(), nullptr);
+
+        engine::Transform* root = copy->transform();
+        ASSERT_NE(root, nullptr);
+        engine::Transform& model = *root->GetChild(0);
+        ASSERT_NE(model.gameObject().GetComponent<AnimRotateBonus>(), nullptr);
+        ASSERT_NE(copy->refMeshLinker.Get(), nullptr);
+        EXPECT_EQ(&copy->refMeshLinker->gameObject(), &model.gameObject())
+            << "the linker drawn with the model";
+        const engine::Quaternion pose = engine::Quaternion::Euler(0.0f, 30.0f, 0.0f);
+        copy->SetLocalRotation(pose);
+        const engine::Quaternion start = model.localRotation();
+        for (int i = 0; i < 61; ++i) engine::World::Instance().RunFrame(1.0 / 60.0);
+        EXPECT_EQ(copy->LocalRotation(), pose) << "the course's pose stays the root's";
+        const engine::Quaternion turn = engine::Quaternion::Inverse(start) * model.localRotation();
+        float degrees = 0.0f;
+        engine::Vector3 axis;
+        turn.ToAngleAxis(degrees, axis);
+        EXPECT_GT(degrees, 10.0f) << "a second of the default rates turns it by tens of degrees";
+        copy->Recycle();
+    }
+    // Walls and the trigger box do not spin.
+    ClonedMeshInfo* wall = pool().GetFromAllMeshes(
+        "wall_helixor_teeth", MeshSettings::emptyDim({10.2f, 10.2f}), VisualSettings::empty());
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->transform()->gameObject().GetComponentInChildren<AnimRotateBonus>(true), nullptr);
+    engine::Time::UseManualClock(false);
+    QORCore::QORThreading2::ExecutionManager::Reset();
+    QORCore::QORThreading2::ExecutionOrderPre::Reset();
+    QORCore::QORThreading2::UpdateDispatcher::Shutdown();
+}
+
+// The turn of a model from the rest pose, in degrees.
+float DegreesFromRest(const engine::Transform& model) {
+    float degrees = 0.0f;
+    engine::Vector3 axis;
+    model.localRotation().ToAngleAxis(degrees, axis);
+    return std::min(degrees, 360.0f - degrees);
+}
+
+TEST_F(ObjectMeshes, ABonusCopyShownInTheUIRestsItsModelForTheViewAndTurnsAgainInPlay) {
+    QORCore::QORThreading2::ExecutionManager::Reset();
+    QORCore::QORThreading2::ExecutionOrderPre::Reset();
+    QORCore::Tick::Reset();
+    engine::Time::Reset();
+    engine::Time::UseManualClock(true);
+    auto second = [] {
+        for (int i = 0; i < 60; ++i) engine::World::Instance().RunFrame(1.0 / 60.0);
+    };
+    auto* copy = static_cast<PooledMeshCopy*>(
+        pool().GetFromAllMeshes("star", MeshSettings::empty(), VisualSettings::empty()));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->transform(), nullptr);
+    engine::Transform& model = *copy->transform()->GetChild(0);
+    AnimRotateBonus* spinner = copy->refSpinner.Get();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(&spinner->transform(), &model);
+    second();
+    EXPECT_GT(DegreesFromRest(model), 10.0f) << "it turns in play";
+
+    // A UI view takes it (and turns its own node): the model is at rest and stays there.
+    auto view = engine::GameObject::Create("UI view");
+    copy->transform()->SetParent(&view->transform(), false);
+    copy->UseUIRendering();
+    EXPECT_FALSE(spinner->enabled());
+    EXPECT_NEAR(DegreesFromRest(model), 0.0f, 1e-3f);
+    second();
+    EXPECT_NEAR(DegreesFromRest(model), 0.0f, 1e-3f) << "the view's picture is the model at rest";
+
+    // Back in play it turns again, from rest.
+    copy->Recycle();
+    auto* again = static_cast<PooledMeshCopy*>(
+        pool().GetFromAllMeshes("star", MeshSettings::empty(), VisualSettings::empty()));
+    ASSERT_EQ(again, copy);
+    EXPECT_TRUE(spinner->enabled());
+    EXPECT_NEAR(DegreesFromRest(model), 0.0f, 1e-3f);
+    second();
+    EXPECT_GT(DegreesFromRest(model), 10.0f) << "it turns again in play";
+    again->Recycle();
+    engine::Time::UseManualClock(false);
+    QORCore::QORThreading2::ExecutionManager::Reset();
+    QORCore::QORThreading2::ExecutionOrderPre::Reset();
+    QORCore::QORThreading2::UpdateDispatcher::Shutdown();
 }
 
 TEST_F(ObjectMeshes, ACopyDestroyedWithItsUIViewIsMadeAnewInItsOldPlace) {

@@ -71,9 +71,18 @@ TEST_F(ScreenFader, AFadeShowsNextFrameClosesTheGateOnceAndReopensItWhenCleared)
     EXPECT_TRUE(LumoTouchModule::faderInputOpen());
     GlobalScreenFader::Fade(2.0f);
     EXPECT_FLOAT_EQ(GlobalScreenFader::Fade(), 1.0f);
-    GlobalScreenFader::Fade(0.002f);  // at or below nearBlack: hidden
-    Frames(1);
-    EXPECT_FALSE(GlobalScreenFader::IsShown());
+    // Shown only above nearBlack (0.003): at it the fader counts as hidden.
+    struct Case {
+        float fade;
+        bool shown;
+    };
+    for (const Case& c : {Case{0.002f, false}, Case{GlobalScreenFader::nearBlack, false}, Case{0.0031f, true},
+                          Case{0.003f, false}}) {
+        GlobalScreenFader::Fade(c.fade);
+        Frames(1);
+        EXPECT_EQ(GlobalScreenFader::IsShown(), c.shown) << c.fade;
+        EXPECT_EQ(GlobalScreenFader::faderCamera()->enabled(), c.shown) << c.fade;
+    }
 }
 
 TEST_F(ScreenFader, AColourKeepsTheFadeAndAHiddenFaderLeavesTheBlackOutsGateClosed) {

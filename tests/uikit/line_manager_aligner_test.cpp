@@ -103,14 +103,31 @@ TEST_F(LineManagerTest, TheFirstValuesStayForTheWholeRun) {
     EXPECT_EQ(EngineUI_Manager::LumoMat(), wrapper);
 }
 
-TEST_F(LineManagerTest, CreationClearsTheLineParentAndNoMaterialMakesNoWrapper) {
+TEST_F(LineManagerTest, CreationClearsItsOwnLineParentAndNoMaterialMakesNoWrapper) {
+    const auto lines = [](engine::Transform& root, int count) {
+        for (int i = 0; i < count; ++i) engine::GameObject::Create("line")->transform().SetParent(&root);
+    };
     auto lineRoot = engine::GameObject::Create("line root");
-    for (int i = 0; i < 3; ++i)
-        engine::GameObject::Create("line")->transform().SetParent(&lineRoot->transform());
+    lines(lineRoot->transform(), 3);
     Manager(100.0f, nullptr, nullptr, &lineRoot->transform());
     Frames(1);
     EXPECT_EQ(lineRoot->transform().childCount(), 0);
     EXPECT_EQ(EngineUI_Manager::LumoMat(), nullptr);
+
+    // A later scene's manager clears the parent it was given; the published one keeps its new lines.
+    lines(lineRoot->transform(), 2);
+    auto laterRoot = engine::GameObject::Create("later line root");
+    lines(laterRoot->transform(), 4);
+    Manager(100.0f, nullptr, nullptr, &laterRoot->transform());
+    Frames(1);
+    EXPECT_EQ(laterRoot->transform().childCount(), 0);
+    EXPECT_EQ(lineRoot->transform().childCount(), 2);
+    EXPECT_EQ(EngineUI_Manager::RootForLineObjects(), &lineRoot->transform());
+
+    // A manager without a parent of its own clears nothing.
+    Manager(100.0f);
+    Frames(1);
+    EXPECT_EQ(lineRoot->transform().childCount(), 2);
 }
 
 // ---- the aligner ----

@@ -12,8 +12,9 @@ EngineUI_Manager::~EngineUI_Manager() = default;
 void EngineUI_Manager::Awake() {
     QORCore::singleton_detail::Instance<EngineUI_Manager>::Store(this);
     initData();
-    if (engine::Transform* root = RootForLineObjects())
-        QORHelpers::ExtensionsTransform::DestroyChildren(*root);
+    // Its own parent, not the published one: a later scene's manager must not clear the lines of the
+    // parent the first manager published.
+    if (rootForLineObjects != nullptr) QORHelpers::ExtensionsTransform::DestroyChildren(*rootForLineObjects);
 }
 
 void EngineUI_Manager::Start() {

@@ -3,7 +3,7 @@
 // content, the material and width scale of UI lines (in percent; WidthScale reads it as a factor), the
 // parent of line objects, and the line material's registry wrapper. Every value keeps the first one it
 // receives for the whole run, except the width scale, which is taken while it is below 1; a second
-// manager in a later scene changes nothing else. At its creation it clears the line parent's children;
+// manager in a later scene changes nothing else. At its creation it clears its own line parent's children;
 // at start, a run-time GUI camera replaces the editor's camera (which only counts when the editor left
 // it empty, since the creation step already took the editor's). Nothing else in the game reads these.
 #include <memory>
