@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/startup/startup_assets.h"
 #include "core/game_hooks.h"
 #include "devtools/dev_scene_check.h"
 #include "devtools/dev_scenes.h"
@@ -44,10 +45,10 @@ int main(int argc, char** argv) {
         PrintDevScenes(stderr);
         return 2;
     }
-    // Without its assets the game would start blind, every scene short of its data: a missing or
-    // unreadable folder ends the run as a bad option does.
+    // Without its assets the game would start blind, every scene short of its data: a folder that is
+    // missing, unreadable or lacks what the start-up reads ends the run as a bad option does.
     if (!config.assetsFolder.empty()) engine::Resources::SetAssetsFolder(config.assetsFolder);
-    if (const std::string problem = engine::Resources::AssetsFolderProblem(); !problem.empty()) {
+    if (const std::string problem = QORGame::StartupAssets::Problem(); !problem.empty()) {
         std::fprintf(stderr, "helixor: %s\n", problem.c_str());
         return 2;
     }
