@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
         }
     });
     helixor_scenes::GameProgram::Finish();
+    // The renderer refused the command line (a window larger than the device draws) and said why.
+    if (code == 2) return code;
     std::printf("ran %lld frames, %.3f s of engine time%s\n",
                 static_cast<long long>(engine::Application::framesRun()),
                 engine::Application::lastFrameRealtime(),
