@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/startup_assets.h"
 #include "core/game_hooks.h"
 #include "devtools/dev_scene_check.h"
 #include "devtools/dev_scenes.h"
@@ -60,10 +61,10 @@ int main(int argc, char** argv) {
         PrintDevScenes(stderr);
         return 2;
     }
-    // Without its assets the game would start blind, every scene short of its data: a missing or
-    // unreadable folder ends the run as a bad option does.
+    // Without its assets the game would start blind, every scene short of its data: a folder that is
+    // missing, unreadable or lacks what the start-up reads ends the run as a bad option does.
     if (!config.assetsFolder.empty()) engine::Resources::SetAssetsFolder(config.assetsFolder);
-    if (const std::string problem = engine::Resources::AssetsFolderProblem(); !problem.empty()) {
+    if (const std::string problem = QORGame::StartupAssets::Problem(); !problem.empty()) {
         std::fprintf(stderr, "helixor: %s\n", problem.c_str());
         return 2;
     }
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
         }
     });
     helixor_scenes::GameProgram::Finish();
+    // The renderer refused the command line (a window larger than the device draws) and said why.
+    if (code == 2) return code;
     std::printf("ran %lld frames, %.3f s of engine time%s\n",
                 static_cast<long long>(engine::Application::framesRun()),
                 engine::Application::lastFrameRealtime(),

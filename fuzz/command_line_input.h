@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/app_config.h"
+#include "engine/platform/window_size.h"
 
 namespace helixor::fuzzing {
 
@@ -35,10 +36,15 @@ bool Within(const std::optional<T>& value, T low, T high) {
 
 // The ranges of the usage text.
 inline bool InRange(const engine::AppConfig& c) {
-    return Within(c.fixedStep, 0x1p-1074, 1.0) && Within<std::int64_t>(c.frames, 1, INT64_MAX) &&
+    const int side = engine::WindowSizes::kMaxSide;
+    const bool opens =
+        !c.width || c.height || engine::WindowSizes::Choose(c.width, c.height, 0).height <= side;
+    return Within(c.fixedStep, engine::AppConfig::kSmallestFixedStep, 1.0) &&
+           Within<std::int64_t>(c.frames, 1, INT64_MAX) &&
            Within<std::int64_t>(c.seed, INT32_MIN, INT32_MAX) && c.targetFrameRate >= 1 &&
            c.targetFrameRate <= 1000 && c.vSyncCount >= 0 && c.vSyncCount <= 4 &&
-           Within(c.width, 16, 16384) && Within(c.height, 16, 16384) &&
+           Within(c.width, engine::WindowSizes::kMinSide, side) &&
+           Within(c.height, engine::WindowSizes::kMinSide, side) && opens &&
            Within(c.device.systemMemoryMB, 1, 1 << 24) && Within(c.device.processorCount, 1, 1024) &&
            Within(c.device.graphicsMemoryMB, 1, 1 << 24) && (!c.device.model || !c.device.model->empty());
 }

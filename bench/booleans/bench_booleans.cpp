@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/booleans/reference_comparison.h"
+#include "bench/support/bench_assets.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void PrintFigures() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!helixor_bench::AssetsServe(argv[0])) return 2;
     // The pools as the game's warm-up fills them.
     EdgePoints::Warmup(11000);
     EdgeStripInfo::Warmup(1200);

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "bench/support/bench_assets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "shapes/looptools/edge_points.h"
@@ -75,6 +76,7 @@ BENCHMARK(BM_CreateRuntimeWall3D)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!helixor_bench::AssetsServe(argv[0])) return 2;
     QORMaths::QORLoopTools::EdgePoints::Warmup(11000);
     QORMaths::QORLoopTools::EdgeStripInfo::Warmup(1200);
     QORMaths::QORLoopTools::LoopIntersection::Warmup(100);

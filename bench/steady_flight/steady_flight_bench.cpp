@@ -27,7 +27,8 @@
 //   --seconds S    game seconds of the run to fly (default 60; shorter runs are for profilers)
 //   --alloc-sites  records the stack of every allocation in the measured frames and prints the top
 //                  sites (slower; the figures are then only for reading the sites)
-// Run it from the source folder (the assets are read from ./assets).
+// Run it from the source folder, or anywhere with HELIXOR_SOURCE_DIR naming it (tools/run-benchmarks.sh
+// does): without the assets it refuses (exit 2) before it measures.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -44,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_assets.h"
 #include "engine/math/color.h"
 #include "engine/platform/application.h"
 #include "engine/render/gl_material.h"
@@ -309,6 +311,7 @@ bool TakeOwnOptions(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!helixor_bench::AssetsServe(argv[0])) return 2;
     if (!TakeOwnOptions(argc, argv)) return 2;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/support/bench_assets.h"
 #include "engine/math/vector2.h"
 #include "mesh/triangulate2d.h"
 
@@ -103,6 +104,7 @@ BENCHMARK(BM_Triangulate)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosec
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!helixor_bench::AssetsServe(argv[0])) return 2;
     Triangulate2D::Point2D::Warmup(400);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

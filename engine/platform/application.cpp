@@ -391,15 +391,19 @@ int Application::Run(const AppConfig& config, const std::function<void()>& start
     } else {
         Screen::SetDpi(0.0f, false);
     }
-    if (graphics_.windowReady && !graphics_.windowReady()) {
-        Log::Error(LogChannel::Engine, "Application: the renderer could not start; ending the run");
+    const RendererStart renderer = graphics_.windowReady ? graphics_.windowReady() : RendererStart::Started;
+    if (renderer != RendererStart::Started) {
+        const bool refused = renderer == RendererStart::Refused;
+        if (!refused)
+            Log::Error(LogChannel::Engine, "Application: the renderer could not start; ending the run");
         if (window_ != nullptr) {
             SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
             window_ = nullptr;
         }
         SDL_Quit();
+        RestoreHangUp();
         running_ = false;
-        return 1;
+        return refused ? 2 : 1;
     }
 
     Input::Reset();

@@ -43,7 +43,8 @@ enum class AppEvent {
 
 class Application {
 public:
-    // Returns the process exit code: 0 after a normal end, 1 when the platform could not start.
+    // Returns the process exit code: 0 after a normal end, 1 when the platform could not start, 2 when
+    // the renderer refused the configuration (GraphicsHooks).
     static int Run(const AppConfig& config, const std::function<void()>& startup);
     // Ends the run after the current frame.
     static void Quit();
@@ -61,8 +62,9 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     static int vSyncCount() { return config_.vSyncCount; }
     static void SetVSyncCount(int count);
-    // How many frames the graphics driver may queue ahead of the one shown: a setting kept for the
-    // callers that choose it; GL offers no such control, so it changes nothing here. Default 2.
+    // How many frames the GPU may lag behind the CPU: the renderer waits before each swap until no
+    // more are left unfinished (GraphicsDevice::Present; at most its kMaxFramesInFlight, 0 finishes
+    // each frame before it is shown). Default 2.
     static int maxQueuedFrames() { return maxQueuedFrames_; }
     static void SetMaxQueuedFrames(int count) { maxQueuedFrames_ = count < 0 ? 0 : count; }
 
@@ -95,10 +97,14 @@ public:
     // How the renderer takes part in a run (installed once at start-up, before Run). beforeWindow runs
     // after SDL's video start and before the window exists (context attributes such as the API and
     // the depth bits must be set then); windowReady runs once the window exists and may refuse the
-    // start (Run then returns 1); beforeClose runs after the World is reset, before the window goes.
+    // start: Failed (the platform cannot draw; Run returns 1) or Refused (the command line asks for
+    // what the device cannot draw, a window too large; Run returns 2, as for a bad option, and the
+    // renderer's line is the run's only word on it); beforeClose runs after the World is reset,
+    // before the window goes.
+    enum class RendererStart { Started, Failed, Refused };
     struct GraphicsHooks {
         std::function<void()> beforeWindow;
-        std::function<bool()> windowReady;
+        std::function<RendererStart()> windowReady;
         std::function<void()> beforeClose;
     };
     static void SetGraphicsHooks(GraphicsHooks hooks);

@@ -14,6 +14,11 @@ struct WindowSize {
 
 class WindowSizes {
 public:
+    // The sides the command line may ask for. Past 8192 no device this game meets draws a frame in
+    // useful time (16384 x 16384 took 4.7 GB and 1.7 s a frame on the software GPU); a device with a
+    // smaller limit refuses at its start (GraphicsDevice).
+    static constexpr int kMinSide = 16;
+    static constexpr int kMaxSide = 8192;
     static constexpr int kPortraitWidth = 540;
     static constexpr int kPortraitHeight = 960;
     // The share of the display's usable height a default window may take.

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/platform/application.h"
@@ -26,6 +28,12 @@ struct DeviceState {
     std::uint32_t generation = 0;
     std::string description;
     int maxTextureSize = 0;
+    int maxDrawableSide = 0;
+    bool refusedSize = false;
+    // One fence per presented frame still in flight, oldest first (GraphicsDevice::kMaxFramesInFlight).
+    // After a swap at most kMaxFramesInFlight are left; the next frame's fence makes one more.
+    std::array<GLsync, GraphicsDevice::kMaxFramesInFlight + 1> fences{};
+    int fenceCount = 0;
     std::int64_t framesRendered = 0;
     FrameStats current;
     FrameStats last;
@@ -67,8 +75,43 @@ std::string GLText(GLenum what) {
     return text != nullptr ? text : "?";
 }
 
+void DropFences(DeviceState& state) {
+    for (int i = 0; i < state.fenceCount; ++i) glDeleteSync(state.fences[i]);
+    state.fenceCount = 0;
+}
+
+// Blocks until the GPU has passed the oldest fence, then forgets it. The first wait flushes, so the
+// fence is sure to be reached; a driver that reports a lost context ends the wait too.
+void WaitForOldestFence(DeviceState& state) {
+    GLsync oldest = state.fences[0];
+    GLbitfield flags = GL_SYNC_FLUSH_COMMANDS_BIT;
+    constexpr GLuint64 kSecond = 1000000000;
+    for (;;) {
+        const GLenum answer = glClientWaitSync(oldest, flags, kSecond);
+        if (answer != GL_TIMEOUT_EXPIRED) break;
+        flags = 0;
+    }
+    glDeleteSync(oldest);
+    std::move(state.fences.begin() + 1, state.fences.begin() + state.fenceCount, state.fences.begin());
+    --state.fenceCount;
+}
+
+int MaxDrawableSide() {
+    // The frame is drawn into render targets of the window's size (textures and depth renderbuffers)
+    // and through a viewport of it: the smallest of the three limits holds.
+    GLint texture = 0;
+    GLint renderbuffer = 0;
+    GLint viewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    return std::min({static_cast<int>(texture), static_cast<int>(renderbuffer), static_cast<int>(viewport[0]),
+                     static_cast<int>(viewport[1])});
+}
+
 void Abandon(DeviceState& state) {
     if (state.context != nullptr) {
+        DropFences(state);
         SDL_GL_MakeCurrent(state.window, nullptr);
         SDL_GL_DeleteContext(state.context);
         state.context = nullptr;
@@ -92,6 +135,7 @@ GraphicsSettings GraphicsSettings::FromEnvironment() {
 bool GraphicsDevice::Start(const GraphicsSettings& settings) {
     DeviceState& state = State();
     if (state.running) Stop();
+    state.refusedSize = false;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(LogChannel::Render,
@@ -134,18 +178,26 @@ bool GraphicsDevice::Start(const GraphicsSettings& settings) {
         Abandon(state);
         return false;
     }
+    // A window beyond what the device can draw is the command line's fault, not the driver's: the
+    // app shell ends such a run as it ends one with a bad option.
+    state.maxDrawableSide = MaxDrawableSide();
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(state.window, &width, &height);
+    if (const std::string problem = DrawableSizeProblem(width, height, state.maxDrawableSide);
+        !problem.empty()) {
+        Log::Error(LogChannel::Render, "GraphicsDevice: " + problem);
+        state.refusedSize = true;
+        Abandon(state);
+        return false;
+    }
     SDL_GL_SetSwapInterval(0);
     state.api = settings.api;
     ++state.generation;
     state.running = true;
     state.description = GLText(GL_VERSION) + " / " + GLText(GL_RENDERER);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &state.maxTextureSize);
-    if (state.ownWindow) {
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(state.window, &width, &height);
-        if (width > 0 && height > 0) Screen::SetSize(width, height);
-    }
+    if (state.ownWindow && width > 0 && height > 0) Screen::SetSize(width, height);
     GLState::Forget();
     state.previousBackend = MeshBackend::Current();
     MeshBackend::SetCurrent(&GLMeshBackend::Instance());
@@ -170,7 +222,10 @@ void GraphicsDevice::Stop() {
 void GraphicsDevice::InstallInApplication(const GraphicsSettings& settings) {
     Application::GraphicsHooks hooks;
     hooks.beforeWindow = [api = settings.api] { SetContextAttributes(api); };
-    hooks.windowReady = [settings] { return Start(settings); };
+    hooks.windowReady = [settings] {
+        if (Start(settings)) return Application::RendererStart::Started;
+        return State().refusedSize ? Application::RendererStart::Refused : Application::RendererStart::Failed;
+    };
     hooks.beforeClose = [] { Stop(); };
     Application::SetGraphicsHooks(std::move(hooks));
 }
@@ -191,6 +246,14 @@ GraphicsApi GraphicsDevice::api() { return State().api; }
 const std::string& GraphicsDevice::driverDescription() { return State().description; }
 std::uint32_t GraphicsDevice::contextGeneration() { return State().running ? State().generation : 0; }
 int GraphicsDevice::maxTextureSize() { return State().maxTextureSize; }
+int GraphicsDevice::maxDrawableSide() { return State().running ? State().maxDrawableSide : 0; }
+
+std::string GraphicsDevice::DrawableSizeProblem(int width, int height, int maxSide) {
+    if (maxSide <= 0 || (width <= maxSide && height <= maxSide)) return {};
+    return "a window of " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels is more than this device draws (at most " + std::to_string(maxSide) +
+           " a side); ask for a smaller --width and --height";
+}
 std::int64_t GraphicsDevice::renderedFrameCount() { return State().framesRendered; }
 const FrameStats& GraphicsDevice::lastFrameStats() { return State().last; }
 void GraphicsDevice::CountUpload(std::int64_t bytes) { State().current.uploadBytes += bytes; }
@@ -225,9 +288,22 @@ void GraphicsDevice::WaitForGpu() {
     if (State().running) glFinish();
 }
 
+int GraphicsDevice::framesInFlight() { return State().fenceCount; }
+
 void GraphicsDevice::Present() {
     DeviceState& state = State();
-    if (state.running && state.window != nullptr) SDL_GL_SwapWindow(state.window);
+    if (!state.running || state.window == nullptr) return;
+    // Nothing in GL bounds how far the CPU runs ahead: an unpaced run queued thousands of frames in
+    // the driver (2.5 GB after 6000 on the software GPU). A fence after each frame's draws, and a
+    // wait for the one maxQueuedFrames back before the swap, keep the queue short in every mode.
+    const int allowed = std::clamp(Application::maxQueuedFrames(), 0, kMaxFramesInFlight);
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (fence != nullptr) state.fences[state.fenceCount++] = fence;
+    // Hands this frame to the GPU now: a driver may hold the fence back until the next flush, and the
+    // wait for it would then flush, and wait for, the frames after it too.
+    glFlush();
+    while (state.fenceCount > allowed) WaitForOldestFence(state);
+    SDL_GL_SwapWindow(state.window);
 }
 
 }  // namespace engine

@@ -39,8 +39,13 @@ public:
     // passes as greater-or-equal. Shaders that flatten depth (objects shown in the UI) rely on it.
     static constexpr bool kReversedDepth = true;
 
+    // The most frames the device lets the GPU lag behind (Application::maxQueuedFrames is clamped to it).
+    static constexpr int kMaxFramesInFlight = 3;
+
     // Creates the context. A driver that offers neither GL 3.3 core nor ES 3.0 (as asked) makes it
-    // fail with one line that names what was asked for, what the driver reported and SDL's error.
+    // fail with one line that names what was asked for, what the driver reported and SDL's error. So
+    // does a window larger than the device draws (DrawableSizeProblem); the app shell then ends the
+    // run as for a bad option (exit 2).
     static bool Start(const GraphicsSettings& settings = GraphicsSettings::FromEnvironment());
     static void Stop();
     // Hooks the device into the app shell's run: the context attributes before the window, Start
@@ -56,6 +61,12 @@ public:
     // Changes with every Start: GPU objects made under another context are stale.
     static std::uint32_t contextGeneration();
     static int maxTextureSize();
+    // The longest side the running device draws a frame at: the least of its texture, renderbuffer
+    // and viewport limits. 0 when stopped.
+    static int maxDrawableSide();
+    // Why a frame of width x height cannot be drawn by a device of that limit, as a sentence; empty
+    // when it can (or when the limit is unknown, 0).
+    static std::string DrawableSizeProblem(int width, int height, int maxSide);
 
     // Frames drawn by the Render hook since the process started (the shaders' frame sign).
     static std::int64_t renderedFrameCount();
@@ -67,8 +78,13 @@ public:
     // The window's size in pixels (the default framebuffer).
     static int screenWidth();
     static int screenHeight();
-    // Shows the drawn frame (the EndOfFrame hook does this).
+    // Shows the drawn frame (the EndOfFrame hook does this). Before the swap it waits until at most
+    // Application::maxQueuedFrames() frames, this one included, are left for the GPU to finish
+    // (a fence after each frame's draws): the CPU never runs further ahead than that, paced or not,
+    // and the driver's queue stays short. 0 waits for the frame itself.
     static void Present();
+    // Frames presented whose GPU work may still be unfinished (their fences are still held).
+    static int framesInFlight();
     // Draws every enabled camera now, as the Render hook does.
     static void RenderFrame();
     // Waits until the GPU has finished every draw given so far (measurements of whole frames).

@@ -48,3 +48,14 @@ set_tests_properties(Demo.ReachesOnlySeamDefaultsListedAsOpen PROPERTIES
   LABELS app
   WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
+
+# The program, the demo and the benchmarks that run the game or its parts refuse at once without their
+# assets (run from a folder that has none), and on a window or a seed that makes no sense.
+add_test(NAME Refusals.NoRunWithoutAssetsOrWithASizeOrSeedThatCannotBe
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/app/refusals_check.sh" $<TARGET_FILE:helixor>
+                 $<TARGET_FILE:helixor_demo> "${CMAKE_CURRENT_BINARY_DIR}/refusals-check"
+                 $<TARGET_FILE:bench_steady_flight> $<TARGET_FILE:bench_startup> $<TARGET_FILE:bench_triangulate>
+                 $<TARGET_FILE:bench_engine_math>)
+set_tests_properties(Refusals.NoRunWithoutAssetsOrWithASizeOrSeedThatCannotBe PROPERTIES
+  LABELS app
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")

@@ -84,4 +84,30 @@ TEST_F(RenderAppTest, WithoutGLTheRunDoesNotStart) {
     EXPECT_TRUE(named);
 }
 
+// A renderer that cannot start ends the run before the first frame: one that failed as exit 1 with the
+// shell's line, one that refused the command line's window as exit 2 with no word of the shell's
+// (the renderer's own line says why).
+TEST_F(RenderAppTest, ARendererThatRefusesTheWindowEndsTheRunAsABadOption) {
+    using Start = Application::RendererStart;
+    struct Case {
+        Start answer;
+        int code;
+        bool shellLine;
+    };
+    for (const Case& c : {Case{Start::Refused, 2, false}, Case{Start::Failed, 1, true}}) {
+        Application::GraphicsHooks hooks;
+        hooks.windowReady = [&c] { return c.answer; };
+        Application::SetGraphicsHooks(std::move(hooks));
+        logLines.clear();
+        bool started = false;
+        EXPECT_EQ(Application::Run(Headless(2), [&] { started = true; }), c.code);
+        EXPECT_FALSE(started);
+        EXPECT_FALSE(Application::isRunning());
+        bool said = false;
+        for (const std::string& line : logLines)
+            said = said || line.find("could not start") != std::string::npos;
+        EXPECT_EQ(said, c.shellLine) << c.code;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/platform/application.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/shader.h"
 #include "tests/engine/render_test_scene.h"
@@ -75,7 +76,51 @@ void main() { hx_FragColor = vec4(0.0); }
     EXPECT_EQ(failures, 1);
 }
 
+// The CPU never runs more than maxQueuedFrames ahead of the GPU: each presented frame leaves a fence,
+// and the swap waits until no more than that many are unpassed (0: the frame itself is finished).
+TEST_P(DeviceTest, PresentingLeavesNoMoreFramesInFlightThanTheQueueAllows) {
+    render_test::MakeCamera("camera", engine::Color(0.25f, 0.5f, 0.75f, 1.0f));
+    struct Case {
+        int queued;
+        int inFlight;
+    };
+    const Case cases[] = {{2, 2}, {0, 0}, {1, 1}, {3, 3}, {7, engine::GraphicsDevice::kMaxFramesInFlight},
+                          {2, 2}};
+    for (const Case& c : cases) {
+        engine::Application::SetMaxQueuedFrames(c.queued);
+        Frames(6);
+        EXPECT_EQ(engine::GraphicsDevice::framesInFlight(), c.inFlight) << "queue of " << c.queued;
+    }
+    EXPECT_EQ(PixelAt(0, 0), (std::vector<int>{64, 128, 191, 255}));
+}
+
 HELIXOR_RENDER_TEST_APIS(DeviceTest);
+
+TEST(DeviceLimits, AWindowBeyondTheDevicesLongestSideIsNamedWithTheLimit) {
+    struct Case {
+        int width;
+        int height;
+        int maxSide;
+        const char* says;  // empty: it draws
+    };
+    const Case cases[] = {
+        {540, 960, 8192, ""},
+        {8192, 8192, 8192, ""},
+        {8193, 960, 8192,
+         "a window of 8193 x 960 pixels is more than this device draws (at most 8192 a side)"},
+        {540, 4097, 4096,
+         "a window of 540 x 4097 pixels is more than this device draws (at most 4096 a side)"},
+        {20000, 20000, 0, ""},  // no limit known
+    };
+    for (const Case& c : cases) {
+        const std::string problem = engine::GraphicsDevice::DrawableSizeProblem(c.width, c.height, c.maxSide);
+        if (*c.says == '\0') {
+            EXPECT_EQ(problem, "") << c.width << " x " << c.height;
+        } else {
+            EXPECT_EQ(problem.rfind(c.says, 0), 0u) << problem;
+        }
+    }
+}
 
 TEST(DeviceSettings, TheEnvironmentNamesTheApi) {
     setenv("HELIXOR_GRAPHICS_API", "gles30", 1);

@@ -2,19 +2,21 @@
 // seeded and unpaced, over a fresh save folder; the driver starts "rush" from the main menu, flies it
 // and prints one summary line (demo_driver.h), after the line of the seams still on their defaults
 // ("seams: defaults_reached=N name,..."). Exit code 0 when a run was flown, 1 when none started
-// or the program could not run, 2 for a bad command line.
+// or the program could not run, 2 for a bad command line or an assets folder without what the
+// start-up reads (StartupAssets).
 //   --seconds S       game seconds of the run to fly (default 60)
 //   --screenshots D   the folder for the PNGs (default: a new one in the system's temporary folder)
-//   --seed N          the engine's random seed (default 24)
+//   --seed N          the engine's random seed, an integer of 32 bits (default 24)
 //   --level L         the level the menu starts: rush (default) or stage
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "app/startup/startup_assets.h"
 #include "core/game_hooks.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
@@ -24,10 +26,9 @@
 
 namespace {
 
-bool ReadNumber(const char* text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end != text && *end == '\0';
+// The seed is the engine's 32-bit one (--seed of the program): integer text in that range only.
+bool ReadSeed(const char* text, std::int64_t& out) {
+    return engine::ReadWholeNumber(text, out) && out >= INT32_MIN && out <= INT32_MAX;
 }
 
 }  // namespace
@@ -35,15 +36,16 @@ bool ReadNumber(const char* text, double& out) {
 int main(int argc, char** argv) {
     QORCore::ProductRun::Begin();
     helixor_demo::DemoSettings settings;
-    double seed = 24.0;
+    std::int64_t seed = 24;
     for (int i = 1; i < argc; i += 2) {  // every option takes a value
         const std::string flag = argv[i];
         const bool hasValue = i + 1 < argc;
         double value = 0.0;
-        if (flag == "--seconds" && hasValue && ReadNumber(argv[i + 1], value) && value > 0.0) {
+        std::int64_t whole = 0;
+        if (flag == "--seconds" && hasValue && engine::ReadDecimalNumber(argv[i + 1], value) && value > 0.0) {
             settings.runSeconds = value;
-        } else if (flag == "--seed" && hasValue && ReadNumber(argv[i + 1], value)) {
-            seed = value;
+        } else if (flag == "--seed" && hasValue && ReadSeed(argv[i + 1], whole)) {
+            seed = whole;
         } else if (flag == "--level" && hasValue &&
                    (std::string(argv[i + 1]) == "rush" || std::string(argv[i + 1]) == "stage")) {
             settings.level = argv[i + 1];
@@ -51,11 +53,15 @@ int main(int argc, char** argv) {
             settings.screenshotFolder = argv[i + 1];
         } else {
             std::fprintf(stderr,
-                         "helixor-demo: bad option '%s' (--seconds S, --screenshots DIR, --seed N, --level "
-                         "rush|stage)\n",
-                         flag.c_str());
+                         "helixor-demo: bad option '%s%s%s' (--seconds S, --screenshots DIR, --seed N from "
+                         "-2147483648 to 2147483647, --level rush|stage)\n",
+                         flag.c_str(), hasValue ? " " : "", hasValue ? argv[i + 1] : "");
             return 2;
         }
+    }
+    if (const std::string problem = QORGame::StartupAssets::Problem(); !problem.empty()) {
+        std::fprintf(stderr, "helixor-demo: %s\n", problem.c_str());
+        return 2;
     }
     const std::string tag = std::to_string(::getpid());
     if (settings.screenshotFolder.empty())
@@ -69,8 +75,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("helixor-demo-saves-" + tag);
     std::filesystem::remove_all(data, error);
 
-    const engine::AppConfig config =
-        helixor_demo::DemoDriver::Config(static_cast<std::int64_t>(seed), data.string());
+    const engine::AppConfig config = helixor_demo::DemoDriver::Config(seed, data.string());
 
     helixor_demo::DemoDriver driver(settings);
     helixor_scenes::GameProgram::Install();
