@@ -87,13 +87,16 @@ const Damage kPlayerDamages[] = {
      }},
     {"text value that is not UTF-8", true,
      [](const Bytes& f, const fs::path&) {
-         return EditDocument(f, [](Json& d) { d["userName"] = std::string("defa\xC0lt"); });
+         // An overlong form of "/".
+         return EditDocument(f, [](Json& d) { d["userName"] = std::string("defa\xC0\xAFlt"); });
      }},
     {"the settings file copied over it", true,
      [](const Bytes&, const fs::path& g) { return ReadBytes(g / (kSettings + ".savegame")); }},
     {"the player list copied over it", true,
      [](const Bytes&, const fs::path& g) { return ReadBytes(g / (kList + ".savegame")); }},
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
 
 std::string CaseName(const char* what) {
     std::string name = what;
@@ -178,6 +181,7 @@ TEST_P(DamagedKeysWithoutBackup, TakesWhatTheFileHoldsAndStoresTheRecordsOwnKeys
     EXPECT_TRUE(fs::exists(SaveFile(kPlayer).string() + ".unreadable-1"));
 
     // Stored again at once, with the record's own keys only.
+    ASSERT_TRUE(fs::exists(SaveFile(kPlayer)));
     const auto keys = Keys(WalkDocument(DecodeSaveFile(ReadBytes(SaveFile(kPlayer)))));
     EXPECT_THAT(keys, ::testing::Contains("_OBF_coins"));
     EXPECT_THAT(keys, ::testing::Not(::testing::Contains("_OBF_coinr")));
@@ -199,6 +203,17 @@ TEST_P(DamagedKeysWithoutBackup, TakesWhatTheFileHoldsAndStoresTheRecordsOwnKeys
 const Damage kWithoutBackup[] = {kPlayerDamages[0], kPlayerDamages[6]};
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedKeysWithoutBackup, ::testing::ValuesIn(kWithoutBackup),
                          [](const auto& info) { return CaseName(info.param.what); });
+
+TEST_F(DamagedPlayerKeys, WithBothCopiesDamagedTheNewerOneIsTaken) {
+    WriteBytes(SaveFile(kPlayer), RenameKey(ReadBytes(SaveFile(kPlayer)), "_OBF_coins", "_OBF_coinr"));
+    WriteBytes(Backup(), EditDocument(backup_, [](Json& d) { d["local"] = "yes"; }));
+    Restart();
+    EXPECT_EQ(PlayerManager::Default()->Games().Helixor().TutorialsMovementClickCount(), 3);
+    EXPECT_EQ(PlayerManager::Default()->Coins(), 0);
+    EXPECT_EQ(LogLinesContaining("' is damaged"), 2) << "one line for each copy";
+    EXPECT_EQ(LogLinesContaining("what it holds was taken"), 1);
+    EXPECT_TRUE(fs::exists(Backup().string() + ".unreadable-1"));
+}
 
 TEST_F(DamagedPlayerKeys, ADamagedFileThatCannotBeMovedAsideIsNotKeptAsTheBackup) {
     const Bytes damaged = RenameKey(ReadBytes(SaveFile(kPlayer)), "_OBF_coins", "_OBF_coinr");
