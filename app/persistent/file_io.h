@@ -113,7 +113,7 @@ public:
             fresh = std::move(record);
             return true;
         });
-        if (loaded == DocumentLoad::None) return false;
+        if (loaded == DocumentLoad::None || fresh == nullptr) return false;
         slot = std::move(fresh);
         // The damaged file has been moved aside and no whole copy is left: what was taken from it
         // is stored at once, or the next start would find nothing.
