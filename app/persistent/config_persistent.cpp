@@ -55,20 +55,28 @@ void ConfigPersistent::ConfigPersistentData::WriteKeys(Json& document) const {
     document["RandomSeedShaky"] = DecoyNumbers::Next();
 }
 
-bool ConfigPersistent::ConfigPersistentData::ReadKeys(const Json& document) {
-    using RecordKeys::Read;
-    // Decoy keys are not read back.
-    return Read(document, "_OBF_batterySave", _OBF_batterySave) &&
-           Read(document, "_OBF_language", _OBF_language) &&
-           Read(document, "_OBF_hasLoggedInOnce", _OBF_hasLoggedInOnce) &&
-           Read(document, "_OBF_musicVolume", _OBF_musicVolume) &&
-           Read(document, "_OBF_sfxVolume", _OBF_sfxVolume) &&
-           Read(document, "_OBF_notificationsAsked", _OBF_notificationsAsked) &&
-           Read(document, "_OBF_notificationsDisabled", _OBF_notificationsDisabled) &&
-           Read(document, "_OBF_gyroEffects", _OBF_gyroEffects) &&
-           Read(document, "_OBF_vibrationMode", _OBF_vibrationMode) &&
-           Read(document, "_OBF_socialLoginDisable", _OBF_socialLoginDisable) &&
-           Read(document, "_OBF_localPlayerCount", _OBF_localPlayerCount);
+void ConfigPersistent::ConfigPersistentData::ReadKeys(const Json& document, std::string& damage) {
+    // File order; the decoys' stored values are discarded.
+    RecordKeys::KeyReader keys(document, damage);
+    keys.Read("_OBF_batterySave", _OBF_batterySave);
+    keys.Decoy("RandomSeeder");
+    keys.Read("_OBF_language", _OBF_language);
+    keys.Read("_OBF_hasLoggedInOnce", _OBF_hasLoggedInOnce);
+    keys.Read("_OBF_musicVolume", _OBF_musicVolume);
+    keys.Read("_OBF_sfxVolume", _OBF_sfxVolume);
+    keys.Read("_OBF_notificationsAsked", _OBF_notificationsAsked);
+    keys.Read("_OBF_notificationsDisabled", _OBF_notificationsDisabled);
+    keys.Decoy("RandomSeedRotator");
+    keys.Decoy("RandomSeedTwists");
+    keys.Read("_OBF_gyroEffects", _OBF_gyroEffects);
+    keys.Decoy("RandomSeedControls");
+    keys.Read("_OBF_vibrationMode", _OBF_vibrationMode);
+    keys.Read("_OBF_socialLoginDisable", _OBF_socialLoginDisable);
+    keys.Decoy("RandomSeedTurns");
+    keys.Read("_OBF_localPlayerCount", _OBF_localPlayerCount);
+    keys.Decoy("RandomSeedFlights");
+    keys.Decoy("RandomSeedShaky");
+    keys.Finish();
 }
 
 std::unique_ptr<ConfigPersistent::ConfigPersistentData>& ConfigPersistent::slot() {

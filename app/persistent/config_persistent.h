@@ -47,7 +47,8 @@ public:
         const std::string& storedLanguage() const { return _OBF_language; }
 
         void WriteKeys(Json& document) const;
-        bool ReadKeys(const Json& document);
+        // Reads what the document holds; what looks damaged is noted in damage.
+        void ReadKeys(const Json& document, std::string& damage);
 
     private:
         void SetCompared(std::int32_t& field, std::int32_t value) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "app/persistent/bson_validator.h"
 #include "app/persistent/lzf_codec.h"
@@ -37,6 +38,9 @@ struct FileIOState {
     std::unordered_map<std::string, FileIO::StoreFileName> fullNames;
     // Records whose file could not be read in this run, and whether the skipped save was logged.
     std::unordered_map<std::string, bool> heldRecords;
+    // Damaged files that could not be moved aside: the next save replaces them without keeping
+    // them as the backup.
+    std::unordered_set<std::string> damagedInPlace;
     std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(500);
     std::vector<std::uint8_t> memoryStream;
     bool memoryStreamCreated = false;
@@ -154,7 +158,8 @@ bool AtomicReplace(const std::string& path, const std::uint8_t* bytes, std::size
     if (FileIO::stopBeforeRenameForTests) return false;
 
     std::error_code error;
-    if (fs::exists(path, error)) {
+    const bool keepBackup = State().damagedInPlace.count(path) == 0;
+    if (keepBackup && fs::exists(path, error)) {
         // The backup is replaced by a rename too, so an old backup survives a failure here.
         ::unlink(backupTemporary.c_str());
         // Copied only when it cannot be linked, and only a regular file (a copy would read a FIFO).
@@ -176,14 +181,17 @@ bool AtomicReplace(const std::string& path, const std::uint8_t* bytes, std::size
         ::unlink(temporary.c_str());
         return Fail("save failed: cannot replace '" + path + "': " + why);
     }
+    State().damagedInPlace.erase(path);
     SyncFolderOf(path);
     return true;
 }
 
-// Damaged: content was read and failed a check (it is moved aside). CannotRead: the content was
-// not read at all (open or read error, not a regular file, changed while read); the file may be
-// good, so it is left where it is.
-enum class ReadResult { Read, Missing, Damaged, CannotRead };
+// Damaged: content was read and failed a check (it is moved aside). Tolerated: it decoded, and the
+// reader built a record from it, but what it holds is damaged (it is moved aside too, and kept in
+// memory in case no whole copy is found). CannotRead: the content was not read at all (open or
+// read error, not a regular file, changed while read); the file may be good, so it is left where
+// it is.
+enum class ReadResult { Read, Tolerated, Missing, Damaged, CannotRead };
 
 // Reads the whole file into the shared read buffer.
 ReadResult ReadWholeFile(const std::string& path, std::size_t& size, std::string& why) {
@@ -241,8 +249,85 @@ ReadResult ReadWholeFile(const std::string& path, std::size_t& size, std::string
     return ReadResult::Read;
 }
 
-// Decodes one save file and hands the document to the reader.
-ReadResult LoadFromPath(const std::string& path, const FileIO::DocumentReader& read, std::string& why) {
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) return false;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second < low || second > high) return false;
+        for (std::size_t k = 2; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < 0x80 || next > 0xBF) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string Below(const std::string& where, const std::string& key) {
+    return where.empty() ? key : where + "/" + key;
+}
+
+// Takes out every member whose key, and every member or element whose text, is not UTF-8 (no
+// writer of these files produces one); the first is described in damage. Keys are named by the
+// path to them, as the bad bytes themselves do not belong in a log line.
+void DropTextThatIsNotUtf8(Json& node, const std::string& where, std::string& damage) {
+    const auto note = [&damage](const std::string& finding) {
+        if (damage.empty()) damage = finding;
+    };
+    if (node.is_object()) {
+        std::vector<std::string> dropped;
+        for (auto& item : node.items()) {
+            if (!IsUtf8(item.key())) {
+                note("a key in '" + where + "' is not UTF-8");
+                dropped.push_back(item.key());
+            } else if (item.value().is_string() && !IsUtf8(item.value().get_ref<const std::string&>())) {
+                note("the text of '" + Below(where, item.key()) + "' is not UTF-8");
+                dropped.push_back(item.key());
+            } else {
+                DropTextThatIsNotUtf8(item.value(), Below(where, item.key()), damage);
+            }
+        }
+        for (const std::string& key : dropped) node.erase(key);
+    } else if (node.is_array()) {
+        for (std::size_t i = node.size(); i-- > 0;) {
+            Json& element = node[i];
+            if (element.is_string() && !IsUtf8(element.get_ref<const std::string&>())) {
+                note("the text of '" + Below(where, std::to_string(i)) + "' is not UTF-8");
+                node.erase(i);
+            } else {
+                DropTextThatIsNotUtf8(element, Below(where, std::to_string(i)), damage);
+            }
+        }
+    }
+}
+
+// Decodes one save file and hands the document to the reader; a Tolerated document (with what is
+// not UTF-8 taken out) is left in kept.
+ReadResult LoadFromPath(const std::string& path, const FileIO::DocumentReader& read, std::string& why,
+                        Json& kept) {
     std::size_t size = 0;
     const ReadResult result = ReadWholeFile(path, size, why);
     if (result != ReadResult::Read) return result;
@@ -272,10 +357,17 @@ ReadResult LoadFromPath(const std::string& path, const FileIO::DocumentReader& r
         return ReadResult::Damaged;
     }
     try {
-        const Json parsed = Json::from_bson(document, document + documentSize);
-        if (!parsed.is_object() || !read(parsed)) {
-            why = "document of the wrong shape";
+        Json parsed = Json::from_bson(document, document + documentSize);
+        std::string damage;
+        if (parsed.is_object()) DropTextThatIsNotUtf8(parsed, "", damage);
+        if (!parsed.is_object() || !read(parsed, damage)) {
+            why = damage.empty() ? "document of the wrong shape" : damage;
             return ReadResult::Damaged;
+        }
+        if (!damage.empty()) {
+            why = damage;
+            kept = std::move(parsed);
+            return ReadResult::Tolerated;
         }
     } catch (const std::exception& e) {
         why = std::string("unreadable document: ") + e.what();
@@ -284,25 +376,24 @@ ReadResult LoadFromPath(const std::string& path, const FileIO::DocumentReader& r
     return ReadResult::Read;
 }
 
-// Moves a damaged file to path.unreadable-<k>, k the first number not yet taken.
-void MoveAside(const std::string& path, const std::string& why) {
+// Moves a damaged file to path.unreadable-<k>, k the first number not yet taken, and says where
+// for the log line. One that stays is not kept as the backup by the next save.
+std::string MoveAside(const std::string& path) {
     std::error_code error;
     for (int k = 1; k < 100000; ++k) {
         const std::string aside = path + ".unreadable-" + std::to_string(k);
         if (fs::exists(aside, error) || error) continue;
-        if (::rename(path.c_str(), aside.c_str()) == 0) {
-            engine::Log::Error(engine::LogChannel::Persistence, "save file '" + path + "' is unreadable (" +
-                                                                    why + "), moved to '" + aside + "'");
-        } else {
-            engine::Log::Error(engine::LogChannel::Persistence,
-                               "save file '" + path + "' is unreadable (" + why +
-                                   ") and could not be moved aside: " + ErrnoText());
-        }
-        return;
+        if (!FileIO::failMoveAsideForTests && ::rename(path.c_str(), aside.c_str()) == 0)
+            return "moved to '" + aside + "'";
+        const std::string why = FileIO::failMoveAsideForTests ? "refused for the test" : ErrnoText();
+        State().damagedInPlace.insert(path);
+        return "could not be moved aside: " + why;
     }
-    engine::Log::Error(engine::LogChannel::Persistence,
-                       "save file '" + path + "' is unreadable (" + why + "), no free name to move it to");
+    State().damagedInPlace.insert(path);
+    return "no free name to move it to";
 }
+
+void LogPersistence(const std::string& line) { engine::Log::Error(engine::LogChannel::Persistence, line); }
 
 // A file that could not be read is left in place, and its record is not saved in this run: the
 // save would replace a copy that may well be good (a full descriptor table, a permission, a disk
@@ -375,30 +466,66 @@ bool FileIO::SaveDocument(const std::string& name, const Json& document) {
     return written;
 }
 
-bool FileIO::LoadDocument(const std::string& name, const DocumentReader& read) {
-    if (!IsSafeRecordName(name)) return Fail("load refused: '" + name + "' is not a record name");
+FileIO::DocumentLoad FileIO::LoadDocument(const std::string& name, const DocumentReader& read) {
+    if (!IsSafeRecordName(name)) {
+        Fail("load refused: '" + name + "' is not a record name");
+        return DocumentLoad::None;
+    }
     InitPaths();
     State().heldRecords.erase(name);
     const std::string path = getCachedFullFilename(getCachedBSONFilename(name)).cachedFullPathname;
     std::string why;
-    const ReadResult main = LoadFromPath(path, read, why);
-    if (main == ReadResult::Read) return true;
+    Json mainDocument;
+    const ReadResult main = LoadFromPath(path, read, why, mainDocument);
+    if (main == ReadResult::Read) return DocumentLoad::Whole;
     // The backup is not tried: it is older than the file that could not be read, and what the
     // run showed from it would be lost again, as nothing of this record is saved in the run.
-    if (main == ReadResult::CannotRead) return HoldRecord(name, path, why);
-    if (main == ReadResult::Damaged) MoveAside(path, why);
+    if (main == ReadResult::CannotRead) {
+        HoldRecord(name, path, why);
+        return DocumentLoad::None;
+    }
+    // Each damaged copy gets one line, written once it is known what was loaded instead.
+    const auto damagedLine = [](const std::string& file, ReadResult result, const std::string& reason) {
+        return "save file '" + file + "' is " + (result == ReadResult::Tolerated ? "damaged" : "unreadable") +
+               " (" + reason + "), " + MoveAside(file);
+    };
+    std::string mainLine;
+    if (main == ReadResult::Damaged || main == ReadResult::Tolerated) mainLine = damagedLine(path, main, why);
 
     const std::string backup = path + ".bak";
-    const ReadResult fromBackup = LoadFromPath(backup, read, why);
+    Json backupDocument;
+    const ReadResult fromBackup = LoadFromPath(backup, read, why, backupDocument);
     if (fromBackup == ReadResult::Read) {
-        if (main == ReadResult::Damaged)
-            engine::Log::Error(engine::LogChannel::Persistence,
-                               "save file '" + path + "': loaded its backup");
-        return true;
+        if (!mainLine.empty()) LogPersistence(mainLine + "; loaded its backup");
+        return DocumentLoad::Whole;
     }
-    if (fromBackup == ReadResult::CannotRead) return HoldRecord(name, backup, why);
-    if (fromBackup == ReadResult::Damaged) MoveAside(backup, why);
-    return false;
+    if (fromBackup == ReadResult::CannotRead) {
+        if (!mainLine.empty()) LogPersistence(mainLine);
+        HoldRecord(name, backup, why);
+        return DocumentLoad::None;
+    }
+    std::string backupLine;
+    if (fromBackup == ReadResult::Damaged || fromBackup == ReadResult::Tolerated)
+        backupLine = damagedLine(backup, fromBackup, why);
+    // No whole copy: the newer damaged one that could be read gives what it holds. The reader runs
+    // on it last, so its record is the one the caller gets.
+    const std::string taken = "; no whole copy is left, so what it holds was taken";
+    if (main == ReadResult::Tolerated) {
+        std::string ignored;
+        read(mainDocument, ignored);
+        LogPersistence(mainLine + taken);
+        if (!backupLine.empty()) LogPersistence(backupLine);
+        return DocumentLoad::FromDamaged;
+    }
+    if (!mainLine.empty()) LogPersistence(mainLine);
+    if (fromBackup == ReadResult::Tolerated) {
+        std::string ignored;
+        read(backupDocument, ignored);
+        LogPersistence(backupLine + taken);
+        return DocumentLoad::FromDamaged;
+    }
+    if (!backupLine.empty()) LogPersistence(backupLine);
+    return DocumentLoad::None;
 }
 
 bool FileIO::IsSaveHeld(const std::string& name) { return State().heldRecords.count(name) != 0; }
@@ -546,6 +673,7 @@ void FileIO::ResetForTests() {
     // Callers clear the focus listeners first, so the next warm-up registers ours again.
     State() = FileIOState{};
     stopBeforeRenameForTests = false;
+    failMoveAsideForTests = false;
 }
 
 }  // namespace QORCore::QORIO

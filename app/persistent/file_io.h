@@ -7,8 +7,14 @@
 // Crash safety: a save writes "N.savegame.tmp", flushes it, keeps the previous file as
 // "N.savegame.bak" and renames the new one over it, so one complete copy always exists. A load
 // whose file was read but fails a check moves it aside ("N.savegame.unreadable-<k>", never over
-// an earlier one), logs one line and tries the backup; only then does it report failure, and the
-// caller falls back to defaults. Reading never creates a file.
+// an earlier one) and tries the backup, with one log line; only then does it report failure, and
+// the caller falls back to defaults. Reading never creates a file.
+//
+// Damaged but readable: a document that decodes but that no intact file holds (text that is not
+// UTF-8, or what the record's reader notes: a key of another kind, a renamed key) is damaged all
+// the same: moved aside, and the backup is read. Only when no whole copy is left is what it holds
+// taken (missing and broken keys keep their defaults), and stored again at once under the
+// record's own keys. So a save never keeps a damaged file as the backup, nor writes one back.
 //
 // A file that cannot be read at all (an open or read error such as a full descriptor table, a
 // permission or a disk error, or something other than a regular file at its path) is not
@@ -43,12 +49,25 @@ namespace QORCore::QORIO {
 using Json = nlohmann::ordered_json;
 
 // A record the save layer can store: it writes its keys in file order into a document and
-// reads them back into a freshly built default record, failing on a value of the wrong kind.
+// reads them back into a freshly built default record. A record read with ReadKeys(document,
+// damage) takes what it can and notes in damage what looks damaged (RecordKeys::KeyReader); one
+// read with ReadKeys(document) refuses what it cannot take (false).
 template <class T>
-concept SaveRecord = requires(const T& record, T& target, Json& out, const Json& in) {
-    record.WriteKeys(out);
+concept NotingRecord = requires(T& target, const Json& in, std::string& damage) {
+    target.ReadKeys(in, damage);
+};
+template <class T>
+concept RefusingRecord = requires(T& target, const Json& in) {
     { target.ReadKeys(in) } -> std::same_as<bool>;
 };
+template <class T>
+concept WritingRecord = requires(const T& record, Json& out) {
+    record.WriteKeys(out);
+};
+template <class T>
+concept ReadingRecord = NotingRecord<T> || RefusingRecord<T>;
+template <class T>
+concept SaveRecord = WritingRecord<T> && ReadingRecord<T>;
 
 class FileIO {
 public:
@@ -88,14 +107,18 @@ public:
     static bool JSONLoadFile(const std::string& name, std::unique_ptr<T>& slot, bool isCloudFile = false) {
         static_cast<void>(isCloudFile);
         std::unique_ptr<T> fresh;
-        const bool loaded = LoadDocument(name, [&fresh](const Json& document) {
+        const DocumentLoad loaded = LoadDocument(name, [&fresh](const Json& document, std::string& damage) {
             auto record = std::make_unique<T>();
-            if (!record->ReadKeys(document)) return false;
+            if (!ReadRecord(*record, document, damage)) return false;
             fresh = std::move(record);
             return true;
         });
-        if (loaded) slot = std::move(fresh);
-        return loaded;
+        if (loaded == DocumentLoad::None || fresh == nullptr) return false;
+        slot = std::move(fresh);
+        // The damaged file has been moved aside and no whole copy is left: what was taken from it
+        // is stored at once, or the next start would find nothing.
+        if (loaded == DocumentLoad::FromDamaged) JSONSaveFile(name, *slot);
+        return true;
     }
 
     // The record as indented JSON text, or none on failure; prepares the serializer once.
@@ -119,7 +142,8 @@ public:
             const Json document = Json::parse(*text, nullptr, false);
             if (!document.is_object()) return false;
             auto record = std::make_unique<T>();
-            if (!record->ReadKeys(document)) return false;
+            std::string damage;
+            if (!ReadRecord(*record, document, damage) || !damage.empty()) return false;
             slot = std::move(record);
             return true;
         } catch (const std::exception&) {
@@ -147,10 +171,17 @@ public:
     // are skipped until a later load of it gets to read its files (or finds none).
     static bool IsSaveHeld(const std::string& name);
 
-    // The non-template halves of the two above.
+    // The non-template halves of the two above. The reader builds a record from the document,
+    // noting in damage what looks damaged; false when it cannot build one at all. It is called
+    // once for each copy that decodes, and the record it built last is the one chosen.
     static bool SaveDocument(const std::string& name, const Json& document);
-    using DocumentReader = std::function<bool(const Json& document)>;
-    static bool LoadDocument(const std::string& name, const DocumentReader& read);
+    using DocumentReader = std::function<bool(const Json& document, std::string& damage)>;
+    enum class DocumentLoad {
+        None,         // nothing loaded (see the log)
+        Whole,        // the file, or its backup, read without damage
+        FromDamaged,  // no whole copy: what a damaged one holds was taken (it has been moved aside)
+    };
+    static DocumentLoad LoadDocument(const std::string& name, const DocumentReader& read);
 
     // A record whose root is an array is stored as a document keyed "0".."n-1".
     static Json ArrayAsDocument(const Json& array);
@@ -186,10 +217,21 @@ public:
     // Test seam: simulate a crash after the new content is on disk but before it replaces the
     // old file (the save reports false and leaves the temporary file behind).
     static inline bool stopBeforeRenameForTests = false;
+    // Test seam: a damaged file cannot be moved aside (as when its folder refuses the rename).
+    static inline bool failMoveAsideForTests = false;
     // Forgets every cache and path, as at process start (tests switch data folders).
     static void ResetForTests();
 
 private:
+    template <SaveRecord T>
+    static bool ReadRecord(T& record, const Json& document, std::string& damage) {
+        if constexpr (NotingRecord<T>) {
+            record.ReadKeys(document, damage);
+            return true;
+        } else {
+            return record.ReadKeys(document);
+        }
+    }
     static bool ReportSerialiseFailure(const std::string& name, const char* what);
 };
 

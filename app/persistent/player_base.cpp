@@ -52,15 +52,16 @@ void PlayerData_Games::WriteKeys(Json& document) const {
     document["RandomSeedSkys"] = DecoyNumbers::Next();
 }
 
-bool PlayerData_Games::ReadKeys(const Json& document) {
-    const Json* helixor = nullptr;
-    if (!RecordKeys::FindDocument(document, "_OBF_helixor", helixor)) return false;
-    if (helixor != nullptr) {
+void PlayerData_Games::ReadKeys(RecordKeys::KeyReader& keys) {
+    if (const Json* helixor = keys.Document("_OBF_helixor")) {
         auto record = std::make_unique<Player_Helixor>();
-        if (!record->ReadKeys(*helixor)) return false;
+        RecordKeys::KeyReader helixorKeys = keys.Sub(*helixor, "_OBF_helixor");
+        record->ReadKeys(helixorKeys);
+        helixorKeys.Finish();
         _OBF_helixor = std::move(record);
     }
-    return RecordKeys::Read(document, "NewGameWasInitialized", NewGameWasInitialized);
+    keys.Read("NewGameWasInitialized", NewGameWasInitialized);
+    keys.Decoy("RandomSeedSkys");
 }
 
 // ---- player ----
@@ -262,64 +263,61 @@ void PlayerBase::WriteKeys(Json& document) const {
     if (_OBF_unreportedBoards) document["_OBF_unreportedBoards"] = Write(_OBF_unreportedBoards);
 }
 
-bool PlayerBase::ReadKeys(const Json& document) {
-    using RecordKeys::Read;
-    if (!(Read(document, "userName", userName) && Read(document, "local", local) &&
-          Read(document, "_OBF_coins", _OBF_coins) &&
-          Read(document, "_OBF_coinsEarnedEver", _OBF_coinsEarnedEver) &&
-          Read(document, "_OBF_coinsUsed2BuySomething", _OBF_coinsUsed2BuySomething) &&
-          Read(document, "_appRaterPopupResult", _appRaterPopupResult) &&
-          Read(document, "_OBF_visitedCount_Facebook", _OBF_visitedCount_Facebook) &&
-          Read(document, "_OBF_visitedCount_Twitter", _OBF_visitedCount_Twitter) &&
-          Read(document, "_OBF_visitedCount_Instagram", _OBF_visitedCount_Instagram) &&
-          Read(document, "_OBF_visitedCount_Youtube", _OBF_visitedCount_Youtube) &&
-          Read(document, "_OBF_appRaterLastDate", _OBF_appRaterLastDate) &&
-          Read(document, "_OBF_gameStartLastDate", _OBF_gameStartLastDate) &&
-          Read(document, "_OBF_dailyStartBonusLastDate", _OBF_dailyStartBonusLastDate) &&
-          Read(document, "_OBF_dailyConsecutiveCount", _OBF_dailyConsecutiveCount) &&
-          Read(document, "_OBF_dailyBonusesCollected", _OBF_dailyBonusesCollected) &&
-          Read(document, "_OBF_followBonusesCollected", _OBF_followBonusesCollected) &&
-          Read(document, "_OBF_forcedADCounter", _OBF_forcedADCounter) &&
-          Read(document, "_OBF_lastADEndedDate", _OBF_lastADEndedDate) &&
-          Read(document, "_OBF_lastADStartingTime", _OBF_lastADStartingTime) &&
-          Read(document, "_OBF_theADWasLeftRunning", _OBF_theADWasLeftRunning) &&
-          Read(document, "_OBF_showCounter4LocalAd", _OBF_showCounter4LocalAd) &&
-          Read(document, "_OBF_installClicked4LocalAd", _OBF_installClicked4LocalAd) &&
-          Read(document, "_OBF_achievedAchievements", _OBF_achievedAchievements) &&
-          Read(document, "_OBF_unreportedAchievements", _OBF_unreportedAchievements) &&
-          Read(document, "_OBF_scoreBoards", _OBF_scoreBoards) &&
-          Read(document, "_OBF_unreportedBoards", _OBF_unreportedBoards)))
-        return false;
-
-    const Json* stats = nullptr;
-    if (!RecordKeys::FindDocument(document, "_persistentEnemyStats", stats)) return false;
-    if (stats != nullptr) {
+void PlayerBase::ReadKeys(const Json& document, std::string& damage) {
+    RecordKeys::KeyReader keys(document, damage);
+    keys.Read("userName", userName);
+    keys.Read("local", local);
+    keys.Read("_OBF_coins", _OBF_coins);
+    keys.Read("_OBF_coinsEarnedEver", _OBF_coinsEarnedEver);
+    keys.Read("_OBF_coinsUsed2BuySomething", _OBF_coinsUsed2BuySomething);
+    keys.Read("_appRaterPopupResult", _appRaterPopupResult);
+    keys.Read("_OBF_visitedCount_Facebook", _OBF_visitedCount_Facebook);
+    keys.Read("_OBF_visitedCount_Twitter", _OBF_visitedCount_Twitter);
+    keys.Read("_OBF_visitedCount_Instagram", _OBF_visitedCount_Instagram);
+    keys.Read("_OBF_visitedCount_Youtube", _OBF_visitedCount_Youtube);
+    keys.Read("_OBF_appRaterLastDate", _OBF_appRaterLastDate);
+    keys.Read("_OBF_gameStartLastDate", _OBF_gameStartLastDate);
+    keys.Read("_OBF_dailyStartBonusLastDate", _OBF_dailyStartBonusLastDate);
+    keys.Read("_OBF_dailyConsecutiveCount", _OBF_dailyConsecutiveCount);
+    keys.Read("_OBF_dailyBonusesCollected", _OBF_dailyBonusesCollected);
+    keys.Read("_OBF_followBonusesCollected", _OBF_followBonusesCollected);
+    keys.Read("_OBF_forcedADCounter", _OBF_forcedADCounter);
+    keys.Read("_OBF_lastADEndedDate", _OBF_lastADEndedDate);
+    keys.Read("_OBF_lastADStartingTime", _OBF_lastADStartingTime);
+    keys.Read("_OBF_theADWasLeftRunning", _OBF_theADWasLeftRunning);
+    keys.Read("_OBF_showCounter4LocalAd", _OBF_showCounter4LocalAd);
+    keys.Read("_OBF_installClicked4LocalAd", _OBF_installClicked4LocalAd);
+    if (const Json* stats = keys.Document("_persistentEnemyStats")) {
         NameMap<EnemyStat> map;
-        for (const auto& [name, entry] : stats->items()) {
-            if (!entry.is_object()) return false;
+        for (const auto& entry : stats->items()) {
             EnemyStat stat;
-            if (!Read(entry, "killedCount", stat.killedCount) ||
-                !Read(entry, "maxLevelKilled", stat.maxLevelKilled))
-                return false;
-            map[name] = stat;
+            RecordKeys::KeyReader statKeys = keys.Sub(entry.value(), "_persistentEnemyStats/" + entry.key());
+            statKeys.Read("killedCount", stat.killedCount);
+            statKeys.Read("maxLevelKilled", stat.maxLevelKilled);
+            statKeys.Finish();
+            map[entry.key()] = stat;
         }
         _persistentEnemyStats = std::move(map);
     }
-    const Json* analytics = nullptr;
-    if (!RecordKeys::FindDocument(document, "_OBF_analytics", analytics)) return false;
-    if (analytics != nullptr) {
+    if (const Json* analytics = keys.Document("_OBF_analytics")) {
         auto record = std::make_unique<PlayerAnalytics>();
-        if (!record->ReadKeys(*analytics)) return false;
+        RecordKeys::KeyReader analyticsKeys = keys.Sub(*analytics, "_OBF_analytics");
+        record->ReadKeys(analyticsKeys);
+        analyticsKeys.Finish();
         _OBF_analytics = std::move(record);
     }
-    const Json* games = nullptr;
-    if (!RecordKeys::FindDocument(document, "_OBF_games", games)) return false;
-    if (games != nullptr) {
+    if (const Json* games = keys.Document("_OBF_games")) {
         auto record = std::make_unique<PlayerData_Games>();
-        if (!record->ReadKeys(*games)) return false;
+        RecordKeys::KeyReader gamesKeys = keys.Sub(*games, "_OBF_games");
+        record->ReadKeys(gamesKeys);
+        gamesKeys.Finish();
         _OBF_games = std::move(record);
     }
-    return true;
+    keys.Read("_OBF_achievedAchievements", _OBF_achievedAchievements);
+    keys.Read("_OBF_unreportedAchievements", _OBF_unreportedAchievements);
+    keys.Read("_OBF_scoreBoards", _OBF_scoreBoards);
+    keys.Read("_OBF_unreportedBoards", _OBF_unreportedBoards);
+    keys.Finish();
 }
 
 }  // namespace QORPersistent::PlayerDataPersistent

@@ -29,9 +29,7 @@ public:
     void AppStartedCount(std::int32_t value);
 
     void WriteKeys(Json& document) const { document["_OBF_appStartedCount"] = _OBF_appStartedCount; }
-    bool ReadKeys(const Json& document) {
-        return RecordKeys::Read(document, "_OBF_appStartedCount", _OBF_appStartedCount);
-    }
+    void ReadKeys(RecordKeys::KeyReader& keys) { keys.Read("_OBF_appStartedCount", _OBF_appStartedCount); }
 
 private:
     std::int32_t _OBF_appStartedCount = 0;
@@ -54,7 +52,7 @@ public:
     bool Validate(PlayerBase& player);
 
     void WriteKeys(Json& document) const;
-    bool ReadKeys(const Json& document);
+    void ReadKeys(RecordKeys::KeyReader& keys);
 
 private:
     std::unique_ptr<Player_Helixor> _OBF_helixor;
@@ -152,7 +150,8 @@ public:
     void Dirty_NoCallbacks() { _dirty = true; }
 
     void WriteKeys(Json& document) const;
-    bool ReadKeys(const Json& document);
+    // Reads what the document holds; what looks damaged is noted in damage (RecordKeys::KeyReader).
+    void ReadKeys(const Json& document, std::string& damage);
 
 private:
     template <class T>

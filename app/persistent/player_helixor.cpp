@@ -57,20 +57,21 @@ Json Player_Helixor::LevelData::ToDocument() const {
     return document;
 }
 
-bool Player_Helixor::LevelData::FromDocument(const Json& document) {
-    using RecordKeys::Read;
-    if (!(Read(document, "_OBF_lastStage", _OBF_lastStage) && Read(document, "_OBF_hiScore", _OBF_hiScore) &&
-          Read(document, "_OBF_itemsCollected", _OBF_itemsCollected) &&
-          Read(document, "_OBF_maxStageCleared", _OBF_maxStageCleared) &&
-          Read(document, "_OBF_lostCount", _OBF_lostCount) &&
-          Read(document, "_OBF_cancelledCount", _OBF_cancelledCount) &&
-          Read(document, "_OBF_wonCount", _OBF_wonCount)))
-        return false;
-    const auto stars = document.find("starMaskPerStage");
-    if (stars == document.end() || stars->is_null()) return true;
-    if (!stars->is_binary()) return false;
+void Player_Helixor::LevelData::FromDocument(RecordKeys::KeyReader& keys) {
+    keys.Read("_OBF_lastStage", _OBF_lastStage);
+    keys.Read("_OBF_hiScore", _OBF_hiScore);
+    keys.Read("_OBF_itemsCollected", _OBF_itemsCollected);
+    keys.Read("_OBF_maxStageCleared", _OBF_maxStageCleared);
+    keys.Read("_OBF_lostCount", _OBF_lostCount);
+    keys.Read("_OBF_cancelledCount", _OBF_cancelledCount);
+    keys.Read("_OBF_wonCount", _OBF_wonCount);
+    const Json* stars = keys.Value("starMaskPerStage");
+    if (stars == nullptr || stars->is_null()) return;
+    if (!stars->is_binary()) {
+        keys.Note("'" + keys.Path("starMaskPerStage") + "' holds a value of another kind");
+        return;
+    }
     starMaskPerStage = std::vector<std::uint8_t>(stars->get_binary().begin(), stars->get_binary().end());
-    return true;
 }
 
 void Player_Helixor::SetCompared(std::int32_t& field, std::int32_t value) {
@@ -128,30 +129,30 @@ void Player_Helixor::WriteKeys(Json& document) const {
     }
 }
 
-bool Player_Helixor::ReadKeys(const Json& document) {
-    using RecordKeys::Read;
-    if (!(Read(document, "_OBF_shieldStorage", _OBF_shieldStorage) &&
-          Read(document, "_OBF_gamesStartedCount", _OBF_gamesStartedCount) &&
-          Read(document, "_OBF_gamesFinishedSuccessCount", _OBF_gamesFinishedSuccessCount) &&
-          Read(document, "_OBF_gamesFinishedDeadCount", _OBF_gamesFinishedDeadCount) &&
-          Read(document, "_OBF_flipControlsX", _OBF_flipControlsX) &&
-          Read(document, "_OBF_controllerType", _OBF_controllerType) &&
-          Read(document, "_OBF_tutorialMovementClicker", _OBF_tutorialMovementClicker) &&
-          Read(document, "_OBF_tutorialMovementSwiper", _OBF_tutorialMovementSwiper) &&
-          Read(document, "_OBF_lastPlayedLevelRefName", _OBF_lastPlayedLevelRefName)))
-        return false;
-    const Json* levels = nullptr;
-    if (!RecordKeys::FindDocument(document, "_OBF_persistentLevelData", levels)) return false;
-    if (levels == nullptr) return true;
+void Player_Helixor::ReadKeys(RecordKeys::KeyReader& keys) {
+    keys.Decoy("RandomSeedTunnel");
+    keys.Decoy("RandomSeedReds");
+    keys.Decoy("RandomSeedGrounds");
+    keys.Read("_OBF_shieldStorage", _OBF_shieldStorage);
+    keys.Read("_OBF_gamesStartedCount", _OBF_gamesStartedCount);
+    keys.Read("_OBF_gamesFinishedSuccessCount", _OBF_gamesFinishedSuccessCount);
+    keys.Read("_OBF_gamesFinishedDeadCount", _OBF_gamesFinishedDeadCount);
+    keys.Read("_OBF_flipControlsX", _OBF_flipControlsX);
+    keys.Read("_OBF_controllerType", _OBF_controllerType);
+    keys.Read("_OBF_tutorialMovementClicker", _OBF_tutorialMovementClicker);
+    keys.Read("_OBF_tutorialMovementSwiper", _OBF_tutorialMovementSwiper);
+    keys.Read("_OBF_lastPlayedLevelRefName", _OBF_lastPlayedLevelRefName);
+    const Json* levels = keys.Document("_OBF_persistentLevelData");
+    if (levels == nullptr) return;
     NameMap<LevelData> map;
-    for (const auto& [name, entry] : levels->items()) {
-        if (!entry.is_object()) return false;
+    for (const auto& entry : levels->items()) {
         LevelData data;
-        if (!data.FromDocument(entry)) return false;
-        map[name] = std::move(data);
+        RecordKeys::KeyReader levelKeys = keys.Sub(entry.value(), "_OBF_persistentLevelData/" + entry.key());
+        data.FromDocument(levelKeys);
+        levelKeys.Finish();
+        map[entry.key()] = std::move(data);
     }
     _OBF_persistentLevelData = std::move(map);
-    return true;
 }
 
 }  // namespace QORPersistent::PlayerDataPersistent

@@ -45,7 +45,7 @@ public:
         std::int32_t CalcCollectedStars(std::int32_t stage) const;
 
         Json ToDocument() const;
-        bool FromDocument(const Json& document);
+        void FromDocument(RecordKeys::KeyReader& keys);
     };
 
     std::int32_t ShieldStorage() const { return _OBF_shieldStorage; }
@@ -80,7 +80,7 @@ public:
     void Validate() {}
 
     void WriteKeys(Json& document) const;
-    bool ReadKeys(const Json& document);
+    void ReadKeys(RecordKeys::KeyReader& keys);
 
 private:
     void SetCompared(std::int32_t& field, std::int32_t value);

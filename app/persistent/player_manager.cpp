@@ -56,19 +56,24 @@ void PlayerManager::PlayerList_Wrapper::WriteKeys(Json& document) const {
     document["players"] = std::move(list);
 }
 
-bool PlayerManager::PlayerList_Wrapper::ReadKeys(const Json& document) {
-    const auto found = document.find("players");
-    if (found == document.end() || found->is_null()) return true;
-    if (!found->is_array()) return false;
+void PlayerManager::PlayerList_Wrapper::ReadKeys(const Json& document, std::string& damage) {
+    RecordKeys::KeyReader keys(document, damage);
+    const Json* found = keys.Value("players");
+    keys.Finish();
+    if (found == nullptr || found->is_null()) return;
+    if (!found->is_array()) {
+        keys.Note("'players' holds a value of another kind");
+        return;
+    }
     std::vector<PlayerList> list;
     for (const Json& entry : *found) {
-        if (!entry.is_object()) return false;
         PlayerList item;
-        if (!RecordKeys::Read(entry, "userName", item.userName)) return false;
+        RecordKeys::KeyReader entryKeys = keys.Sub(entry, "players/" + std::to_string(list.size()));
+        entryKeys.Read("userName", item.userName);
+        entryKeys.Finish();
         list.push_back(std::move(item));
     }
     players = std::move(list);
-    return true;
 }
 
 void PlayerManager::Init() {

@@ -32,7 +32,7 @@ public:
     struct PlayerList_Wrapper {
         std::optional<std::vector<PlayerList>> players;
         void WriteKeys(Json& document) const;
-        bool ReadKeys(const Json& document);
+        void ReadKeys(const Json& document, std::string& damage);
     };
 
     static constexpr int PENDING_ACHIEVEMENT_INIT_WAITSECONDS = 4;

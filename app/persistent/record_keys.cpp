@@ -114,27 +114,6 @@ bool FindDocument(const Json& doc, const char* key, const Json*& found) {
     return true;
 }
 
-bool Read(const Json& doc, const char* key, DateStamp& value) {
-    const Json* sub = nullptr;
-    if (!FindDocument(doc, key, sub)) return false;
-    if (sub == nullptr) return true;
-    DateStamp read;
-    if (!Read(*sub, "year", read.year) || !Read(*sub, "month", read.month) || !Read(*sub, "day", read.day) ||
-        !Read(*sub, "hour", read.hour) || !Read(*sub, "minute", read.minute) ||
-        !Read(*sub, "second", read.second) || !Read(*sub, "ms", read.ms) ||
-        !Read(*sub, "creationCounter", read.creationCounter))
-        return false;
-    // A stamp that is no real date counts as never set (its counter is kept), as the date
-    // helpers do for the stamps they read.
-    if (read.year != 0 && !read.IsValidStamp()) {
-        const std::int32_t counter = read.creationCounter;
-        read = DateStamp{};
-        read.creationCounter = counter;
-    }
-    value = read;
-    return true;
-}
-
 bool Read(const Json& doc, const char* key, std::optional<NameIntMap>& value) {
     const Json* v = FindKey(doc, key);
     if (v == nullptr) return true;
@@ -169,6 +148,92 @@ bool Read(const Json& doc, const char* key, std::optional<std::vector<std::strin
     }
     value = std::move(list);
     return true;
+}
+
+namespace {
+const Json& EmptyDocument() {
+    static const Json empty = Json::object();
+    return empty;
+}
+}  // namespace
+
+KeyReader::KeyReader(const Json& document, std::string& damage, std::string where)
+    : doc_(&document), damage_(damage), where_(std::move(where)) {
+    known_.reserve(32);
+    if (!document.is_object()) {
+        Note("'" + where_ + "' is not a document");
+        doc_ = &EmptyDocument();
+    }
+}
+
+void KeyReader::Note(const std::string& finding) {
+    if (damage_.empty()) damage_ = finding;
+}
+
+void KeyReader::Decoy(const char* key) {
+    known_.push_back(key);
+    const Json* v = FindKey(*doc_, key);
+    if (v != nullptr && !v->is_number()) Note("'" + Path(key) + "' holds a value of another kind");
+}
+
+const Json* KeyReader::Document(const char* key) {
+    known_.push_back(key);
+    const Json* found = nullptr;
+    if (!FindDocument(*doc_, key, found)) Note("'" + Path(key) + "' holds a value of another kind");
+    return found;
+}
+
+const Json* KeyReader::Value(const char* key) {
+    known_.push_back(key);
+    return FindKey(*doc_, key);
+}
+
+void KeyReader::Read(const char* key, DateStamp& value) {
+    const Json* sub = Document(key);
+    if (sub == nullptr) return;
+    DateStamp read;
+    KeyReader parts = Sub(*sub, key);
+    parts.Read("year", read.year);
+    parts.Read("month", read.month);
+    parts.Read("day", read.day);
+    parts.Read("hour", read.hour);
+    parts.Read("minute", read.minute);
+    parts.Read("second", read.second);
+    parts.Read("ms", read.ms);
+    parts.Read("creationCounter", read.creationCounter);
+    parts.Finish();
+    // A stamp that is no real date counts as never set (its counter is kept), as the date
+    // helpers do for the stamps they read.
+    if (read.year != 0 && !read.IsValidStamp()) {
+        const std::int32_t counter = read.creationCounter;
+        read = DateStamp{};
+        read.creationCounter = counter;
+    }
+    value = read;
+}
+
+void KeyReader::Finish() {
+    const auto isKnown = [this](const std::string& key) {
+        for (const char* k : known_) {
+            if (key == k) return true;
+        }
+        return false;
+    };
+    const char* missing = nullptr;
+    for (const char* k : known_) {
+        if (doc_->find(k) == doc_->end()) {
+            missing = k;
+            break;
+        }
+    }
+    if (missing == nullptr) return;
+    for (const auto& item : doc_->items()) {
+        if (!isKnown(item.key())) {
+            Note("'" + Path(item.key()) + "' is not a key of its record, and '" + Path(missing) +
+                 "' is missing");
+            return;
+        }
+    }
 }
 
 Json Write(const DateStamp& date) {

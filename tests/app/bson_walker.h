@@ -101,6 +101,16 @@ inline std::vector<std::uint8_t> DecodeSaveFile(std::vector<std::uint8_t> file) 
     return out;
 }
 
+// The other way: BSON bytes compressed and scrambled like a real save, with the trailer.
+inline std::vector<std::uint8_t> EncodeLikeASave(const std::vector<std::uint8_t>& bson) {
+    std::vector<std::uint8_t> out(bson.size() + 64);
+    out.resize(lzf_compress(bson.data(), static_cast<unsigned>(bson.size()), out.data(),
+                            static_cast<unsigned>(out.size())));
+    QORCore::QORIO::SaveScrambler::Scramble(out.data(), out.size());
+    for (char c : std::string("OMBRAK1N")) out.push_back(static_cast<std::uint8_t>(c));
+    return out;
+}
+
 // The element of that key; an empty element of type 0 when missing.
 inline BsonElement Find(const std::vector<BsonElement>& elements, const std::string& key) {
     for (const auto& e : elements) {

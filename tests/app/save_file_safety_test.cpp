@@ -20,16 +20,6 @@ using QORCore::QORIO::Json;
 using QORPersistent::PlayerManager;
 using QORPersistent::PlayerDataPersistent::PlayerBase;
 
-// Writes a file whose payload is the given BSON, compressed and scrambled like a real save.
-std::vector<std::uint8_t> EncodeLikeASave(const std::vector<std::uint8_t>& bson) {
-    std::vector<std::uint8_t> out(bson.size() + 64);
-    out.resize(lzf_compress(bson.data(), static_cast<unsigned>(bson.size()), out.data(),
-                            static_cast<unsigned>(out.size())));
-    QORCore::QORIO::SaveScrambler::Scramble(out.data(), out.size());
-    for (char c : std::string("OMBRAK1N")) out.push_back(static_cast<std::uint8_t>(c));
-    return out;
-}
-
 struct BadFile {
     const char* what;
     std::vector<std::uint8_t> (*make)(const std::vector<std::uint8_t>& good);
@@ -59,10 +49,6 @@ const BadFile kBadFiles[] = {
      [](const std::vector<std::uint8_t>&) {
          // A document whose declared size runs past its end.
          return EncodeLikeASave({0x40, 0, 0, 0, 0x10, 'a', 0, 1, 0, 0, 0, 0});
-     }},
-    {"text where a number belongs",
-     [](const std::vector<std::uint8_t>&) {
-         return EncodeLikeASave(Json::to_bson(Json{{"userName", "default"}, {"_OBF_coins", "many"}}));
      }},
 };
 

@@ -1,0 +1,172 @@
+// Every one-bit flip of a real player file that has a backup: a flip the reader can see (the
+// document no longer decodes, or its keys changed) loads the backup's coins. Only a flip inside a
+// value is beyond any check the format allows (it has no checksum), and such a flip keeps every
+// key of the document. The document is decoded here independently of the save layer.
+#include <gtest/gtest.h>
+
+#include <lzf.h>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/persistent/file_io.h"
+#include "app/persistent/player_base.h"
+#include "app/persistent/player_manager.h"
+#include "app/persistent/save_scrambler.h"
+#include "tests/app/save_test_fixture.h"
+
+namespace helixor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using QORCore::QORIO::FileIO;
+using QORCore::QORIO::SaveScrambler;
+using QORPersistent::PlayerManager;
+using QORPersistent::PlayerDataPersistent::PlayerBase;
+
+bool ReadI32(const std::vector<std::uint8_t>& b, std::size_t at, std::size_t end, std::int32_t& v) {
+    if (at > end || end - at < 4) return false;
+    std::uint32_t raw = 0;
+    for (int i = 3; i >= 0; --i) raw = raw << 8 | b[at + static_cast<std::size_t>(i)];
+    std::memcpy(&v, &raw, 4);
+    return true;
+}
+
+// The key paths of the BSON document at `at` ("a/b/c"; array elements are "[]", as their names
+// carry nothing), checking every size against its parent. False when the bytes are not one
+// well-formed document of the kinds a save holds.
+bool KeyPaths(const std::vector<std::uint8_t>& b, std::size_t at, std::size_t end, const std::string& prefix,
+              bool array, int depth, std::set<std::string>& paths, std::size_t& next) {
+    std::int32_t size = 0;
+    if (depth > 40 || !ReadI32(b, at, end, size) || size < 5 || static_cast<std::size_t>(size) > end - at)
+        return false;
+    const std::size_t docEnd = at + static_cast<std::size_t>(size);
+    if (b[docEnd - 1] != 0) return false;
+    std::size_t pos = at + 4;
+    while (pos < docEnd - 1) {
+        const std::uint8_t type = b[pos++];
+        std::string key;
+        while (pos < docEnd - 1 && b[pos] != 0) key.push_back(static_cast<char>(b[pos++]));
+        if (pos >= docEnd - 1) return false;
+        ++pos;
+        const std::string path = prefix + "/" + (array ? std::string("[]") : key);
+        paths.insert(path);
+        std::int32_t len = 0;
+        std::size_t skip = 0;
+        switch (type) {
+            case 0x01:
+            case 0x12:
+                skip = 8;
+                break;
+            case 0x10:
+                skip = 4;
+                break;
+            case 0x08:
+                skip = 1;
+                break;
+            case 0x0A:
+                skip = 0;
+                break;
+            case 0x02:
+                if (!ReadI32(b, pos, docEnd - 1, len) || len < 1) return false;
+                skip = 4 + static_cast<std::size_t>(len);
+                break;
+            case 0x05:
+                if (!ReadI32(b, pos, docEnd - 1, len) || len < 0) return false;
+                skip = 5 + static_cast<std::size_t>(len);
+                break;
+            case 0x03:
+            case 0x04: {
+                std::size_t inner = 0;
+                if (!KeyPaths(b, pos, docEnd - 1, path, type == 0x04, depth + 1, paths, inner)) return false;
+                skip = inner - pos;
+                break;
+            }
+            default:
+                return false;
+        }
+        if (skip > docEnd - 1 - pos) return false;
+        pos += skip;
+    }
+    next = docEnd;
+    return pos == docEnd - 1;
+}
+
+// The key paths of a save file, or false when it does not decode to one document.
+bool DecodeKeyPaths(std::vector<std::uint8_t> file, std::set<std::string>& paths) {
+    const std::string trailer = "OMBRAK1N";
+    if (file.size() >= 8 && std::string(file.end() - 8, file.end()) == trailer) {
+        file.resize(file.size() - 8);
+        SaveScrambler::Scramble(file.data(), file.size());
+    }
+    if (file.empty()) return false;
+    std::vector<std::uint8_t> bson(1 << 16);
+    const unsigned n = lzf_decompress(file.data(), static_cast<unsigned>(file.size()), bson.data(),
+                                      static_cast<unsigned>(bson.size()));
+    if (n == 0) return false;
+    bson.resize(n);
+    std::size_t end = 0;
+    return KeyPaths(bson, 0, bson.size(), "", false, 0, paths, end) && end == bson.size();
+}
+
+using PlayerFileBitFlips = SaveTestFixture;
+
+TEST_F(PlayerFileBitFlips, EveryFlipTheReaderCanSeeLoadsTheBackupsCoins) {
+    constexpr int kBackupCoins = 7;
+    constexpr int kCoins = 12;
+    PlayerManager::Init();
+    PlayerBase* player = PlayerManager::Default();
+    player->Coins(kBackupCoins);
+    player->AchieveNow_Put2UnreportedQueue("first_flight");
+    player->Games().Helixor().TutorialsMovementClickCount(2);
+    PlayerManager::OnSaveNow();
+    player->Coins(kCoins);
+    player->Games().Helixor().TutorialsMovementClickCount(3);
+    PlayerManager::OnSaveNow();
+    const std::string name = "yzsnozqnqhddefault";
+    const fs::path file = SaveFile(name);
+    const fs::path backup = file.string() + ".bak";
+    const std::vector<std::uint8_t> good = ReadBytes(file);
+    const std::vector<std::uint8_t> goodBackup = ReadBytes(backup);
+    std::set<std::string> goodPaths;
+    ASSERT_TRUE(DecodeKeyPaths(good, goodPaths));
+
+    int flips = 0, decoded = 0, keysChanged = 0, fellBack = 0, fewerThanBackup = 0, fewerWithKeysChanged = 0;
+    for (std::size_t byte = 0; byte < good.size(); ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::vector<std::uint8_t> flipped = good;
+            flipped[byte] ^= static_cast<std::uint8_t>(1u << bit);
+            for (const std::string& f : FilesInGameData()) fs::remove(GameData() / f);
+            WriteBytes(file, flipped);
+            WriteBytes(backup, goodBackup);
+            log_.clear();
+
+            std::set<std::string> paths;
+            const bool decodes = DecodeKeyPaths(flipped, paths);
+            const bool sameKeys = decodes && paths == goodPaths;
+            auto slot = std::make_unique<PlayerBase>();
+            const int coins = FileIO::JSONLoadFile(name, slot) ? slot->Coins() : 0;
+            ++flips;
+            decoded += decodes ? 1 : 0;
+            keysChanged += decodes && !sameKeys ? 1 : 0;
+            fellBack += coins == kBackupCoins ? 1 : 0;
+            fewerThanBackup += coins < kBackupCoins ? 1 : 0;
+            fewerWithKeysChanged += coins < kBackupCoins && !sameKeys ? 1 : 0;
+            if (!sameKeys) {
+                EXPECT_EQ(coins, kBackupCoins) << "byte " << byte << " bit " << bit
+                                               << (decodes ? ": keys changed" : ": does not decode");
+            }
+        }
+    }
+    std::cout << "flips " << flips << ", decode " << decoded << ", keys changed " << keysChanged
+              << ", loaded the backup " << fellBack << ", fewer coins than the backup " << fewerThanBackup
+              << " (with keys changed or not decoding: " << fewerWithKeysChanged << ")\n";
+    EXPECT_EQ(fewerWithKeysChanged, 0);
+}
+
+}  // namespace
+}  // namespace helixor::testing
