@@ -192,7 +192,9 @@ void RegisterScenes() {
         game->AddComponent<Helixor::TunnelManager>().rootScreenEffectLayer = screenEffects;
         game->AddComponent<Helixor::GameManagerBehavior>();
         Helixor::ParticleExplosionHandler::AddTo(*engine::GameObject::Create("ParticleExplosions"));
-        MainPanels::BuildScreens();
+        // In the scene's own loading frame: the menu's and the HUD's first shows (the start of a run)
+        // then render no glyphs and send no atlas to the GPU.
+        QORCore::Localization::FontWarmer::WarmupLabels(MainPanels::BuildScreens());
     });
 }
 
