@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/qor_engine.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
@@ -110,6 +112,13 @@ std::unique_ptr<LumoMaterial> LumoMaterialSetups::CreateFromEngineMaterial(engin
 
 bool LumoMaterialSetups::IsValid(const LumoMaterial* material) {
     return material != nullptr && !material->engineOriginalMaterials.empty();
+}
+
+void LumoMaterialSetups::WarmupShaders() {
+    if (!engine::GraphicsDevice::isRunning()) return;
+    for (const FieldInfo& info : kFields())
+        if (engine::Shader* shader = engine::Shader::Find(info.shaderKind)) shader->isSupported(false);
+    if (engine::Shader* canvas = engine::Shader::Find("ui_default")) canvas->isSupported(false);
 }
 
 void LumoMaterialSetups::Warmup() {

@@ -78,6 +78,9 @@ public:
     static bool IsValid(const LumoMaterial* material);
     // Instantiates the store's template and initialises it, unless the store is initialised.
     static void Warmup();
+    // Links the program of every kind's shader and of the canvases' own ("ui_default") now, for the
+    // layout the game draws them with (not skinned), so no first draw of a kind links one inside a frame.
+    static void WarmupShaders();
     // The code-built template (registered by Warmup and GetMaterialRef when missing).
     static void RegisterTemplate();
     // Forgets the table and the singleton (tests).

@@ -33,6 +33,7 @@
 #include "gui/screens/game_starter_helixor.h"
 #include "maths/geometry/view_services.h"
 #include "render/camera_clear_handler.h"
+#include "render/lumo_material_setups.h"
 #include "render/warmers.h"
 #include "scenes/main_panels.h"
 
@@ -104,7 +105,9 @@ void RegisterWarmups() {
     engine::Resources::RegisterTemplate(
         "Prefabs/Warmup/FontAtlas", [](engine::GameObject& root) { root.AddComponent<Warmer_FontAtlas>(); });
     engine::Resources::RegisterTemplate("Prefabs/Warmup/ShaderVariants", [](engine::GameObject& root) {
-        root.AddComponent<Warmer_ShaderVariants>();
+        // The material kinds' programs linked at the logo, not at their first draw in play.
+        root.AddComponent<Warmer_ShaderVariants>().shaderCollectionsToWarmup = {
+            &QORRendering::LumoMaterialSetups::WarmupShaders};
     });
     engine::Resources::RegisterTemplate(
         "Prefabs/Warmup/Sprites", [](engine::GameObject& root) { root.AddComponent<Warmer_Sprites>(); });
@@ -192,7 +195,9 @@ void RegisterScenes() {
         game->AddComponent<Helixor::TunnelManager>().rootScreenEffectLayer = screenEffects;
         game->AddComponent<Helixor::GameManagerBehavior>();
         Helixor::ParticleExplosionHandler::AddTo(*engine::GameObject::Create("ParticleExplosions"));
-        MainPanels::BuildScreens();
+        // In the scene's own loading frame: the menu's and the HUD's first shows (the start of a run)
+        // then render no glyphs and send no atlas to the GPU.
+        QORCore::Localization::FontWarmer::WarmupLabels(MainPanels::BuildScreens());
     });
 }
 

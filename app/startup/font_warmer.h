@@ -8,7 +8,15 @@
 // The engine's text atlas and the UI toolkit's labels reach it through RenderIntoAtlas (the program
 // points it at the game font's atlas at start-up; its default reports itself in the program's own
 // run) and MeasuredLabel (the labels its canvas template gives it; the program's template gives none,
-// so the heights keep their estimates). Main thread only.
+// so the heights keep their estimates).
+//
+// WarmupLabels readies the labels of screens that are built but not shown yet: for every label under
+// the root, shown or not, the glyphs of its text and of the number characters (engine::Text) at the
+// pixel size its canvas will draw it with (its font size times the scale of its topmost canvas once
+// that canvas sits on its camera, the GUI camera for a screen canvas that has none yet). A screen's
+// first show then finds its glyphs in the atlas instead of rendering them and sending the atlas to the
+// GPU inside that frame. Labels without a font are skipped; a best-fit label is readied at the size its
+// present rectangle gives. Main thread only.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +25,10 @@
 #include "app/startup/game_runtime_setup.h"
 #include "core/plain_behavior.h"
 #include "engine/scene/routine.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace QORCore::Localization {
 
@@ -39,6 +51,8 @@ public:
     // The atlas filled for the Big and then the Medium size.
     static void WarmupFont(const std::string& font);
     static void WarmupFont(const std::string& font, int pixelSize);
+    // Returns the number of labels readied.
+    static int WarmupLabels(const engine::GameObject& root);
 
     std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
     void Start() override;

@@ -6,7 +6,8 @@
 //                          advertising service. With no game name there is nothing to set up: it raises
 //                          both flags at once and removes its object.
 //   Warmer_FontAtlas       instantiates the font warm-up canvas "Prefabs/Canvas_FontWarmup".
-//   Warmer_ShaderVariants  compiles its shader-variant collections in order (none: it only signals).
+//   Warmer_ShaderVariants  compiles its shader-variant collections in order (the program gives it one:
+//                          every material kind's program), then signals.
 //   Warmer_Sprites         only raises the two flags.
 // Main thread only.
 #include <functional>

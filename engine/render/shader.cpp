@@ -324,6 +324,11 @@ bool Shader::isSupported(bool skinned) {
     return program != nullptr && program == programs_[skinned ? 1 : 0].get();
 }
 
+bool Shader::isLinked(bool skinned) const {
+    const std::unique_ptr<ShaderProgram>& program = programs_[skinned ? 1 : 0];
+    return program != nullptr && program->current();
+}
+
 ShaderProgram* Shader::Program(bool skinned) {
     const int variant = skinned ? 1 : 0;
     std::unique_ptr<ShaderProgram>& program = programs_[variant];

@@ -58,6 +58,8 @@ public:
     // Compiles and links (once per context and vertex layout); false when the source fails and the
     // debug program stands in.
     bool isSupported(bool skinned = false);
+    // Whether the program of that vertex layout is linked under the running context (builds nothing).
+    bool isLinked(bool skinned = false) const;
     // The program to draw with: this kind's, or the debug program when it failed.
     ShaderProgram* Program(bool skinned);
 

@@ -1,9 +1,14 @@
-// The warm-up components: their flags, the mesh phases, a failing phase, and the whole sequence.
+// The warm-up components: their flags, the mesh phases, a failing phase, the whole sequence, and the
+// shader warm-up under a running device.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "app/startup/logo_controller.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -103,6 +108,30 @@ TEST_F(Warmers, TheWholeSequenceLeavesTexturesMastersMaterialsAndStarsReady) {
     Warmer_Helixor_Meshes2().Start();
     Warmer_Helixor_Meshes4().Start();
     EXPECT_EQ(ObjectMeshPool::BuildsRun(), builds);
+}
+
+// A new context holds no program: each kind's is linked by the warm-up, for the layout the game draws with.
+class ShaderWarmup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::GraphicsSettings settings;
+        settings.width = 32;
+        settings.height = 32;
+        ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
+    }
+    void TearDown() override { engine::GraphicsDevice::Stop(); }
+};
+
+TEST_F(ShaderWarmup, EveryMaterialKindAndTheCanvasesShaderAreLinkedAhead) {
+    std::vector<std::string_view> kinds = {"ui_default"};
+    for (const auto& field : QORRendering::LumoMaterialSetups::kFields()) kinds.push_back(field.shaderKind);
+    for (std::string_view kind : kinds) {
+        const engine::Shader* shader = engine::Shader::Find(kind);
+        ASSERT_NE(shader, nullptr) << kind;
+        EXPECT_FALSE(shader->isLinked()) << kind << " linked before the warm-up";
+    }
+    QORRendering::LumoMaterialSetups::WarmupShaders();
+    for (std::string_view kind : kinds) EXPECT_TRUE(engine::Shader::Find(kind)->isLinked()) << kind;
 }
 
 }  // namespace

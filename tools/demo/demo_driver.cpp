@@ -1,6 +1,7 @@
 #include "tools/demo/demo_driver.h"
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -75,6 +76,16 @@ const char* DemoDriver::EndWord(End end) {
 }
 
 void DemoDriver::Frame() {
+    const auto started = std::chrono::steady_clock::now();
+    if (_ownWorkTimed)
+        _hitch.Add(engine::Application::framesRun(),
+                   std::chrono::duration<double, std::milli>(started - _ownWorkEnded).count());
+    step();
+    _ownWorkEnded = std::chrono::steady_clock::now();
+    _ownWorkTimed = true;
+}
+
+void DemoDriver::step() {
     if (_end != End::None) return;
     const double tick = QORCore::Tick::fDeltaUnpausedTick();
     _elapsed += tick;
@@ -88,6 +99,7 @@ void DemoDriver::Frame() {
     if (!_running) {
         if (flying) {
             _running = true;
+            _hitch.RunStarted();
             if (Helixor::GameManager* game = Manager())
                 _successesBefore = game->appRater_gamesFinishedSuccessOnThisSession;
             return;
@@ -128,6 +140,7 @@ void DemoDriver::tapMenu() {
     }
     if (Helixor::Logic::CurrentName() != Helixor::Logic::LogicName_Mainmenu) return;
     if (!ScreenTaps::Press(_settings.level == "stage" ? kStagesButton : kRushButton, kFinger)) return;
+    _hitch.Tapped(engine::Application::framesRun());
     _tapped = true;
     _tapFrames = 0;
 }

@@ -7,14 +7,17 @@
 // first rises, showing the pick-up's screen effect), and ends the program when the run's time is up or
 // the run ended (a death or the goal). A run that has not started within `startTimeoutSeconds` ends it
 // as an error. It then reports one summary line (SummaryLine) with the run's figures as the score
-// screen shows them, and the look figures (look_figures.h) of the frames it read back in flight.
+// screen shows them, the look figures (look_figures.h) of the frames it read back in flight and the
+// hitch figures (hitch_figures.h) of the frames from the menu's tap into the run.
 // Main thread only.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "engine/platform/app_config.h"
 
 #include "tools/demo/demo_pilot.h"
+#include "tools/demo/hitch_figures.h"
 #include "tools/demo/look_figures.h"
 
 namespace helixor_demo {
@@ -52,8 +55,11 @@ public:
     std::string SummaryLine(std::int64_t frames, double wallSeconds) const;
     // The brightness of the screenshots taken in flight with the HUD shown ("look: ...").
     const LookFigures& look() const { return _look; }
+    // The frames' wall times from the menu's tap into the run ("hitch: ...").
+    const HitchFigures& hitch() const { return _hitch; }
 
 private:
+    void step();
     void tapMenu();
     void steer();
     void finish(End end);
@@ -81,6 +87,11 @@ private:
     int _stars = 0;
     int _score = 0;
     LookFigures _look;
+    HitchFigures _hitch;
+    // When the driver's own work of the last frame ended: a frame's time runs from there to the start of
+    // the driver's work in the next one, so screenshots, read-backs and the pilot are not counted.
+    std::chrono::steady_clock::time_point _ownWorkEnded{};
+    bool _ownWorkTimed = false;
     // Frames left until the picture of the first pick-up's screen effect (-1: none due).
     int _framesToCoinShot = -1;
     bool _coinShotTaken = false;

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove_all(data, error);
     std::printf("%s\n", driver.look().Line().c_str());
+    std::printf("%s\n", driver.hitch().Line().c_str());
     // Which seams the run found still on their defaults (tests/app/demo_seam_check.sh reads it).
     std::printf("%s\n", QORCore::SeamDefault::SummaryLine().c_str());
     std::printf("%s\n", driver.SummaryLine(engine::Application::framesRun(), seconds).c_str());

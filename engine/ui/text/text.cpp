@@ -8,11 +8,6 @@
 
 namespace engine {
 
-namespace {
-// What numbers are written with: a score, a count, a timer.
-constexpr std::string_view kNumberCharacters = " 0123456789+-.,:x%";
-}  // namespace
-
 FontData FontData::defaultFontData() {
     FontData data;
     data.m_Font = Text::defaultFont;

@@ -34,6 +34,9 @@ class Text : public MaskableGraphic, public ILayoutElement {
 public:
     // The font new labels get (FontData::defaultFontData); empty when none is installed.
     static inline Handle<Font> defaultFont;
+    // What numbers are written with (a score, a count, a timer): a label readies them at each new pixel
+    // size it is laid out at.
+    static constexpr std::string_view kNumberCharacters = " 0123456789+-.,:x%";
 
     Text();
     Text(const Text& other);
