@@ -5,8 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/arithmetic_hacks.h"
 #include "core/int_vectors.h"
-#include "helpers/text/arithmetic_hacks.h"
 
 namespace QORCore {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/jobs/qor_threading_rx.h"
+#include "core/lerpers.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/log.h"
-#include "maths/lerpers.h"
 
 namespace QORCore {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/lerpers.h"
 #include "core/screen_resizer.h"
-#include "maths/lerpers.h"
 
 namespace QORxDebugging {
 namespace {

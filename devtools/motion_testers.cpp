@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/lerpers.h"
 #include "core/tick.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
-#include "maths/lerpers.h"
 
 namespace QORxDebugging {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/modulo.h"
 #include "engine/scene/log.h"
-#include "maths/detail/modulo.h"
 
 namespace QORMaths {
 

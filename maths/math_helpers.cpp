@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "core/modulo.h"
 #include "engine/scene/log.h"
-#include "maths/detail/modulo.h"
 
 namespace QORMaths {
 

@@ -4,7 +4,7 @@
 
 #include "core/memory/object_pool.h"
 #include "engine/scene/log.h"
-#include "helpers/engine/extensions_vectors.h"
+#include "maths/vectors/extensions_vectors.h"
 
 namespace QORMesh {
 

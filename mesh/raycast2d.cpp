@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/lerpers.h"
 #include "engine/scene/log.h"
-#include "maths/lerpers.h"
 
 namespace QORMesh {
 

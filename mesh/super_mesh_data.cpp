@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/log.h"
-#include "helpers/engine/extensions_vectors.h"
+#include "maths/vectors/extensions_vectors.h"
 #include "mesh/mesher_helper.h"
 
 namespace QORMesh {

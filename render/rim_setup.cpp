@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/lerpers.h"
 #include "core/qor_engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "game/world/world_bit.h"
-#include "maths/lerpers.h"
 #include "maths/random/qor_randoms.h"
 #include "maths/random/series.h"
 #include "maths/vectors/qor_matrix.h"

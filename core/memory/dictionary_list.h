@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "helpers/collections/extensions_list.h"
+#include "core/memory/list_growth.h"
 
 namespace QORCore {
 

@@ -7,8 +7,8 @@
 // separate pools even for the same T.
 #include <vector>
 
+#include "core/memory/list_growth.h"
 #include "core/memory/object_pool.h"
-#include "helpers/collections/extensions_list.h"
 
 namespace QORCore {
 

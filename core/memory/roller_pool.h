@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/memory/list_growth.h"
 #include "core/qor_mathf.h"
-#include "helpers/collections/extensions_list.h"
 
 namespace QORCore {
 

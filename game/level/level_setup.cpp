@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/persistent/player_manager.h"
+#include "core/lerpers.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/scene/log.h"
@@ -11,7 +12,6 @@
 #include "game/world/world_creator.h"
 #include "helpers/text/extensions_number.h"
 #include "helpers/text/extensions_string.h"
-#include "maths/lerpers.h"
 #include "maths/random/qor_randoms.h"
 
 namespace Helixor {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/startup/game_layers.h"
+#include "core/lerpers.h"
 #include "core/qor_engine.h"
 #include "core/tick.h"
 #include "engine/math/quaternion.h"
@@ -14,7 +15,6 @@
 #include "gui/hud/hud_item.h"
 #include "gui/hud/hud_setups.h"
 #include "helpers/engine/extensions_transform.h"
-#include "maths/lerpers.h"
 #include "objects/level_object_base.h"
 
 namespace Helixor {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/lerpers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/camera_controller.h"
-#include "maths/lerpers.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
 #include "render/texture_generator.h"

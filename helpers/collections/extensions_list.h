@@ -2,25 +2,17 @@
 // Chores on the standard growable list (std::vector): capacity growth in fixed steps, appending
 // and copying without temporary collections, trimming and padding to a count, range keeping and
 // duplicate removal. Lists refilled every frame settle at a capacity and stop reallocating.
-// "A variable that may hold no list" is a std::unique_ptr<std::vector<T>>.
+// "A variable that may hold no list" is a std::unique_ptr<std::vector<T>>. The growth rule itself,
+// EnsureCapacity, is in core/memory/list_growth.h, as the core's pools grow their lists by it too.
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
 
+#include "core/memory/list_growth.h"
 #include "helpers/general/helper_funcs.h"
 
 namespace QORHelpers::ExtensionsList {
-
-// The one growth rule for lists: when the capacity is below the request it becomes the smallest
-// multiple of the step greater than the request (40 with step 20 gives 60). Never shrinks.
-// A step below 1 counts as 1.
-template <typename T>
-void EnsureCapacity(std::vector<T>& me, int capacity, int minGrowSize) {
-    if (capacity < 0 || static_cast<std::size_t>(capacity) <= me.capacity()) return;
-    const int step = minGrowSize < 1 ? 1 : minGrowSize;
-    me.reserve(static_cast<std::size_t>(step) * static_cast<std::size_t>(capacity / step + 1));
-}
 
 template <typename T>
 void Add(std::vector<T>& me, const T& a, const T& b, const T& c) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/lerpers.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
-#include "helpers/engine/extensions_vectors.h"
 #include "maths/geometry/qor_space.h"
-#include "maths/lerpers.h"
 #include "maths/math_helpers.h"
+#include "maths/vectors/extensions_vectors.h"
 
 namespace QORHelpers::ExtensionsCamera {
 

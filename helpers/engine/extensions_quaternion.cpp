@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "helpers/engine/extensions_vectors.h"
+#include "maths/vectors/extensions_vectors.h"
 
 namespace QORHelpers::ExtensionsQuaternion {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "helpers/engine/extensions_vectors.h"
+#include "maths/vectors/extensions_vectors.h"
 #include "maths/vectors/qor_vectors.h"
 
 namespace QORHelpers::ExtensionsRectTransforms {

@@ -4,10 +4,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/arithmetic_hacks.h"
+#include "core/lerpers.h"
 #include "core/qor_mathf.h"
-#include "core/str.h"
-#include "helpers/text/arithmetic_hacks.h"
-#include "maths/lerpers.h"
+#include "helpers/text/str.h"
 
 namespace QORHelpers {
 
@@ -74,21 +74,6 @@ float ModDegCircle(float value) { return QORMathf::ModDegCircle(value); }
 float ModLerp(int i, int mod) {
     return static_cast<float>(QORMathf::Mod(i, mod)) / static_cast<float>(mod - 1);
 }
-
-namespace {
-// Truncation towards zero of a float quotient, kept in float (the quotient is whole afterwards).
-float TruncatedSteps(float q) { return std::trunc(q); }
-}  // namespace
-
-float RoundToClosestStepping(float value, float stepSize) {
-    return TruncatedSteps((value + stepSize * 0.5f) / stepSize) * stepSize;
-}
-float QuantizeRounded(float value, float stepSize) { return RoundToClosestStepping(value, stepSize); }
-float QuantizeFloor(float value, float stepSize) { return TruncatedSteps(value / stepSize) * stepSize; }
-float QuantizeCeil(float value, float stepSize) {
-    return TruncatedSteps((value + stepSize) / stepSize) * stepSize;
-}
-float MirrorAround(float value, float centerValue) { return centerValue - (value - centerValue); }
 
 bool IsBetween01(float vInclusive) { return vInclusive >= 0.0f && vInclusive <= 1.0f; }
 bool IsBetween(float v, float minExclusive, float maxExclusive) {

@@ -11,6 +11,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "helpers/text/decimal.h"
+#include "maths/quantize.h"
 
 namespace QORHelpers {
 
@@ -82,13 +83,7 @@ float ModDegCircle(float value);
 // Position 0..1 of i within a loop of mod entries (mod >= 2).
 float ModLerp(int i, int mod);
 
-// --- quantising and mirroring (truncating) ---
-float RoundToClosestStepping(float value, float stepSize);
-float QuantizeRounded(float value, float stepSize);
-float QuantizeFloor(float value, float stepSize);
-// The smallest multiple strictly above value (4 with step 2 gives 6).
-float QuantizeCeil(float value, float stepSize);
-float MirrorAround(float value, float centerValue);
+// --- quantising and mirroring: maths/quantize.h ---
 
 // --- range tests ---
 bool IsBetween01(float vInclusive);

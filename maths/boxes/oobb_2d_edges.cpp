@@ -1,7 +1,7 @@
 #include "maths/boxes/oobb_2d_edges.h"
 
+#include "core/modulo.h"
 #include "engine/math/vector3.h"
-#include "maths/detail/modulo.h"
 #include "maths/vectors/qor_vectors.h"
 
 namespace QORMaths {

@@ -1,7 +1,7 @@
 #include "maths/boxes/oobb_2d_thin.h"
 
 #include "engine/scene/log.h"
-#include "helpers/engine/extensions_vectors.h"
+#include "maths/vectors/extensions_vectors.h"
 #include "maths/vectors/qor_vectors.h"
 
 namespace QORMaths {

@@ -2,7 +2,7 @@
 // A 2D point taken into another frame: (p - offset) lifted to 3D with z = 0, turned by rot,
 // times scale, back to x and y. The helpers' ExtensionsVectors::RealignPoint does the work; this
 // name stays for the code that already includes it.
-#include "helpers/engine/extensions_vectors.h"
+#include "maths/vectors/extensions_vectors.h"
 
 namespace QORMaths::detail {
 

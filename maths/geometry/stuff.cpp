@@ -5,8 +5,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/mesh_backend.h"
 #include "engine/scene/transform.h"
-#include "helpers/engine/extensions_vectors.h"
 #include "maths/math_helpers.h"
+#include "maths/vectors/extensions_vectors.h"
 
 namespace QORMaths {
 

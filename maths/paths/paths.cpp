@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/lerpers.h"
 #include "core/qor_mathf.h"
 #include "engine/math/random.h"
 #include "engine/math/vector3.h"
 #include "maths/geometry/points_and_lines.h"
-#include "maths/lerpers.h"
 #include "maths/vectors/qor_vectors.h"
 
 namespace QORMaths::QORPaths {

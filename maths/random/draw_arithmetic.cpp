@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/log.h"
-#include "helpers/text/extensions_number.h"
+#include "maths/quantize.h"
 
 namespace QORMaths::QORRandomStates {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/arithmetic_hacks.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
-#include "helpers/text/arithmetic_hacks.h"
 #include "mesh/geometry/triangle_box.h"
 
 namespace QORMesh::QORGeometry {

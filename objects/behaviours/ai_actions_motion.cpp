@@ -3,9 +3,9 @@
 // the tick: timing comes from the behaviour's life timer or the distance to the player.
 #include <cmath>
 
+#include "core/lerpers.h"
 #include "core/qor_mathf.h"
 #include "engine/math/mathf.h"
-#include "maths/lerpers.h"
 #include "maths/vectors/qor_vectors.h"
 #include "objects/behaviours/ai_object.h"
 #include "objects/behaviours/ai_setup.h"

@@ -1,8 +1,8 @@
 #include "objects/setpieces/item_demo_ball.h"
 
+#include "core/lerpers.h"
 #include "game/world/world.h"
 #include "maths/geometry/qor_space.h"
-#include "maths/lerpers.h"
 #include "objects/setpieces/setpiece_support.h"
 
 namespace Helixor {

@@ -1,8 +1,8 @@
 #include "objects/setpieces/item_lasers.h"
 
+#include "core/lerpers.h"
 #include "game/world/lerper.h"
 #include "game/world/world.h"
-#include "maths/lerpers.h"
 #include "maths/random/qor_randoms.h"
 #include "maths/vectors/qor_vectors.h"
 

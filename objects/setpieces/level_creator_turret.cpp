@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/lerpers.h"
 #include "engine/scene/log.h"
 #include "game/logic/logic_base.h"
-#include "maths/lerpers.h"
 #include "maths/random/qor_randoms.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/enemy_setups.h"

@@ -1,4 +1,4 @@
-#include "helpers/text/arithmetic_hacks.h"
+#include "core/arithmetic_hacks.h"
 
 #include <gtest/gtest.h>
 

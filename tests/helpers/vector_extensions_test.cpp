@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "helpers/engine/extensions_vectors.h"
+#include "maths/vectors/extensions_vectors.h"
 
 namespace EV = QORHelpers::ExtensionsVectors;
 using engine::Quaternion;

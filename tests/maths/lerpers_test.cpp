@@ -1,4 +1,4 @@
-#include "maths/lerpers.h"
+#include "core/lerpers.h"
 
 #include <gtest/gtest.h>
 

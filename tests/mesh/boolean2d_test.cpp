@@ -1,4 +1,4 @@
-#include "mesh/geometry/boolean2d.h"
+#include "shapes/geometry/boolean2d.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mesh/geometry/edge_mesh_tools.h"
+#include "shapes/geometry/edge_mesh_tools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "uikit/animations/ping_pong.h"
 
+#include "core/lerpers.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
-#include "maths/lerpers.h"
 
 namespace QORAnimation {
 

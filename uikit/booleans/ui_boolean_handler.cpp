@@ -6,7 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/ui/layout/layout_rebuilder.h"
-#include "mesh/geometry/boolean2d.h"
+#include "shapes/geometry/boolean2d.h"
 #include "shapes/looptools/edge_tools.h"
 
 namespace QORUI {

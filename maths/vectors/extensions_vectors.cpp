@@ -1,11 +1,11 @@
-#include "helpers/engine/extensions_vectors.h"
+#include "maths/vectors/extensions_vectors.h"
 
 #include <cmath>
 #include <stdexcept>
 
+#include "core/arithmetic_hacks.h"
+#include "core/lerpers.h"
 #include "core/qor_mathf.h"
-#include "helpers/text/arithmetic_hacks.h"
-#include "maths/lerpers.h"
 #include "maths/math_helpers.h"
 #include "maths/random/qor_randoms.h"
 #include "maths/vectors/qor_vectors.h"

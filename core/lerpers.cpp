@@ -1,10 +1,10 @@
-#include "maths/lerpers.h"
+#include "core/lerpers.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/modulo.h"
 #include "engine/math/mathf.h"
-#include "maths/detail/modulo.h"
 
 namespace QORMaths {
 

@@ -1,10 +1,10 @@
-#include "mesh/geometry/triangle_b.h"
+#include "shapes/geometry/triangle_b.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "core/memory/object_pool.h"
-#include "mesh/geometry/boolean2d.h"
+#include "shapes/geometry/boolean2d.h"
 
 namespace QORMesh::QORGeometry {
 

@@ -1,4 +1,4 @@
-#include "core/str.h"
+#include "helpers/text/str.h"
 
 #include <charconv>
 #include <stdexcept>

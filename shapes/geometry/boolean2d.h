@@ -14,7 +14,7 @@
 #include "engine/math/vector3.h"
 #include "maths/boxes/oobb_2d_thin.h"
 #include "mesh/fast_mesh_data.h"
-#include "mesh/geometry/triangle_b.h"
+#include "shapes/geometry/triangle_b.h"
 #include "shapes/looptools/strip_group_transform.h"
 
 namespace QORMesh {

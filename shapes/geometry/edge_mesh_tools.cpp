@@ -1,4 +1,4 @@
-#include "mesh/geometry/edge_mesh_tools.h"
+#include "shapes/geometry/edge_mesh_tools.h"
 
 #include "engine/scene/log.h"
 #include "shapes/looptools/edge_strip_info.h"
