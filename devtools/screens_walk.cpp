@@ -419,8 +419,14 @@ std::unique_ptr<Walk> walk;
 
 void ScreensWalk::Start() {
     walk = std::make_unique<Walk>();
-    QORCore::Loader::GameLoader::Thin_LoadNewGame("helixor");
-    engine::World::Instance().AddFrameHook(engine::FramePhase::EndOfFrame, [] {
+    // The game's chain is loaded at the end of the first frame, not here: this runs inside the build of
+    // the dev scene itself, and a single load now would unload the scene still being built.
+    engine::World::Instance().AddFrameHook(engine::FramePhase::EndOfFrame, [gameLoaded = false]() mutable {
+        if (!gameLoaded) {
+            gameLoaded = true;
+            QORCore::Loader::GameLoader::Thin_LoadNewGame("helixor");
+            return;
+        }
         if (walk == nullptr || walk->Frame()) return;
         // The walk ended: the hook goes after this frame (it may not remove itself while it runs).
         walk.reset();
