@@ -18,7 +18,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "gui/input/android_native_input.h"
+#include "input/android_native_input.h"
 
 namespace QORxDebugging {
 

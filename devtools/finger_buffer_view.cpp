@@ -4,7 +4,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
-#include "gui/input/android_native_input.h"
+#include "input/android_native_input.h"
 
 namespace QORxDebugging {
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/scene/log.h"
-#include "gui/input/android_native_input.h"
+#include "input/android_native_input.h"
 
 namespace QORxDebugging {
 

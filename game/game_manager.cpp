@@ -18,7 +18,7 @@
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
 #include "game/world/world_creator.h"
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 #include "gui/hud/gui_game_hud.h"
 #include "gui/hud/hud_controller.h"
 #include "gui/panels/panel_manager.h"

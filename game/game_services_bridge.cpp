@@ -5,7 +5,7 @@
 #include "game/game_manager.h"
 #include "game/logic/logic_base.h"
 #include "game/player/player.h"
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 #include "gui/hud/hud_controller.h"
 #include "maths/geometry/lines_and_boxes.h"
 #include "objects/enemy_setups.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 #include "render/lumo_material.h"
 #include "render/screen_quad.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/intro_neighbours.h"
 
 #include "app/startup/logo_neighbours.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 #include "render/camera_clear_handler.h"
 #include "render/global_screen_fader.h"
 #include "render/render_texturer.h"

@@ -9,7 +9,7 @@
 #include "game/camera_controller.h"
 #include "game/player/player.h"
 #include "game/world/lerper.h"
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 #include "gui/hud/hud_controller.h"
 #include "maths/geometry/view_services.h"
 #include "objects/level_object.h"

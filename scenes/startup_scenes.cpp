@@ -28,7 +28,7 @@
 #include "game/game_manager_behavior.h"
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 #include "gui/hud/hud_control_root.h"
 #include "gui/screens/game_starter_helixor.h"
 #include "maths/geometry/view_services.h"

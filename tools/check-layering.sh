@@ -12,7 +12,7 @@
 set -uo pipefail
 
 FRAMEWORK="core helpers maths"
-GAME="app game objects mesh shapes render effects uikit gui devtools scenes"
+GAME="app audio game input objects mesh shapes render effects uikit gui devtools scenes"
 # Lowest first; each folder may include the ones before it.
 FRAMEWORK_STACK="core maths helpers"
 PLATFORM_HEADERS='#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.]|GL/|GLES[23]?/|EGL/|KHR/|epoxy/|AL/|al\.h|alc\.h|vorbis/|ogg/|ft2build\.h|freetype/|hb\.h|hb-|harfbuzz/|libav|libsw|glm/)'

@@ -4,7 +4,7 @@
 
 #include "app/persistent/player_manager.h"
 #include "app/services/ads_engine.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 
 namespace QORCore::QORAds {
 

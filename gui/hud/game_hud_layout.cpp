@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gui/hud/gui_game_hud.h"
 #include "gui/hud/ui_label_mover.h"
-#include "gui/input/ui_touch_helixor.h"
+#include "input/ui_touch_helixor.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/panels/page_links.h"
 #include "gui/panels/panel.h"

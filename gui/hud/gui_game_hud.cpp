@@ -12,7 +12,7 @@
 #include "game/player/player.h"
 #include "game/player/player_neighbours.h"
 #include "gui/hud/ui_label_mover.h"
-#include "gui/input/ui_touch_helixor.h"
+#include "input/ui_touch_helixor.h"
 #include "uikit/animators/find_button_data.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/controls/ui_control_slider.h"

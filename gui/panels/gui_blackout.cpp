@@ -10,7 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 
 namespace Helixor {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
 

@@ -12,7 +12,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 #include "gui/panels/page_elements.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/gui_main_menu.h"

@@ -6,8 +6,8 @@
 #include "app/persistent/player_manager.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
-#include "gui/audio/audio_manager.h"
-#include "gui/audio/audio_store.h"
+#include "audio/audio_manager.h"
+#include "audio/audio_store.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/coin_trade_filler.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "game/level/level_setups.h"
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 #include "gui/panels/page_elements.h"
 #include "gui/panels/page_layout_stages.h"
 #include "gui/panels/panel_manager.h"

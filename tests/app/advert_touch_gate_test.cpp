@@ -7,7 +7,7 @@
 
 #include "app/services/ads_manager.h"
 #include "game/logic/logic.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 #include "tests/app/program_play_fixture.h"
 
 namespace helixor::testing {

@@ -11,7 +11,7 @@
 #include "core/execution_order_pre.h"
 #include "core/tick.h"
 #include "game/logic/flow_neighbours.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 #include "tests/app/services_test_fixture.h"
 
 namespace helixor::testing {

@@ -8,7 +8,7 @@
 
 #include "game/logic/logic.h"
 #include "game/player/player.h"
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 #include "scenes/play_neighbours.h"
 #include "tests/app/program_play_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 
 namespace helixor::testing {
 

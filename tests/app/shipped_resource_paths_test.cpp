@@ -21,7 +21,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text/font.h"
-#include "gui/audio/audio_store.h"
+#include "audio/audio_store.h"
 #include "maths/color/color_store.h"
 #include "maths/paths/curve_math_helpers_store.h"
 #include "objects/setpieces/projectiles.h"

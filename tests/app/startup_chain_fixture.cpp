@@ -14,8 +14,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "game/logic/logic.h"
-#include "gui/audio/audio_manager.h"
-#include "gui/audio/audio_store.h"
+#include "audio/audio_manager.h"
+#include "audio/audio_store.h"
 #include "scenes/startup_scenes.h"
 #include "uikit/viewports/viewport_manager.h"
 

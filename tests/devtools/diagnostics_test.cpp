@@ -26,7 +26,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/events/event_data.h"
 #include "engine/ui/text/text.h"
-#include "gui/input/android_native_input.h"
+#include "input/android_native_input.h"
 #include "tests/devtools/dev_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "gui/input/android_native_input.h"
+#include "input/android_native_input.h"
 #include "render/global_screen_fader.h"
 #include "tests/devtools/dev_fixture.h"
 

@@ -22,8 +22,8 @@
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "gui/audio/audio_manager.h"
-#include "gui/audio/audio_store.h"
+#include "audio/audio_manager.h"
+#include "audio/audio_store.h"
 
 namespace gui_test {
 

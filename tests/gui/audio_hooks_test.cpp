@@ -6,8 +6,8 @@
 #include "core/qor_engine.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
-#include "gui/audio/audio_setup.h"
-#include "gui/audio/update_audio_listener.h"
+#include "audio/audio_setup.h"
+#include "audio/update_audio_listener.h"
 #include "tests/gui/audio_fixture.h"
 
 namespace gui_test {

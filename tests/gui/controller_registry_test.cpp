@@ -22,7 +22,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
-#include "gui/input/input_manager.h"
+#include "input/input_manager.h"
 #include "uikit/viewports/viewport_manager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/screen_resizer.h"
 #include "engine/render/recording_mesh.h"
 #include "engine/ui/text/font.h"
-#include "gui/input/ui_touch_helixor.h"
+#include "input/ui_touch_helixor.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "hud_fixture.h"
 #include "tests/support/allocation_counter.h"

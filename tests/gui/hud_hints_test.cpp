@@ -9,7 +9,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "gui/input/ui_touch_helixor.h"
+#include "input/ui_touch_helixor.h"
 #include "hud_fixture.h"
 
 namespace gui_test {

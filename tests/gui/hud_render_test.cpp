@@ -27,7 +27,7 @@
 #include "game/game_manager.h"
 #include "gui/hud/game_hud_layout.h"
 #include "gui/hud/gui_game_hud.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/layout_parts.h"
 #include "helpers/engine/engine_material_recycler.h"

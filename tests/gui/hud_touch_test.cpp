@@ -5,7 +5,7 @@
 
 #include "core/screen_resizer.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "gui/input/ui_touch_helixor.h"
+#include "input/ui_touch_helixor.h"
 #include "hud_fixture.h"
 #include "touch_ring_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/scene/text_asset.h"
-#include "gui/audio/music_mixer.h"
-#include "gui/audio/music_setups.h"
+#include "audio/music_mixer.h"
+#include "audio/music_setups.h"
 #include "tests/gui/audio_fixture.h"
 
 namespace gui_test {

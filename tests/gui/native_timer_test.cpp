@@ -8,7 +8,7 @@
 
 #include "core/game_hooks.h"
 #include "core/tick.h"
-#include "gui/input/native_timer.h"
+#include "input/native_timer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // gravity and the geomagnetic field (refused in free fall), its inclination, the orientation angles,
 // rotation vectors, angle changes and axis remapping; arrays that are neither 9 nor 16 long are refused
 // and never written past.
-#include "gui/input/google_sensors.h"
+#include "input/google_sensors.h"
 
 #include <gtest/gtest.h>
 

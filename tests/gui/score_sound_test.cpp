@@ -11,8 +11,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/simulated_audio_backend.h"
-#include "gui/audio/audio_manager.h"
-#include "gui/audio/audio_store.h"
+#include "audio/audio_manager.h"
+#include "audio/audio_store.h"
 #include "score_screen_fixture.h"
 
 namespace gui_test {

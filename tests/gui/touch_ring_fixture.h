@@ -17,9 +17,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/ui/events/event_system.h"
-#include "gui/input/android_native_input.h"
-#include "gui/input/inputs.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/android_native_input.h"
+#include "input/inputs.h"
+#include "input/lumo_touch_module.h"
 
 namespace gui_test {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "render/camera_clear_handler.h"
 #include "render/curve_stores.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 #include "render/global_screen_fader.h"
 #include "tests/render/frame_loop_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "core/tick.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 #include "gui/panels/panel_manager.h"
 #include "helpers/engine/extensions_transform.h"
 #include "uikit/text/extensions_text.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 
 namespace QORUI {
 

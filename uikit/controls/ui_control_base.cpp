@@ -1,6 +1,6 @@
 #include "uikit/controls/ui_control_base.h"
 
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 #include "uikit/animators/ui_fade_animator.h"
 
 namespace QORUI::Components {

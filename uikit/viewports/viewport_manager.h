@@ -18,7 +18,7 @@
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
-#include "gui/input/input_manager.h"
+#include "input/input_manager.h"
 #include "uikit/viewports/viewport_settings.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "gui/audio/audio_setup.h"
+#include "audio/audio_setup.h"
 
 #include "core/game_hooks.h"
-#include "gui/audio/audio_manager.h"
-#include "gui/audio/audio_store.h"
+#include "audio/audio_manager.h"
+#include "audio/audio_store.h"
 
 namespace QORAudio {
 

@@ -1,4 +1,4 @@
-#include "gui/audio/music_setups.h"
+#include "audio/music_setups.h"
 
 #include <charconv>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "gui/input/input_manager.h"
+#include "input/input_manager.h"
 
 #include <algorithm>
 #include <exception>

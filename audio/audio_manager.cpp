@@ -1,4 +1,4 @@
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "gui/audio/audio_store.h"
+#include "audio/audio_store.h"
 
 namespace QORAudio {
 

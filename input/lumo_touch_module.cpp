@@ -1,4 +1,4 @@
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/execute_events.h"
-#include "gui/input/inputs.h"
+#include "input/inputs.h"
 
 namespace QORCore::QORInput {
 

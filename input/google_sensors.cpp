@@ -1,4 +1,4 @@
-#include "gui/input/google_sensors.h"
+#include "input/google_sensors.h"
 
 #include <algorithm>
 #include <array>

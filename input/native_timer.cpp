@@ -1,4 +1,4 @@
-#include "gui/input/native_timer.h"
+#include "input/native_timer.h"
 
 #include "core/game_hooks.h"
 

@@ -1,4 +1,4 @@
-#include "gui/input/ui_touch_helixor.h"
+#include "input/ui_touch_helixor.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "gui/input/android_native_input.h"
+#include "input/android_native_input.h"
 
 #include <array>
 #include <limits>

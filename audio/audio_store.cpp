@@ -1,4 +1,4 @@
-#include "gui/audio/audio_store.h"
+#include "audio/audio_store.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
-#include "gui/input/inputs.h"
+#include "input/inputs.h"
 
 #include <vector>
 
 #include "engine/platform/input.h"
-#include "gui/input/android_native_input.h"
+#include "input/android_native_input.h"
 
 namespace QORCore::QORInput {
 namespace {

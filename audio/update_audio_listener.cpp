@@ -1,4 +1,4 @@
-#include "gui/audio/update_audio_listener.h"
+#include "audio/update_audio_listener.h"
 
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/transform.h"

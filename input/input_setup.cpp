@@ -1,7 +1,7 @@
-#include "gui/input/input_setup.h"
+#include "input/input_setup.h"
 
 #include "core/execution_order_pre.h"
-#include "gui/input/lumo_touch_module.h"
+#include "input/lumo_touch_module.h"
 
 namespace QORCore::QORInput {
 

@@ -1,4 +1,4 @@
-#include "gui/audio/music_mixer.h"
+#include "audio/music_mixer.h"
 
 #include <algorithm>
 

@@ -21,7 +21,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
-#include "gui/audio/music_mixer.h"
+#include "audio/music_mixer.h"
 
 namespace Helixor {
 

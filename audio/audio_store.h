@@ -22,7 +22,7 @@
 #include "core/singleton.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/handle.h"
-#include "gui/audio/audio_manager.h"
+#include "audio/audio_manager.h"
 
 namespace Helixor {
 
