@@ -4,13 +4,13 @@
 #include <string>
 
 #include "app/persistent/config_persistent.h"
+#include "audio/audio_store.h"
 #include "core/game_hooks.h"
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "audio/audio_store.h"
 
 namespace QORAudio {
 

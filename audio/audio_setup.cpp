@@ -1,8 +1,8 @@
 #include "audio/audio_setup.h"
 
-#include "core/game_hooks.h"
 #include "audio/audio_manager.h"
 #include "audio/audio_store.h"
+#include "core/game_hooks.h"
 
 namespace QORAudio {
 

@@ -18,11 +18,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "audio/audio_manager.h"
 #include "core/plain_behavior.h"
 #include "core/singleton.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/handle.h"
-#include "audio/audio_manager.h"
 
 namespace Helixor {
 

@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/music_mixer.h"
 #include "core/lumo_behavior.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
-#include "audio/music_mixer.h"
 
 namespace Helixor {
 

@@ -28,9 +28,9 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/touch_input_module.h"
 #include "engine/ui/image.h"
+#include "gui/screens/layout_parts.h"
 #include "input/android_native_input.h"
 #include "input/lumo_touch_module.h"
-#include "gui/screens/layout_parts.h"
 #include "render/screen_quad.h"
 
 namespace QORxDebugging::DevSceneBuilders {

@@ -1,11 +1,11 @@
 #include "game/game_services_bridge.h"
 
+#include "audio/audio_manager.h"
 #include "engine/scene/transform.h"
 #include "game/camera_controller.h"
 #include "game/game_manager.h"
 #include "game/logic/logic_base.h"
 #include "game/player/player.h"
-#include "audio/audio_manager.h"
 #include "gui/hud/hud_controller.h"
 #include "maths/geometry/lines_and_boxes.h"
 #include "objects/enemy_setups.h"

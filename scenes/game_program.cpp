@@ -2,6 +2,7 @@
 
 #include "app/startup/font_warmer.h"
 #include "app/startup/startup_seams.h"
+#include "audio/audio_setup.h"
 #include "core/game_hooks.h"
 #include "effects/flares/flare_groups.h"
 #include "engine/render/graphics_device.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/text.h"
 #include "game/logic/logic.h"
-#include "audio/audio_setup.h"
 #include "input/input_setup.h"
 #include "objects/behaviours/ai_services.h"
 #include "render/render_hooks.h"

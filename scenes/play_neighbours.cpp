@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "audio/audio_manager.h"
 #include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -9,7 +10,6 @@
 #include "game/camera_controller.h"
 #include "game/player/player.h"
 #include "game/world/lerper.h"
-#include "audio/audio_manager.h"
 #include "gui/hud/hud_controller.h"
 #include "maths/geometry/view_services.h"
 #include "objects/level_object.h"

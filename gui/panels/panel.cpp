@@ -2,9 +2,9 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "input/lumo_touch_module.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
+#include "input/lumo_touch_module.h"
 
 namespace QORCore::Panels {
 

@@ -4,10 +4,10 @@
 
 #include "app/persistent/player_base.h"
 #include "app/persistent/player_manager.h"
-#include "engine/scene/log.h"
-#include "engine/scene/world.h"
 #include "audio/audio_manager.h"
 #include "audio/audio_store.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/coin_trade_filler.h"
 

@@ -2,11 +2,11 @@
 
 #include "app/persistent/player_base.h"
 #include "app/persistent/player_manager.h"
+#include "audio/audio_manager.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "game/level/level_setups.h"
-#include "audio/audio_manager.h"
 #include "gui/panels/page_elements.h"
 #include "gui/panels/page_layout_stages.h"
 #include "gui/panels/panel_manager.h"

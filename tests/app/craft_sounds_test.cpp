@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "audio/audio_manager.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
-#include "audio/audio_manager.h"
 #include "scenes/play_neighbours.h"
 #include "tests/app/program_play_fixture.h"
 

@@ -14,6 +14,7 @@
 
 #include "app/persistent/file_io.h"
 #include "app/startup/warmup_registry.h"
+#include "audio/audio_store.h"
 #include "core/game_hooks.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/game_object.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text/font.h"
-#include "audio/audio_store.h"
 #include "maths/color/color_store.h"
 #include "maths/paths/curve_math_helpers_store.h"
 #include "objects/setpieces/projectiles.h"

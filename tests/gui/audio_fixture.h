@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/persistent/config_persistent.h"
+#include "audio/audio_manager.h"
+#include "audio/audio_store.h"
 #include "core/execution_manager.h"
 #include "core/execution_order_pre.h"
 #include "core/game_hooks.h"
@@ -22,8 +24,6 @@
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "audio/audio_manager.h"
-#include "audio/audio_store.h"
 
 namespace gui_test {
 

@@ -2,12 +2,12 @@
 // one audio listener, which the listener follower moves to its own object every frame.
 #include <gtest/gtest.h>
 
+#include "audio/audio_setup.h"
+#include "audio/update_audio_listener.h"
 #include "core/lumo_behavior.h"
 #include "core/qor_engine.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
-#include "audio/audio_setup.h"
-#include "audio/update_audio_listener.h"
 #include "tests/gui/audio_fixture.h"
 
 namespace gui_test {

@@ -9,8 +9,8 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "input/ui_touch_helixor.h"
 #include "hud_fixture.h"
+#include "input/ui_touch_helixor.h"
 
 namespace gui_test {
 namespace {

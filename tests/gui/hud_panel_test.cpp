@@ -7,8 +7,8 @@
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "input/ui_touch_helixor.h"
 #include "hud_fixture.h"
+#include "input/ui_touch_helixor.h"
 #include "uikit/controls/ui_control_button.h"
 #include "uikit/objects3d/ui_3d_object.h"
 

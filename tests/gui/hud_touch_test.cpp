@@ -5,8 +5,8 @@
 
 #include "core/screen_resizer.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "input/ui_touch_helixor.h"
 #include "hud_fixture.h"
+#include "input/ui_touch_helixor.h"
 #include "touch_ring_fixture.h"
 
 namespace gui_test {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/text_asset.h"
 #include "audio/music_mixer.h"
 #include "audio/music_setups.h"
+#include "engine/scene/text_asset.h"
 #include "tests/gui/audio_fixture.h"
 
 namespace gui_test {

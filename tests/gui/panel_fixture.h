@@ -23,9 +23,9 @@
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "input/lumo_touch_module.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
+#include "input/lumo_touch_module.h"
 
 namespace gui_test {
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "audio/audio_manager.h"
+#include "audio/audio_store.h"
 #include "core/game_hooks.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/simulated_audio_backend.h"
-#include "audio/audio_manager.h"
-#include "audio/audio_store.h"
 #include "score_screen_fixture.h"
 
 namespace gui_test {

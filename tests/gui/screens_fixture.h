@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "audio/audio_manager.h"
+#include "audio/audio_store.h"
 #include "core/game_hooks.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/simulated_audio_backend.h"
-#include "audio/audio_manager.h"
-#include "audio/audio_store.h"
 #include "gui/panels/page_elements.h"
 #include "main_menu_fixture.h"
 

@@ -1,11 +1,11 @@
 #include "uikit/animations/anim_credits.h"
 
 #include "app/startup/game_runtime_setup.h"
+#include "audio/audio_manager.h"
 #include "core/jobs/qor_threading_rx.h"
 #include "core/tick.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "audio/audio_manager.h"
 #include "gui/panels/panel_manager.h"
 #include "helpers/engine/extensions_transform.h"
 #include "uikit/text/extensions_text.h"
