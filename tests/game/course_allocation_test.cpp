@@ -33,7 +33,7 @@ TEST_F(FlowFixture, TenMinutesOfRushFlightAllocateNothing) {
 }
 
 // Only counts: object creation and the run's success take the default (real) path.
-class CountingFlow : public FlowNeighbours {
+class CountingFlow : public helixor_scenes::PlayFlow {
 public:
     void TrackEventLaid(const TrackEventRecord&) override { ++trackEvents; }
     BitSetup* EndGameSuccess_ImmediateLogicChange() override {

@@ -22,7 +22,7 @@ namespace Helixor::flow_test {
 namespace {
 
 // Records the track and the run's success only: object creation takes the default (real) path.
-class TrackOnlyFlow : public FlowNeighbours {
+class TrackOnlyFlow : public helixor_scenes::PlayFlow {
 public:
     void TrackEventLaid(const TrackEventRecord& r) override { track.push_back(r); }
     BitSetup* EndGameSuccess_ImmediateLogicChange() override {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "game/game_manager.h"
-#include "game/game_services_bridge.h"
 #include "game/player/player_neighbours.h"
 #include "objects/game_services.h"
+#include "scenes/game_services_bridge.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
 #include "tests/gui/audio_fixture.h"
@@ -82,7 +82,7 @@ TEST_F(GameSounds, ARunsStartFadesTheMenuMusicOut) {
 }
 
 TEST_F(GameSounds, ALevelObjectsSoundPlaysOnTheAudioManager) {
-    GameServicesBridge objects(*gm, *rig->player);
+    helixor_scenes::GameServicesBridge objects(*gm, *rig->player);
     GameServices::Get().PlaySound(GameServices::getPoint);
     const AudioManager::ClipConf* point = AudioManager::RegisteredConf(3);
     ASSERT_NE(point, nullptr);

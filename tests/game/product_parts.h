@@ -1,0 +1,48 @@
+#pragma once
+// The program's own parts around the game manager for every test of a group: its frame steps and the
+// logics' flow (scenes/), and a stand-in for the craft's HUD calls that reaches the in-play HUD when one
+// shows, as the program's craft neighbours do. Installed again before each test, so a test that takes
+// them out (or installs its own) leaves the next test as it found it. A test that wants the bare
+// defaults installs null itself.
+#include <gtest/gtest.h>
+
+#include "game/game_manager_neighbours.h"
+#include "game/logic/flow_neighbours.h"
+#include "game/player/player_neighbours.h"
+#include "gui/hud/gui_game_hud.h"
+#include "scenes/play_flow.h"
+#include "scenes/play_frame.h"
+
+namespace flow_parts {
+
+class HudCraftNeighbours : public Helixor::PlayerNeighbours {
+public:
+    void UpdateActionButtons() override {
+        if (Helixor::GUI_GameHUD* hud = Helixor::GUI_GameHUD::current()) hud->UpdateActionButtons();
+    }
+    void UpdateRushTimer(float lerp01) override {
+        if (Helixor::GUI_GameHUD* hud = Helixor::GUI_GameHUD::current()) hud->UpdateRushTimer(lerp01);
+    }
+    void UpdateShieldTimer(float lerp01) override {
+        if (Helixor::GUI_GameHUD* hud = Helixor::GUI_GameHUD::current()) hud->UpdateShieldTimer(lerp01);
+    }
+};
+
+inline void InstallProductParts() {
+    static HudCraftNeighbours craft;
+    helixor_scenes::PlayFlow::Install();
+    helixor_scenes::PlayFrame::Install();
+    Helixor::PlayerNeighbours::Install(&craft);
+}
+
+class ProductPartsListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { InstallProductParts(); }
+};
+
+// Registers the listener once per test binary (call from one source file of the group).
+inline bool RegisterProductParts() {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProductPartsListener);
+    return true;
+}
+
+}  // namespace flow_parts
