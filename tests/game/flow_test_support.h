@@ -67,7 +67,7 @@ public:
     BitSetup* EndGameSuccess_ImmediateLogicChange() override {
         ++successes;
         successAtRequest = Logic::CurrentLogic->logic->bitsRequestedCounter;
-        return FlowNeighbours::EndGameSuccess_ImmediateLogicChange();
+        return helixor_scenes::PlayFlow::EndGameSuccess_ImmediateLogicChange();
     }
     bool CreateRootItem(const LevelObjectRequest& r) override {
         ++objectCount;

@@ -9,23 +9,20 @@
 #include "game/game_manager_neighbours.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/player/player_neighbours.h"
-#include "gui/hud/gui_game_hud.h"
 #include "scenes/play_flow.h"
 #include "scenes/play_frame.h"
+#include "scenes/play_neighbours.h"
 
 namespace flow_parts {
 
+// Only the craft's HUD calls of the program's neighbours: the rest of them (camera, sky, crosshair) need
+// the main scene.
 class HudCraftNeighbours : public Helixor::PlayerNeighbours {
 public:
-    void UpdateActionButtons() override {
-        if (Helixor::GUI_GameHUD* hud = Helixor::GUI_GameHUD::current()) hud->UpdateActionButtons();
-    }
-    void UpdateRushTimer(float lerp01) override {
-        if (Helixor::GUI_GameHUD* hud = Helixor::GUI_GameHUD::current()) hud->UpdateRushTimer(lerp01);
-    }
-    void UpdateShieldTimer(float lerp01) override {
-        if (Helixor::GUI_GameHUD* hud = Helixor::GUI_GameHUD::current()) hud->UpdateShieldTimer(lerp01);
-    }
+    void UpdateActionButtons() override { program.UpdateActionButtons(); }
+    void UpdateRushTimer(float lerp01) override { program.UpdateRushTimer(lerp01); }
+    void UpdateShieldTimer(float lerp01) override { program.UpdateShieldTimer(lerp01); }
+    helixor_scenes::PlayNeighbours program;
 };
 
 inline void InstallProductParts() {

@@ -90,14 +90,14 @@ TEST_F(GameSounds, ALevelObjectsSoundPlaysOnTheAudioManager) {
     EXPECT_TRUE(flow.sounds.empty());
 }
 
-TEST_F(GameSounds, TheFlowsOwnSoundsPlayOnTheAudioManagerWhenNothingElseIsInstalled) {
-    FlowNeighbours defaults;
-    defaults.PlaySound(3);
+TEST_F(GameSounds, TheFlowsOwnSoundsPlayOnTheAudioManagerThroughTheProgramsFlow) {
+    helixor_scenes::PlayFlow program;
+    program.PlaySound(3);
     const AudioManager::ClipConf* point = AudioManager::RegisteredConf(3);
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(PlayingVoices(point->clip.Get()).size(), 1u);
-    defaults.PlaySound(-1);  // outside the id range: nothing, and no crash
-    defaults.PlaySound(0x10000);
+    program.PlaySound(-1);  // outside the id range: nothing, and no crash
+    program.PlaySound(0x10000);
     int playing = 0;
     for (int i = 0; i < AudioManager::sfxSourceCount(); ++i)
         if (AudioManager::sfxSource(i) != nullptr && AudioManager::sfxSource(i)->isPlaying()) ++playing;
