@@ -16,6 +16,8 @@
 #include "render/render_hooks.h"
 #include "render/ui_material_install.h"
 #include "scenes/intro_neighbours.h"
+#include "scenes/play_flow.h"
+#include "scenes/play_frame.h"
 #include "scenes/play_neighbours.h"
 #include "scenes/service_screens.h"
 #include "scenes/startup_scenes.h"
@@ -25,6 +27,8 @@ namespace helixor_scenes {
 void GameProgram::Install() {
     QORGame::StartupSeams::Install();
     PlayNeighbours::Install();
+    PlayFlow::Install();
+    PlayFrame::Install();
     engine::GraphicsDevice::InstallInApplication();
     // The tunnel's rims and uploads, the shapes' renderers and the object mesh pool.
     QORRendering::RenderHooks::Install();

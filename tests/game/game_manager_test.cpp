@@ -14,7 +14,6 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "game/game_manager_behavior.h"
-#include "game/game_services_bridge.h"
 #include "game/player/player_neighbours.h"
 #include "gui/hud/hud_control_root.h"
 #include "gui/hud/hud_controller.h"
@@ -24,6 +23,7 @@
 #include "objects/level_object.h"
 #include "render/lumo_material_setups.h"
 #include "render/render_hooks.h"
+#include "scenes/game_services_bridge.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
 #include "tests/support/log_capture.h"
@@ -91,7 +91,8 @@ protected:
 
 TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnceAtTheFramesEnd) {
     StartRun("level_stage");
-    GameServicesBridge objects(gm(), craft());  // the walls report their hits as the level objects do
+    helixor_scenes::GameServicesBridge objects(
+        gm(), craft());  // the walls report their hits as the level objects do
     GameServices::Get().PlayerDamage(DamageType::Collision, 1);
     GameServices::Get().PlayerDamage(DamageType::Collision, 1);
     EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4}));
@@ -418,7 +419,7 @@ private:
 TEST_F(RunsWithMarkers, ArePlacedInTheFrameTheyAreAskedForAndTheRunsEndAndStartFreeThem) {
     StartRun("level_rush");
     ASSERT_NE(HUDController::crosshair(), nullptr);
-    GameServicesBridge objects(gm(), craft());
+    helixor_scenes::GameServicesBridge objects(gm(), craft());
     LevelObject owner;
     // The object asks (as level objects do from their updates) in the frame, before the game manager's
     // last update places the markers.
