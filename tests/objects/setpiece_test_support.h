@@ -15,6 +15,7 @@
 #include "objects/behaviours/ai_setup.h"
 #include "objects/level_object_requests.h"
 #include "objects/setpieces/projectiles.h"
+#include "scenes/ai_neighbours.h"
 #include "tests/objects/objects_test_support.h"
 #include "tests/objects/setpiece_fakes.h"
 
@@ -46,6 +47,8 @@ protected:
         ObjectsFixture::SetUp();
         MeshPool::Install(&boxes);
         GameServices::Install(&services);
+        // The set pieces' behaviours carry the structure in force, as the program wires them.
+        helixor_scenes::AINeighbours::Install();
         engine::Random::InitState(4711);
         LevelObjectRequests::Reset();
         gameLogic = std::make_unique<Logic_Base>();
@@ -64,6 +67,7 @@ protected:
         LevelCreator::RecycleEverything();
         gameLogic.reset();
         LevelObjectRequests::Reset();
+        Helixor::AINeighbours::Install(nullptr);
         ObjectsFixture::TearDown();
     }
 
