@@ -17,7 +17,7 @@
 #include "render/mesh_renderer_linker.h"
 #include "render/render_manager.h"
 #include "render/render_neighbours.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 #include "uikit/viewports/viewport_manager.h"
 
 namespace helixor_scenes {
@@ -123,25 +123,40 @@ void addRendererLinker(engine::GameObject& object) {
 
 }  // namespace
 
+bool ShapeRenderNeighbours::UploadMesh(engine::GameObject& object, const QORMesh::FastMeshData& mesh,
+                                       const engine::Bounds& bounds) {
+    uploadMesh(object, mesh, bounds);
+    return true;
+}
+std::optional<engine::Handle<engine::GameObject>> ShapeRenderNeighbours::CreateExplosion(
+    const QORMesh::FastMeshData& pieces, const engine::Bounds& bounds) {
+    return createExplosion(pieces, bounds);
+}
+std::optional<engine::Handle<engine::GameObject>> ShapeRenderNeighbours::CreateLaserMesh(
+    const std::vector<engine::Vector3>& edges, float lineExtraLength, float lineScale, int laserType,
+    int color) {
+    return createLaserMesh(edges, lineExtraLength, lineScale, laserType, color);
+}
+bool ShapeRenderNeighbours::AddRendererLinker(engine::GameObject& object) {
+    addRendererLinker(object);
+    return true;
+}
+void ShapeRenderNeighbours::Install() {
+    static ShapeRenderNeighbours neighbours;
+    QORMaths::QORShape::ShapeRenderNeighbours::Install(&neighbours);
+}
+
 void RenderHooks::Install() {
     RenderManagerNeighbours::Install();
     RenderNeighbours::Install();
-    auto& shapes = QORMaths::QORShape::ShapeRenderHooks::Current();
-    shapes.uploadMesh = &uploadMesh;
-    shapes.addRendererLinker = &addRendererLinker;
-    shapes.createLaserMesh = &createLaserMesh;
-    shapes.createExplosion = &createExplosion;
+    ShapeRenderNeighbours::Install();
     Helixor::ObjectMeshPool::Install();
 }
 
 void RenderHooks::Uninstall() {
     QORMesh::RenderManagerNeighbours::Install(nullptr);
     QORRendering::RenderNeighbours::Install(nullptr);
-    auto& shapes = QORMaths::QORShape::ShapeRenderHooks::Current();
-    shapes.uploadMesh = nullptr;
-    shapes.addRendererLinker = nullptr;
-    shapes.createLaserMesh = nullptr;
-    shapes.createExplosion = nullptr;
+    QORMaths::QORShape::ShapeRenderNeighbours::Install(nullptr);
     Helixor::MeshPool::Install(nullptr);
 }
 

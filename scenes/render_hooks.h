@@ -4,10 +4,12 @@
 // rendering subsystem's own neighbours (the panels' clear colour, the first player's view camera), the
 // shape modeller's upload, linker, edge-laser bake and explosion-template hooks, and the object mesh pool.
 // Install is idempotent; tests and tools call it after making a World.
+#include <optional>
 #include <vector>
 
 #include "mesh/material_clones.h"
 #include "render/render_neighbours.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 
 namespace helixor_scenes {
 
@@ -26,6 +28,21 @@ class RenderNeighbours final : public QORRendering::RenderNeighbours {
 public:
     void SetCameraClearColor4AllPanels(engine::Color color) override;
     engine::Handle<engine::Camera> PlayerViewCamera() override;
+    // Installs the program's one instance.
+    static void Install();
+};
+
+// The shapes' result objects: their mesh, renderer linker, edge-laser bake and explosion template.
+class ShapeRenderNeighbours final : public QORMaths::QORShape::ShapeRenderNeighbours {
+public:
+    bool UploadMesh(engine::GameObject& object, const QORMesh::FastMeshData& mesh,
+                    const engine::Bounds& bounds) override;
+    std::optional<engine::Handle<engine::GameObject>> CreateExplosion(const QORMesh::FastMeshData& pieces,
+                                                                      const engine::Bounds& bounds) override;
+    std::optional<engine::Handle<engine::GameObject>> CreateLaserMesh(
+        const std::vector<engine::Vector3>& edges, float lineExtraLength, float lineScale, int laserType,
+        int color) override;
+    bool AddRendererLinker(engine::GameObject& object) override;
     // Installs the program's one instance.
     static void Install();
 };

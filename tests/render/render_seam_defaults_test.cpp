@@ -1,7 +1,7 @@
-// The defaults of the seams the renderer, the mesh library and the behaviours call through: in the
-// program's own run each one reached reports itself once, by name, and answers as the missing part
-// would (nothing done, no camera, structure 0, no player, no flare, no pool); outside it they stay
-// silent.
+// The defaults of the seams the renderer, the mesh library, the shape modeller and the behaviours call
+// through: in the program's own run each one reached reports itself once, by name, and answers as the
+// missing part would (nothing done, no camera, structure 0, no player, no flare, no pool, no shape
+// output); outside it they stay silent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,15 +10,21 @@
 #include <vector>
 
 #include "core/game_hooks.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "mesh/fast_mesh_data.h"
 #include "mesh/material_clones.h"
 #include "objects/behaviours/ai_neighbours.h"
 #include "objects/render_services.h"
 #include "render/render_neighbours.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 
 namespace {
 
 using Helixor::AINeighbours;
+using QORMaths::QORShape::ShapeRenderNeighbours;
 using QORMesh::RenderManagerNeighbours;
 using QORRendering::RenderNeighbours;
 
@@ -30,6 +36,7 @@ protected:
         RenderNeighbours::Install(nullptr);
         AINeighbours::Install(nullptr);
         Helixor::MeshPool::Install(nullptr);
+        ShapeRenderNeighbours::Install(nullptr);
         QORCore::SeamDefault::ForgetAll();
         previous_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel, std::string_view line) {
             lines.emplace_back(line);
@@ -93,6 +100,33 @@ protected:
                  return id == 7;
              }},
             {"MeshPool::Get", [] { return Helixor::MeshPool::Get() == nullptr; }},
+            {"ShapeRenderNeighbours::UploadMesh",
+             [] {
+                 engine::Handle<engine::GameObject> object = engine::GameObject::Create("result");
+                 const bool taken = ShapeRenderNeighbours::Get().UploadMesh(*object, QORMesh::FastMeshData(),
+                                                                            engine::Bounds());
+                 const bool bare = object->GetComponent<engine::MeshFilter>() == nullptr;
+                 engine::World::Instance().DestroyImmediate(object.Get());
+                 return !taken && bare;
+             }},
+            {"ShapeRenderNeighbours::CreateExplosion",
+             [] {
+                 return !ShapeRenderNeighbours::Get()
+                             .CreateExplosion(QORMesh::FastMeshData(), engine::Bounds())
+                             .has_value();
+             }},
+            {"ShapeRenderNeighbours::CreateLaserMesh",
+             [] {
+                 const std::vector<engine::Vector3> pair = {{0, 0, 0}, {0, 1, 0}};
+                 return !ShapeRenderNeighbours::Get().CreateLaserMesh(pair, 0.3f, 0.05f, 1, 6).has_value();
+             }},
+            {"ShapeRenderNeighbours::AddRendererLinker",
+             [] {
+                 engine::Handle<engine::GameObject> object = engine::GameObject::Create("result");
+                 const bool taken = ShapeRenderNeighbours::Get().AddRendererLinker(*object);
+                 engine::World::Instance().DestroyImmediate(object.Get());
+                 return !taken;
+             }},
         };
     }
 
