@@ -22,8 +22,8 @@
 #include "helpers/engine/engine_material_recycler.h"
 #include "objects/level_object.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
 #include "scenes/game_services_bridge.h"
+#include "scenes/render_hooks.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
 #include "tests/support/log_capture.h"
@@ -389,7 +389,7 @@ protected:
         previous_ = engine::MeshBackend::Current();
         engine::MeshBackend::SetCurrent(&backend_);
         Runs::SetUp();
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         QORRendering::LumoMaterialSetups::Warmup();
         HUDSetups::Warmup();
         engine::Camera& camera = rig->camObject->AddComponent<engine::Camera>();
@@ -403,7 +403,7 @@ protected:
         Runs::TearDown();
         HUDController::ResetForTests();
         HUDSetups::ResetStore();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         QORRendering::LumoMaterialSetups::ResetForTests();
         QORHelpers::EngineMaterialRecycler::ResetForTests();
         engine::MeshBackend::SetCurrent(previous_);

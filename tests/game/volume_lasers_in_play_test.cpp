@@ -22,9 +22,9 @@
 #include "objects/level_object.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
 #include "scenes/game_services_bridge.h"
+#include "scenes/render_hooks.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
 #include "tests/objects/objects_fakes.h"
@@ -51,7 +51,7 @@ protected:
         engine::World::Instance().Reset();
         previousBackend = engine::MeshBackend::Current();
         engine::MeshBackend::SetCurrent(&backend);
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         QORRendering::LumoMaterialSetups::Warmup();
         PlayerNeighbours::Install(&craftRecord);
         rig = std::make_unique<player_test::Rig>();
@@ -81,7 +81,7 @@ protected:
         engine::World::Instance().Reset();
         QORRendering::RenderManager::ResetForTests();
         QORRendering::LumoMaterialSetups::ResetForTests();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         engine::MeshBackend::SetCurrent(previousBackend);
         PlayerNeighbours::Install(nullptr);
         TunnelPlayer::Install(nullptr);

@@ -16,6 +16,7 @@
 #include "objects/level_object_requests.h"
 #include "objects/setpieces/projectiles.h"
 #include "scenes/play_flow.h"
+#include "scenes/ai_neighbours.h"
 #include "tests/objects/objects_test_support.h"
 #include "tests/objects/setpiece_fakes.h"
 
@@ -49,6 +50,8 @@ protected:
         GameServices::Install(&services);
         // The set pieces' requests become objects through the program's flow.
         FlowNeighbours::Install(&flow);
+        // The set pieces' behaviours carry the structure in force, as the program wires them.
+        helixor_scenes::AINeighbours::Install();
         engine::Random::InitState(4711);
         LevelObjectRequests::Reset();
         gameLogic = std::make_unique<Logic_Base>();
@@ -68,6 +71,7 @@ protected:
         gameLogic.reset();
         LevelObjectRequests::Reset();
         FlowNeighbours::Install(nullptr);
+        Helixor::AINeighbours::Install(nullptr);
         ObjectsFixture::TearDown();
     }
 

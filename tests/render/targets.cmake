@@ -1,2 +1,2 @@
-# The logic tubes fly with the flow recorder, which stands on the program's own flow (scenes/).
+# The render tests run the program's flow, rendering neighbours and warm-up (scenes/).
 target_link_libraries(test_render PRIVATE scenes)
