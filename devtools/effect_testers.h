@@ -9,7 +9,6 @@
 #include <array>
 #include <vector>
 
-#include "effects/flares/flare_update_settings.h"
 #include "effects/lines/line_renderer_2d_gpu.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector2.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/transform.h"
 #include "helpers/engine/color_set.h"
 #include "mesh/mesh_data.h"
+#include "objects/behaviours/flare_update_settings.h"
 #include "render/lumo_material.h"
 
 namespace Helixor {

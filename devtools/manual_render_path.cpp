@@ -25,12 +25,12 @@ void LumoCamera::Awake() {
 
 void LumoCamera::hook(engine::Camera& camera) {
     hooked_ = engine::HandleOf(camera);
-    cullToken_ = camera.onPreCull.Add([this](engine::Camera&) { listenCullRender(*this); });
-    preToken_ = camera.onPreRender.Add([this](engine::Camera&) { listenPreRender(*this); });
+    cullToken_ = camera.onPreCull.Add([this](engine::Camera&) { listenCullRender.Call(*this); });
+    preToken_ = camera.onPreRender.Add([this](engine::Camera&) { listenPreRender.Call(*this); });
     postToken_ = camera.onPostRender.Add([this](engine::Camera& drawn) {
         // The scene is drawn: the hand-drawn meshes come now, before the after-render listeners.
         if (LumoRenderHandler* handler = LumoRenderHandler::instance()) handler->OnRenderObject(drawn);
-        listenPostRender(*this);
+        listenPostRender.Call(*this);
     });
 }
 

@@ -16,11 +16,11 @@
 
 #include "core/lumo_behavior.h"
 #include "core/lumo_update_interfaces.h"
+#include "core/signal.h"
 #include "engine/math/color.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_backend.h"
 #include "engine/scene/handle.h"
-#include "uikit/text/multicast.h"
 
 namespace QORxDebugging {
 
@@ -29,9 +29,9 @@ class LumoRenderHandler;
 class LumoCamera : public QORCore::LumoBehavior {
 public:
     enum class CamType : int { Mesh = 0, GUI = 1 };
-    using delegateOnCullRender = QORUI::Multicast<LumoCamera&>;
-    using delegateOnPreRender = QORUI::Multicast<LumoCamera&>;
-    using delegateOnPostRender = QORUI::Multicast<LumoCamera&>;
+    using delegateOnCullRender = QORCore::Signal<LumoCamera&>;
+    using delegateOnPreRender = QORCore::Signal<LumoCamera&>;
+    using delegateOnPostRender = QORCore::Signal<LumoCamera&>;
 
     // The engine camera: its object's own when unset at creation; disabled for the engine.
     engine::Handle<engine::Camera> cam;
@@ -55,7 +55,7 @@ private:
     int preToken_ = 0;
     int postToken_ = 0;
     // The handler's callbacks on the three lists while registered.
-    std::array<QORUI::Multicast<LumoCamera&>::Token, 3> handlerTokens_{};
+    std::array<QORCore::Signal<LumoCamera&>::Token, 3> handlerTokens_{};
 };
 
 class LumoMeshRenderer : public QORCore::LumoBehavior {

@@ -9,23 +9,12 @@
 #include "app/persistent/player_manager.h"
 #include "app/startup/game_runtime_setup.h"
 #include "audio/audio_manager.h"
-#include "effects/explosions/particle_explosion_handler.h"
-#include "effects/flares/flare_groups.h"
-#include "effects/flares/flare_manager.h"
-#include "effects/overlays/screen_effect_setups.h"
-#include "effects/volume_lasers/volume_laser.h"
 #include "engine/scene/log.h"
+#include "game/game_manager_neighbours.h"
 #include "game/level/level_setups.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
 #include "game/world/world_creator.h"
-#include "gui/hud/gui_game_hud.h"
-#include "gui/hud/hud_controller.h"
-#include "gui/panels/panel_manager.h"
-#include "gui/screens/gui_ads_player.h"
-#include "objects/level_object_base.h"
-#include "objects/setpieces/projectiles.h"
-#include "render/render_manager.h"
 
 namespace Helixor {
 
@@ -38,8 +27,10 @@ int GameManager::ScoreBreakDown::CalcFinalTotalScore() const {
 }
 
 GameManager::GameManager(Player& player, FlowNeighbours* outer) : player_(player), outer_(outer) {
-    static FlowNeighbours none;
-    if (outer_ == nullptr) outer_ = &none;
+    if (outer_ != nullptr) return;
+    // The logics' neighbours in place now, past a manager still running (which forwards to them).
+    outer_ = &FlowNeighbours::Get();
+    if (auto* running = dynamic_cast<GameManager*>(outer_)) outer_ = running->outer_;
 }
 
 Player_Helixor* GameManager::record() {
@@ -60,32 +51,33 @@ const LevelSetup* GameManager::lastPlayedLevel() {
 
 void GameManager::StartUp() {
     if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
-    QORRendering::RenderManager::SetWorldColor(WorldCreator::WorldColor());
+    GameManagerNeighbours::Get().SetWorldColor(WorldCreator::WorldColor());
     if (!QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized) return;
     Player_Helixor* r = record();
     if (r == nullptr) return;
     QORPersistent::PlayerDataPersistent::PlayerData_Games::NewGameWasInitialized = false;
-    r->ShieldStorage(3);                                       // the first-run gift
-    GUI_AdsPlayer::initNewPersistentDefaults(*defaultPlayer);  // the promoted games' first counters
+    r->ShieldStorage(3);  // the first-run gift
+    GameManagerNeighbours::Get().InitPromotedGameCounters(*defaultPlayer);
 }
 
 void GameManager::OnLastUpdate(float gameTick, float guiTick) {
-    LevelObjectBase::FinishAllNewlyCreatedObjects();
+    GameManagerNeighbours& parts = GameManagerNeighbours::Get();
+    parts.FinishNewObjects();
     if (!QORPersistent::GameRuntimeSetup::IsGameInitialized()) return;
-    QORRendering::RenderManager::updateReflections();
-    QORCore::Panels::PanelManager::DoUpdateTick4AllPanels(gameTick, guiTick);
-    ParticleExplosionHandler::DoUpdateTick(gameTick);
+    parts.UpdateReflections();
+    parts.TickPanels(gameTick, guiTick);
+    parts.TickExplosions(gameTick);
     Logic::UpdateTickCurrentLogic(gameTick);
     player_.DoUpdateTick(gameTick, guiTick);
-    Projectiles::UpdateTick(gameTick, guiTick);
+    parts.TickProjectiles(gameTick, guiTick);
     // Collisions found here may call PlayerDamage and so schedule the death for the frame's end.
-    LevelObjectBase::UpdateAndDestroy_GameManager(gameTick);
+    parts.UpdateAndDestroyObjects(gameTick);
     // After all movement, while a world exists: the beams take this frame's end points.
-    if (WorldCreator::world != nullptr) VolumeLaser::LateRecalculateAllBoneTransforms();
-    LevelObjectBase::UpdateHUDAndCalcLineOfSights();
+    if (WorldCreator::world != nullptr) parts.LateRecalculateLaserBones();
+    parts.UpdateHudAndLineOfSights();
     // A failure in the markers costs the markers, never the frame.
     try {
-        HUDController::UpdateAllHUDIcons(gameTick, guiTick);
+        parts.UpdateHudIcons(gameTick, guiTick);
     } catch (const std::exception& e) {
         engine::Log::WarningOnce(engine::LogChannel::Game,
                                  std::string("GameManager: the HUD markers failed: ") + e.what());
@@ -96,22 +88,15 @@ void GameManager::OnLastUpdate(float gameTick, float guiTick) {
     }
     // The flare groups, then the flares, which set this frame's flare power: the material update
     // turns it into "_HDR" in the same frame.
-    Flares::FlareGroups::DoUpdateTickAllGroups(gameTick, guiTick);
-    Flares::FlareManager::TickAllFlares(gameTick, guiTick);
+    parts.TickFlares(gameTick, guiTick);
     // Last before the player's pose is kept: every clone takes this frame's fog, ambient and HDR values.
-    QORRendering::RenderManager::UpdateAllMaterials(gameTick);
+    parts.UpdateAllMaterials(gameTick);
     player_.StoreLastPosition(gameTick);
     if (scheduleGameDieAfterAllEvaluation) dieForced();
 }
 
 void GameManager::BindScreenEffects(const engine::Transform* viewCamera) {
-    ScreenEffectSetups::WarmUp(viewCamera);
-    effectShoot = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectShoot);
-    effectShootLeft = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectShootLeft);
-    effectCharge = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectCharge);
-    effectChargeLeft = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectChargeLeft);
-    effectDamage = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectDamage);
-    effectHealth = ScreenEffectSetups::Find(viewCamera, ScreenEffectSetups::effectHealth);
+    GameManagerNeighbours::Get().BindScreenEffects(*this, viewCamera);
 }
 
 engine::Vector2 GameManager::ScreenEffectCenter(engine::Vector2 p) {
@@ -122,17 +107,9 @@ engine::Vector2 GameManager::ScreenEffectCenter(engine::Vector2 p) {
 }
 
 void GameManager::CreateScreenEffect(EffectType type, engine::Vector2 viewPortCenterPos) {
-    auto fire = [](const engine::Handle<ScreenEffectAnimator>& field, const char* name,
-                   const engine::Vector2* center) {
-        ScreenEffectAnimator* animator = field.Get();
-        if (animator == nullptr) {
-            engine::Log::WarningOnce(engine::LogChannel::Game, std::string("GameManager: no screen effect ") +
-                                                                   name + "; it shows nothing");
-            return;
-        }
-        if (center != nullptr) animator->centerLocation = *center;
-        animator->Shoot();
-    };
+    GameManagerNeighbours& parts = GameManagerNeighbours::Get();
+    auto fire = [&parts](const engine::Handle<ScreenEffectAnimator>& field, const char* name,
+                         const engine::Vector2* center) { parts.FireScreenEffect(field, name, center); };
     const engine::Vector2 center = ScreenEffectCenter(viewPortCenterPos);
     switch (type) {
         case EffectType::Damage:
@@ -162,7 +139,7 @@ void GameManager::ForceResetAllStatsAfterGame() {
     gameCollectedItems.clear();
 }
 
-bool GameManager::CanStartNewGame() const { return QORCore::Panels::PanelManager::CanSwitchPanel(); }
+bool GameManager::CanStartNewGame() const { return GameManagerNeighbours::Get().CanSwitchPanel(); }
 
 void GameManager::PlayerDamage() {
     if (player_.IsShieldActive()) {
@@ -187,9 +164,9 @@ void GameManager::dieForced() {
 void GameManager::forceEndGame() {
     player_.ActivateControls(false);
     player_.ResetAllPlayerActions();
-    HUDController::Reset4GameOver();
+    GameManagerNeighbours::Get().ResetHudForGameOver();
     Logic::ForceStopCurrentLogic();
-    LevelObjectBase::ForceTerminateAllObjects();
+    GameManagerNeighbours::Get().TerminateAllObjects();
 }
 
 void GameManager::SetCurrentLevelResult(LevelResult result) {
@@ -235,8 +212,7 @@ void GameManager::setupNewGame2AllPanelsControls(const std::string& refName, int
     outer_->PlaySound(0);
     QORAudio::AudioManager::Helixor_RemoveMusic();
     visualScore = 0;
-    if (GUI_GameHUD* hud = GUI_GameHUD::current()) hud->ResetJustBeforeGameStarts_ThePanelIsNOTVisibleYet();
-    HUDController::Reset4NewGame();
+    GameManagerNeighbours::Get().ResetHudForNewGame();
     ForceResetAllStatsAfterGame();
     player_.InitNewGameControls();
     ++gamesStartedOnThisSession;
@@ -332,14 +308,15 @@ void GameManager::AddToRewardGroup(int rewardID, const std::string& enemyRefName
         group = rewardGroups.emplace(rewardID, std::unordered_map<int, RewardedObject>()).first;
         group->second.reserve(50);
     }
-    group->second[obj->myCreationID] = RewardedObject{obj->myCreationID, enemyRefName, false};
+    const int id = GameManagerNeighbours::Get().CreationIdOf(*obj);
+    group->second[id] = RewardedObject{id, enemyRefName, false};
 }
 
 bool GameManager::TryMarkRewardForObject(int rewardID, const LevelObjectBase* obj) {
     if (obj == nullptr) return false;
     auto group = rewardGroups.find(rewardID);
     if (group == rewardGroups.end()) return false;
-    auto filed = group->second.find(obj->myCreationID);
+    auto filed = group->second.find(GameManagerNeighbours::Get().CreationIdOf(*obj));
     if (filed == group->second.end()) return false;
     filed->second.killedByPlayer = true;
     return true;

@@ -4,14 +4,14 @@
 // every object gets its update in the frame of a hit and a death runs once however many hits came. It
 // starts, repeats, continues and ends runs, keeps the run's score by source, counts the stage's stars and
 // holds the forced-advert gate. It answers the logics' game-manager and player calls itself and forwards
-// everything else (screens, sound, level objects, adverts) to the parts behind `outer`. Main thread only.
+// everything else (screens, sound, level objects, adverts) to the parts behind `outer`; what it asks of the
+// parts above the game goes through GameManagerNeighbours. Main thread only.
 #include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "app/persistent/player_base.h"
-#include "effects/overlays/screen_effect_animator.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
 #include "game/logic/flow_neighbours.h"
@@ -21,6 +21,7 @@ namespace Helixor {
 
 class LevelSetup;
 class LevelObjectBase;
+class ScreenEffectAnimator;
 
 class GameManager : public FlowNeighbours {
 public:
@@ -45,7 +46,10 @@ public:
     static constexpr QORHelpers::ColorSet coinEdge = LevelObjectRequest::coinEdge;
     static constexpr double WEIRD_OFFSET_T_DELAY = 25.0;
 
+    // Null `outer`: the logics' neighbours installed when it is made.
     GameManager(Player& player, FlowNeighbours* outer);
+    // The parts the calls it does not answer itself go to.
+    FlowNeighbours* outer() const { return outer_; }
 
     // The default player's record; absent: the steps that need it are skipped (one log line).
     QORPersistent::PlayerDataPersistent::PlayerBase* defaultPlayer = nullptr;

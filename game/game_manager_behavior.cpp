@@ -5,6 +5,7 @@
 #include "core/tick.h"
 #include "engine/scene/log.h"
 #include "game/camera_controller.h"
+#include "game/game_manager_neighbours.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
@@ -12,8 +13,9 @@
 namespace Helixor {
 
 GameManagerBehavior::~GameManagerBehavior() {
-    _objectServices.reset();
-    if (_manager != nullptr && &FlowNeighbours::Get() == _manager.get()) FlowNeighbours::Install(nullptr);
+    if (_manager == nullptr) return;
+    GameManagerNeighbours::Get().StopObjectServices(*_manager);
+    if (&FlowNeighbours::Get() == _manager.get()) FlowNeighbours::Install(_previous);
 }
 
 void GameManagerBehavior::Start() {
@@ -24,12 +26,15 @@ void GameManagerBehavior::Start() {
                            "GameManager: the scene holds no player craft; play does not start");
         return;
     }
-    _manager = std::make_unique<GameManager>(*craft, outer);
+    // The neighbours in place now, past a manager of another scene still running (which forwards to them).
+    _previous = &FlowNeighbours::Get();
+    if (auto* running = dynamic_cast<GameManager*>(_previous)) _previous = running->outer();
+    _manager = std::make_unique<GameManager>(*craft, outer != nullptr ? outer : _previous);
     // The title starter has loaded the players by now (it starts first in the main scene).
     if (defaultPlayer == nullptr) defaultPlayer = QORPersistent::PlayerManager::Default();
     _manager->defaultPlayer = defaultPlayer;
     FlowNeighbours::Install(_manager.get());
-    _objectServices = std::make_unique<GameServicesBridge>(*_manager, *craft);
+    GameManagerNeighbours::Get().StartObjectServices(*_manager, *craft);
     // The rig (with its overlays under the view camera) was built by the game's starter before this start.
     if (CameraController* rig = CameraController::instance())
         _manager->BindScreenEffects(rig->viewCamTransform);

@@ -65,7 +65,7 @@ void EngineMesh::regMaterials() {
 }
 
 void EngineMesh::Helixor_ForceUpdateRenderMaterials() {
-    if (hasClones()) RenderManagerHooks::Current().ForceUpdateMaterials(clonedMaterials);
+    if (hasClones()) RenderManagerNeighbours::Get().ForceUpdateMaterials(clonedMaterials);
 }
 
 void EngineMesh::init2() {
@@ -78,11 +78,11 @@ void EngineMesh::init2() {
         if (type_ == RenderType::Skinned) {
             smr = myGO->AddSkinnedRenderer();
             cmr = smr;
-            RenderManagerHooks::Current().SetupRenderer(smr);
+            RenderManagerNeighbours::Get().SetupRenderer(smr);
         } else {
             dmr = myGO->AddStaticRenderer();
             cmr = dmr;
-            RenderManagerHooks::Current().SetupRenderer(dmr);
+            RenderManagerNeighbours::Get().SetupRenderer(dmr);
         }
     }
 }

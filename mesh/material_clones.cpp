@@ -4,16 +4,6 @@
 
 namespace QORMesh {
 
-namespace {
-RenderManagerHooks defaultHooks;
-RenderManagerHooks* installedHooks = &defaultHooks;
-}  // namespace
-
-RenderManagerHooks& RenderManagerHooks::Current() { return *installedHooks; }
-void RenderManagerHooks::Install(RenderManagerHooks* hooks) {
-    installedHooks = hooks != nullptr ? hooks : &defaultHooks;
-}
-
 void PlainMaterialClones::CreateCloneMaterials(std::vector<engine::Material*>& clones) {
     engine::MeshBackend* backend = engine::MeshBackend::Current();
     clones.clear();

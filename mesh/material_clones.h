@@ -2,10 +2,11 @@
 // What an EngineMesh needs of the rendering subsystem, declared here so that the mesh library
 // does not depend on it: a material wrapper that makes and frees per-object clones of its
 // materials, and the render manager's renderer set-up and forced material refresh. The
-// rendering subsystem implements both; PlainMaterialClones is the stand-in that clones plain
-// engine materials.
+// rendering subsystem implements the wrapper; PlainMaterialClones is the stand-in that clones
+// plain engine materials.
 #include <vector>
 
+#include "core/game_hooks.h"
 #include "engine/render/mesh_backend.h"
 
 namespace QORMesh {
@@ -19,16 +20,33 @@ public:
     virtual void FreeClonedMaterials(std::vector<engine::Material*>& clones) = 0;
 };
 
-class RenderManagerHooks {
+// RenderManagerNeighbours: what an EngineMesh asks of the render manager above it: the set-up of a
+// renderer it binds and a forced refresh of its cloned materials. The program installs the render
+// manager's answers at start-up (Install); until then each default does nothing and says so once in
+// the log.
+class RenderManagerNeighbours {
 public:
-    virtual ~RenderManagerHooks() = default;
-    virtual void SetupRenderer(engine::Renderer* renderer) { (void)renderer; }
-    virtual void SetupRenderer(engine::SkinnedRenderer* renderer) { (void)renderer; }
-    virtual void ForceUpdateMaterials(std::vector<engine::Material*>& materials) { (void)materials; }
+    virtual ~RenderManagerNeighbours() = default;
+    virtual void SetupRenderer(engine::Renderer* /*renderer*/) {
+        QORCore::DefaultReached<"RenderManagerNeighbours::SetupRenderer">();
+    }
+    virtual void SetupRenderer(engine::SkinnedRenderer* /*renderer*/) {
+        QORCore::DefaultReached<"RenderManagerNeighbours::SetupRenderer">();
+    }
+    virtual void ForceUpdateMaterials(std::vector<engine::Material*>& /*materials*/) {
+        QORCore::DefaultReached<"RenderManagerNeighbours::ForceUpdateMaterials">();
+    }
 
-    // The installed hooks; a do-nothing set until the rendering subsystem installs its own.
-    static RenderManagerHooks& Current();
-    static void Install(RenderManagerHooks* hooks);
+    static RenderManagerNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    // Null puts the default back.
+    static void Install(RenderManagerNeighbours* neighbours) { installed_ = neighbours; }
+
+private:
+    static RenderManagerNeighbours& defaults() {
+        static RenderManagerNeighbours none;
+        return none;
+    }
+    static inline RenderManagerNeighbours* installed_ = nullptr;
 };
 
 // Clones plain engine materials through the mesh backend.

@@ -1,8 +1,9 @@
 #pragma once
 // What the level objects need of game flow, the player, the HUD and audio, as one small interface that
-// game flow installs at start-up (tests install recorders). Without one installed every call does
-// nothing and the player stands at the origin looking along +z; in a product run each of those
-// defaults reports, once, that it was reached. Main thread only.
+// the program installs while a game manager runs (tests install recorders). Without one installed every
+// call does nothing and the player stands at the origin looking along +z; in a product run each of those
+// defaults reports, once, that it was reached (the viewport point and the enemy difficulty are the level
+// objects' own answers). Main thread only.
 #include <cstdint>
 #include <string>
 
@@ -73,9 +74,16 @@ public:
     // What shots read of the player: its speed along the tunnel (m/s), its movement over the last tick,
     // and the hit test of a shot's sweep (world space) against its box, which on a hit shows the damage
     // effect and deals one point of laser damage.
-    virtual float CurRawSpeed() { return 0.0f; }
-    virtual engine::Vector3 PreviousTickVelocity4Aiming() { return engine::Vector3::zero(); }
+    virtual float CurRawSpeed() {
+        QORCore::DefaultReached<"GameServices::CurRawSpeed">();
+        return 0.0f;
+    }
+    virtual engine::Vector3 PreviousTickVelocity4Aiming() {
+        QORCore::DefaultReached<"GameServices::PreviousTickVelocity4Aiming">();
+        return engine::Vector3::zero();
+    }
     virtual bool IsProjectileHit(engine::Vector3 /*segmentStart*/, engine::Vector3 /*segmentEnd*/) {
+        QORCore::DefaultReached<"GameServices::IsProjectileHit">();
         return false;
     }
 
@@ -119,23 +127,30 @@ public:
         QORCore::DefaultReached<"GameServices::GetRecycledVolumeLaser">();
         return 0;
     }
-    virtual void SetVolumeLaserClipMode(VolumeLaserID /*laser*/, VolumeLaserClipMode /*mode*/) {}
+    virtual void SetVolumeLaserClipMode(VolumeLaserID /*laser*/, VolumeLaserClipMode /*mode*/) {
+        QORCore::DefaultReached<"GameServices::SetVolumeLaserClipMode">();
+    }
     virtual void SetNewCoords(VolumeLaserID /*laser*/, engine::Vector3 /*new0*/, engine::Vector3 /*new1*/,
-                              float /*br0*/, float /*br1*/) {}
-    virtual void FreeLaserVolume(VolumeLaserID /*laser*/) {}
+                              float /*br0*/, float /*br1*/) {
+        QORCore::DefaultReached<"GameServices::SetNewCoords">();
+    }
+    virtual void FreeLaserVolume(VolumeLaserID /*laser*/) {
+        QORCore::DefaultReached<"GameServices::FreeLaserVolume">();
+    }
 
     static constexpr std::uint16_t getPoint = 3;
     static constexpr std::uint16_t getDamage = 4;
 
-    static void Install(GameServices* services) { installed = services; }
-    static GameServices& Get() { return installed != nullptr ? *installed : fallback(); }
+    static GameServices& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    // Null puts the default back.
+    static void Install(GameServices* services) { installed_ = services; }
 
 private:
-    static GameServices& fallback() {
+    static GameServices& defaults() {
         static GameServices none;
         return none;
     }
-    static inline GameServices* installed = nullptr;
+    static inline GameServices* installed_ = nullptr;
 };
 
 }  // namespace Helixor

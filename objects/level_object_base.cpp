@@ -7,7 +7,7 @@
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "maths/geometry/planes_and_boxes.h"
-#include "objects/behaviours/ai_services.h"
+#include "objects/behaviours/ai_neighbours.h"
 #include "objects/behaviours/ai_setup.h"
 #include "objects/collision_groups.h"
 #include "objects/enemy_setups.h"
@@ -34,12 +34,6 @@ std::vector<LevelObjectBase*>& tempLastCreated() {
     return v;
 }
 }  // namespace
-
-// The behaviour engine reads the structure id in force through its service hook.
-const bool structureHookInstalled = [] {
-    AIServices::currentStructureCreationID = [] { return LevelObjectBase::CurrentStructureCreationID; };
-    return true;
-}();
 
 std::vector<LevelObjectBase*>& LevelObjectBase::activeMoverItems() {
     static std::vector<LevelObjectBase*> v = makeList(100);

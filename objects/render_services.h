@@ -1,9 +1,9 @@
 #pragma once
 // What the level objects need of rendering, as small interfaces: the mesh instance a kind's mesh is
 // cloned into (ClonedMeshInfo), the pool that clones it (MeshPool) and the two value records handed to
-// the pool. Rendering installs its pool at start-up and tests install fakes; with no pool installed no
-// object can be created (every object needs a mesh instance; a product run reports the missing pool
-// once). Main thread only.
+// the pool (objects/mesh_settings.h). Rendering installs its pool at start-up and tests install fakes; with
+// no pool installed no object can be created (every object needs a mesh instance; a product run reports the
+// missing pool once). Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,8 +16,7 @@
 #include "engine/math/vector4.h"
 #include "helpers/engine/color_set.h"
 #include "maths/boxes/oobb_3d_thin.h"
-#include "render/mesh_settings.h"
-#include "render/shape_setups.h"
+#include "objects/mesh_settings.h"
 
 namespace engine {
 class Transform;
@@ -72,14 +71,17 @@ public:
     virtual ClonedMeshInfo* GetFromAllMeshes(const std::string& catalogName, MeshSettings meshSettings,
                                              VisualSettings visSettings) = 0;
 
-    static void Install(MeshPool* pool) { installed = pool; }
+    // Null puts "no pool" back.
+    static void Install(MeshPool* pool) { installed_ = pool; }
+    // Null while no pool is installed (reported once in a product run): a caller without a pool makes
+    // no object and says nothing more, which the level objects and the UI's 3D view rely on.
     static MeshPool* Get() {
-        if (installed == nullptr) QORCore::DefaultReached<"MeshPool (rendering)">();
-        return installed;
+        if (installed_ == nullptr) QORCore::DefaultReached<"MeshPool::Get">();
+        return installed_;
     }
 
 private:
-    static inline MeshPool* installed = nullptr;
+    static inline MeshPool* installed_ = nullptr;
 };
 
 }  // namespace Helixor

@@ -7,13 +7,13 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/camera_controller.h"
-#include "gui/panels/panel_manager.h"
 #include "mesh/engine_mesh.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_helper.h"
 #include "render/flare_brightness.h"
 #include "render/lumo_material.h"
 #include "render/reflection_generator.h"
+#include "render/render_neighbours.h"
 
 namespace QORRendering {
 
@@ -195,7 +195,7 @@ void RenderManager::Helixor_ForceUpdateMaterial(std::span<engine::Material* cons
 void RenderManager::SetWorldColor(engine::Color color) {
     _currentClearColor = color;
     // Every panel clears with it; the shown panel's colour goes on to the clearing camera.
-    QORCore::Panels::PanelManager::SetCameraClearColor4AllPanels(color);
+    RenderNeighbours::Get().SetCameraClearColor4AllPanels(color);
 }
 
 void RenderManager::SetupRenderer(engine::Renderer*) {}

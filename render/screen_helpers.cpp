@@ -15,7 +15,7 @@
 #include "maths/color/colors.h"
 #include "render/dither_texture.h"
 #include "render/lumo_material.h"
-#include "uikit/viewports/viewport_manager.h"
+#include "render/render_neighbours.h"
 
 namespace QORRendering {
 
@@ -104,9 +104,8 @@ void ScaleToViewport::Start() {
 
 void ScaleToViewport::OnLastUpdate() {
     if (!cam) {
-        QORUI::ViewportManager::PlayerViewport* view =
-            QORUI::ViewportManager::GetView(QORUI::ViewportManager::LeftBot);
-        if (view != nullptr && view->viewCamera) cam = view->viewCamera;
+        engine::Handle<engine::Camera> view = RenderNeighbours::Get().PlayerViewCamera();
+        if (view) cam = view;
     }
     if (cam) align();
 }

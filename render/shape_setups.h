@@ -16,7 +16,7 @@
 #include "core/plain_behavior.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "render/mesh_settings.h"
+#include "objects/mesh_settings.h"
 #include "shapes/mesher/shape_collector_kinds.h"
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
@@ -123,52 +123,9 @@ public:
 };
 
 // The holed triangle wall, and the two shape choices the wall creators put into a mesh request.
-class ShapeSetup_WallTriangle : public ShapeSetupBase {
+// The hole angles and sizes are the level objects' (WallTriangleSettings, objects/mesh_settings.h).
+class ShapeSetup_WallTriangle : public ShapeSetupBase, public WallTriangleSettings {
 public:
-    enum class TriangleAngle : std::int32_t {
-        Angle_Horizontal = 0,
-        Angle_22_5 = 1,
-        Angle_45 = 2,
-        Angle_67_5 = 3,
-        Angle_Vertical = 4,
-        Angle_Circle = 5
-    };
-    enum class TriangleHoleSize : std::int32_t {
-        None = 0,
-        Wide_2_1 = 1,
-        Rectangle_18_13 = 2,
-        Square_25_25 = 3
-    };
-    // Degrees; Angle_Horizontal and any other value 0.
-    static float AngleHelper(TriangleAngle angle) {
-        switch (angle) {
-            case TriangleAngle::Angle_22_5:
-                return 22.5f;
-            case TriangleAngle::Angle_45:
-                return 45.0f;
-            case TriangleAngle::Angle_67_5:
-                return 67.5f;
-            case TriangleAngle::Angle_Vertical:
-                return 90.0f;
-            case TriangleAngle::Angle_Circle:
-                return 360.0f;
-            default:
-                return 0.0f;
-        }
-    }
-    // The hole's 2D size; None and any other value (0, 0).
-    static engine::Vector2 HoleSizeHelper(TriangleHoleSize hole) {
-        switch (hole) {
-            case TriangleHoleSize::Wide_2_1:
-                return {2.0f, 1.0f};
-            case TriangleHoleSize::Rectangle_18_13:
-                return {1.8f, 1.3f};
-            case TriangleHoleSize::Square_25_25:
-                return {2.5f, 2.5f};
-            default:
-                return {0.0f, 0.0f};
-        }
-    }
     // The width of the triangle over its height: the tangent of 3437.7468 taken in radians (kept: the
     // wall creators' hole sizes are measured against it, not against the tangent of 60 degrees).
     static constexpr float kWidthPerHeight = 1.1256413f;

@@ -4,7 +4,6 @@
 #include "app/startup/startup_seams.h"
 #include "audio/audio_setup.h"
 #include "core/game_hooks.h"
-#include "effects/flares/flare_groups.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
@@ -12,32 +11,35 @@
 #include "engine/ui/text/text.h"
 #include "game/logic/logic.h"
 #include "input/input_setup.h"
-#include "objects/behaviours/ai_services.h"
-#include "render/render_hooks.h"
-#include "render/ui_material_install.h"
+#include "scenes/ai_neighbours.h"
 #include "scenes/intro_neighbours.h"
+#include "scenes/play_flow.h"
+#include "scenes/play_frame.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/render_hooks.h"
 #include "scenes/service_screens.h"
 #include "scenes/startup_scenes.h"
+#include "scenes/ui_material_install.h"
 
 namespace helixor_scenes {
 
 void GameProgram::Install() {
     QORGame::StartupSeams::Install();
     PlayNeighbours::Install();
+    PlayFlow::Install();
+    PlayFrame::Install();
     engine::GraphicsDevice::InstallInApplication();
     // The tunnel's rims and uploads, the shapes' renderers and the object mesh pool.
-    QORRendering::RenderHooks::Install();
-    QORRendering::UIMaterialInstall::Install();
+    helixor_scenes::RenderHooks::Install();
+    helixor_scenes::UIMaterialInstall::Install();
     QORAudio::AudioSetup::Install();
     // The touch module in the event system: the screens' buttons and the HUD's steering area.
     QORCore::QORInput::InputSetup::Install();
     IntroNeighbours::Install();
     // The local games service's achievements and board screens.
     ServiceScreens::Install();
-    // The behaviours' flare groups (the obstacle library's "powerup").
-    Helixor::AIServices::flareGetIDOrUpdate = &Helixor::Flares::FlareGroups::GetIDOrUpdate;
-    Helixor::AIServices::flareReleaseID = &Helixor::Flares::FlareGroups::ReleaseID;
+    // The behaviours' structure id and flare groups (the obstacle library's "powerup").
+    AINeighbours::Install();
     // The font warm-up renders the language's useful characters into the game font's atlas.
     QORCore::Localization::FontWarmer::RenderIntoAtlas = [](const std::string&, std::string_view characters,
                                                             int pixelSize) {

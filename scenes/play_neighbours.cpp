@@ -10,6 +10,7 @@
 #include "game/camera_controller.h"
 #include "game/player/player.h"
 #include "game/world/lerper.h"
+#include "gui/hud/gui_game_hud.h"
 #include "gui/hud/hud_controller.h"
 #include "maths/geometry/view_services.h"
 #include "objects/level_object.h"
@@ -48,6 +49,27 @@ void PlayNeighbours::UpdateCrosshair(engine::Vector2 uv, float depth) {
         camera->ViewportToWorldPoint(engine::Vector3(seen.x, seen.y, HUDController::DistanceToHUDLayer()));
     const engine::Vector3 local = root->InverseTransformPoint(onLayer);
     HUDController::UpdateCrosshair(local, local);
+}
+
+void PlayNeighbours::UpdateActionButtons() {
+    if (Helixor::GUI_GameHUD* hud = Helixor::GUI_GameHUD::current())
+        hud->UpdateActionButtons();
+    else
+        QORCore::DefaultReached<"PlayerNeighbours::UpdateActionButtons">();
+}
+
+void PlayNeighbours::UpdateRushTimer(float lerp01) {
+    if (Helixor::GUI_GameHUD* hud = Helixor::GUI_GameHUD::current())
+        hud->UpdateRushTimer(lerp01);
+    else
+        QORCore::DefaultReached<"PlayerNeighbours::UpdateRushTimer">();
+}
+
+void PlayNeighbours::UpdateShieldTimer(float lerp01) {
+    if (Helixor::GUI_GameHUD* hud = Helixor::GUI_GameHUD::current())
+        hud->UpdateShieldTimer(lerp01);
+    else
+        QORCore::DefaultReached<"PlayerNeighbours::UpdateShieldTimer">();
 }
 
 void PlayNeighbours::CreatePlayerHudObject() {

@@ -3,8 +3,8 @@
 // camera takes the craft's clip planes and field of view (the game camera the starter set, else the main
 // camera), the sky creator's roots follow the camera and the cursor, the volume lasers are projected
 // with the craft's view camera, the rush and shield sounds play on the audio manager, and the 3D marker
-// HUD draws the crosshair at the craft's nose and keeps the craft's stand-in level object. Main thread
-// only.
+// HUD draws the crosshair at the craft's nose and keeps the craft's stand-in level object, and the in-play
+// HUD shows the action buttons and the rush and shield timers. Main thread only.
 #include <memory>
 
 #include "game/player/player_neighbours.h"
@@ -26,6 +26,10 @@ public:
     // cursor's frame, as the craft itself is placed), seen through the view camera on the HUD layer:
     // the crosshair stands there, in the HUD root's space.
     void UpdateCrosshair(engine::Vector2 uv, float depth) override;
+    // The in-play HUD's buttons and timers; without a HUD on screen each says so once in the log.
+    void UpdateActionButtons() override;
+    void UpdateRushTimer(float lerp01) override;
+    void UpdateShieldTimer(float lerp01) override;
     // The level object that stands for the craft in the marker HUD, made once.
     void CreatePlayerHudObject() override;
     const Helixor::LevelObject* playerHudObject() const { return hackPlayerLevelObjectForHUD_.get(); }

@@ -34,8 +34,8 @@
 #include "maths/geometry/view_services.h"
 #include "render/camera_clear_handler.h"
 #include "render/lumo_material_setups.h"
-#include "render/warmers.h"
 #include "scenes/main_panels.h"
+#include "scenes/warmers.h"
 
 namespace helixor_scenes {
 

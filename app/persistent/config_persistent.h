@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/persistent/callback_list.h"
 #include "app/persistent/record_keys.h"
+#include "core/signal.h"
 
 namespace QORPersistent {
 
@@ -74,7 +74,8 @@ public:
     // The one settings record; a default record exists before the first load.
     static ConfigPersistentData& saved();
     static bool isInitialized() { return initialized_; }
-    static inline CallbackList<> listenOnConfigLoaded;
+    static inline QORCore::Signal<> listenOnConfigLoaded{engine::LogChannel::Persistence,
+                                                         "a record listener"};
 
     // Loads the record (does nothing before the game is initialised); on failure uses defaults
     // and saves them at once, unless the file could not be read at all (then it is kept, and the

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "app/persistent/callback_list.h"
 #include "app/persistent/date_stamp.h"
 #include "app/persistent/player_helixor.h"
 #include "app/persistent/record_keys.h"
+#include "core/signal.h"
 
 namespace QORPersistent::PlayerDataPersistent {
 
 // Called whenever a player's coin balance changes.
-inline CallbackList<> onCoinsValueChanged;
+inline QORCore::Signal<> onCoinsValueChanged{engine::LogChannel::Persistence, "a record listener"};
 
 class PlayerBase;
 

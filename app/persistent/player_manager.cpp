@@ -24,8 +24,8 @@ struct ManagerState {
     std::unordered_map<std::string, std::string> cachedUserFilenames;
     std::vector<PlayerBase*> pendingPlayers;
     engine::ScheduleHandle runningSocialFunc;
-    CallbackList<PlayerBase&> callPlayerRefresh;
-    CallbackList<PlayerBase&> listenersOnBeforeSave;
+    QORCore::Signal<PlayerBase&> callPlayerRefresh{engine::LogChannel::Persistence, "a record listener"};
+    QORCore::Signal<PlayerBase&> listenersOnBeforeSave{engine::LogChannel::Persistence, "a record listener"};
     PendingReportService* reportService = nullptr;
 };
 
@@ -283,21 +283,21 @@ void PlayerManager::onTryReportPendingSocial() {
     }
 }
 
-CallbackList<PlayerBase&>::Token PlayerManager::AddListener_PlayerDataLoaded(
-    CallbackList<PlayerBase&>::Callback callback) {
+QORCore::Signal<PlayerBase&>::Token PlayerManager::AddListener_PlayerDataLoaded(
+    QORCore::Signal<PlayerBase&>::Listener callback) {
     return State().callPlayerRefresh.Add(std::move(callback));
 }
 
-void PlayerManager::RemoveListener_PlayerDataLoaded(CallbackList<PlayerBase&>::Token token) {
+void PlayerManager::RemoveListener_PlayerDataLoaded(QORCore::Signal<PlayerBase&>::Token token) {
     State().callPlayerRefresh.Remove(token);
 }
 
-CallbackList<PlayerBase&>::Token PlayerManager::AddListener_SaveNow(
-    CallbackList<PlayerBase&>::Callback callback) {
+QORCore::Signal<PlayerBase&>::Token PlayerManager::AddListener_SaveNow(
+    QORCore::Signal<PlayerBase&>::Listener callback) {
     return State().listenersOnBeforeSave.Add(std::move(callback));
 }
 
-void PlayerManager::RemoveListener_SaveNow(CallbackList<PlayerBase&>::Token token) {
+void PlayerManager::RemoveListener_SaveNow(QORCore::Signal<PlayerBase&>::Token token) {
     State().listenersOnBeforeSave.Remove(token);
 }
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/persistent/callback_list.h"
 #include "app/persistent/player_base.h"
 #include "app/persistent/record_keys.h"
+#include "core/signal.h"
 
 namespace QORPersistent {
 
@@ -56,11 +56,12 @@ public:
     }
     static void StartPendingSending4Player(PlayerBase& player);
 
-    static CallbackList<PlayerBase&>::Token AddListener_PlayerDataLoaded(
-        CallbackList<PlayerBase&>::Callback callback);
-    static void RemoveListener_PlayerDataLoaded(CallbackList<PlayerBase&>::Token token);
-    static CallbackList<PlayerBase&>::Token AddListener_SaveNow(CallbackList<PlayerBase&>::Callback callback);
-    static void RemoveListener_SaveNow(CallbackList<PlayerBase&>::Token token);
+    static QORCore::Signal<PlayerBase&>::Token AddListener_PlayerDataLoaded(
+        QORCore::Signal<PlayerBase&>::Listener callback);
+    static void RemoveListener_PlayerDataLoaded(QORCore::Signal<PlayerBase&>::Token token);
+    static QORCore::Signal<PlayerBase&>::Token AddListener_SaveNow(
+        QORCore::Signal<PlayerBase&>::Listener callback);
+    static void RemoveListener_SaveNow(QORCore::Signal<PlayerBase&>::Token token);
 
     static bool IsValidUserName(std::string_view name);
     // The games service installs itself here; none counts as signed out.

@@ -78,7 +78,7 @@ void LogoController::installVolumeListener() {
 
 void LogoController::removeVolumeListener() {
     if (configListenerToken_ == 0) return;
-    // Removing inside the event's own call is safe: the list calls a snapshot.
+    // Removing inside the event's own call is safe: the signal drops it once the call has returned.
     QORPersistent::ConfigPersistent::listenOnConfigLoaded.Remove(configListenerToken_);
     configListenerToken_ = 0;
 }

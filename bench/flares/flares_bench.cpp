@@ -33,8 +33,8 @@
 #include "engine/scene/world.h"
 #include "maths/geometry/view_services.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
+#include "scenes/render_hooks.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -77,7 +77,7 @@ void BM_Flares(benchmark::State& state) {
         state.SkipWithError("no graphics device");
         return;
     }
-    QORRendering::RenderHooks::Install();
+    helixor_scenes::RenderHooks::Install();
     QORRendering::LumoMaterialSetups::Warmup();
     auto cameraObject = engine::GameObject::Create("ViewCamera");
     engine::Camera& camera = cameraObject->AddComponent<engine::Camera>();
@@ -168,7 +168,7 @@ void BM_Flares(benchmark::State& state) {
     Helixor::Flares::FlareGroups::ResetForTests();
     Helixor::Flares::FlareManager::ResetForTests();
     engine::World::Instance().Reset();
-    QORRendering::RenderHooks::Uninstall();
+    helixor_scenes::RenderHooks::Uninstall();
     engine::GraphicsDevice::Stop();
 }
 BENCHMARK(BM_Flares)->Iterations(kMeasuredFrames)->UseRealTime()->Unit(benchmark::kMillisecond);

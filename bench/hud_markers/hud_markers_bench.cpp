@@ -31,7 +31,7 @@
 #include "gui/hud/hud_setups.h"
 #include "objects/level_object.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
+#include "scenes/render_hooks.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -58,7 +58,7 @@ void BM_HudMarkers(benchmark::State& state) {
     engine::Screen::SetSize(540, 960);
     engine::RecordingMeshBackend backend;
     engine::MeshBackend::SetCurrent(&backend);
-    QORRendering::RenderHooks::Install();
+    helixor_scenes::RenderHooks::Install();
     QORRendering::LumoMaterialSetups::Warmup();
     Helixor::HUDSetups::Warmup();
     auto cameraObject = engine::GameObject::Create("ViewCamera");
@@ -128,7 +128,7 @@ void BM_HudMarkers(benchmark::State& state) {
     engine::World::Instance().Reset();
     HUDController::ResetForTests();
     Helixor::HUDSetups::ResetStore();
-    QORRendering::RenderHooks::Uninstall();
+    helixor_scenes::RenderHooks::Uninstall();
     QORRendering::LumoMaterialSetups::ResetForTests();
     engine::MeshBackend::SetCurrent(nullptr);
     engine::Log::SetSink(nullptr);

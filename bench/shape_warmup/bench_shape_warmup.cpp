@@ -2,6 +2,7 @@
 // drilled through it, bevelled and extruded), as the start-up warm-up builds each wall mesh.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <tuple>
 
 #include "bench/support/bench_assets.h"
@@ -13,7 +14,7 @@
 #include "shapes/mesher/shape_collector_kinds.h"
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 #include "shapes/shape_raw.h"
 #include "shapes/shape_raw_group.h"
 
@@ -50,14 +51,21 @@ struct Wall {
     }
 };
 
-void BM_CreateRuntimeWall3D(benchmark::State& state) {
-    // The rendering side would upload and keep the objects; here the upload does nothing and
-    // each result object is destroyed with the record.
-    ShapeRenderHooks::Current().uploadMesh = [](engine::GameObject&, const QORMesh::FastMeshData&,
-                                                const engine::Bounds&) {};
-    ShapeRenderHooks::Current().createExplosion = [](const QORMesh::FastMeshData&, const engine::Bounds&) {
+// The rendering side would upload and keep the objects; here the upload does nothing and each
+// result object is destroyed with the record.
+struct DiscardingRenderSide final : ShapeRenderNeighbours {
+    bool UploadMesh(engine::GameObject&, const QORMesh::FastMeshData&, const engine::Bounds&) override {
+        return true;
+    }
+    std::optional<engine::Handle<engine::GameObject>> CreateExplosion(const QORMesh::FastMeshData&,
+                                                                      const engine::Bounds&) override {
         return engine::Handle<engine::GameObject>();
-    };
+    }
+};
+
+void BM_CreateRuntimeWall3D(benchmark::State& state) {
+    static DiscardingRenderSide renderSide;
+    ShapeRenderNeighbours::Install(&renderSide);
     Wall wall;
     int batches = 0;
     for (auto _ : state) {

@@ -42,11 +42,11 @@
 #include "objects/level_object_base.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_setup_families.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
 #include "render/texture_generator.h"
-#include "render/warmers.h"
+#include "scenes/render_hooks.h"
+#include "scenes/warmers.h"
 #include "tests/render/fixture_data.h"
 #include "tests/render/fixture_shapes.h"
 #include "tests/support/allocation_counter.h"
@@ -116,7 +116,7 @@ void BM_TunnelRender(benchmark::State& state) {
         render_test::RegisterFixtureCurves();
         render_test::RegisterFixtureFamilies();
     }
-    QORRendering::RenderHooks::Install();
+    helixor_scenes::RenderHooks::Install();
     RunAllWarmers();
 
     BenchGame game;
@@ -207,7 +207,7 @@ void BM_TunnelRender(benchmark::State& state) {
     GameServices::Install(nullptr);
     engine::World::Instance().DestroyImmediate(cameraObject.Get());
     render_test::ResetRendering();
-    QORRendering::RenderHooks::Uninstall();
+    helixor_scenes::RenderHooks::Uninstall();
     engine::GraphicsDevice::Stop();
     engine::Time::UseManualClock(false);
     engine::Log::SetSink(previousSink);

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "effects/flares/flare_manager.h"
-#include "effects/flares/flare_update_settings.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "helpers/engine/extensions_animation_curve.h"
+#include "objects/behaviours/flare_update_settings.h"
 
 namespace Helixor::Flares {
 

@@ -28,8 +28,8 @@
 
 #include "core/singleton.h"
 #include "effects/flares/flare_group.h"
-#include "effects/flares/flare_update_settings.h"
 #include "engine/math/animation_curve.h"
+#include "objects/behaviours/flare_update_settings.h"
 
 namespace Helixor::Flares {
 

@@ -1,4 +1,4 @@
-#include "effects/flares/flare_update_settings.h"
+#include "objects/behaviours/flare_update_settings.h"
 
 #include "effects/flares/flare_manager.h"
 #include "engine/render/camera.h"

@@ -15,12 +15,12 @@
 #include "core/memory/dictionary_list.h"
 #include "core/memory/object_pool.h"
 #include "core/memory/recyclable.h"
-#include "effects/flares/flare_update_settings.h"
 #include "effects/volume_lasers/bone_laser_renderer.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "helpers/engine/color_set.h"
+#include "objects/behaviours/flare_update_settings.h"
 
 namespace engine {
 class Camera;

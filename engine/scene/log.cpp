@@ -18,6 +18,9 @@ struct LogState {
     std::array<std::atomic<std::uint64_t>, LogChannelCount> counts{};
 };
 
+// Starts at 1 so that a LogOnce's 0 means "never reported".
+std::atomic<std::uint32_t> onceGeneration{1};
+
 LogState& State() {
     static auto* state = new LogState();
     return *state;
@@ -76,15 +79,24 @@ void Log::Write(LogLevel level, LogChannel channel, std::string_view message) {
     Print(level, channel, message);
 }
 
+namespace {
+// True the first time this text is seen on the channel (since start-up or ResetOnce).
+bool FirstTimeSeen(LogChannel channel, std::string_view message) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    auto& seen = state.seenOnce[Index(channel)];
+    if (seen.find(message) != seen.end()) return false;
+    seen.emplace(message);
+    return true;
+}
+}  // namespace
+
 void Log::WarningOnce(LogChannel channel, std::string_view message) {
-    {
-        LogState& state = State();
-        std::lock_guard lock(state.mutex);
-        auto& seen = state.seenOnce[Index(channel)];
-        if (seen.find(message) != seen.end()) return;
-        seen.emplace(message);
-    }
-    Write(LogLevel::Warning, channel, message);
+    if (FirstTimeSeen(channel, message)) Write(LogLevel::Warning, channel, message);
+}
+
+void Log::ErrorOnce(LogChannel channel, std::string_view message) {
+    if (FirstTimeSeen(channel, message)) Write(LogLevel::Error, channel, message);
 }
 
 std::uint64_t Log::Count(LogChannel channel) {
@@ -111,6 +123,32 @@ void Log::ResetOnce() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     for (auto& seen : state.seenOnce) seen.clear();
+    onceGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint32_t Log::OnceGeneration() { return onceGeneration.load(std::memory_order_relaxed); }
+
+bool LogOnce::First() {
+    const std::uint32_t now = Log::OnceGeneration();
+    if (reportedIn_.load(std::memory_order_relaxed) == now) return false;
+    return reportedIn_.exchange(now, std::memory_order_relaxed) != now;
+}
+
+bool LogOncePerName::First(std::string_view name) {
+    std::lock_guard lock(mutex_);
+    const std::uint32_t now = Log::OnceGeneration();
+    if (generation_ != now) {
+        names_.clear();
+        generation_ = now;
+    }
+    if (names_.find(name) != names_.end()) return false;
+    names_.emplace(name);
+    return true;
+}
+
+void LogOncePerName::Forget() {
+    std::lock_guard lock(mutex_);
+    names_.clear();
 }
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 // company logo and star field of the intro, and the level objects (coins, stars, walls, triggers).
 // Each hook does nothing (or answers the neutral value) by default, so a missing part never crashes and
 // never changes the course: a level object that is not built still leaves every draw made. In a product
-// run those defaults report, once each, that they were reached (the real object creation, the switch to
-// the score logic and the two notices for logs are defaults by design). The game installs one object
-// that forwards to the real parts; tests install recorders. Not owned. Main thread.
+// run each default reports, once, that it was reached. The program installs one object that does the
+// work (the game manager, while it runs, answers its own part and forwards the rest to that object);
+// tests install recorders. Not owned. Main thread.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,8 +60,9 @@ struct TrackEventRecord {
 class FlowNeighbours {
 public:
     virtual ~FlowNeighbours() = default;
-    static FlowNeighbours& Get();
-    static void Install(FlowNeighbours* neighbours) { _installed = neighbours; }
+    static FlowNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    // Null puts the default back.
+    static void Install(FlowNeighbours* neighbours) { installed_ = neighbours; }
 
     // --- game manager (runs, HUD metres, score) ---
     virtual void FirstGameLogicBitHasBeenCreated_TheGameStartsNow() {
@@ -88,7 +89,10 @@ public:
         return 0;
     }
     // The run ends with success inside a section request: the score logic's first section.
-    virtual BitSetup* EndGameSuccess_ImmediateLogicChange();
+    virtual BitSetup* EndGameSuccess_ImmediateLogicChange() {
+        QORCore::DefaultReached<"FlowNeighbours::EndGameSuccess_ImmediateLogicChange">();
+        return nullptr;
+    }
     // Whether the default player holds star s of the stage for the level (collected earlier).
     virtual bool IsStarSet4Stage(const std::string& /*levelRefName*/, int /*stage*/, int /*star*/) {
         QORCore::DefaultReached<"FlowNeighbours::IsStarSet4Stage">();
@@ -114,62 +118,107 @@ public:
     }
 
     // --- the HUD's score, stars and distance ---
-    // Left alone, these reach the in-play HUD (gui/hud/gui_game_hud.h) once it exists.
-    virtual void HudScoreValueChanged(int score);
+    // The in-play HUD's, once it exists.
+    virtual void HudScoreValueChanged(int /*score*/) {
+        QORCore::DefaultReached<"FlowNeighbours::HudScoreValueChanged">();
+    }
     // The score flyer's +value (a rush coin).
-    virtual void HudScoreFlyer(int value);
-    virtual void HudStarsChanged();
+    virtual void HudScoreFlyer(int /*value*/) { QORCore::DefaultReached<"FlowNeighbours::HudScoreFlyer">(); }
+    virtual void HudStarsChanged() { QORCore::DefaultReached<"FlowNeighbours::HudStarsChanged">(); }
     // The distance display runs from 0 to `final` metres, or without end.
-    virtual void HudTunnelMeteringMode(float final, bool endless);
-    virtual void HudTunnelMeter(double meters);
+    virtual void HudTunnelMeteringMode(float /*final*/, bool /*endless*/) {
+        QORCore::DefaultReached<"FlowNeighbours::HudTunnelMeteringMode">();
+    }
+    virtual void HudTunnelMeter(double /*meters*/) {
+        QORCore::DefaultReached<"FlowNeighbours::HudTunnelMeter">();
+    }
 
     // --- sound, screens and intro ---
-    // Left alone, the sound reaches the audio manager; the screens' hooks ask the panel manager, the
-    // touch module's game gate and the black-out; without any registered panel (no screens loaded)
-    // ShowPanel is a default.
-    virtual void PlaySound(int soundId);
-    virtual void ShowPanel(const std::string& name);
-    virtual void SetGameInputActive(bool active);
-    // The intro hands over once the company logo and the star field both report finished; left alone
-    // they are asked themselves (a missing logo or star field finishes at its first fade-out call).
-    virtual bool LogoAndStarFieldFinished();
-    virtual void StartLogoAndStarFieldFadeOut();
+    // The audio manager's sounds; the panel manager's panels; the touch module's game gate.
+    virtual void PlaySound(int /*soundId*/) { QORCore::DefaultReached<"FlowNeighbours::PlaySound">(); }
+    virtual void ShowPanel(const std::string& /*name*/) {
+        QORCore::DefaultReached<"FlowNeighbours::ShowPanel">();
+    }
+    virtual void SetGameInputActive(bool /*active*/) {
+        QORCore::DefaultReached<"FlowNeighbours::SetGameInputActive">();
+    }
+    // The intro hands over once the company logo and the star field both report finished (a missing logo
+    // or star field finishes at its first fade-out call).
+    virtual bool LogoAndStarFieldFinished() {
+        QORCore::DefaultReached<"FlowNeighbours::LogoAndStarFieldFinished">();
+        return false;
+    }
+    virtual void StartLogoAndStarFieldFadeOut() {
+        QORCore::DefaultReached<"FlowNeighbours::StartLogoAndStarFieldFadeOut">();
+    }
     // The main menu's request for a sky: the renderer's sky creator (which builds none in the game).
-    virtual void CreateSkybox();
+    virtual void CreateSkybox() { QORCore::DefaultReached<"FlowNeighbours::CreateSkybox">(); }
 
-    // The score screen records the run's result (once per run). Left alone, it is written into the
-    // player record by the score screen's bookkeeping (gui/screens/gui_score.h).
+    // The score screen records the run's result (once per run) into the player record.
     enum class LevelResult : int { Died = 0, Exit = 1, FinishedAlive = 2 };
-    virtual void SetCurrentLevelResult(LevelResult result);
+    virtual void SetCurrentLevelResult(LevelResult /*result*/) {
+        QORCore::DefaultReached<"FlowNeighbours::SetCurrentLevelResult">();
+    }
     // --- forced adverts: the black-out, the advertising service and the promotion screen ---
-    virtual bool IsBlackoutShowing();
+    virtual bool IsBlackoutShowing() {
+        QORCore::DefaultReached<"FlowNeighbours::IsBlackoutShowing">();
+        return false;
+    }
     // Fades to black, calls `onBlack` once fully black, and closes itself after that call. Without a
-    // black-out screen in the scene it is a default and `onBlack` is not called.
-    virtual void ShowBlackOut(std::function<void()> onBlack);
-    virtual void CloseBlackOut();
-    // Left alone, these two ask the rewarded adverts (app/services/ads_manager.h).
-    virtual bool IsRewardedVideoReady();
+    // black-out screen in the scene `onBlack` is not called.
+    virtual void ShowBlackOut(std::function<void()> /*onBlack*/) {
+        QORCore::DefaultReached<"FlowNeighbours::ShowBlackOut">();
+    }
+    virtual void CloseBlackOut() { QORCore::DefaultReached<"FlowNeighbours::CloseBlackOut">(); }
+    // The rewarded adverts.
+    virtual bool IsRewardedVideoReady() {
+        QORCore::DefaultReached<"FlowNeighbours::IsRewardedVideoReady">();
+        return false;
+    }
     // Shows the rewarded video; `done(ok)` once it is over, done(false) at once when it cannot start.
-    virtual void ShowRewardVideo(std::function<void(bool)> done);
-    // Left alone, these two ask the promotion screen (gui/screens/gui_ads_player.h).
+    virtual void ShowRewardVideo(std::function<void(bool)> /*done*/) {
+        QORCore::DefaultReached<"FlowNeighbours::ShowRewardVideo">();
+    }
+    // The promotion screen.
     // The promoted game names, in the screen's list order.
-    virtual const std::vector<std::string>& PromotedGameNames();
+    virtual const std::vector<std::string>& PromotedGameNames() {
+        QORCore::DefaultReached<"FlowNeighbours::PromotedGameNames">();
+        return noNames();
+    }
     // Starts the promotional video of a promoted game (the "adsplayer" panel); false, with nothing
     // opened, for a name that is not promoted or without the screen. `closed(true)` is called once when
     // the screen's exit leaves it.
-    virtual bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed);
+    virtual bool StartPromotionalVideo(const std::string& /*name*/, std::function<void(bool)> /*closed*/) {
+        QORCore::DefaultReached<"FlowNeighbours::StartPromotionalVideo">();
+        return false;
+    }
 
     // --- level objects ---
-    // Creates the real level object by default. False when nothing was created (unknown kind, no mesh);
-    // the course goes on unchanged either way.
-    virtual bool CreateRootItem(const LevelObjectRequest& request);
+    // Creates the real level object. False when nothing was created (unknown kind, no mesh); the course
+    // goes on unchanged either way.
+    virtual bool CreateRootItem(const LevelObjectRequest& /*request*/) {
+        QORCore::DefaultReached<"FlowNeighbours::CreateRootItem">();
+        return false;
+    }
     // Told when a logic has ended (the cursors have left all its sections).
-    virtual void LogicHasEnded(const Logic_Base& /*logic*/) {}
+    virtual void LogicHasEnded(const Logic_Base& /*logic*/) {
+        QORCore::DefaultReached<"FlowNeighbours::LogicHasEnded">();
+    }
     // Told after every track event of a level has been laid.
-    virtual void TrackEventLaid(const TrackEventRecord& /*record*/) {}
+    virtual void TrackEventLaid(const TrackEventRecord& /*record*/) {
+        QORCore::DefaultReached<"FlowNeighbours::TrackEventLaid">();
+    }
 
 private:
-    static inline FlowNeighbours* _installed = nullptr;
+    static FlowNeighbours& defaults() {
+        static FlowNeighbours none;
+        return none;
+    }
+    static const std::vector<std::string>& noNames() {
+        static const std::vector<std::string> none;
+        return none;
+    }
+    static inline FlowNeighbours* installed_ = nullptr;
 };
 
 }  // namespace Helixor

@@ -5,35 +5,8 @@
 #include "app/persistent/player_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/log.h"
-#include "gui/hud/gui_game_hud.h"
 
 namespace Helixor {
-
-PlayerNeighbours& PlayerNeighbours::Get() {
-    static PlayerNeighbours defaults;
-    return _installed != nullptr ? *_installed : defaults;
-}
-
-void PlayerNeighbours::UpdateActionButtons() {
-    if (GUI_GameHUD* hud = GUI_GameHUD::current())
-        hud->UpdateActionButtons();
-    else
-        QORCore::DefaultReached<"PlayerNeighbours::UpdateActionButtons">();
-}
-
-void PlayerNeighbours::UpdateRushTimer(float lerp01) {
-    if (GUI_GameHUD* hud = GUI_GameHUD::current())
-        hud->UpdateRushTimer(lerp01);
-    else
-        QORCore::DefaultReached<"PlayerNeighbours::UpdateRushTimer">();
-}
-
-void PlayerNeighbours::UpdateShieldTimer(float lerp01) {
-    if (GUI_GameHUD* hud = GUI_GameHUD::current())
-        hud->UpdateShieldTimer(lerp01);
-    else
-        QORCore::DefaultReached<"PlayerNeighbours::UpdateShieldTimer">();
-}
 
 float PlayerNeighbours::ViewAspect() {
     int w = engine::Screen::width();

@@ -24,8 +24,9 @@ public:
     virtual ~PlayerNeighbours() = default;
 
     // The installed neighbours, or a shared default when none is installed.
-    static PlayerNeighbours& Get();
-    static void Install(PlayerNeighbours* neighbours) { _installed = neighbours; }
+    static PlayerNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    // Null puts the default back.
+    static void Install(PlayerNeighbours* neighbours) { installed_ = neighbours; }
 
     // --- HUD ---
     // Whether the in-play controls are shown (a run is being played).
@@ -34,12 +35,15 @@ public:
     virtual void UpdateCrosshair(engine::Vector2 /*uv*/, float /*depth*/) {
         QORCore::DefaultReached<"PlayerNeighbours::UpdateCrosshair">();
     }
-    // The rush and shield buttons re-read what is possible now. Left alone, these three reach the
-    // in-play HUD (gui/hud/gui_game_hud.h) once it exists.
-    virtual void UpdateActionButtons();
+    // The rush and shield buttons re-read what is possible now.
+    virtual void UpdateActionButtons() { QORCore::DefaultReached<"PlayerNeighbours::UpdateActionButtons">(); }
     // The remaining share (1 full .. 0 over) of the running rush and shield.
-    virtual void UpdateRushTimer(float lerp01);
-    virtual void UpdateShieldTimer(float lerp01);
+    virtual void UpdateRushTimer(float /*lerp01*/) {
+        QORCore::DefaultReached<"PlayerNeighbours::UpdateRushTimer">();
+    }
+    virtual void UpdateShieldTimer(float /*lerp01*/) {
+        QORCore::DefaultReached<"PlayerNeighbours::UpdateShieldTimer">();
+    }
     // The HUD's stand-in level object for the player; created once when the craft starts.
     virtual void CreatePlayerHudObject() {
         QORCore::DefaultReached<"PlayerNeighbours::CreatePlayerHudObject">();
@@ -74,7 +78,11 @@ public:
     virtual QORPersistent::PlayerDataPersistent::Player_Helixor* GameRecord();
 
 private:
-    static inline PlayerNeighbours* _installed = nullptr;
+    static PlayerNeighbours& defaults() {
+        static PlayerNeighbours none;
+        return none;
+    }
+    static inline PlayerNeighbours* installed_ = nullptr;
 };
 
 }  // namespace Helixor

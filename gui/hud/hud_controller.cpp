@@ -26,10 +26,7 @@ namespace {
 // Pool capacities grow in steps of 20.
 int RoundUpTo20(int count) { return (count + 19) / 20 * 20; }
 
-std::vector<std::string>& reportedMissingTypes() {
-    static std::vector<std::string> names;
-    return names;
-}
+engine::LogOncePerName reportedMissingTypes;
 
 }  // namespace
 
@@ -78,21 +75,15 @@ void HUDController::initSingleton() {
 bool HUDController::poolsReady() {
     engine::Transform* root = _rootForElements.Get();
     if (root == nullptr) {
-        if (!warnedNoRoot) {
-            warnedNoRoot = true;
-            engine::Log::Warning(
-                engine::LogChannel::Ui,
-                "HUDController: a marker was asked for before the HUD root was set; none is made");
-        }
+        warnedNoRoot.Warning(
+            engine::LogChannel::Ui,
+            "HUDController: a marker was asked for before the HUD root was set; none is made");
         return false;
     }
     if (!types.empty() && builtForRoot.Get() == root) return true;
     if (buildPools()) return true;
-    if (!warnedEmptyStore) {
-        warnedEmptyStore = true;
-        engine::Log::Warning(engine::LogChannel::Ui,
+    warnedEmptyStore.Warning(engine::LogChannel::Ui,
                              "HUDController: the marker store holds no marker types; no marker is made");
-    }
     return false;
 }
 
@@ -156,9 +147,7 @@ HUDController::MarkerType* HUDController::findType(std::string_view typeName) {
 }
 
 void HUDController::warnMissingType(std::string_view typeName) {
-    std::vector<std::string>& reported = reportedMissingTypes();
-    if (std::find(reported.begin(), reported.end(), typeName) != reported.end()) return;
-    reported.emplace_back(typeName);
+    if (!reportedMissingTypes.First(typeName)) return;
     engine::Log::Warning(engine::LogChannel::Ui, "HUDController: no pool for the marker type '" +
                                                      std::string(typeName) + "'; no marker is made");
 }
@@ -448,9 +437,9 @@ void HUDController::ResetForTests() {
     beamDots.clear();
     tempReturnList.clear();
     tempToBeKilledItems.clear();
-    reportedMissingTypes().clear();
-    warnedNoRoot = false;
-    warnedEmptyStore = false;
+    reportedMissingTypes.Forget();
+    warnedNoRoot.Forget();
+    warnedEmptyStore.Forget();
     directTargetingVPos = Vector3::zero();
     headTargetingVPos = Vector3::zero();
     rollerValue = 0.0f;

@@ -24,6 +24,7 @@
 #include "core/singleton.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/log.h"
 
 namespace engine {
 class Camera;
@@ -149,8 +150,8 @@ private:
     static inline engine::Vector3 directTargetingVPos{0.0f, 0.0f, 0.0f};
     static inline engine::Vector3 headTargetingVPos{0.0f, 0.0f, 0.0f};
     static inline float rollerValue = 0.0f;
-    static inline bool warnedNoRoot = false;
-    static inline bool warnedEmptyStore = false;
+    static inline engine::LogOnce warnedNoRoot;
+    static inline engine::LogOnce warnedEmptyStore;
 };
 
 }  // namespace Helixor

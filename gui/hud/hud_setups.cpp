@@ -31,10 +31,7 @@ std::string Lower(std::string s) {
 }
 
 // Names already reported as missing, so that a per-frame request warns once and allocates nothing after.
-std::vector<std::string>& reportedMissing() {
-    static std::vector<std::string> names;
-    return names;
-}
+engine::LogOncePerName reportedMissing;
 
 }  // namespace
 
@@ -191,9 +188,7 @@ HUDItem* HUDSetups::GetOriginal(std::string_view typeName) {
     const auto it = store.find(typeName);
     HUDItem* found = it != store.end() ? it->second.hudItem.Get() : nullptr;
     if (found == nullptr) {
-        std::vector<std::string>& reported = reportedMissing();
-        if (std::find(reported.begin(), reported.end(), typeName) == reported.end()) {
-            reported.emplace_back(typeName);
+        if (reportedMissing.First(typeName)) {
             engine::Log::Warning(engine::LogChannel::Ui, "HUDSetups: no marker type '" +
                                                              std::string(typeName) + "'; no marker is made");
         }
@@ -217,7 +212,7 @@ int HUDSetups::StoredCount() {
 void HUDSetups::ResetStore() {
     createdHUDStore().clear();
     tempPopulatedShapes.clear();
-    reportedMissing().clear();
+    reportedMissing.Forget();
     _rootForMeshStore = nullptr;
     dataBuilt = false;
     ResetSingleton();

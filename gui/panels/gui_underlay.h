@@ -4,8 +4,8 @@
 // wants it and hides otherwise. The balance is written only while visible and after the first 3 s of
 // ticks, on showing and on every coin change; a balance of 0 is written as "0" (leaving the label as
 // it was showed a stale or empty wallet), a negative one as 0. Main thread only.
-#include "app/persistent/callback_list.h"
 #include "core/lumo_update_interfaces.h"
+#include "core/signal.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/page_elements.h"
 
@@ -40,7 +40,7 @@ public:
 
 private:
     static inline GUI_Underlay* _instance = nullptr;
-    QORPersistent::CallbackList<>::Token coinListener_ = 0;
+    QORCore::Signal<>::Token coinListener_ = 0;
 };
 
 }  // namespace Helixor

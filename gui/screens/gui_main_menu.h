@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
-#include "app/persistent/callback_list.h"
 #include "app/persistent/date_stamp.h"
+#include "core/signal.h"
 #include "engine/scene/scheduler.h"
 #include "gui/panels/gui_base.h"
 
@@ -120,7 +120,7 @@ private:
     void stopListeningToCoins();
 
     static inline GUI_MainMenu* _instance = nullptr;
-    QORPersistent::CallbackList<>::Token coinListener_ = 0;
+    QORCore::Signal<>::Token coinListener_ = 0;
 };
 
 }  // namespace Helixor

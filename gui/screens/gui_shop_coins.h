@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "app/persistent/callback_list.h"
+#include "core/signal.h"
 #include "gui/panels/gui_base.h"
 
 namespace Helixor {
@@ -45,7 +45,7 @@ private:
     void stopListening();
 
     static inline GUI_ShopCoins* _instance = nullptr;
-    QORPersistent::CallbackList<>::Token coinListener_ = 0;
+    QORCore::Signal<>::Token coinListener_ = 0;
 };
 
 }  // namespace Helixor

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "objects/behaviours/ai_services.h"
+#include "objects/behaviours/ai_neighbours.h"
 
 namespace Helixor {
 
@@ -11,7 +11,7 @@ static_assert(std::is_trivially_copyable_v<AICreationSettings>,
 
 AICreationSettings AICreationSettings::empty() {
     AICreationSettings s;
-    s.StructureID = AIServices::CurrentStructureID();
+    s.StructureID = AINeighbours::Get().CurrentStructureCreationID();
     return s;
 }
 

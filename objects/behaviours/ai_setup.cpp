@@ -76,7 +76,7 @@ void AISetup::init() {
 
 void AISetup::reset() {
     if (FlareGroupClip_ID != 0) {
-        if (AIServices::flareReleaseID != nullptr) AIServices::flareReleaseID(FlareGroupClip_ID, false);
+        AINeighbours::Get().FlareReleaseID(FlareGroupClip_ID, false);
         FlareGroupClip_ID = 0;
     }
     onBuildAIStack = nullptr;
@@ -243,7 +243,7 @@ void AISetup::updateSight(const StateParameters& values) {
 bool AISetup::canSeePlayer(const StateParameters& /*values*/) const {
     if (!_aiSight.frustum.initialized) return false;
     engine::Vector3 player;
-    if (!AIServices::TryPlayerPosition(player)) return false;
+    if (!AINeighbours::Get().TryPlayerPosition(player)) return false;
     return _aiSight.frustum.ContainsPoint(player);
 }
 
@@ -256,8 +256,7 @@ void AISetup::updateFlare(engine::Vector3 wpos, float lerp) {
     updateClip.groupAngleOffset = 0.0f;
     updateClip.wpos = wpos;
     updateClip.camDirectionDotForFading_ONE_No_Fading = 1.0f;
-    if (AIServices::flareGetIDOrUpdate != nullptr)
-        AIServices::flareGetIDOrUpdate(FlareGroupClip_ID, updateClip);
+    AINeighbours::Get().FlareGetIDOrUpdate(FlareGroupClip_ID, updateClip);
 }
 
 }  // namespace Helixor

@@ -20,7 +20,7 @@
 #include "game/tunnel_size.h"
 #include "helpers/values/once_value.h"
 #include "objects/behaviours/ai_creation_settings.h"
-#include "objects/behaviours/ai_services.h"
+#include "objects/behaviours/ai_neighbours.h"
 #include "objects/behaviours/ai_sight.h"
 #include "objects/behaviours/ai_timer_group.h"
 #include "objects/enemy_setup.h"

@@ -25,8 +25,8 @@ LevelObject* LevelCreator_Walls::createWall_Triangle(LevelCreator::LevelStepper*
                                                      TriangleAngle holeAngle, TriangleHoleSize holeSize) {
     meshSettings = MeshSettings::empty();
     meshSettings.dim = {size, size};
-    meshSettings.effectAngle = ShapeSetup_WallTriangle::AngleHelper(holeAngle);
-    meshSettings.holeSizing = ShapeSetup_WallTriangle::HoleSizeHelper(holeSize);
+    meshSettings.effectAngle = WallTriangleSettings::AngleHelper(holeAngle);
+    meshSettings.holeSizing = WallTriangleSettings::HoleSizeHelper(holeSize);
     meshSettings.extrusionDepth = 0.1f;
     LevelObject* tri = create(stepper, "wall_triangle_holed");
     if (tri == nullptr) return nullptr;
@@ -42,7 +42,7 @@ LevelObject* LevelCreator_Walls::createWall_FreeTriangle(LevelCreator::LevelStep
                                                          Vector2 basePos, int radialPart) {
     meshSettings = MeshSettings::empty();
     meshSettings.dim = {size, size};
-    meshSettings.effectAngle = ShapeSetup_WallTriangle::AngleHelper(TriangleAngle::Angle_22_5);
+    meshSettings.effectAngle = WallTriangleSettings::AngleHelper(TriangleAngle::Angle_22_5);
     meshSettings.holeSizing = {0.0f, 0.0f};
     meshSettings.extrusionDepth = 0.1f;
     LevelObject* tri = create(stepper, "wall_triangle_holed");

@@ -14,8 +14,8 @@ class LevelObject;
 
 class LevelCreator_Walls {
 public:
-    using TriangleAngle = ShapeSetup_WallTriangle::TriangleAngle;
-    using TriangleHoleSize = ShapeSetup_WallTriangle::TriangleHoleSize;
+    using TriangleAngle = WallTriangleSettings::TriangleAngle;
+    using TriangleHoleSize = WallTriangleSettings::TriangleHoleSize;
 
     // A triangle in cell gridPos of a strip of alternating triangles of that size from basePos; odd
     // columns are turned half a roll, so neighbours point up and down in turn.

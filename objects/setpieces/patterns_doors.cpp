@@ -17,8 +17,8 @@ namespace Helixor {
 
 using QORMaths::Direction;
 using QORMaths::RandomGenerator;
-using TriangleAngle = ShapeSetup_WallTriangle::TriangleAngle;
-using TriangleHoleSize = ShapeSetup_WallTriangle::TriangleHoleSize;
+using TriangleAngle = WallTriangleSettings::TriangleAngle;
+using TriangleHoleSize = WallTriangleSettings::TriangleHoleSize;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "objects/setpieces/setpiece_support.h"
 
-#include <algorithm>
-#include <vector>
+#include <string>
 
 #include "engine/math/random.h"
 #include "engine/scene/log.h"
@@ -42,9 +41,8 @@ ColorSet RandomColorSet() {
 
 LevelObject* Created(LevelObject* created, const std::string& kind) {
     if (created != nullptr || EnemySetups::IsEnemy(kind)) return created;
-    static std::vector<std::string> reported;
-    if (std::find(reported.begin(), reported.end(), kind) == reported.end()) {
-        reported.push_back(kind);
+    static engine::LogOncePerName reported;
+    if (reported.First(kind)) {
         engine::Log::Error(
             engine::LogChannel::Objects,
             "set-piece kind \"" + kind + "\" is not in the catalogue; its objects are skipped");

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "maths/geometry/points_and_lines.h"
 #include "maths/math_helpers.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 
 namespace QORMaths::QORShape {
 
@@ -107,15 +108,15 @@ const std::vector<Vector3>& EdgeRuleSettings::Process(MesherHelper& builder, eng
         vertex.DistanceToEdge = std::clamp(1.0f - 0.2f * nearest, 0.0f, 1.0f);
     }
     if (edges_.empty() || resultObject == nullptr) return edges_;
-    auto& hooks = ShapeRenderHooks::Current();
-    if (!hooks.createLaserMesh) {
+    std::optional<engine::Handle<engine::GameObject>> baked = ShapeRenderNeighbours::Get().CreateLaserMesh(
+        edges_, baseScale * globalScale * aspectOfEnds, baseScale * globalScale / aspectOfEnds, laserType,
+        color);
+    if (!baked) {
         engine::Log::Error(engine::LogChannel::Shapes,
                            "Edge rules: no laser bake hook: the laser edges are not baked");
         return edges_;
     }
-    engine::Handle<engine::GameObject> laser =
-        hooks.createLaserMesh(edges_, baseScale * globalScale * aspectOfEnds,
-                              baseScale * globalScale / aspectOfEnds, laserType, color);
+    engine::Handle<engine::GameObject> laser = *baked;
     // A bake that failed gives no object, and nothing is attached.
     if (!laser) return edges_;
     laser->transform().SetParent(&resultObject->transform(), false);

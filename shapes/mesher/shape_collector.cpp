@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "engine/math/bounds.h"
@@ -10,7 +11,7 @@
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_mesher.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 #include "shapes/shape_raw_group.h"
 
 namespace QORMaths::QORShape {
@@ -72,11 +73,10 @@ engine::Handle<engine::GameObject> ShapeCollector::CreateRuntime(
     if (outInfo.resultMeshes.empty() || !outInfo.resultMeshes.front()) return {};
     engine::Handle<engine::GameObject> first = outInfo.resultMeshes.front();
     if (creationSettings.addMeshRenderLinker) {
-        auto& hooks = ShapeRenderHooks::Current();
-        if (hooks.addRendererLinker) {
-            hooks.addRendererLinker(*first);
+        ShapeRenderNeighbours& neighbours = ShapeRenderNeighbours::Get();
+        if (neighbours.AddRendererLinker(*first)) {
             if (!outInfo.explosionMeshes.empty() && outInfo.explosionMeshes.front()) {
-                hooks.addRendererLinker(*outInfo.explosionMeshes.front());
+                neighbours.AddRendererLinker(*outInfo.explosionMeshes.front());
             }
         } else {
             logLine(*this, "no renderer linker hook: result objects keep no linker");
@@ -109,7 +109,7 @@ void ShapeCollector::Start_ReBuildMeshes(ShapeCreationInfo& outInfo,
         makeObjects = false;
     }
     auto* single = dynamic_cast<ShapeCollector_SingleMesh*>(this);
-    ShapeRenderHooks& hooks = ShapeRenderHooks::Current();
+    ShapeRenderNeighbours& neighbours = ShapeRenderNeighbours::Get();
 
     for (auto& [key, groups] : batched) {
         if (groups.empty() || groups.front() == nullptr || groups.front()->node == nullptr ||
@@ -150,10 +150,8 @@ void ShapeCollector::Start_ReBuildMeshes(ShapeCreationInfo& outInfo,
                 outInfo.fastMeshes.emplace_back(QORMesh::FastMeshData::GetCloned(mesher.HackGetFinalMesh()));
             }
             if (object) {
-                if (hooks.uploadMesh) {
-                    hooks.uploadMesh(*object, mesher.HackGetFinalMesh(),
-                                     engine::Bounds(Vector3(), Vector3(100, 100, 100)));
-                } else {
+                if (!neighbours.UploadMesh(*object, mesher.HackGetFinalMesh(),
+                                           engine::Bounds(Vector3(), Vector3(100, 100, 100)))) {
                     logLine(*this, "no mesh upload hook: the result object has no mesh");
                 }
                 mesher.ClearFinalMesh();
@@ -162,13 +160,12 @@ void ShapeCollector::Start_ReBuildMeshes(ShapeCreationInfo& outInfo,
                 outInfo.resultMeshes.push_back(object);
                 if (creationSettings.enableExplosionData) {
                     float size = 3.0f * meshBox.Diameter();
-                    if (hooks.createExplosion) {
-                        engine::Handle<engine::GameObject> explosion =
-                            hooks.createExplosion(mesher.HackGetExplosionMesh(),
-                                                  engine::Bounds(Vector3(), Vector3(size, size, size)));
-                        if (explosion) outInfo.explosionMeshes.push_back(explosion);
-                    } else {
+                    std::optional<engine::Handle<engine::GameObject>> explosion = neighbours.CreateExplosion(
+                        mesher.HackGetExplosionMesh(), engine::Bounds(Vector3(), Vector3(size, size, size)));
+                    if (!explosion) {
                         logLine(*this, "no explosion hook: no explosion template is made");
+                    } else if (*explosion) {
+                        outInfo.explosionMeshes.push_back(*explosion);
                     }
                 }
             }

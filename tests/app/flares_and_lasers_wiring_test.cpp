@@ -15,7 +15,8 @@
 #include "game/logic/logic.h"
 #include "game/player/player.h"
 #include "game/tunnel_manager.h"
-#include "objects/behaviours/ai_services.h"
+#include "objects/behaviours/ai_neighbours.h"
+#include "scenes/ai_neighbours.h"
 #include "scenes/game_program.h"
 #include "tests/app/program_play_fixture.h"
 
@@ -46,8 +47,7 @@ TEST_F(FlaresAndLasersWiring, TheMainSceneHangsFlaresUnderTheViewCameraAndProjec
 
 TEST_F(FlaresAndLasersWiring, TheProgramHandsTheBehavioursFlareRequestsToTheFlareGroups) {
     helixor_scenes::GameProgram::Install();
-    EXPECT_EQ(Helixor::AIServices::flareGetIDOrUpdate, &Helixor::Flares::FlareGroups::GetIDOrUpdate);
-    EXPECT_EQ(Helixor::AIServices::flareReleaseID, &Helixor::Flares::FlareGroups::ReleaseID);
+    EXPECT_NE(dynamic_cast<helixor_scenes::AINeighbours*>(&Helixor::AINeighbours::Get()), nullptr);
 }
 
 TEST_F(FlaresAndLasersWiring, ARushRunRaisesNoFlareAndKeepsHDRAtOne) {

@@ -15,7 +15,7 @@
 #include "gui/hud/hud_controller.h"
 #include "gui/hud/hud_item.h"
 #include "gui/hud/hud_setups.h"
-#include "render/render_hooks.h"
+#include "scenes/render_hooks.h"
 #include "scenes/startup_scenes.h"
 #include "tests/app/program_play_fixture.h"
 
@@ -34,12 +34,12 @@ protected:
         settings.width = 108;
         settings.height = 192;
         drawing = engine::GraphicsDevice::Start(settings);
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
     }
     void TearDown() override {
         Helixor::TunnelManager::StopTheTunnelSystem();
         ProgramPlayFixture::TearDown();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         if (drawing) engine::GraphicsDevice::Stop();
     }
     bool drawing = false;

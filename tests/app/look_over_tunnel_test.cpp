@@ -40,9 +40,9 @@
 #include "game/world/world_bit.h"
 #include "game/world/world_creator.h"
 #include "gui/screens/advert_card.h"
-#include "render/render_hooks.h"
-#include "render/ui_material_install.h"
 #include "render/visual_setup.h"
+#include "scenes/render_hooks.h"
+#include "scenes/ui_material_install.h"
 #include "tests/app/program_play_fixture.h"
 #include "tests/support/image_compare.h"
 #include "tools/demo/demo_pilot.h"
@@ -90,14 +90,14 @@ protected:
         settings.width = kWidth;
         settings.height = kHeight;
         drawing = engine::GraphicsDevice::Start(settings);
-        QORRendering::RenderHooks::Install();
-        QORRendering::UIMaterialInstall::Install();
+        helixor_scenes::RenderHooks::Install();
+        helixor_scenes::UIMaterialInstall::Install();
     }
     void TearDown() override {
         if (fingerSide_ != 0) engine::ScriptedInput::FingerUp(kFinger, FingerAt(fingerSide_));
         Helixor::TunnelManager::StopTheTunnelSystem();
         ProgramPlayFixture::TearDown();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         if (drawing) engine::GraphicsDevice::Stop();
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The program's own scenes played through the ordinary input road: the touch module installed, the
-// craft's neighbours and the games service's screens as the program installs them, frames with the shell's
-// input phase, and scripted taps on the screens' buttons by name. Tests that draw start their graphics device
-// after SetUp.
+// craft's neighbours, the renderer's neighbours and the games service's screens as the program installs
+// them, frames with the shell's input phase, and scripted taps on the screens' buttons by name. Tests that
+// draw start their graphics device after SetUp.
 #include <string>
 
 #include "engine/platform/application.h"
@@ -16,6 +16,7 @@
 #include "input/inputs.h"
 #include "input/lumo_touch_module.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/render_hooks.h"
 #include "scenes/service_screens.h"
 #include "tests/app/startup_chain_fixture.h"
 #include "tools/demo/screen_taps.h"
@@ -32,9 +33,11 @@ protected:
         QORCore::QORInput::InputSetup::Install();
         helixor_scenes::PlayNeighbours::Install();
         helixor_scenes::ServiceScreens::Install();
+        helixor_scenes::RenderNeighbours::Install();
     }
     void TearDown() override {
         Helixor::PlayerNeighbours::Install(nullptr);
+        QORRendering::RenderNeighbours::Install(nullptr);
         helixor_scenes::ServiceScreens::Uninstall();
         ResetInput();
         QORCore::QORInput::InputSetup::Uninstall();

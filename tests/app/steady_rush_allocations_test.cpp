@@ -22,9 +22,9 @@
 #include "input/lumo_touch_module.h"
 #include "objects/level_object.h"
 #include "render/mesh_pool.h"
-#include "render/render_hooks.h"
-#include "render/ui_material_install.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/render_hooks.h"
+#include "scenes/ui_material_install.h"
 #include "tests/app/program_play_fixture.h"
 #include "tests/support/allocation_counter.h"
 #include "tools/demo/screen_taps.h"
@@ -43,15 +43,15 @@ protected:
         settings.width = 108;
         settings.height = 192;
         drawing = engine::GraphicsDevice::Start(settings);
-        QORRendering::RenderHooks::Install();
-        QORRendering::UIMaterialInstall::Install();
+        helixor_scenes::RenderHooks::Install();
+        helixor_scenes::UIMaterialInstall::Install();
     }
     void TearDown() override {
         // The tunnel goes while its rim groups' renderers are still there (the base tear-down resets the
         // scenes first).
         Helixor::TunnelManager::StopTheTunnelSystem();
         ProgramPlayFixture::TearDown();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         if (drawing) engine::GraphicsDevice::Stop();
     }
     bool drawing = false;

@@ -111,7 +111,7 @@ TEST_F(ManualRender, AmongEqualDepthsTheNewestComesFirstAndALeavingCameraIsNoLon
     Frames(1);
     const std::vector<std::string> drawn = {"front", "older"};
     EXPECT_EQ(drawnOrder, drawn);
-    EXPECT_EQ(newer.listenPreRender.size(), 1u) << "the handler's callbacks gone, the test's own kept";
+    EXPECT_EQ(newer.listenPreRender.Count(), 1u) << "the handler's callbacks gone, the test's own kept";
 }
 
 TEST_F(ManualRender, WithoutACameraTheLatePhaseDrawsAndLogsNothing) {

@@ -3,6 +3,7 @@
 // the shape modeller's bake hook.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "effects/lasers/bake_laser_edge_mesh.h"
@@ -13,7 +14,7 @@
 #include "mesh/mesh_data.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 #include "tests/render/render_test_support.h"
 
 namespace {
@@ -210,10 +211,12 @@ TEST_F(EdgeLasers, AnInvalidMaterialFallsBackToThePlainEdgeLaser) {
 }
 
 TEST_F(EdgeLasers, TheShapeHookBakesWithTheItemLaserOrLeavesNoObject) {
-    auto& hooks = QORMaths::QORShape::ShapeRenderHooks::Current();
-    ASSERT_TRUE(hooks.createLaserMesh);
+    auto& neighbours = QORMaths::QORShape::ShapeRenderNeighbours::Get();
     const std::vector<Vector3> pair = {{0, 0, 0}, {0, 1, 0}};
-    engine::Handle<engine::GameObject> laser = hooks.createLaserMesh(pair, 0.3f, 0.05f, 1, 6);
+    const std::optional<engine::Handle<engine::GameObject>> baked =
+        neighbours.CreateLaserMesh(pair, 0.3f, 0.05f, 1, 6);
+    ASSERT_TRUE(baked.has_value());
+    engine::Handle<engine::GameObject> laser = *baked;
     ASSERT_TRUE(laser);
     auto* baker = laser->GetComponent<Bake_LaserEdgeMesh>();
     ASSERT_NE(baker, nullptr);
@@ -231,7 +234,10 @@ TEST_F(EdgeLasers, TheShapeHookBakesWithTheItemLaserOrLeavesNoObject) {
     engine::World::Instance().DestroyImmediate(laser.Get());
     ASSERT_EQ(engine::World::Instance().Find("LaserEdges"), nullptr);
     // A failed bake leaves no object behind.
-    EXPECT_FALSE(hooks.createLaserMesh({}, 0.3f, 0.05f, 1, 6));
+    const std::optional<engine::Handle<engine::GameObject>> failed =
+        neighbours.CreateLaserMesh({}, 0.3f, 0.05f, 1, 6);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_FALSE(*failed);
     EXPECT_EQ(engine::World::Instance().Find("LaserEdges"), nullptr);
 }
 

@@ -21,9 +21,9 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "render/mesh_pool.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
-#include "render/warmers.h"
+#include "scenes/render_hooks.h"
+#include "scenes/warmers.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/image_compare.h"
 #include "tests/support/log_capture.h"
@@ -48,7 +48,7 @@ protected:
         settings.width = kWidth;
         settings.height = kHeight;
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         // The authored curves, lookup textures and shapes: the frames show what the player sees.
         engine::Random::InitState(5);
         Helixor::RunAllWarmers();
@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override {
         render_test::ResetRendering();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
         engine::Screen::SetSize(1280, 720);

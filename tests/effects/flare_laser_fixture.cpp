@@ -18,9 +18,9 @@
 #include "maths/geometry/view_services.h"
 #include "render/curve_stores.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
 #include "render/texture_generator.h"
+#include "scenes/render_hooks.h"
 
 namespace effects_test {
 
@@ -50,7 +50,7 @@ void FlareLaserTest::SetUp() {
     engine::Random::InitState(7);
     previous = engine::MeshBackend::Current();
     engine::MeshBackend::SetCurrent(&backend);
-    QORRendering::RenderHooks::Install();
+    helixor_scenes::RenderHooks::Install();
     engine::Screen::SetSize(540, 960);
     QORRendering::LumoMaterialSetups::Warmup();
     cameraObject = engine::GameObject::Create("ViewCamera");
@@ -64,7 +64,7 @@ void FlareLaserTest::SetUp() {
 
 void FlareLaserTest::TearDown() {
     ResetFlaresAndRendering();
-    QORRendering::RenderHooks::Uninstall();
+    helixor_scenes::RenderHooks::Uninstall();
     engine::MeshBackend::SetCurrent(previous);
     engine::Screen::SetSize(1280, 720);
 }

@@ -24,8 +24,8 @@
 #include "engine/scene/transform.h"
 #include "maths/geometry/view_services.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
+#include "scenes/render_hooks.h"
 #include "tests/effects/flare_laser_fixture.h"
 #include "tests/support/image_compare.h"
 
@@ -53,7 +53,7 @@ protected:
         settings.width = kWidth;
         settings.height = kHeight;
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         QORRendering::LumoMaterialSetups::Warmup();
         QORRendering::RenderManager::SetWorldColor(
             engine::Color(5.0f / 255.0f, 18.0f / 255.0f, 22.0f / 255.0f, 1.0f));
@@ -76,7 +76,7 @@ protected:
     }
     void TearDown() override {
         effects_test::ResetFlaresAndRendering();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
         engine::Screen::SetSize(1280, 720);

@@ -4,6 +4,7 @@
 // and the self-made template.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "effects/explosions/particle_explosion_handler.h"
@@ -19,7 +20,7 @@
 #include "mesh/mesh_data.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_renderer_linker.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/allocation_counter.h"
 
@@ -61,9 +62,10 @@ protected:
         QORRendering::LumoMaterialSetups::Warmup();
         ParticleExplosionHandler::AddTo(*engine::GameObject::Create("ParticleExplosions"));
         // As the shape collector makes one: through the hook, then a linker that hides it.
-        auto& hooks = QORMaths::QORShape::ShapeRenderHooks::Current();
-        templateObject = hooks.createExplosion(Pieces(), engine::Bounds(Vector3(), Vector3(9, 9, 9)));
-        hooks.addRendererLinker(*templateObject);
+        auto& neighbours = QORMaths::QORShape::ShapeRenderNeighbours::Get();
+        templateObject = neighbours.CreateExplosion(Pieces(), engine::Bounds(Vector3(), Vector3(9, 9, 9)))
+                             .value_or(nullptr);
+        neighbours.AddRendererLinker(*templateObject);
     }
     ParticleExplosion* Start(Vector3 at, Vector3 hit) {
         return ParticleExplosionHandler::CreateExplosion(templateObject.Get(),

@@ -32,13 +32,13 @@ TEST_F(FlowFixture, TenMinutesOfRushFlightAllocateNothing) {
     EXPECT_EQ(Logic::CurrentName(), "level_rush");
 }
 
-// Only counts: object creation and the run's success take the default (real) path.
-class CountingFlow : public FlowNeighbours {
+// Only counts: object creation and the run's success take the program's own path.
+class CountingFlow : public helixor_scenes::PlayFlow {
 public:
     void TrackEventLaid(const TrackEventRecord&) override { ++trackEvents; }
     BitSetup* EndGameSuccess_ImmediateLogicChange() override {
         ++successes;
-        return FlowNeighbours::EndGameSuccess_ImmediateLogicChange();
+        return helixor_scenes::PlayFlow::EndGameSuccess_ImmediateLogicChange();
     }
     long trackEvents = 0;
     int successes = 0;

@@ -21,19 +21,19 @@
 namespace Helixor::flow_test {
 namespace {
 
-// Records the track and the run's success only: object creation takes the default (real) path.
-class TrackOnlyFlow : public FlowNeighbours {
+// Records the track and the run's success only: object creation takes the program's own path.
+class TrackOnlyFlow : public helixor_scenes::PlayFlow {
 public:
     void TrackEventLaid(const TrackEventRecord& r) override { track.push_back(r); }
     BitSetup* EndGameSuccess_ImmediateLogicChange() override {
         ++successes;
-        return FlowNeighbours::EndGameSuccess_ImmediateLogicChange();
+        return helixor_scenes::PlayFlow::EndGameSuccess_ImmediateLogicChange();
     }
     std::vector<TrackEventRecord> track;
     int successes = 0;
 };
 
-// Counts what the default path made, by kind.
+// Counts what the program's path made, by kind.
 struct Made {
     int coins = 0, stars = 0, walls = 0, rollingWalls = 0, triggers = 0, withoutBehaviour = 0;
 };
@@ -134,8 +134,8 @@ TEST_F(CourseObjects, DefaultHooksCreateRealObjectsOnTheSameCourse) {
     FlowNeighbours::Install(&flow);
 }
 
-TEST_F(CourseObjects, TheDefaultHookMakesNothingForAnUnknownKindAndARealCoinOtherwise) {
-    FlowNeighbours plain;
+TEST_F(CourseObjects, TheProgramsHookMakesNothingForAnUnknownKindAndARealCoinOtherwise) {
+    helixor_scenes::PlayFlow plain;
     LevelObjectRequest r;
     r.kind = "no_such_kind";
     EXPECT_FALSE(plain.CreateRootItem(r));

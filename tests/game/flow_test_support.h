@@ -19,6 +19,7 @@
 #include "game/world/tunnel_player.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
+#include "scenes/play_flow.h"
 
 namespace Helixor::flow_test {
 
@@ -32,7 +33,7 @@ struct PlacedObject {
     bool onStepperCursor = false;
 };
 
-class RecordingFlow : public FlowNeighbours {
+class RecordingFlow : public helixor_scenes::PlayFlow {
 public:
     RecordingFlow() {
         track.reserve(20000);
@@ -66,7 +67,7 @@ public:
     BitSetup* EndGameSuccess_ImmediateLogicChange() override {
         ++successes;
         successAtRequest = Logic::CurrentLogic->logic->bitsRequestedCounter;
-        return FlowNeighbours::EndGameSuccess_ImmediateLogicChange();
+        return helixor_scenes::PlayFlow::EndGameSuccess_ImmediateLogicChange();
     }
     bool CreateRootItem(const LevelObjectRequest& r) override {
         ++objectCount;

@@ -14,7 +14,6 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "game/game_manager_behavior.h"
-#include "game/game_services_bridge.h"
 #include "game/player/player_neighbours.h"
 #include "gui/hud/hud_control_root.h"
 #include "gui/hud/hud_controller.h"
@@ -23,7 +22,8 @@
 #include "helpers/engine/engine_material_recycler.h"
 #include "objects/level_object.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
+#include "scenes/game_services_bridge.h"
+#include "scenes/render_hooks.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
 #include "tests/support/log_capture.h"
@@ -91,7 +91,8 @@ protected:
 
 TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnceAtTheFramesEnd) {
     StartRun("level_stage");
-    GameServicesBridge objects(gm(), craft());  // the walls report their hits as the level objects do
+    helixor_scenes::GameServicesBridge objects(
+        gm(), craft());  // the walls report their hits as the level objects do
     GameServices::Get().PlayerDamage(DamageType::Collision, 1);
     GameServices::Get().PlayerDamage(DamageType::Collision, 1);
     EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4}));
@@ -388,7 +389,7 @@ protected:
         previous_ = engine::MeshBackend::Current();
         engine::MeshBackend::SetCurrent(&backend_);
         Runs::SetUp();
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         QORRendering::LumoMaterialSetups::Warmup();
         HUDSetups::Warmup();
         engine::Camera& camera = rig->camObject->AddComponent<engine::Camera>();
@@ -402,7 +403,7 @@ protected:
         Runs::TearDown();
         HUDController::ResetForTests();
         HUDSetups::ResetStore();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         QORRendering::LumoMaterialSetups::ResetForTests();
         QORHelpers::EngineMaterialRecycler::ResetForTests();
         engine::MeshBackend::SetCurrent(previous_);
@@ -418,7 +419,7 @@ private:
 TEST_F(RunsWithMarkers, ArePlacedInTheFrameTheyAreAskedForAndTheRunsEndAndStartFreeThem) {
     StartRun("level_rush");
     ASSERT_NE(HUDController::crosshair(), nullptr);
-    GameServicesBridge objects(gm(), craft());
+    helixor_scenes::GameServicesBridge objects(gm(), craft());
     LevelObject owner;
     // The object asks (as level objects do from their updates) in the frame, before the game manager's
     // last update places the markers.

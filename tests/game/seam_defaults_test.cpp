@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/game_hooks.h"
 #include "engine/scene/log.h"
+#include "game/game_manager_neighbours.h"
+#include "game/player/player_neighbours.h"
+#include "objects/game_services.h"
+#include "objects/level_object.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/tunnel_test_support.h"
 
@@ -146,6 +151,166 @@ TEST_F(SeamDefaults, APlayerThatGoesAwayTakesItselfOutWithoutAskingForTheStandIn
     TunnelPlayer::Uninstall(&installed);  // a destructor after OnDestroy
     EXPECT_EQ(Mentions("TunnelPlayer (the player craft)"), 0)
         << "taking a player out is not a use of the stand-in";
+}
+
+}  // namespace
+}  // namespace Helixor
+
+namespace Helixor {
+namespace {
+
+// Each default of the game manager's, the logics', the craft's and the level objects' neighbours: in the
+// program's own run it names itself once however often it is called, and answers the neutral value.
+TEST_F(SeamDefaults, EveryFlowManagerCraftAndObjectsDefaultReportsOnceAndAnswersNeutrally) {
+    FlowNeighbours::Install(nullptr);
+    GameManagerNeighbours::Install(nullptr);
+    PlayerNeighbours::Install(nullptr);
+    GameServices::Install(nullptr);
+    FlowNeighbours& flow = FlowNeighbours::Get();
+    GameManagerNeighbours& parts = GameManagerNeighbours::Get();
+    PlayerNeighbours& craft = PlayerNeighbours::Get();
+    GameServices& objects = GameServices::Get();
+    QORCore::ProductRun::Begin();
+    const std::string name = "level_01";
+    LevelObjectRequest request;
+    request.kind = "coin";
+    const TrackEventRecord record;
+    bool called = false;
+    LevelObject object;
+    object.myCreationID = 7;
+    struct Case {
+        const char* hook;
+        std::function<bool()> callIsNeutral;  // calls the default once, true when its answer is neutral
+    };
+    auto none = [](auto call) {
+        return [call] {
+            call();
+            return true;
+        };
+    };
+    const engine::Handle<ScreenEffectAnimator> noAnimator;
+    const Case cases[] = {
+        {"FlowNeighbours::FirstGameLogicBitHasBeenCreated_TheGameStartsNow",
+         none([&] { flow.FirstGameLogicBitHasBeenCreated_TheGameStartsNow(); })},
+        {"FlowNeighbours::TunnelMetersResetForNewGame",
+         none([&] { flow.TunnelMetersResetForNewGame(100.0f, false); })},
+        {"FlowNeighbours::SetMeterDelay", none([&] { flow.SetMeterDelay(30.0f); })},
+        {"FlowNeighbours::UpdateTunnelAdvancedMeters", none([&] { flow.UpdateTunnelAdvancedMeters(5.0); })},
+        {"FlowNeighbours::SumLevelScore_PerEachBitCreated",
+         none([&] { flow.SumLevelScore_PerEachBitCreated(3); })},
+        {"FlowNeighbours::SumLevelScore_PerMeterReached",
+         none([&] { flow.SumLevelScore_PerMeterReached(2.0); })},
+        {"FlowNeighbours::CountCurrentLevelAndSummedScoreStarCount",
+         [&] { return flow.CountCurrentLevelAndSummedScoreStarCount() == 0; }},
+        {"FlowNeighbours::EndGameSuccess_ImmediateLogicChange",
+         [&] { return flow.EndGameSuccess_ImmediateLogicChange() == nullptr; }},
+        {"FlowNeighbours::IsStarSet4Stage", [&] { return !flow.IsStarSet4Stage(name, 0, 1); }},
+        {"FlowNeighbours::GetMaxStageCleared", [&] { return flow.GetMaxStageCleared(name) == 0; }},
+        {"FlowNeighbours::SetMaxStageCleared", none([&] { flow.SetMaxStageCleared(name, 2); })},
+        {"FlowNeighbours::ActivateControls", none([&] { flow.ActivateControls(true); })},
+        // the craft's steering limit keeps its usual figure, so a course laid without a craft is the same
+        {"FlowNeighbours::CurrentMaxControlSpeed", [&] { return flow.CurrentMaxControlSpeed() == 2.0f; }},
+        {"FlowNeighbours::HudScoreValueChanged", none([&] { flow.HudScoreValueChanged(10); })},
+        {"FlowNeighbours::HudScoreFlyer", none([&] { flow.HudScoreFlyer(10); })},
+        {"FlowNeighbours::HudStarsChanged", none([&] { flow.HudStarsChanged(); })},
+        {"FlowNeighbours::HudTunnelMeteringMode", none([&] { flow.HudTunnelMeteringMode(100.0f, true); })},
+        {"FlowNeighbours::HudTunnelMeter", none([&] { flow.HudTunnelMeter(4.0); })},
+        {"FlowNeighbours::PlaySound", none([&] { flow.PlaySound(1); })},
+        {"FlowNeighbours::ShowPanel", none([&] { flow.ShowPanel("score"); })},
+        {"FlowNeighbours::SetGameInputActive", none([&] { flow.SetGameInputActive(true); })},
+        {"FlowNeighbours::LogoAndStarFieldFinished", [&] { return !flow.LogoAndStarFieldFinished(); }},
+        {"FlowNeighbours::StartLogoAndStarFieldFadeOut", none([&] { flow.StartLogoAndStarFieldFadeOut(); })},
+        {"FlowNeighbours::CreateSkybox", none([&] { flow.CreateSkybox(); })},
+        {"FlowNeighbours::SetCurrentLevelResult",
+         none([&] { flow.SetCurrentLevelResult(FlowNeighbours::LevelResult::Died); })},
+        {"FlowNeighbours::IsBlackoutShowing", [&] { return !flow.IsBlackoutShowing(); }},
+        {"FlowNeighbours::ShowBlackOut",
+         [&] {
+             flow.ShowBlackOut([&] { called = true; });
+             return !called;
+         }},
+        {"FlowNeighbours::CloseBlackOut", none([&] { flow.CloseBlackOut(); })},
+        {"FlowNeighbours::IsRewardedVideoReady", [&] { return !flow.IsRewardedVideoReady(); }},
+        {"FlowNeighbours::ShowRewardVideo",
+         [&] {
+             flow.ShowRewardVideo([&](bool) { called = true; });
+             return !called;
+         }},
+        {"FlowNeighbours::PromotedGameNames", [&] { return flow.PromotedGameNames().empty(); }},
+        {"FlowNeighbours::StartPromotionalVideo",
+         [&] { return !flow.StartPromotionalVideo("game", [&](bool) { called = true; }) && !called; }},
+        {"FlowNeighbours::CreateRootItem", [&] { return !flow.CreateRootItem(request); }},
+        {"FlowNeighbours::TrackEventLaid", none([&] { flow.TrackEventLaid(record); })},
+        {"GameManagerNeighbours::FinishNewObjects", none([&] { parts.FinishNewObjects(); })},
+        {"GameManagerNeighbours::UpdateReflections", none([&] { parts.UpdateReflections(); })},
+        {"GameManagerNeighbours::TickPanels", none([&] { parts.TickPanels(0.016f, 0.016f); })},
+        {"GameManagerNeighbours::TickExplosions", none([&] { parts.TickExplosions(0.016f); })},
+        {"GameManagerNeighbours::TickProjectiles", none([&] { parts.TickProjectiles(0.016f, 0.016f); })},
+        {"GameManagerNeighbours::UpdateAndDestroyObjects",
+         none([&] { parts.UpdateAndDestroyObjects(0.016f); })},
+        {"GameManagerNeighbours::LateRecalculateLaserBones",
+         none([&] { parts.LateRecalculateLaserBones(); })},
+        {"GameManagerNeighbours::UpdateHudAndLineOfSights", none([&] { parts.UpdateHudAndLineOfSights(); })},
+        {"GameManagerNeighbours::UpdateHudIcons", none([&] { parts.UpdateHudIcons(0.016f, 0.016f); })},
+        {"GameManagerNeighbours::TickFlares", none([&] { parts.TickFlares(0.016f, 0.016f); })},
+        {"GameManagerNeighbours::UpdateAllMaterials", none([&] { parts.UpdateAllMaterials(0.016f); })},
+        {"GameManagerNeighbours::SetWorldColor",
+         none([&] { parts.SetWorldColor(engine::Color(1, 0, 0, 1)); })},
+        {"GameManagerNeighbours::CanSwitchPanel", [&] { return !parts.CanSwitchPanel(); }},
+        {"GameManagerNeighbours::ResetHudForNewGame", none([&] { parts.ResetHudForNewGame(); })},
+        {"GameManagerNeighbours::ResetHudForGameOver", none([&] { parts.ResetHudForGameOver(); })},
+        {"GameManagerNeighbours::TerminateAllObjects", none([&] { parts.TerminateAllObjects(); })},
+        {"GameManagerNeighbours::CreationIdOf", [&] { return parts.CreationIdOf(object) == 0; }},
+        {"GameManagerNeighbours::FireScreenEffect",
+         none([&] { parts.FireScreenEffect(noAnimator, "effectDamage", nullptr); })},
+        {"PlayerNeighbours::SetGameMode", none([&] { craft.SetGameMode(true); })},
+        {"PlayerNeighbours::UpdateCrosshair", none([&] {
+             craft.UpdateCrosshair({0.1f, 0.2f}, 3.0f);
+         })},
+        {"PlayerNeighbours::UpdateActionButtons", none([&] { craft.UpdateActionButtons(); })},
+        {"PlayerNeighbours::UpdateRushTimer", none([&] { craft.UpdateRushTimer(0.5f); })},
+        {"PlayerNeighbours::UpdateShieldTimer", none([&] { craft.UpdateShieldTimer(0.5f); })},
+        {"PlayerNeighbours::CreatePlayerHudObject", none([&] { craft.CreatePlayerHudObject(); })},
+        {"PlayerNeighbours::PlaySound", none([&] { craft.PlaySound(2); })},
+        {"PlayerNeighbours::SkyboxAlignToCamera", none([&] { craft.SkyboxAlignToCamera(); })},
+        {"PlayerNeighbours::SkyboxUpdateInfiniteScroller",
+         none([&] { craft.SkyboxUpdateInfiniteScroller(); })},
+        {"PlayerNeighbours::SkyboxFakeOffset", none([&] {
+             craft.SkyboxFakeOffset({1, 2, 3});
+         })},
+        {"PlayerNeighbours::ApplyViewCamera", none([&] { craft.ApplyViewCamera(0.1f, 100.0f, 60.0f); })},
+        {"PlayerNeighbours::SetLaserProjectionCamera",
+         none([&] { craft.SetLaserProjectionCamera(nullptr); })},
+        {"GameServices::CurRawSpeed", [&] { return objects.CurRawSpeed() == 0.0f; }},
+        {"GameServices::PreviousTickVelocity4Aiming",
+         [&] { return objects.PreviousTickVelocity4Aiming() == engine::Vector3::zero(); }},
+        {"GameServices::IsProjectileHit",
+         [&] {
+             return !objects.IsProjectileHit({0, 0, 0}, {0, 0, 1});
+         }},
+        {"GameServices::PlayerPosition", [&] { return objects.PlayerPosition() == engine::Vector3::zero(); }},
+        {"GameServices::PlayerLerper", [&] { return objects.PlayerLerper() == nullptr; }},
+        {"GameServices::PlayerDamage", none([&] { objects.PlayerDamage(DamageType::Collision, 1); })},
+        {"GameServices::GiveScore_CollectedCoin", none([&] { objects.GiveScore_CollectedCoin(nullptr); })},
+        {"GameServices::CreateScreenEffect", none([&] {
+             objects.CreateScreenEffect(ScreenEffectType::Damage, {0.5f, 0.5f});
+         })},
+        {"GameServices::PlaySound", none([&] { objects.PlaySound(3); })},
+        {"GameServices::GetRecycledVolumeLaser",
+         [&] { return objects.GetRecycledVolumeLaser(ColorSet::Red) == 0; }},
+        {"GameServices::SetVolumeLaserClipMode",
+         none([&] { objects.SetVolumeLaserClipMode(1, VolumeLaserClipMode::ClipAll); })},
+        {"GameServices::SetNewCoords", none([&] {
+             objects.SetNewCoords(1, {0, 0, 0}, {0, 0, 1}, 1.0f, 1.0f);
+         })},
+        {"GameServices::FreeLaserVolume", none([&] { objects.FreeLaserVolume(1); })},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mentions(c.hook), 0) << c.hook << " reported before it was called";
+        EXPECT_TRUE(c.callIsNeutral()) << c.hook;
+        EXPECT_TRUE(c.callIsNeutral()) << c.hook;
+        EXPECT_EQ(Mentions(c.hook), 1) << c.hook;
+    }
 }
 
 }  // namespace

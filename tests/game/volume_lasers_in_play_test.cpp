@@ -16,15 +16,15 @@
 #include "engine/render/recording_mesh.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
-#include "game/game_services_bridge.h"
 #include "game/player/player_neighbours.h"
 #include "game/world/tunnel_neighbours.h"
 #include "maths/geometry/view_services.h"
 #include "objects/level_object.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
+#include "scenes/game_services_bridge.h"
+#include "scenes/render_hooks.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
 #include "tests/objects/objects_fakes.h"
@@ -51,7 +51,7 @@ protected:
         engine::World::Instance().Reset();
         previousBackend = engine::MeshBackend::Current();
         engine::MeshBackend::SetCurrent(&backend);
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         QORRendering::LumoMaterialSetups::Warmup();
         PlayerNeighbours::Install(&craftRecord);
         rig = std::make_unique<player_test::Rig>();
@@ -81,7 +81,7 @@ protected:
         engine::World::Instance().Reset();
         QORRendering::RenderManager::ResetForTests();
         QORRendering::LumoMaterialSetups::ResetForTests();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         engine::MeshBackend::SetCurrent(previousBackend);
         PlayerNeighbours::Install(nullptr);
         TunnelPlayer::Install(nullptr);
@@ -97,7 +97,7 @@ protected:
         gm->InitNewGame();
         for (int f = 0; f < 1200 && !rig->player->IsPlayerAliveAndActive(); ++f) GameFrame();
         ASSERT_TRUE(rig->player->IsPlayerAliveAndActive());
-        bridge = std::make_unique<GameServicesBridge>(*gm, *rig->player);
+        bridge = std::make_unique<helixor_scenes::GameServicesBridge>(*gm, *rig->player);
     }
     engine::Vector3 Ahead(float metres, float up = 0.0f) {
         return rig->player->Position() + rig->player->Forward() * metres + engine::Vector3(0.0f, up, 0.0f);
@@ -109,7 +109,7 @@ protected:
     CraftRecord craftRecord{record};
     std::unique_ptr<player_test::Rig> rig;
     std::unique_ptr<GameManager> gm;
-    std::unique_ptr<GameServicesBridge> bridge;
+    std::unique_ptr<helixor_scenes::GameServicesBridge> bridge;
     objects_test::TestMeshPool meshes;
     helixor::testing::LogCapture quiet;
 };

@@ -22,20 +22,20 @@ using Helixor::GUI_AdsPlayer;
 // The recording flow with the real adverts, black-out and promotion screen behind it.
 class AdvertFlow : public Helixor::flow_test::RecordingFlow {
 public:
-    bool IsBlackoutShowing() override { return FlowNeighbours::IsBlackoutShowing(); }
+    bool IsBlackoutShowing() override { return helixor_scenes::PlayFlow::IsBlackoutShowing(); }
     void ShowBlackOut(std::function<void()> onBlack) override {
-        FlowNeighbours::ShowBlackOut(std::move(onBlack));
+        helixor_scenes::PlayFlow::ShowBlackOut(std::move(onBlack));
     }
     void CloseBlackOut() override { FlowNeighbours::CloseBlackOut(); }
-    bool IsRewardedVideoReady() override { return FlowNeighbours::IsRewardedVideoReady(); }
+    bool IsRewardedVideoReady() override { return helixor_scenes::PlayFlow::IsRewardedVideoReady(); }
     void ShowRewardVideo(std::function<void(bool)> done) override {
-        FlowNeighbours::ShowRewardVideo(std::move(done));
+        helixor_scenes::PlayFlow::ShowRewardVideo(std::move(done));
     }
     const std::vector<std::string>& PromotedGameNames() override {
-        return FlowNeighbours::PromotedGameNames();
+        return helixor_scenes::PlayFlow::PromotedGameNames();
     }
     bool StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) override {
-        return FlowNeighbours::StartPromotionalVideo(name, std::move(closed));
+        return helixor_scenes::PlayFlow::StartPromotionalVideo(name, std::move(closed));
     }
 };
 

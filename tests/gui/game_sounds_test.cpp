@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "game/game_manager.h"
-#include "game/game_services_bridge.h"
 #include "game/player/player_neighbours.h"
 #include "objects/game_services.h"
+#include "scenes/game_services_bridge.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
 #include "tests/gui/audio_fixture.h"
@@ -82,7 +82,7 @@ TEST_F(GameSounds, ARunsStartFadesTheMenuMusicOut) {
 }
 
 TEST_F(GameSounds, ALevelObjectsSoundPlaysOnTheAudioManager) {
-    GameServicesBridge objects(*gm, *rig->player);
+    helixor_scenes::GameServicesBridge objects(*gm, *rig->player);
     GameServices::Get().PlaySound(GameServices::getPoint);
     const AudioManager::ClipConf* point = AudioManager::RegisteredConf(3);
     ASSERT_NE(point, nullptr);
@@ -90,14 +90,14 @@ TEST_F(GameSounds, ALevelObjectsSoundPlaysOnTheAudioManager) {
     EXPECT_TRUE(flow.sounds.empty());
 }
 
-TEST_F(GameSounds, TheFlowsOwnSoundsPlayOnTheAudioManagerWhenNothingElseIsInstalled) {
-    FlowNeighbours defaults;
-    defaults.PlaySound(3);
+TEST_F(GameSounds, TheFlowsOwnSoundsPlayOnTheAudioManagerThroughTheProgramsFlow) {
+    helixor_scenes::PlayFlow program;
+    program.PlaySound(3);
     const AudioManager::ClipConf* point = AudioManager::RegisteredConf(3);
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(PlayingVoices(point->clip.Get()).size(), 1u);
-    defaults.PlaySound(-1);  // outside the id range: nothing, and no crash
-    defaults.PlaySound(0x10000);
+    program.PlaySound(-1);  // outside the id range: nothing, and no crash
+    program.PlaySound(0x10000);
     int playing = 0;
     for (int i = 0; i < AudioManager::sfxSourceCount(); ++i)
         if (AudioManager::sfxSource(i) != nullptr && AudioManager::sfxSource(i)->isPlaying()) ++playing;

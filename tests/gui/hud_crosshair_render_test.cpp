@@ -42,14 +42,14 @@
 #include "render/lumo_material_setups.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_setup_families.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
 #include "render/rim_setup.h"
 #include "render/texture_generator.h"
 #include "render/tunnel_gfx.h"
 #include "render/visual_factory.h"
-#include "render/warmers.h"
+#include "scenes/render_hooks.h"
+#include "scenes/warmers.h"
 #include "tests/gui/warmed_rendering.h"
 #include "tests/support/image_compare.h"
 #include "tests/support/log_capture.h"
@@ -114,7 +114,7 @@ protected:
         settings.width = kWidth;
         settings.height = kHeight;
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         engine::Random::InitState(5);
         RunAllWarmers();
     }
@@ -123,7 +123,7 @@ protected:
         TunnelLogicSystem::Install(nullptr);
         CameraController::ResetSpeed();
         gui_test::ForgetWarmedRendering();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
         engine::Screen::SetSize(1280, 720);

@@ -27,8 +27,8 @@
 #include "helpers/engine/engine_material_recycler.h"
 #include "objects/level_object.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
+#include "scenes/render_hooks.h"
 #include "tests/support/log_capture.h"
 
 namespace gui_test {
@@ -48,7 +48,7 @@ protected:
         engine::Screen::SetSize(270, 480);
         previousBackend_ = engine::MeshBackend::Current();
         engine::MeshBackend::SetCurrent(&backend);
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         Helixor::CameraController::setSpeedByChangeSpeed(20.0f, Helixor::CameraController::IMMEDIATE_RATE);
         QORRendering::LumoMaterialSetups::Warmup();
         BeforeStore();
@@ -62,7 +62,7 @@ protected:
     }
     void TearDown() override {
         ResetAll();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         engine::MeshBackend::SetCurrent(previousBackend_);
         Helixor::CameraController::ResetSpeed();
         engine::Screen::SetSize(1280, 720);

@@ -34,10 +34,10 @@
 #include "panel_fixture.h"
 #include "record_of_player.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
 #include "render/texture_generator.h"
-#include "render/ui_material_install.h"
-#include "render/warmers.h"
+#include "scenes/render_hooks.h"
+#include "scenes/ui_material_install.h"
+#include "scenes/warmers.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/player_test_support.h"
 #include "tests/support/render_fixture.h"
@@ -72,9 +72,9 @@ protected:
         GameRuntimeSetup::currentGameName("Helixor");
         // The game's warm-up: curve stores, lookup textures, the material store, the meshes; then the UI's
         // materials, the GUI shapes and the game font.
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         Helixor::RunAllWarmers();
-        QORRendering::UIMaterialInstall::Install();
+        helixor_scenes::UIMaterialInstall::Install();
         Helixor::GUISetups::Warmup();
         GameRuntimeSetup::defaultFont("Fonts/Comfortaa-Bold.ttf");
 
@@ -110,7 +110,7 @@ protected:
             engine::Text::defaultFont = engine::Handle<engine::Font>();
         }
         RenderTest::TearDown();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         ResetStatics();
     }
     static void ResetStatics() {

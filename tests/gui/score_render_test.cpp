@@ -27,9 +27,9 @@
 #include "gui/screens/gui_score.h"
 #include "gui/screens/score_layout.h"
 #include "record_of_player.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
-#include "render/warmers.h"
+#include "scenes/render_hooks.h"
+#include "scenes/warmers.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/player_test_support.h"
 #include "tests/gui/warmed_rendering.h"
@@ -90,7 +90,7 @@ protected:
         QORCore::QORThreading2::ExecutionManager::Reset();
         QORCore::QORThreading2::ExecutionOrderPre::Reset();
         // The stars and the coin are the game's pooled meshes, built as the start-up warm-up does.
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         engine::Random::InitState(5);
         Helixor::RunAllWarmers();
         Helixor::CameraController::setSpeedByChangeSpeed(20.0f, 500.0f);
@@ -118,7 +118,7 @@ protected:
         Helixor::GUI_Base::ResetForTests();
         Helixor::CameraController::ResetSpeed();
         gui_test::ForgetWarmedRendering();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         RenderTest::TearDown();
     }
     using LevelData = QORPersistent::PlayerDataPersistent::Player_Helixor::LevelData;

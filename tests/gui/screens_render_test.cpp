@@ -16,7 +16,7 @@
 #include "render/curve_stores.h"
 #include "render/lumo_material_setups.h"
 #include "render/texture_generator.h"
-#include "render/ui_material_install.h"
+#include "scenes/ui_material_install.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/support/image_compare.h"
 #include "uikit/effects/ui_materials.h"
@@ -44,7 +44,7 @@ protected:
         if (!started) return;
         QORRendering::LumoMaterialSetups::Warmup();
         QORRendering::TextureGenerator::WarmupRemaining();
-        QORRendering::UIMaterialInstall::Install();
+        helixor_scenes::UIMaterialInstall::Install();
         Helixor::GUISetups::Warmup();
         target = engine::RenderTexture::Create(kWidth, kHeight, 24).Get();
         engine::Camera& camera = ui_test::MakeGuiCamera();

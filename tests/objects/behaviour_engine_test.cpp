@@ -242,7 +242,7 @@ TEST_F(BehaviourEngine, ActiveStateStepsTheActionTimerWithoutBound) {
 }
 
 TEST_F(BehaviourEngine, SightSeesThePlayerOnlyAfterTheFrustumIsPlaced) {
-    AIServices::playerPosition = &PlayerAt;
+    services.playerPosition = &PlayerAt;
     obj.eyePosition = {0.0f, 0.0f, 0.0f};
     ai->SetSight(AISight::laserBeam());  // forward, 5..50 m
     EXPECT_FALSE(ai->canSeePlayer(ai->currentEventValues));
@@ -258,7 +258,7 @@ TEST_F(BehaviourEngine, SightSeesThePlayerOnlyAfterTheFrustumIsPlaced) {
 }
 
 TEST_F(BehaviourEngine, BlindSightOrUnplacedObjectLeavesTheFrustumUnplaced) {
-    AIServices::playerPosition = &PlayerAt;
+    services.playerPosition = &PlayerAt;
     ai->SetSight(AISight::blind());
     ai->UpdateTick4Mover(&obj, 0.1f);
     EXPECT_FALSE(ai->canSeePlayer(ai->currentEventValues));
@@ -310,7 +310,7 @@ TEST_F(BehaviourEngine, SightPresetsAndCopy) {
 }
 
 TEST_F(BehaviourEngine, TurretSeesCountsAndPowersUpWithinOneUpdate) {
-    AIServices::playerPosition = &PlayerAt;
+    services.playerPosition = &PlayerAt;
     FakeAIObject turret;
     AISetup* b = AISetups::init_Turret(&turret, nullptr, AISetups::init_Turret_S(0));
     b->SetSight(AISight::laserBeam());
@@ -322,7 +322,7 @@ TEST_F(BehaviourEngine, TurretSeesCountsAndPowersUpWithinOneUpdate) {
     b->UpdateTick4Mover(&turret, 0.1f);
     EXPECT_EQ(b->curState(), LogicState::WeaponPowerUp);
     // Losing sight of the player returns it to Idle in that update.
-    AIServices::playerPosition = nullptr;
+    services.playerPosition = nullptr;
     b->UpdateTick4Mover(&turret, 0.1f);
     EXPECT_EQ(b->curState(), LogicState::Idle);
 }
@@ -365,8 +365,8 @@ TEST_F(BehaviourEngine, PooledBehaviourComesBackResetAndIsNeverQueuedTwice) {
 }
 
 TEST_F(BehaviourEngine, FlareEntryIsRegisteredOnceAndReleasedWhenTheBehaviourIsReset) {
-    AIServices::flareGetIDOrUpdate = &FlareUpdate;
-    AIServices::flareReleaseID = &FlareRelease;
+    services.flareGetIDOrUpdate = &FlareUpdate;
+    services.flareReleaseID = &FlareRelease;
     flareUpdates = flareReleases = 0;
     ai->updateFlare({1.0f, 2.0f, 3.0f}, 0.25f);
     ai->updateFlare({1.0f, 2.0f, 3.0f}, 0.5f);

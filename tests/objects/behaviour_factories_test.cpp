@@ -246,13 +246,13 @@ TEST_F(BehaviourFactories, BuildersFillTheirSlots) {
 }
 
 TEST_F(BehaviourFactories, RecordsCarryTheStructureInForce) {
-    AIServices::currentStructureCreationID = &StructureInForce;
+    services.currentStructureCreationID = &StructureInForce;
     structureInForce = 7;
     EXPECT_EQ(AISetups::init_RotateWallZ_S(30.0f).StructureID, 7);
     EXPECT_TRUE(AISetups::init_Turret_S(1).ShouldHaveChildren());
     structureInForce = 8;
     EXPECT_EQ(AICreationSettings::empty().StructureID, 8);
-    AIServices::currentStructureCreationID = nullptr;  // none installed: structure 0
+    services.currentStructureCreationID = nullptr;  // none installed: structure 0
     EXPECT_EQ(AICreationSettings::empty().StructureID, 0);
     EXPECT_FALSE(AICreationSettings::empty().ShouldHaveChildren());
 }

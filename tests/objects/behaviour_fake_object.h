@@ -109,35 +109,39 @@ private:
     static float Unknown(bool infinite) { return infinite ? std::numeric_limits<float>::max() : 0.0f; }
 };
 
-// Saves every behaviour hook for the life of a test and restores it afterwards, so a test neither
-// sees nor clobbers what other parts of the binary installed. Inside it no structure is in force.
-class ScopedAIServices {
+// The behaviours' neighbours for the life of a test, restoring what was installed afterwards, so a test
+// neither sees nor clobbers what other parts of the binary installed. Each answer comes from the
+// function the test sets; one left null answers as a missing part does (structure 0, no player, no
+// flare).
+class ScopedAIServices final : public AINeighbours {
 public:
-    ScopedAIServices()
-        : structure_(AIServices::currentStructureCreationID),
-          player_(AIServices::playerPosition),
-          flareUpdate_(AIServices::flareGetIDOrUpdate),
-          flareRelease_(AIServices::flareReleaseID) {
-        AIServices::currentStructureCreationID = &NoStructure;
-        AIServices::playerPosition = nullptr;
-        AIServices::flareGetIDOrUpdate = nullptr;
-        AIServices::flareReleaseID = nullptr;
-    }
-    ~ScopedAIServices() {
-        AIServices::currentStructureCreationID = structure_;
-        AIServices::playerPosition = player_;
-        AIServices::flareGetIDOrUpdate = flareUpdate_;
-        AIServices::flareReleaseID = flareRelease_;
-    }
+    ScopedAIServices() : previous_(&AINeighbours::Get()) { AINeighbours::Install(this); }
+    ~ScopedAIServices() override { AINeighbours::Install(previous_); }
     ScopedAIServices(const ScopedAIServices&) = delete;
     ScopedAIServices& operator=(const ScopedAIServices&) = delete;
 
+    int (*currentStructureCreationID)() = nullptr;
+    engine::Vector3 (*playerPosition)() = nullptr;
+    bool (*flareGetIDOrUpdate)(int& id, const Flares::FlareUpdateSettings& settings) = nullptr;
+    void (*flareReleaseID)(int& id, bool killImmediately) = nullptr;
+
+    int CurrentStructureCreationID() override {
+        return currentStructureCreationID != nullptr ? currentStructureCreationID() : 0;
+    }
+    bool TryPlayerPosition(engine::Vector3& out) override {
+        if (playerPosition == nullptr) return false;
+        out = playerPosition();
+        return true;
+    }
+    bool FlareGetIDOrUpdate(int& id, const Flares::FlareUpdateSettings& settings) override {
+        return flareGetIDOrUpdate != nullptr && flareGetIDOrUpdate(id, settings);
+    }
+    void FlareReleaseID(int& id, bool killImmediately) override {
+        if (flareReleaseID != nullptr) flareReleaseID(id, killImmediately);
+    }
+
 private:
-    static int NoStructure() { return 0; }
-    decltype(AIServices::currentStructureCreationID) structure_;
-    decltype(AIServices::playerPosition) player_;
-    decltype(AIServices::flareGetIDOrUpdate) flareUpdate_;
-    decltype(AIServices::flareReleaseID) flareRelease_;
+    AINeighbours* previous_;
 };
 
 // Compares rotations as rotations (q and -q are the same turn).

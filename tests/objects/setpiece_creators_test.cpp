@@ -12,6 +12,7 @@
 #include "objects/setpieces/level_creator_structures.h"
 #include "objects/setpieces/level_creator_turret.h"
 #include "objects/setpieces/level_creator_walls.h"
+#include "render/shape_setups.h"
 #include "tests/objects/setpiece_test_support.h"
 
 namespace Helixor::objects_test {

@@ -15,6 +15,8 @@
 #include "objects/behaviours/ai_setup.h"
 #include "objects/level_object_requests.h"
 #include "objects/setpieces/projectiles.h"
+#include "scenes/play_flow.h"
+#include "scenes/ai_neighbours.h"
 #include "tests/objects/objects_test_support.h"
 #include "tests/objects/setpiece_fakes.h"
 
@@ -46,6 +48,10 @@ protected:
         ObjectsFixture::SetUp();
         MeshPool::Install(&boxes);
         GameServices::Install(&services);
+        // The set pieces' requests become objects through the program's flow.
+        FlowNeighbours::Install(&flow);
+        // The set pieces' behaviours carry the structure in force, as the program wires them.
+        helixor_scenes::AINeighbours::Install();
         engine::Random::InitState(4711);
         LevelObjectRequests::Reset();
         gameLogic = std::make_unique<Logic_Base>();
@@ -64,6 +70,8 @@ protected:
         LevelCreator::RecycleEverything();
         gameLogic.reset();
         LevelObjectRequests::Reset();
+        FlowNeighbours::Install(nullptr);
+        Helixor::AINeighbours::Install(nullptr);
         ObjectsFixture::TearDown();
     }
 
@@ -113,6 +121,7 @@ protected:
 
     BoxMeshPool boxes;
     LaserRecordingGame services;
+    helixor_scenes::PlayFlow flow;
     std::unique_ptr<Logic_Base> gameLogic;
     LevelCreator::LevelStepper* stepper = nullptr;
 };

@@ -24,9 +24,9 @@
 #include "game/camera_controller.h"
 #include "game/world/world_creator.h"
 #include "render/mesh_pool.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
-#include "render/warmers.h"
+#include "scenes/render_hooks.h"
+#include "scenes/warmers.h"
 #include "tests/render/fixture_data.h"
 #include "tests/support/image_compare.h"
 #include "tests/support/log_capture.h"
@@ -116,14 +116,14 @@ protected:
         previousGame_ = QORPersistent::GameRuntimeSetup::currentGameName();
         QORPersistent::GameRuntimeSetup::currentGameName("Helixor");  // its warm-up sizes
         // No fixture stands in: the warm-up reads the authored curve stores and shape families.
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         RunAllWarmers();
         CameraController::setSpeedByChangeSpeed(20.0f, 500.0f);
     }
     void TearDown() override {
         CameraController::ResetSpeed();
         render_test::ResetRendering();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
         engine::Screen::SetSize(1280, 720);

@@ -2,7 +2,7 @@
 // presets.
 #include <gtest/gtest.h>
 
-#include "render/mesh_settings.h"
+#include "objects/mesh_settings.h"
 
 namespace {
 

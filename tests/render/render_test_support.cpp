@@ -2,7 +2,7 @@
 
 #include "core/tick.h"
 #include "engine/scene/time.h"
-#include "render/render_hooks.h"
+#include "scenes/render_hooks.h"
 
 namespace render_test {
 
@@ -13,12 +13,12 @@ void RecordingRenderTest::SetUp() {
     previous = engine::MeshBackend::Current();
     engine::MeshBackend::SetCurrent(&backend);
     RegisterFixtureCurves();
-    QORRendering::RenderHooks::Install();
+    helixor_scenes::RenderHooks::Install();
 }
 
 void RecordingRenderTest::TearDown() {
     ResetRendering();
-    QORRendering::RenderHooks::Uninstall();
+    helixor_scenes::RenderHooks::Uninstall();
     engine::MeshBackend::SetCurrent(previous);
 }
 

@@ -17,10 +17,10 @@
 #include "render/camera_clear_handler.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
 #include "render/skybox_creator.h"
 #include "render/texture_generator.h"
+#include "scenes/render_hooks.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/image_compare.h"
 
@@ -193,14 +193,14 @@ protected:
         settings.height = kHeight;
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
         // The authored curve stores and lookup-texture settings: the sky as the game's data paints it.
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         QORRendering::TextureGenerator::WarmupRemaining();
         QORRendering::RenderManager::Warmup();
         QORRendering::LumoMaterialSetups::Warmup();
     }
     void TearDown() override {
         render_test::ResetRendering();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         engine::GraphicsDevice::Stop();
         engine::Screen::SetSize(1280, 720);
     }

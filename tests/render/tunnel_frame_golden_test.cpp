@@ -29,12 +29,12 @@
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "render/mesh_pool.h"
-#include "render/render_hooks.h"
 #include "render/render_manager.h"
 #include "render/texture_generator.h"
 #include "render/tunnel_gfx.h"
 #include "render/visual_factory.h"
-#include "render/warmers.h"
+#include "scenes/render_hooks.h"
+#include "scenes/warmers.h"
 #include "tests/render/fixture_shapes.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/image_compare.h"
@@ -128,12 +128,12 @@ protected:
         settings.height = kHeight;
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
         RegisterData();
-        QORRendering::RenderHooks::Install();
+        helixor_scenes::RenderHooks::Install();
         RunAllWarmers();
     }
     void TearDown() override {
         render_test::ResetRendering();
-        QORRendering::RenderHooks::Uninstall();
+        helixor_scenes::RenderHooks::Uninstall();
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
         engine::Screen::SetSize(1280, 720);

@@ -9,7 +9,7 @@
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
 #include "render/texture_generator.h"
-#include "render/ui_material_install.h"
+#include "scenes/ui_material_install.h"
 #include "tests/render/render_test_support.h"
 #include "uikit/effects/ui_materials.h"
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         RecordingRenderTest::SetUp();
         LumoMaterialSetups::Warmup();
-        QORRendering::UIMaterialInstall::Install();
+        helixor_scenes::UIMaterialInstall::Install();
     }
     void TearDown() override {
         UIMaterials::ResetForTests();

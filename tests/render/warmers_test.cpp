@@ -18,7 +18,7 @@
 #include "render/rim_setup.h"
 #include "render/texture_generator.h"
 #include "render/visual_setup.h"
-#include "render/warmers.h"
+#include "scenes/warmers.h"
 #include "tests/render/fixture_shapes.h"
 #include "tests/render/render_test_support.h"
 

@@ -1,8 +1,10 @@
 // Laser edge rules: the picked edges, the vertices' edge distances, the bake and its failure.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "shapes/mesher/shape_mesher.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 #include "shapes/shape_raw_group.h"
 #include "tests/shapes/loop_test_support.h"
 
@@ -14,7 +16,7 @@ using QORMaths::QORShape::EdgeRuleSettings;
 using QORMaths::QORShape::ShapeCollector_SingleMesh;
 using QORMaths::QORShape::ShapeMesher;
 using QORMaths::QORShape::ShapeRawGroup;
-using QORMaths::QORShape::ShapeRenderHooks;
+using QORMaths::QORShape::ShapeRenderNeighbours;
 
 struct LaserRun {
     ShapeRawGroup group;
@@ -24,15 +26,23 @@ struct LaserRun {
     engine::Handle<engine::GameObject> result = engine::GameObject::Create("result");
     std::vector<Vector3> baked;
     engine::Handle<engine::GameObject> laser;
-    ShapeRenderHooks previous = ShapeRenderHooks::Current();
+    // Bakes by recording the edges; the laser object is made only when the bake is to succeed.
+    struct Baker final : ShapeRenderNeighbours {
+        LaserRun* run = nullptr;
+        bool succeeds = false;
+        std::optional<engine::Handle<engine::GameObject>> CreateLaserMesh(const std::vector<Vector3>& edges,
+                                                                          float, float, int, int) override {
+            run->baked = edges;
+            if (succeeds) run->laser = engine::GameObject::Create("laser");
+            return run->laser;
+        }
+    } baker;
+    ShapeRenderNeighbours* previous = &ShapeRenderNeighbours::Get();
 
     explicit LaserRun(bool bakeSucceeds) {
-        ShapeRenderHooks::Current().createLaserMesh = [this, bakeSucceeds](const std::vector<Vector3>& edges,
-                                                                           float, float, int, int) {
-            baked = edges;
-            if (bakeSucceeds) laser = engine::GameObject::Create("laser");
-            return laser;
-        };
+        baker.run = this;
+        baker.succeeds = bakeSucceeds;
+        ShapeRenderNeighbours::Install(&baker);
         group.CurrentResult_Recycled.push_back(LoopOf(Rect(0, 0, 1, 1)));
         collector.extrusionDistance = 5.0f;
         collector.explosionTriangleSize = 0;
@@ -45,7 +55,7 @@ struct LaserRun {
         QORMaths::OOBB_2D_Thin outlineBox;
         mesher.CreateSingleMeshFromShapes(meshBox, outlineBox);
     }
-    ~LaserRun() { ShapeRenderHooks::Current() = previous; }
+    ~LaserRun() { ShapeRenderNeighbours::Install(previous); }
 };
 
 TEST(EdgeRules, FaceOutlineGlowsAlongTheFaceAndFadesWithDistance) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -11,7 +12,7 @@
 #include "shapes/mesher/shape_collector_kinds.h"
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 #include "shapes/shape_raw.h"
 #include "shapes/shape_raw_group.h"
 #include "tests/shapes/loop_test_support.h"
@@ -25,7 +26,7 @@ using QORMaths::QORLoopTools::BooleanMode;
 using namespace QORMaths::QORShape;
 
 // Records what the rebuild asked of the rendering side.
-struct RecordingHooks {
+struct RecordingHooks final : ShapeRenderNeighbours {
     int uploads = 0;
     int linkers = 0;
     std::vector<int> uploadedTriangles;
@@ -33,7 +34,7 @@ struct RecordingHooks {
     std::vector<engine::Bounds> explosionBounds;
     double explosionArea = 0;
     double meshArea = 0;
-    ShapeRenderHooks previous = ShapeRenderHooks::Current();
+    ShapeRenderNeighbours* previous = &ShapeRenderNeighbours::Get();
 
     static double Area(const QORMesh::FastMeshData& mesh) {
         double area = 0;
@@ -45,26 +46,31 @@ struct RecordingHooks {
         return area;
     }
 
-    RecordingHooks() {
-        auto& hooks = ShapeRenderHooks::Current();
-        hooks.uploadMesh = [this](engine::GameObject&, const QORMesh::FastMeshData& mesh,
-                                  const engine::Bounds&) {
-            ++uploads;
-            uploadedTriangles.push_back(mesh.TriangleCount());
-            meshArea += Area(mesh);
-        };
-        hooks.createExplosion = [this](const QORMesh::FastMeshData& pieces, const engine::Bounds& bounds) {
-            explosionArea += Area(pieces);
-            explosionBounds.push_back(bounds);
-            auto& positions = explosionPositions.emplace_back();
-            for (int v = 0; v < pieces.VertexCount(); ++v)
-                positions.insert(positions.end(), {pieces.finalVerts[v].x, pieces.finalVerts[v].y});
-            for (const auto& uv : pieces.finalUV4s) positions.insert(positions.end(), {uv.x, uv.y, uv.z});
-            return engine::GameObject::Create("explosion");
-        };
-        hooks.addRendererLinker = [this](engine::GameObject&) { ++linkers; };
+    RecordingHooks() { ShapeRenderNeighbours::Install(this); }
+    ~RecordingHooks() override { ShapeRenderNeighbours::Install(previous); }
+    RecordingHooks(const RecordingHooks&) = delete;
+    RecordingHooks& operator=(const RecordingHooks&) = delete;
+
+    bool UploadMesh(engine::GameObject&, const QORMesh::FastMeshData& mesh, const engine::Bounds&) override {
+        ++uploads;
+        uploadedTriangles.push_back(mesh.TriangleCount());
+        meshArea += Area(mesh);
+        return true;
     }
-    ~RecordingHooks() { ShapeRenderHooks::Current() = previous; }
+    std::optional<engine::Handle<engine::GameObject>> CreateExplosion(const QORMesh::FastMeshData& pieces,
+                                                                      const engine::Bounds& bounds) override {
+        explosionArea += Area(pieces);
+        explosionBounds.push_back(bounds);
+        auto& positions = explosionPositions.emplace_back();
+        for (int v = 0; v < pieces.VertexCount(); ++v)
+            positions.insert(positions.end(), {pieces.finalVerts[v].x, pieces.finalVerts[v].y});
+        for (const auto& uv : pieces.finalUV4s) positions.insert(positions.end(), {uv.x, uv.y, uv.z});
+        return engine::GameObject::Create("explosion");
+    }
+    bool AddRendererLinker(engine::GameObject&) override {
+        ++linkers;
+        return true;
+    }
 };
 
 // A disc with two vertical bars drilled through it, built in code.

@@ -13,7 +13,7 @@
 #include "shapes/mesher/shape_collector_kinds.h"
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 #include "shapes/shape_data_reader.h"
 #include "shapes/shape_effect.h"
 #include "shapes/shape_mirror.h"

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@
 #include "shapes/mesher/shape_collector_kinds.h"
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 #include "shapes/shape_data_reader.h"
 #include "tests/support/log_capture.h"
 
@@ -67,29 +68,32 @@ std::vector<std::string> FamilyShapes(const char* family) {
 }
 
 // The rendering side as the mesh pool has it, keeping the uploaded mesh.
-class KeepingHooks {
+class KeepingHooks final : public ShapeRenderNeighbours {
 public:
-    KeepingHooks() : previous_(ShapeRenderHooks::Current()) {
-        ShapeRenderHooks& hooks = ShapeRenderHooks::Current();
-        hooks.uploadMesh = [this](engine::GameObject&, const QORMesh::FastMeshData& mesh,
-                                  const engine::Bounds&) {
-            meshes.emplace_back(QORMesh::FastMeshData::GetCloned(mesh));
-        };
-        hooks.createExplosion = [](const QORMesh::FastMeshData&, const engine::Bounds&) {
-            return engine::GameObject::Create("explosion");
-        };
-        hooks.createLaserMesh = [this](const std::vector<Vector3>& edges, float, float, int, int) {
-            laserEdges += edges.size();
-            return engine::GameObject::Create("laser");
-        };
-        hooks.addRendererLinker = [](engine::GameObject&) {};
+    KeepingHooks() : previous_(&ShapeRenderNeighbours::Get()) { ShapeRenderNeighbours::Install(this); }
+    ~KeepingHooks() override { ShapeRenderNeighbours::Install(previous_); }
+    KeepingHooks(const KeepingHooks&) = delete;
+    KeepingHooks& operator=(const KeepingHooks&) = delete;
+
+    bool UploadMesh(engine::GameObject&, const QORMesh::FastMeshData& mesh, const engine::Bounds&) override {
+        meshes.emplace_back(QORMesh::FastMeshData::GetCloned(mesh));
+        return true;
     }
-    ~KeepingHooks() { ShapeRenderHooks::Current() = previous_; }
+    std::optional<engine::Handle<engine::GameObject>> CreateExplosion(const QORMesh::FastMeshData&,
+                                                                      const engine::Bounds&) override {
+        return engine::GameObject::Create("explosion");
+    }
+    std::optional<engine::Handle<engine::GameObject>> CreateLaserMesh(const std::vector<Vector3>& edges,
+                                                                      float, float, int, int) override {
+        laserEdges += edges.size();
+        return engine::GameObject::Create("laser");
+    }
+    bool AddRendererLinker(engine::GameObject&) override { return true; }
     std::vector<std::unique_ptr<QORMesh::FastMeshData>> meshes;
     std::size_t laserEdges = 0;
 
 private:
-    ShapeRenderHooks previous_;
+    ShapeRenderNeighbours* previous_;
 };
 
 struct Built {

@@ -26,7 +26,7 @@
 #include "mesh/fast_mesh_data.h"
 #include "shapes/mesher/shape_creation_info.h"
 #include "shapes/mesher/shape_rebuild_settings.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "shapes/mesher/shape_render_neighbours.h"
 #include "shapes/shape_data_reader.h"
 #include "shapes/shape_raw_group.h"
 #include "tests/support/log_capture.h"
@@ -92,24 +92,21 @@ private:
 };
 
 // The rendering side as a store has it: uploaded meshes are kept.
-class KeepingHooks {
+class KeepingHooks final : public QORMaths::QORShape::ShapeRenderNeighbours {
 public:
-    KeepingHooks() : previous_(QORMaths::QORShape::ShapeRenderHooks::Current()) {
-        auto& hooks = QORMaths::QORShape::ShapeRenderHooks::Current();
-        hooks = {};
-        hooks.uploadMesh = [this](engine::GameObject&, const QORMesh::FastMeshData& mesh,
-                                  const engine::Bounds&) {
-            uploaded.emplace_back(QORMesh::FastMeshData::GetCloned(mesh));
-        };
+    KeepingHooks() : previous_(&ShapeRenderNeighbours::Get()) { ShapeRenderNeighbours::Install(this); }
+    ~KeepingHooks() override { ShapeRenderNeighbours::Install(previous_); }
+    bool UploadMesh(engine::GameObject&, const QORMesh::FastMeshData& mesh, const engine::Bounds&) override {
+        uploaded.emplace_back(QORMesh::FastMeshData::GetCloned(mesh));
+        return true;
     }
-    ~KeepingHooks() { QORMaths::QORShape::ShapeRenderHooks::Current() = previous_; }
     KeepingHooks(const KeepingHooks&) = delete;
     KeepingHooks& operator=(const KeepingHooks&) = delete;
 
     std::vector<std::unique_ptr<QORMesh::FastMeshData>> uploaded;
 
 private:
-    QORMaths::QORShape::ShapeRenderHooks previous_;
+    QORMaths::QORShape::ShapeRenderNeighbours* previous_;
 };
 
 struct BuiltShape {

@@ -20,7 +20,7 @@ bool UIBooleanManager::ValidGroup(int id) {
     return false;
 }
 
-UIBooleanManager::onMeshUpdate::Token UIBooleanManager::AddListener(int id, onMeshUpdate::Function callback) {
+UIBooleanManager::onMeshUpdate::Token UIBooleanManager::AddListener(int id, onMeshUpdate::Listener callback) {
     if (!ValidGroup(id)) return 0;
     const onMeshUpdate::Token token = callbacks[static_cast<std::size_t>(id)].Add(std::move(callback));
     init();
@@ -74,11 +74,11 @@ const UIBooleanCreator::TForms* UIBooleanManager::GetEdgeTForms(int groupID) {
 void UIBooleanManager::onMeshGeneration(int groupID, engine::RectTransform& who, engine::VertexHelper& vh) {
     if (groupID < 0 || groupID >= kGroupSlots) return;
     onMeshUpdate& listeners = callbacks[static_cast<std::size_t>(groupID)];
-    if (listeners.empty()) return;
+    if (listeners.Empty()) return;
     const UIBooleanCreator::Loops* loops = GetEdgeLoops(groupID);
     const UIBooleanCreator::TForms* tforms = GetEdgeTForms(groupID);
     if (loops == nullptr || tforms == nullptr || loops->size() != tforms->size()) return;
-    listeners(*loops, *tforms, who, vh);
+    listeners.Call(*loops, *tforms, who, vh);
 }
 
 namespace {

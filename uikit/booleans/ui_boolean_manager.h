@@ -8,20 +8,20 @@
 #include <functional>
 #include <vector>
 
+#include "core/signal.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertex_helper.h"
 #include "uikit/booleans/ui_boolean_creator.h"
-#include "uikit/text/multicast.h"
 
 namespace QORUI {
 
 class UIBooleanManager : public engine::Component {
 public:
-    using onMeshUpdate = Multicast<const UIBooleanCreator::Loops&, const UIBooleanCreator::TForms&,
-                                   engine::RectTransform&, engine::VertexHelper&>;
+    using onMeshUpdate = QORCore::Signal<const UIBooleanCreator::Loops&, const UIBooleanCreator::TForms&,
+                                         engine::RectTransform&, engine::VertexHelper&>;
     static constexpr int kGroupSlots = 9;
 
     std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
@@ -34,7 +34,7 @@ public:
     // The stored manager, else the first active one of the loaded scenes (then stored).
     static UIBooleanManager* Instance();
     // A group outside 0..8 is refused with one log line (token 0).
-    static onMeshUpdate::Token AddListener(int id, onMeshUpdate::Function callback);
+    static onMeshUpdate::Token AddListener(int id, onMeshUpdate::Listener callback);
     static void RemListener(int id, onMeshUpdate::Token token);
     static bool initialized() { return _initialized; }
     // Listeners dropped, hook and instance forgotten (tests).

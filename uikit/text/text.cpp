@@ -87,7 +87,7 @@ float Text::finalVertexScaling() const {
 void Text::SetText(std::string_view value) {
     const bool changes = value.empty() ? !text().empty() : text() != value;
     engine::Text::SetText(value);
-    if (changes) listenMyChanges(*this);
+    if (changes) listenMyChanges.Call(*this);
 }
 
 void Text::SetBufferCapacity(int value) {
@@ -119,7 +119,7 @@ void Text::ForceDirtyNow() {
         const std::string_view shown = _textEditBuf->ToString();
         ShowSharedCharacters(shown.data(), shown.size());
     }
-    listenMyChanges(*this);
+    listenMyChanges.Call(*this);
     InvalidateTextCache();
     SetVerticesDirty();
     if (_textEditBuf && !_textEditBuf->strBuilder.empty()) SetLayoutDirty();
@@ -127,7 +127,7 @@ void Text::ForceDirtyNow() {
 
 void Text::SetName(std::string name) {
     gameObject().SetName(std::move(name));
-    if (doAutoLocalization()) registry().listenNewText(*this);
+    if (doAutoLocalization()) registry().listenNewText.Call(*this);
 }
 
 void Text::OnEnable() {
@@ -147,7 +147,7 @@ void Text::Lumo_AddText(Text& label) {
     if (r.labelsCreated.contains(&label)) return;
     r.labelsCreated.emplace(&label, true);
     r.cachedLabels.push_back(&label);
-    r.listenNewText(label);
+    r.listenNewText.Call(label);
 }
 
 void Text::Lumo_RemText(Text& label) {
@@ -158,7 +158,7 @@ void Text::Lumo_RemText(Text& label) {
 
 const std::vector<Text*>* Text::Lumo_GetAll() { return &registry().cachedLabels; }
 
-Text::delegateTextCreated::Token Text::Lumo_AddListener(delegateTextCreated::Function func) {
+Text::delegateTextCreated::Token Text::Lumo_AddListener(delegateTextCreated::Listener func) {
     Registry& r = registry();
     const delegateTextCreated::Token token = r.listenNewText.Add(func);
     if (token == 0) return 0;

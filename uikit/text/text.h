@@ -25,8 +25,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/signal.h"
 #include "engine/ui/text/text.h"
-#include "uikit/text/multicast.h"
 #include "uikit/text/string_buffer.h"
 
 namespace QORUI {
@@ -35,7 +35,7 @@ enum class FontSizeCode : std::int32_t { Ignore = 0, Small = 1, Medium = 2, Big 
 
 class Text : public engine::Text {
 public:
-    using delegateTextCreated = Multicast<Text&>;
+    using delegateTextCreated = QORCore::Signal<Text&>;
 
     // --- shared tables ---
     // Given to new labels; while set, an explicit pixel size turns a label's code off. It is the
@@ -94,7 +94,7 @@ public:
     static void Lumo_AddText(Text& label);
     static void Lumo_RemText(Text& label);
     static const std::vector<Text*>* Lumo_GetAll();
-    static delegateTextCreated::Token Lumo_AddListener(delegateTextCreated::Function func);
+    static delegateTextCreated::Token Lumo_AddListener(delegateTextCreated::Listener func);
     static void Lumo_RemListener(delegateTextCreated::Token token);
     static void Lumo_Cleanup();
 

@@ -122,6 +122,55 @@ struct MeshSettings {
     friend bool operator==(const MeshSettings&, const MeshSettings&) = default;
 };
 
+// The triangle wall's hole as the wall creators choose it: the angle its effect is turned by and the
+// hole's size, which they write into MeshSettings (effectAngle, holeSizing). Plain names and values.
+struct WallTriangleSettings {
+    enum class TriangleAngle : std::int32_t {
+        Angle_Horizontal = 0,
+        Angle_22_5 = 1,
+        Angle_45 = 2,
+        Angle_67_5 = 3,
+        Angle_Vertical = 4,
+        Angle_Circle = 5
+    };
+    enum class TriangleHoleSize : std::int32_t {
+        None = 0,
+        Wide_2_1 = 1,
+        Rectangle_18_13 = 2,
+        Square_25_25 = 3
+    };
+    // Degrees; Angle_Horizontal and any other value 0.
+    static float AngleHelper(TriangleAngle angle) {
+        switch (angle) {
+            case TriangleAngle::Angle_22_5:
+                return 22.5f;
+            case TriangleAngle::Angle_45:
+                return 45.0f;
+            case TriangleAngle::Angle_67_5:
+                return 67.5f;
+            case TriangleAngle::Angle_Vertical:
+                return 90.0f;
+            case TriangleAngle::Angle_Circle:
+                return 360.0f;
+            default:
+                return 0.0f;
+        }
+    }
+    // The hole's 2D size; None and any other value (0, 0).
+    static engine::Vector2 HoleSizeHelper(TriangleHoleSize hole) {
+        switch (hole) {
+            case TriangleHoleSize::Wide_2_1:
+                return {2.0f, 1.0f};
+            case TriangleHoleSize::Rectangle_18_13:
+                return {1.8f, 1.3f};
+            case TriangleHoleSize::Square_25_25:
+                return {2.5f, 2.5f};
+            default:
+                return {0.0f, 0.0f};
+        }
+    }
+};
+
 // How one placed copy is coloured: its material kind, the lookup textures of its surface and of its edge
 // laser, and whether these colours win over the object kind's defaults (the catalogue writes mainColor
 // and laserEdgeColor where the override is off). A plain value copied wherever it goes.

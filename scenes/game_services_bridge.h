@@ -4,15 +4,32 @@
 // craft: speed, last movement, the hit test of a shot's sweep), by the audio manager (their sounds), by the
 // 3D marker HUD (target markers, and every marker of an object that goes) and by the volume lasers (beams
 // by id; the lasers still taken when the bridge goes are given back).
-// Installed by whoever owns both (the scene's game-manager component or a test); it installs itself
-// into the objects' service slot while alive. Main thread only.
+// Made by whoever owns both (the program's game-manager parts while the scene's game manager runs, or a
+// test); it installs itself into the objects' service slot while alive. Main thread only.
 #include "effects/volume_lasers/volume_laser_ids.h"
 #include "objects/game_services.h"
 
 namespace Helixor {
-
 class GameManager;
 class Player;
+}  // namespace Helixor
+
+namespace helixor_scenes {
+
+using Helixor::ColorSet;
+using Helixor::DamageType;
+using Helixor::EncounterType;
+using Helixor::GameManager;
+using Helixor::GameServices;
+using Helixor::Lerper;
+using Helixor::LevelObject;
+using Helixor::LevelObjectBase;
+using Helixor::Logic_Base;
+using Helixor::Player;
+using Helixor::ScreenEffectType;
+using Helixor::VolumeLaserClipMode;
+using Helixor::VolumeLaserID;
+using Helixor::VolumeLaserIDs;
 
 class GameServicesBridge : public GameServices {
 public:
@@ -54,6 +71,7 @@ public:
                       float br1) override;
     void FreeLaserVolume(VolumeLaserID laser) override;
     const VolumeLaserIDs& Lasers() const { return lasers_; }
+    const GameManager& manager() const { return manager_; }
 
 private:
     GameManager& manager_;
@@ -61,4 +79,4 @@ private:
     VolumeLaserIDs lasers_;
 };
 
-}  // namespace Helixor
+}  // namespace helixor_scenes

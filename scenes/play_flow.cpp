@@ -1,4 +1,4 @@
-#include "game/logic/flow_neighbours.h"
+#include "scenes/play_flow.h"
 
 #include <utility>
 
@@ -16,44 +16,41 @@
 #include "objects/level_object_requests.h"
 #include "render/skybox_creator.h"
 
-namespace Helixor {
+namespace helixor_scenes {
 
-FlowNeighbours& FlowNeighbours::Get() {
-    static FlowNeighbours none;
-    return _installed != nullptr ? *_installed : none;
-}
+using namespace Helixor;
 
-const std::vector<std::string>& FlowNeighbours::PromotedGameNames() { return GUI_AdsPlayer::ValidAdNames(); }
+const std::vector<std::string>& PlayFlow::PromotedGameNames() { return GUI_AdsPlayer::ValidAdNames(); }
 
-bool FlowNeighbours::StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) {
+bool PlayFlow::StartPromotionalVideo(const std::string& name, std::function<void(bool)> closed) {
     return GUI_AdsPlayer::StartPromotionalVideo(name, std::move(closed));
 }
 
-bool FlowNeighbours::CreateRootItem(const LevelObjectRequest& request) {
+bool PlayFlow::CreateRootItem(const LevelObjectRequest& request) {
     return LevelObjectRequests::Create(request) != nullptr;
 }
 
-void FlowNeighbours::CreateSkybox() { SkyboxCreator::CreateBox(); }
+void PlayFlow::CreateSkybox() { SkyboxCreator::CreateBox(); }
 
-void FlowNeighbours::PlaySound(int soundId) {
+void PlayFlow::PlaySound(int soundId) {
     // Ids come from the sound store's table; anything outside it plays nothing.
     if (soundId < 0 || soundId > 0xFFFF) return;
     QORAudio::AudioManager::PlaySound(static_cast<std::uint16_t>(soundId));
 }
 
-bool FlowNeighbours::LogoAndStarFieldFinished() {
+bool PlayFlow::LogoAndStarFieldFinished() {
     return QORCode::QORCompanyLogo::LogoController::HasFinished &&
            QORCode::QORCompanyLogo::StarExtruder::HasFinished;
 }
 
-void FlowNeighbours::StartLogoAndStarFieldFadeOut() {
+void PlayFlow::StartLogoAndStarFieldFadeOut() {
     // Each acts once; a second call marks its part finished (the fade itself goes on).
     QORCode::QORCompanyLogo::LogoController::HideLogo();
     QORCode::QORCompanyLogo::LogoController::DoFadeOutNow();
     QORCode::QORCompanyLogo::StarExtruder::DoAnimateOutNow();
 }
 
-void FlowNeighbours::ShowPanel(const std::string& name) {
+void PlayFlow::ShowPanel(const std::string& name) {
     using QORCore::Panels::PanelManager;
     if (!PanelManager::IsAnyPanelRegistered()) {
         QORCore::DefaultReached<"FlowNeighbours::ShowPanel">();
@@ -62,52 +59,52 @@ void FlowNeighbours::ShowPanel(const std::string& name) {
     PanelManager::ShowView_Stacked(name, PanelManager::TransitionType::Continuing);
 }
 
-void FlowNeighbours::HudScoreValueChanged(int score) {
+void PlayFlow::HudScoreValueChanged(int score) {
     if (GUI_GameHUD* hud = GUI_GameHUD::current())
         hud->CurrentVisualScore(score);
     else
         QORCore::DefaultReached<"FlowNeighbours::HudScoreValueChanged">();
 }
 
-void FlowNeighbours::HudScoreFlyer(int value) {
+void PlayFlow::HudScoreFlyer(int value) {
     if (GUI_GameHUD* hud = GUI_GameHUD::current())
         hud->AddScoreGain(value);
     else
         QORCore::DefaultReached<"FlowNeighbours::HudScoreFlyer">();
 }
 
-void FlowNeighbours::HudStarsChanged() {
+void PlayFlow::HudStarsChanged() {
     if (GUI_GameHUD* hud = GUI_GameHUD::current())
         hud->UpdateStarsVisible();
     else
         QORCore::DefaultReached<"FlowNeighbours::HudStarsChanged">();
 }
 
-void FlowNeighbours::HudTunnelMeteringMode(float final, bool endless) {
+void PlayFlow::HudTunnelMeteringMode(float final, bool endless) {
     if (GUI_GameHUD* hud = GUI_GameHUD::current())
         hud->SetTunnelMeteringMode(0.0, final, endless);
     else
         QORCore::DefaultReached<"FlowNeighbours::HudTunnelMeteringMode">();
 }
 
-void FlowNeighbours::HudTunnelMeter(double meters) {
+void PlayFlow::HudTunnelMeter(double meters) {
     if (GUI_GameHUD* hud = GUI_GameHUD::current())
         hud->TunnelMeterGizmo(meters);
     else
         QORCore::DefaultReached<"FlowNeighbours::HudTunnelMeter">();
 }
 
-void FlowNeighbours::SetCurrentLevelResult(LevelResult result) {
+void PlayFlow::SetCurrentLevelResult(LevelResult result) {
     GUI_Score::SetCurrentLevelResult(GUI_Score::FromFlow(result));
 }
 
-void FlowNeighbours::SetGameInputActive(bool active) {
+void PlayFlow::SetGameInputActive(bool active) {
     QORCore::QORInput::LumoTouchModule::GameInputActive(active);
 }
 
-bool FlowNeighbours::IsBlackoutShowing() { return GUI_BlackOut::IsBlackout(); }
+bool PlayFlow::IsBlackoutShowing() { return GUI_BlackOut::IsBlackout(); }
 
-void FlowNeighbours::ShowBlackOut(std::function<void()> onBlack) {
+void PlayFlow::ShowBlackOut(std::function<void()> onBlack) {
     GUI_BlackOut* blackOut = GUI_BlackOut::instance();
     if (blackOut == nullptr) {
         QORCore::DefaultReached<"FlowNeighbours::ShowBlackOut">();
@@ -117,16 +114,21 @@ void FlowNeighbours::ShowBlackOut(std::function<void()> onBlack) {
     GUI_BlackOut::ShowNow();
 }
 
-void FlowNeighbours::CloseBlackOut() { GUI_BlackOut::CloseNow(); }
+void PlayFlow::CloseBlackOut() { GUI_BlackOut::CloseNow(); }
 
-bool FlowNeighbours::IsRewardedVideoReady() { return QORCore::QORAds::ADsManager::IsVideoReady(); }
+bool PlayFlow::IsRewardedVideoReady() { return QORCore::QORAds::ADsManager::IsVideoReady(); }
 
-void FlowNeighbours::ShowRewardVideo(std::function<void(bool)> done) {
+void PlayFlow::ShowRewardVideo(std::function<void(bool)> done) {
     QORCore::QORAds::ADsManager::ShowRewardVideo(std::move(done));
 }
 
-BitSetup* FlowNeighbours::EndGameSuccess_ImmediateLogicChange() {
+BitSetup* PlayFlow::EndGameSuccess_ImmediateLogicChange() {
     return Logic::switchLogicAndGetBit(Logic::LogicName_Score);
 }
 
-}  // namespace Helixor
+void PlayFlow::Install() {
+    static PlayFlow flow;
+    FlowNeighbours::Install(&flow);
+}
+
+}  // namespace helixor_scenes

@@ -1,4 +1,4 @@
-#include "render/warmers.h"
+#include "scenes/warmers.h"
 
 #include <exception>
 

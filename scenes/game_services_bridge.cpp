@@ -1,4 +1,4 @@
-#include "game/game_services_bridge.h"
+#include "scenes/game_services_bridge.h"
 
 #include "audio/audio_manager.h"
 #include "engine/scene/transform.h"
@@ -11,7 +11,12 @@
 #include "objects/enemy_setups.h"
 #include "objects/level_object.h"
 
-namespace Helixor {
+namespace helixor_scenes {
+
+using Helixor::CameraController;
+using Helixor::EnemySetups;
+using Helixor::HUDController;
+using Helixor::VolumeLaser;
 
 GameServicesBridge::GameServicesBridge(GameManager& manager, Player& craft)
     : manager_(manager), craft_(craft) {
@@ -91,4 +96,4 @@ void GameServicesBridge::SetNewCoords(VolumeLaserID laser, engine::Vector3 new0,
 
 void GameServicesBridge::FreeLaserVolume(VolumeLaserID laser) { lasers_.Free(laser); }
 
-}  // namespace Helixor
+}  // namespace helixor_scenes

@@ -3,11 +3,11 @@
 // each UI kind, the glow and maths lookup textures of a colour set, and the shapes' lighting textures
 // (the lightning family, by curve number). Installed once at start-up; Install may be called again
 // (tests) and replaces what was there.
-namespace QORRendering {
+namespace helixor_scenes {
 
 class UIMaterialInstall {
 public:
     static void Install();
 };
 
-}  // namespace QORRendering
+}  // namespace helixor_scenes

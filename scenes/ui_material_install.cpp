@@ -1,4 +1,4 @@
-#include "render/ui_material_install.h"
+#include "scenes/ui_material_install.h"
 
 #include <string>
 
@@ -9,8 +9,16 @@
 #include "render/texture_generator.h"
 #include "uikit/effects/ui_materials.h"
 
-namespace QORRendering {
+namespace helixor_scenes {
 namespace {
+
+using QORRendering::CurveGlowStore;
+using QORRendering::CurveMathStore;
+using QORRendering::LightningCurveType;
+using QORRendering::LumoMaterial;
+using QORRendering::LumoMaterialSetups;
+using QORRendering::LumoMaterialType;
+using QORRendering::TextureGenerator;
 
 // The toolkit numbers its kinds as the store does.
 engine::Material* MaterialOfKind(QORUI::LumoMaterialType kind) {
@@ -51,4 +59,4 @@ void UIMaterialInstall::Install() {
     QORUI::UIMaterials::InstallShapeLighting(ShapeLighting);
 }
 
-}  // namespace QORRendering
+}  // namespace helixor_scenes

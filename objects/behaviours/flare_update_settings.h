@@ -2,7 +2,9 @@
 // FlareUpdateSettings: the request record a flare caller owns and refills every frame it wants its flare
 // group to show (FlareGroups::GetIDOrUpdate): which template, where the light is, and the group's scale,
 // turn, brightness and camera-facing factor. Plain data; the same record serves the volume lasers, the
-// level objects' behaviours and the full-screen burn. Main thread only.
+// level objects' behaviours and the full-screen burn. It sits with the behaviours, the lowest of its
+// users; its two camera helpers are the flares' (effects/flares/flare_update_settings.cpp), since they
+// read the flares' view camera. Main thread only.
 #include <string>
 
 #include "engine/math/vector3.h"

@@ -1,4 +1,4 @@
-#include "render/render_hooks.h"
+#include "scenes/render_hooks.h"
 
 #include <span>
 
@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
+#include "gui/panels/panel_manager.h"
 #include "mesh/fast_mesh_data.h"
 #include "mesh/material_clones.h"
 #include "render/curve_types.h"
@@ -15,25 +16,46 @@
 #include "render/mesh_pool.h"
 #include "render/mesh_renderer_linker.h"
 #include "render/render_manager.h"
-#include "shapes/mesher/shape_render_hooks.h"
+#include "render/render_neighbours.h"
+#include "shapes/mesher/shape_render_neighbours.h"
+#include "uikit/viewports/viewport_manager.h"
 
-namespace QORRendering {
+namespace helixor_scenes {
+
+using QORRendering::LightningCurveType;
+using QORRendering::LumoMaterialSetups;
+using QORRendering::LumoMaterialType;
+using QORRendering::MeshRendererLinker;
+using QORRendering::RenderManager;
+
+void RenderManagerNeighbours::SetupRenderer(engine::Renderer* renderer) {
+    RenderManager::SetupRenderer(renderer);
+}
+void RenderManagerNeighbours::SetupRenderer(engine::SkinnedRenderer* renderer) {
+    RenderManager::SetupRenderer(renderer);
+}
+void RenderManagerNeighbours::ForceUpdateMaterials(std::vector<engine::Material*>& materials) {
+    RenderManager::Helixor_ForceUpdateMaterial(materials);
+}
+void RenderManagerNeighbours::Install() {
+    static RenderManagerNeighbours neighbours;
+    QORMesh::RenderManagerNeighbours::Install(&neighbours);
+}
+
+void RenderNeighbours::SetCameraClearColor4AllPanels(engine::Color color) {
+    QORCore::Panels::PanelManager::SetCameraClearColor4AllPanels(color);
+}
+engine::Handle<engine::Camera> RenderNeighbours::PlayerViewCamera() {
+    QORUI::ViewportManager::PlayerViewport* view =
+        QORUI::ViewportManager::GetView(QORUI::ViewportManager::LeftBot);
+    return view != nullptr ? view->viewCamera : engine::Handle<engine::Camera>();
+}
+void RenderNeighbours::Install() {
+    static RenderNeighbours neighbours;
+    QORRendering::RenderNeighbours::Install(&neighbours);
+}
 
 namespace {
-
-class ManagerHooks final : public QORMesh::RenderManagerHooks {
-public:
-    void SetupRenderer(engine::Renderer* renderer) override { RenderManager::SetupRenderer(renderer); }
-    void SetupRenderer(engine::SkinnedRenderer* renderer) override { RenderManager::SetupRenderer(renderer); }
-    void ForceUpdateMaterials(std::vector<engine::Material*>& materials) override {
-        RenderManager::Helixor_ForceUpdateMaterial(materials);
-    }
-};
-
-ManagerHooks& managerHooks() {
-    static ManagerHooks hooks;
-    return hooks;
-}
 
 // A shape's result object gets its mesh, drawn with the hidden dummy material until a linker gives it
 // clones. The mesh keeps its CPU copy: copies of the object share it.
@@ -101,24 +123,41 @@ void addRendererLinker(engine::GameObject& object) {
 
 }  // namespace
 
+bool ShapeRenderNeighbours::UploadMesh(engine::GameObject& object, const QORMesh::FastMeshData& mesh,
+                                       const engine::Bounds& bounds) {
+    uploadMesh(object, mesh, bounds);
+    return true;
+}
+std::optional<engine::Handle<engine::GameObject>> ShapeRenderNeighbours::CreateExplosion(
+    const QORMesh::FastMeshData& pieces, const engine::Bounds& bounds) {
+    return createExplosion(pieces, bounds);
+}
+std::optional<engine::Handle<engine::GameObject>> ShapeRenderNeighbours::CreateLaserMesh(
+    const std::vector<engine::Vector3>& edges, float lineExtraLength, float lineScale, int laserType,
+    int color) {
+    return createLaserMesh(edges, lineExtraLength, lineScale, laserType, color);
+}
+bool ShapeRenderNeighbours::AddRendererLinker(engine::GameObject& object) {
+    addRendererLinker(object);
+    return true;
+}
+void ShapeRenderNeighbours::Install() {
+    static ShapeRenderNeighbours neighbours;
+    QORMaths::QORShape::ShapeRenderNeighbours::Install(&neighbours);
+}
+
 void RenderHooks::Install() {
-    QORMesh::RenderManagerHooks::Install(&managerHooks());
-    auto& shapes = QORMaths::QORShape::ShapeRenderHooks::Current();
-    shapes.uploadMesh = &uploadMesh;
-    shapes.addRendererLinker = &addRendererLinker;
-    shapes.createLaserMesh = &createLaserMesh;
-    shapes.createExplosion = &createExplosion;
+    RenderManagerNeighbours::Install();
+    RenderNeighbours::Install();
+    ShapeRenderNeighbours::Install();
     Helixor::ObjectMeshPool::Install();
 }
 
 void RenderHooks::Uninstall() {
-    QORMesh::RenderManagerHooks::Install(nullptr);
-    auto& shapes = QORMaths::QORShape::ShapeRenderHooks::Current();
-    shapes.uploadMesh = nullptr;
-    shapes.addRendererLinker = nullptr;
-    shapes.createLaserMesh = nullptr;
-    shapes.createExplosion = nullptr;
+    QORMesh::RenderManagerNeighbours::Install(nullptr);
+    QORRendering::RenderNeighbours::Install(nullptr);
+    QORMaths::QORShape::ShapeRenderNeighbours::Install(nullptr);
     Helixor::MeshPool::Install(nullptr);
 }
 
-}  // namespace QORRendering
+}  // namespace helixor_scenes

@@ -1,0 +1,2 @@
+# The benchmark installs the program's rendering neighbours (scenes/).
+target_link_libraries(bench_flares PRIVATE scenes)

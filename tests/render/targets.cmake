@@ -1,0 +1,2 @@
+# The render tests run the program's flow, rendering neighbours and warm-up (scenes/).
+target_link_libraries(test_render PRIVATE scenes)
