@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/decoration/tunnel_gfx.h"
+#include "game/decoration/visual_factory.h"
 #include "game/level/level_creator.h"
 #include "game/level/level_setup.h"
 #include "game/logic/main_track_creator.h"
@@ -20,8 +22,6 @@
 #include "game/world/section_owner.h"
 #include "maths/random/recyclable_random_states.h"
 #include "objects/level_object_base.h"
-#include "render/tunnel_gfx.h"
-#include "render/visual_factory.h"
 
 namespace Helixor {
 
