@@ -6,6 +6,7 @@
 #include "game/level/collision_groups.h"
 #include "game/level/level_creator.h"
 #include "game/world/lerper.h"
+#include "game/world/origin_shift.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "maths/geometry/planes_and_boxes.h"
@@ -16,6 +17,12 @@
 
 namespace Helixor {
 
+namespace {
+// Before main: the live objects keep their poses and meshes in world space, so they move with the
+// tunnel's floating origin.
+[[maybe_unused]] const bool followsTheOrigin =
+    (OriginShift::Join(OriginShift::Rank::LevelObjects, &LevelObjectBase::ReAlignAll2World), true);
+}  // namespace
 
 namespace {
 std::vector<LevelObjectBase*> makeList(std::size_t capacity) {

@@ -17,6 +17,7 @@
 #include "render/ui_material_install.h"
 #include "scenes/intro_neighbours.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/play_tunnel.h"
 #include "scenes/service_screens.h"
 #include "scenes/startup_scenes.h"
 
@@ -25,6 +26,7 @@ namespace helixor_scenes {
 void GameProgram::Install() {
     QORGame::StartupSeams::Install();
     PlayNeighbours::Install();
+    PlayTunnel::Install();
     engine::GraphicsDevice::InstallInApplication();
     // The tunnel's rims and uploads, the shapes' renderers and the object mesh pool.
     QORRendering::RenderHooks::Install();

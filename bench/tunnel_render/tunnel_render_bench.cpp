@@ -47,6 +47,7 @@
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
 #include "render/warmers.h"
+#include "scenes/play_tunnel.h"
 #include "tests/render/fixture_data.h"
 #include "tests/render/fixture_shapes.h"
 #include "tests/support/allocation_counter.h"
@@ -117,6 +118,7 @@ void BM_TunnelRender(benchmark::State& state) {
         render_test::RegisterFixtureFamilies();
     }
     QORRendering::RenderHooks::Install();
+    helixor_scenes::PlayTunnel::Install();
     RunAllWarmers();
 
     BenchGame game;
@@ -207,6 +209,7 @@ void BM_TunnelRender(benchmark::State& state) {
     GameServices::Install(nullptr);
     engine::World::Instance().DestroyImmediate(cameraObject.Get());
     render_test::ResetRendering();
+    TunnelNeighbours::Install(nullptr);
     QORRendering::RenderHooks::Uninstall();
     engine::GraphicsDevice::Stop();
     engine::Time::UseManualClock(false);

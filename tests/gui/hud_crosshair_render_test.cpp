@@ -50,6 +50,7 @@
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
 #include "render/warmers.h"
+#include "scenes/play_tunnel.h"
 #include "tests/gui/warmed_rendering.h"
 #include "tests/support/image_compare.h"
 #include "tests/support/log_capture.h"
@@ -115,6 +116,7 @@ protected:
         settings.height = kHeight;
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
         QORRendering::RenderHooks::Install();
+        helixor_scenes::PlayTunnel::Install();
         engine::Random::InitState(5);
         RunAllWarmers();
     }
@@ -123,6 +125,7 @@ protected:
         TunnelLogicSystem::Install(nullptr);
         CameraController::ResetSpeed();
         gui_test::ForgetWarmedRendering();
+        Helixor::TunnelNeighbours::Install(nullptr);
         QORRendering::RenderHooks::Uninstall();
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);

@@ -2,3 +2,5 @@
 add_dependencies(test_gui helixor_generated_assets)
 # The screen tests that draw pooled meshes reset the renderer's stores as the render tests do.
 target_sources(test_gui PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/render/fixture_data.cpp")
+# The crosshair frame flies with the program's tunnel neighbours (its rims and uploads, the sky's far plane).
+target_link_libraries(test_gui PRIVATE scenes)

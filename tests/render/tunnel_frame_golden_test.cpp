@@ -35,6 +35,7 @@
 #include "render/render_hooks.h"
 #include "render/render_manager.h"
 #include "render/warmers.h"
+#include "scenes/play_tunnel.h"
 #include "tests/render/fixture_shapes.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/image_compare.h"
@@ -129,10 +130,12 @@ protected:
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
         RegisterData();
         QORRendering::RenderHooks::Install();
+        helixor_scenes::PlayTunnel::Install();
         RunAllWarmers();
     }
     void TearDown() override {
         render_test::ResetRendering();
+        Helixor::TunnelNeighbours::Install(nullptr);
         QORRendering::RenderHooks::Uninstall();
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
