@@ -16,6 +16,7 @@
 #include "scenes/play_flow.h"
 #include "scenes/play_frame.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/play_tunnel.h"
 #include "scenes/render_hooks.h"
 #include "scenes/service_screens.h"
 #include "scenes/startup_scenes.h"
@@ -28,6 +29,7 @@ void GameProgram::Install() {
     PlayNeighbours::Install();
     PlayFlow::Install();
     PlayFrame::Install();
+    PlayTunnel::Install();
     engine::GraphicsDevice::InstallInApplication();
     // The tunnel's rims and uploads, the shapes' renderers and the object mesh pool.
     helixor_scenes::RenderHooks::Install();
