@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for what the framework asks of the layers above it (device profile, runtime set-up, advert
 // state, game flow, analytics, audio manager, clearing camera, touch module). The framework cannot call
-// upward, so the game fills these hooks at start-up (app/startup/startup_seams.h); until then they hold the
+// upward, so the game fills these hooks at start-up (scenes/startup_seams.h); until then they hold the
 // defaults of a 60 fps, four-core device with no game running, and in a product run each stand-in reports,
 // once, that it was reached (the clearing camera, the audio listener and the clocks are the framework's own
 // answers). Main thread only, except numCores, which is read once when a thread set is started.

@@ -1,7 +1,6 @@
 #include "scenes/game_program.h"
 
 #include "app/startup/font_warmer.h"
-#include "app/startup/startup_seams.h"
 #include "audio/audio_setup.h"
 #include "core/game_hooks.h"
 #include "effects/flares/flare_groups.h"
@@ -15,16 +14,22 @@
 #include "objects/behaviours/ai_services.h"
 #include "render/render_hooks.h"
 #include "render/ui_material_install.h"
+#include "scenes/app_neighbours.h"
 #include "scenes/intro_neighbours.h"
 #include "scenes/play_neighbours.h"
 #include "scenes/service_screens.h"
 #include "scenes/startup_scenes.h"
+#include "scenes/startup_seams.h"
 
 namespace helixor_scenes {
 
 void GameProgram::Install() {
     QORGame::StartupSeams::Install();
     PlayNeighbours::Install();
+    RuntimeNeighbours::Install();
+    AdsNeighbours::Install();
+    InputNeighbours::Install();
+    PanelNeighbours::Install();
     engine::GraphicsDevice::InstallInApplication();
     // The tunnel's rims and uploads, the shapes' renderers and the object mesh pool.
     QORRendering::RenderHooks::Install();

@@ -16,6 +16,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "input/lumo_touch_module.h"
+#include "scenes/app_neighbours.h"
 
 namespace helixor::testing {
 
@@ -46,12 +47,14 @@ void ServicesTestFixture::SetUp() {
     games_ = std::make_unique<RecordingGamesService>();
     ads_ = std::make_unique<engine::LocalRewardedAds>();
     QORCore::ServicesSetup::Install(*games_, *ads_);
+    helixor_scenes::AdsNeighbours::Install();  // the advert closes the touch module's gate
     QORCore::QORSocial::GamesServiceScreens::Install(&screens_);
 }
 
 void ServicesTestFixture::TearDown() {
     QORCore::QORSocial::GamesServiceScreens::Install(nullptr);
     QORCore::ServicesSetup::Uninstall();
+    helixor_scenes::AdsNeighbours::Uninstall();
     engine::World::Instance().Reset();
     ResetServices();
     games_.reset();

@@ -1,4 +1,4 @@
-#include "app/startup/startup_seams.h"
+#include "scenes/startup_seams.h"
 
 #include <optional>
 #include <string>
