@@ -6,9 +6,12 @@
 
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/file_io.h"
+#include "app/services/ads_manager.h"
+#include "app/services/lumo_analytics.h"
 #include "app/services/services_setup.h"
 #include "app/startup/device_info.h"
 #include "app/startup/game_runtime_setup.h"
+#include "audio/audio_manager.h"
 #include "core/game_hooks.h"
 #include "engine/platform/desktop_touch_ring.h"
 #include "engine/ui/events/graphic_raycaster.h"
@@ -18,49 +21,38 @@
 namespace QORGame {
 
 using QORCore::DeviceInfo;
-using QORCore::GameHooks;
+using QORCore::GameNeighbours;
 using QORPersistent::GameRuntimeSetup;
 
 namespace {
-// What the hooks held before Install, for Uninstall.
-struct Defaults {
-    decltype(GameHooks::CurrentFPS) currentFPS;
-    decltype(GameHooks::fFrameTimeForFPS) frameTime;
-    double maxDelta = 0.0;
-    decltype(GameHooks::IsGameInitialized) gameInitialized;
-    decltype(GameHooks::IsGameLogicRunningOrStarting) logicRunning;
-    decltype(GameHooks::InitDeviceProfile) deviceProfile;
-    decltype(GameHooks::EnsureClearCamera) clearCamera;
-    decltype(GameHooks::ClearDefaultFont) clearFont;
-    bool saved = false;
+// The program's answers to what the framework asks of the layers above it.
+class ProgramGameNeighbours final : public QORCore::GameNeighbours {
+public:
+    int CurrentFPS() override { return DeviceInfo::CurrentFPS(); }
+    float fFrameTimeForFPS() override { return DeviceInfo::fFrameTimeForFPS; }
+    bool IsGameInitialized() override { return GameRuntimeSetup::IsGameInitialized(); }
+    bool IsADsCurrentlyShowing() override { return QORCore::QORAds::ADsManager::IsADsCurrentlyShowing(); }
+    bool IsGameLogicRunningOrStarting() override { return Helixor::Logic::isGameLogicRunningOrNext(); }
+    void OnReturnedToApp() override { QORCore::LumoAnalytics::OnReturnedToApp(); }
+    bool AudioManagerExists() override { return QORAudio::AudioManager::instance() != nullptr; }
+    void InitDeviceProfile() override { DeviceInfo::InitInfoFromExecutionOrderInit(); }
+    void EnsureClearCamera() override { GameRuntimeSetup::clearCamera(); }
+    void ClearDefaultFont() override { GameRuntimeSetup::DropDefaultFont(); }
 };
-Defaults& defaults() {
-    static Defaults d;
-    return d;
+
+ProgramGameNeighbours& neighbours() {
+    static ProgramGameNeighbours instance;
+    return instance;
 }
+
+// The frame-time bound before Install, for Uninstall.
+std::optional<double> savedMaxDelta;
 }  // namespace
 
 void StartupSeams::Install() {
-    Defaults& d = defaults();
-    if (!d.saved) {
-        d.currentFPS = GameHooks::CurrentFPS;
-        d.frameTime = GameHooks::fFrameTimeForFPS;
-        d.maxDelta = GameHooks::dMaxDeltaTimePerFrame;
-        d.gameInitialized = GameHooks::IsGameInitialized;
-        d.logicRunning = GameHooks::IsGameLogicRunningOrStarting;
-        d.deviceProfile = GameHooks::InitDeviceProfile;
-        d.clearCamera = GameHooks::EnsureClearCamera;
-        d.clearFont = GameHooks::ClearDefaultFont;
-        d.saved = true;
-    }
-    GameHooks::CurrentFPS = [] { return DeviceInfo::CurrentFPS(); };
-    GameHooks::fFrameTimeForFPS = [] { return DeviceInfo::fFrameTimeForFPS; };
-    GameHooks::dMaxDeltaTimePerFrame = DeviceInfo::dMaxDeltaTimePerFrame;
-    GameHooks::IsGameInitialized = [] { return GameRuntimeSetup::IsGameInitialized(); };
-    GameHooks::IsGameLogicRunningOrStarting = &Helixor::Logic::isGameLogicRunningOrNext;
-    GameHooks::InitDeviceProfile = &DeviceInfo::InitInfoFromExecutionOrderInit;
-    GameHooks::EnsureClearCamera = [] { GameRuntimeSetup::clearCamera(); };
-    GameHooks::ClearDefaultFont = &GameRuntimeSetup::DropDefaultFont;
+    if (!savedMaxDelta) savedMaxDelta = GameNeighbours::dMaxDeltaTimePerFrame;
+    GameNeighbours::Install(&neighbours());
+    GameNeighbours::dMaxDeltaTimePerFrame = DeviceInfo::dMaxDeltaTimePerFrame;
 
     QORHelpers::AppServices::SetGameInitializedHook([] { return GameRuntimeSetup::IsGameInitialized(); });
     QORHelpers::AppServices::SetLanguageHook(
@@ -75,16 +67,9 @@ void StartupSeams::Install() {
 }
 
 void StartupSeams::Uninstall() {
-    Defaults& d = defaults();
-    if (!d.saved) return;
-    GameHooks::CurrentFPS = d.currentFPS;
-    GameHooks::fFrameTimeForFPS = d.frameTime;
-    GameHooks::dMaxDeltaTimePerFrame = d.maxDelta;
-    GameHooks::IsGameInitialized = d.gameInitialized;
-    GameHooks::IsGameLogicRunningOrStarting = d.logicRunning;
-    GameHooks::InitDeviceProfile = d.deviceProfile;
-    GameHooks::EnsureClearCamera = d.clearCamera;
-    GameHooks::ClearDefaultFont = d.clearFont;
+    if (!savedMaxDelta) return;
+    GameNeighbours::Install(nullptr);
+    GameNeighbours::dMaxDeltaTimePerFrame = *savedMaxDelta;
     QORHelpers::AppServices::SetGameInitializedHook(nullptr);
     QORHelpers::AppServices::SetLanguageHook(nullptr);
     QORHelpers::AppServices::SetTextResourceHook(nullptr);
