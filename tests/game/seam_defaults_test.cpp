@@ -68,7 +68,7 @@ private:
 
 TEST_F(SeamDefaults, OutsideTheProgramsOwnRunTheyStaySilent) {
     FlyTheBareTunnel(600);
-    QORCore::GameHooks::IsGameInitialized();
+    QORCore::GameNeighbours::Get().IsGameInitialized();
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
@@ -99,13 +99,13 @@ TEST_F(SeamDefaults, InTheProgramsOwnRunEachReachedDefaultReportsOnceByName) {
     EXPECT_EQ(Logic::CurrentName(), "mainmenu");
     for (const std::string& l : lines) EXPECT_EQ(std::count(lines.begin(), lines.end(), l), 1) << l;
 
-    QORCore::GameHooks::IsGameInitialized();
-    QORCore::GameHooks::IsGameInitialized();
-    EXPECT_EQ(Mentions("GameHooks::IsGameInitialized"), 1);
-    QORCore::GameHooks::NativeClock();  // the platform's clock: the framework's own answer
-    EXPECT_EQ(Mentions("GameHooks::NativeClock"), 0);
-    QORCore::GameHooks::numCores();
-    EXPECT_EQ(Mentions("GameHooks::numCores"), 1);
+    QORCore::GameNeighbours::Get().IsGameInitialized();
+    QORCore::GameNeighbours::Get().IsGameInitialized();
+    EXPECT_EQ(Mentions("GameNeighbours::IsGameInitialized"), 1);
+    QORCore::SystemClock::NativeClock();  // the platform's clock: the framework's own answer
+    EXPECT_EQ(Mentions("NativeClock"), 0);
+    QORCore::GameNeighbours::numCores();
+    EXPECT_EQ(Mentions("GameNeighbours::numCores"), 1);
 }
 
 // Every hook of the tunnel's seams left at its default, called twice in the program's own run: it
