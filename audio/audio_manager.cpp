@@ -35,7 +35,7 @@ AudioManager* AudioManager::instance() {
 bool AudioManager::IsInitialized() { return static_cast<bool>(_instance); }
 
 engine::AudioListener* AudioManager::audioListener() {
-    QORCore::GameHooks::EnsureAudioListener();
+    QORCore::game_hooks_defaults::EnsureAudioListener();
     return engine::AudioListener::current();
 }
 

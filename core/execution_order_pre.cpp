@@ -45,10 +45,10 @@ void ExecutionOrderPre::initExecutionOrderSystem() {
     auto& driver = object->AddComponent<ExecutionOrderPre>();
     object->AddComponent<MemoryManager>();
     engine::World::Instance().SetFrameDriver(driver);
-    GameHooks::InitDeviceProfile();
+    GameNeighbours::Get().InitDeviceProfile();
     if (AddEventSystemIfMissing) AddEventSystemIfMissing(*object, ScreenResizer::FingerPixelSize());
-    GameHooks::EnsureClearCamera();
-    GameHooks::EnsureAudioListener();
+    GameNeighbours::Get().EnsureClearCamera();
+    game_hooks_defaults::EnsureAudioListener();
 }
 
 void ExecutionOrderPre::AddEngineEventSystemIfMissing(engine::GameObject& frameworkObject,
@@ -123,7 +123,7 @@ void ExecutionOrderPre::Reset() {
 
 void ExecutionOrderPre::Update() { RunFrameStep(); }
 void ExecutionOrderPre::OnApplicationPause(bool paused) { doAppPause(paused); }
-void ExecutionOrderPre::OnDisable() { GameHooks::ClearDefaultFont(); }
+void ExecutionOrderPre::OnDisable() { GameNeighbours::Get().ClearDefaultFont(); }
 
 }  // namespace QORThreading2
 }  // namespace QORCore

@@ -1,10 +1,7 @@
 #pragma once
-// Stand-ins for what the framework asks of the layers above it (device profile, runtime set-up, advert
-// state, game flow, analytics, audio manager, clearing camera, touch module). The framework cannot call
-// upward, so the game fills these hooks at start-up (app/startup/startup_seams.h); until then they hold the
-// defaults of a 60 fps, four-core device with no game running, and in a product run each stand-in reports,
-// once, that it was reached (the clearing camera, the audio listener and the clocks are the framework's own
-// answers). Main thread only, except numCores, which is read once when a thread set is started.
+// The seams' machinery (ProductRun, SeamDefault, DefaultReached) and GameNeighbours, what the framework
+// asks of the layers above it; the program's answers are installed at start-up (scenes/startup_seams.h),
+// and the framework's own answers (clearing camera, audio listener, default font, platform clock).
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -75,83 +72,101 @@ inline constexpr const char* kAudioListenerTemplate = "Prefabs/AudioListener";
 // Registers that template (the program does so at start-up).
 void RegisterAudioListenerTemplate();
 
-// The defaults the hooks below start with (core/game_hooks.cpp).
+// The framework's own answers (core/game_hooks.cpp): not stand-ins, so they never report.
 namespace game_hooks_defaults {
+// Instantiate the templates "Prefabs/Common/GlobalClearCamera" (placed at (0, -1000, 0)) and
+// "Prefabs/AudioListener" once each; a template not registered yet makes nothing and is logged once.
+// The listener's object is kept across scene loads: without it nothing would be heard after the first
+// single load.
 void EnsureClearCamera();
 void EnsureAudioListener();
+// New labels get no default font any more.
 void ClearDefaultFont();
+// The platform's native clock, in its own unit (here milliseconds) and in nanoseconds: the monotonic
+// clock on this platform. The game clock and the game's native timer both read these, so they never
+// disagree.
 std::int64_t MonotonicMilliseconds();
 std::int64_t MonotonicNanoseconds();
 }  // namespace game_hooks_defaults
 
-class GameHooks {
+// The platform clock the game clock and the native timer read: the framework's own answer, not a seam;
+// tests put in a clock of their own (an empty one reads as no clock) and put these back.
+class SystemClock {
 public:
+    static inline std::function<std::int64_t()> NativeClock = &game_hooks_defaults::MonotonicMilliseconds;
+    static inline std::function<std::int64_t()> NativeClockNano = &game_hooks_defaults::MonotonicNanoseconds;
+};
+
+// GameNeighbours: what the framework asks of the layers above it (the frame rate and frame time, the
+// "game is initialised" gate, whether an advert shows or a run is going or starting, the return-to-app
+// notice, whether the audio manager exists, the device profile, the clearing camera and the end of
+// the default font). The program installs one object at start-up (Install); until then each hook
+// reaches a default that does nothing, answers a 60 fps device with no game running, and only reports
+// once that it was reached (tests install their own). Main thread only.
+class GameNeighbours {
+public:
+    virtual ~GameNeighbours() = default;
+
+    // The frame rate last set; FrameCountBySeconds counts with it.
+    virtual int CurrentFPS() {
+        DefaultReached<"GameNeighbours::CurrentFPS">();
+        return 60;
+    }
+    virtual float fFrameTimeForFPS() {
+        DefaultReached<"GameNeighbours::fFrameTimeForFPS">();
+        return 1.0f / 60.0f;
+    }
+    virtual bool IsGameInitialized() {
+        DefaultReached<"GameNeighbours::IsGameInitialized">();
+        return false;
+    }
+    virtual bool IsADsCurrentlyShowing() {
+        DefaultReached<"GameNeighbours::IsADsCurrentlyShowing">();
+        return false;
+    }
+    virtual bool IsGameLogicRunningOrStarting() {
+        DefaultReached<"GameNeighbours::IsGameLogicRunningOrStarting">();
+        return false;
+    }
+    virtual void OnReturnedToApp() { DefaultReached<"GameNeighbours::OnReturnedToApp">(); }
+    // Whether the audio manager exists (the common managers are loaded).
+    virtual bool AudioManagerExists() {
+        DefaultReached<"GameNeighbours::AudioManagerExists">();
+        return false;
+    }
+    // Called once while the framework object is built, before the clearing camera and the audio
+    // listener are made: compute the device profile.
+    virtual void InitDeviceProfile() { DefaultReached<"GameNeighbours::InitDeviceProfile">(); }
+    // The clearing camera exists after this (the framework's own is game_hooks_defaults::EnsureClearCamera).
+    virtual void EnsureClearCamera() { DefaultReached<"GameNeighbours::EnsureClearCamera">(); }
+    // Called when the frame driver is disabled: the game's default font is dropped (the framework's own
+    // is game_hooks_defaults::ClearDefaultFont).
+    virtual void ClearDefaultFont() { DefaultReached<"GameNeighbours::ClearDefaultFont">(); }
+
+    static GameNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    // Null puts the default back.
+    static void Install(GameNeighbours* neighbours) { installed_ = neighbours; }
+
     // Processor cores by which the task queue, fork-join helpers and dispatchers size their thread
-    // sets; stored clamped to 2..4. Threads already started keep their count until shut down.
+    // sets; stored clamped to 2..4 (4 until the device profile sets it). Threads already started keep
+    // their count until shut down. Read once when a thread set is started, from any thread.
     static int numCores() {
-        if (!numCoresSet_) DefaultReached<"GameHooks::numCores">();
+        if (!numCoresSet_) DefaultReached<"GameNeighbours::numCores">();
         return numCores_;
     }
     static void SetNumCores(int cores) {
         numCores_ = cores < 2 ? 2 : (cores > 4 ? 4 : cores);
         numCoresSet_ = true;
     }
-
-    // The frame rate last set (60 by default); FrameCountBySeconds counts with it.
-    static inline std::function<int()> CurrentFPS = [] {
-        DefaultReached<"GameHooks::CurrentFPS">();
-        return 60;
-    };
     // Upper bound of the game clock's delta: twice the frame time of the maximum frame rate.
     static inline double dMaxDeltaTimePerFrame = 2.0 * (1.0 / 60.0);
-    static inline std::function<float()> fFrameTimeForFPS = [] {
-        DefaultReached<"GameHooks::fFrameTimeForFPS">();
-        return 1.0f / 60.0f;
-    };
-
-    static inline std::function<bool()> IsGameInitialized = [] {
-        DefaultReached<"GameHooks::IsGameInitialized">();
-        return false;
-    };
-    static inline std::function<bool()> IsADsCurrentlyShowing = [] {
-        DefaultReached<"GameHooks::IsADsCurrentlyShowing">();
-        return false;
-    };
-    static inline std::function<bool()> IsGameLogicRunningOrStarting = [] {
-        DefaultReached<"GameHooks::IsGameLogicRunningOrStarting">();
-        return false;
-    };
-    static inline std::function<void()> OnReturnedToApp = [] {
-        DefaultReached<"GameHooks::OnReturnedToApp">();
-    };
-    // Whether the audio manager exists (the common managers are loaded); the game's audio set-up
-    // answers it from the audio manager.
-    static inline std::function<bool()> AudioManagerExists = [] {
-        DefaultReached<"GameHooks::AudioManagerExists">();
-        return false;
-    };
-
-    // Called once while the framework object is built: compute the device profile, then make sure the
-    // clearing camera and the audio listener exist (both are created from templates on first access).
-    static inline std::function<void()> InitDeviceProfile = [] {
-        DefaultReached<"GameHooks::InitDeviceProfile">();
-    };
-    // Until the game installs its own, these instantiate the templates "Prefabs/Common/GlobalClearCamera"
-    // (placed at (0, -1000, 0)) and "Prefabs/AudioListener" once each; a template not registered yet
-    // makes nothing and is logged once. The listener's object is kept across scene loads: without it
-    // nothing would be heard after the first single load.
-    static inline std::function<void()> EnsureClearCamera = &game_hooks_defaults::EnsureClearCamera;
-    static inline std::function<void()> EnsureAudioListener = &game_hooks_defaults::EnsureAudioListener;
-    // Called when the frame driver is disabled: new labels get no default font any more.
-    static inline std::function<void()> ClearDefaultFont = &game_hooks_defaults::ClearDefaultFont;
-
-    // The platform's native clock, in its own unit (here milliseconds) and in nanoseconds: the
-    // monotonic clock on this platform (the framework's own answer, not a stand-in). The game's native
-    // timer reads these too, so the game clock and the timer never disagree.
-    static inline std::function<std::int64_t()> NativeClock = &game_hooks_defaults::MonotonicMilliseconds;
-    static inline std::function<std::int64_t()> NativeClockNano = &game_hooks_defaults::MonotonicNanoseconds;
 
 private:
+    static GameNeighbours& defaults() {
+        static GameNeighbours none;
+        return none;
+    }
+    static inline GameNeighbours* installed_ = nullptr;
     static inline int numCores_ = 4;
     static inline bool numCoresSet_ = false;
 };

@@ -13,7 +13,7 @@ void LumoBehavior::OnEnable() { QORThreading2::ExecutionManager::AddUpdate(this)
 
 void LumoBehavior::OnDisable() { QORThreading2::ExecutionManager::RemoveUpdate(this); }
 
-bool LumoBehavior::IsGameManagersInitialized() { return GameHooks::AudioManagerExists(); }
+bool LumoBehavior::IsGameManagersInitialized() { return GameNeighbours::Get().AudioManagerExists(); }
 
 engine::Routine LumoBehavior::WaitForRealSeconds(float delay) {
     const double wakeUp = engine::Time::realtimeSinceStartupAsDouble() + delay;

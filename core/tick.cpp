@@ -10,16 +10,17 @@
 namespace QORCore {
 
 double Tick::dDeltaTunnelTick() {
-    if (GameHooks::IsGameInitialized() && GameHooks::IsGameLogicRunningOrStarting()) return dGameDeltaTime;
+    if (GameNeighbours::Get().IsGameInitialized() && GameNeighbours::Get().IsGameLogicRunningOrStarting())
+        return dGameDeltaTime;
     return dUnpausedDeltaTime;
 }
 
 float Tick::deltaTimeUnscaled() { return engine::Time::unscaledDeltaTime(); }
 double Tick::dRealtimeSinceStart() { return static_cast<double>(engine::Time::realtimeSinceStartup()); }
-float Tick::fConstantDeltaFrameTime() { return GameHooks::fFrameTimeForFPS(); }
+float Tick::fConstantDeltaFrameTime() { return GameNeighbours::Get().fFrameTimeForFPS(); }
 
 int Tick::FrameCountBySeconds(float seconds) {
-    float frames = static_cast<float>(GameHooks::CurrentFPS()) * seconds;
+    float frames = static_cast<float>(GameNeighbours::Get().CurrentFPS()) * seconds;
     return QORMathf::Clamp(QORMathf::FloorToInt(frames), 1, 500);
 }
 
@@ -27,14 +28,14 @@ int Tick::AppRunningSeconds() {
     return static_cast<int>(std::nearbyint(static_cast<float>(summedAppActiveSeconds)));
 }
 
-std::int64_t Tick::GetSystemClock() { return GameHooks::NativeClock(); }
-std::int64_t Tick::GetSystemClockNano() { return GameHooks::NativeClockNano(); }
+std::int64_t Tick::GetSystemClock() { return SystemClock::NativeClock(); }
+std::int64_t Tick::GetSystemClockNano() { return SystemClock::NativeClockNano(); }
 
-bool Tick::IsGameRunning() { return GameHooks::IsGameInitialized() && _pauseMode == AllRunning; }
+bool Tick::IsGameRunning() { return GameNeighbours::Get().IsGameInitialized() && _pauseMode == AllRunning; }
 
 void Tick::OnTimeUpdate() {
     // The advert state owns FocusLost from frame to frame.
-    if (GameHooks::IsADsCurrentlyShowing())
+    if (GameNeighbours::Get().IsADsCurrentlyShowing())
         SetPauseMode(FocusLost);
     else
         RemPauseMode(FocusLost);
@@ -45,7 +46,7 @@ void Tick::OnTimeUpdate() {
         lastRealTimeRecorded = engine::Time::realtimeSinceStartup();
         ++frameNum;
         if (delta < 0.0) delta = 0.0;
-        if (delta > GameHooks::dMaxDeltaTimePerFrame) delta = GameHooks::dMaxDeltaTimePerFrame;
+        if (delta > GameNeighbours::dMaxDeltaTimePerFrame) delta = GameNeighbours::dMaxDeltaTimePerFrame;
         dUnpausedDeltaTime = delta;
     }
     if (IsGameRunning()) {
@@ -77,7 +78,7 @@ void Tick::InitNewApp() {
         callbackInitialized = true;
         QORThreading2::ExecutionOrderPre::AddFocusListener(&Tick::onFocusEvent);
     }
-    GameHooks::OnReturnedToApp();
+    GameNeighbours::Get().OnReturnedToApp();
     lastFocusStartTime = engine::Time::realtimeSinceStartup();
     summedAppActiveSeconds = 0.0;
 }

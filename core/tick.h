@@ -1,7 +1,7 @@
 #pragma once
 // Tick: the game clock all per-frame logic reads instead of the engine's time. Advanced exactly once per
 // frame by the frame driver, before any phase runs. Two time bases:
-//   - the unpaused delta: real time, clamped to [0, GameHooks::dMaxDeltaTimePerFrame], for interface
+//   - the unpaused delta: real time, clamped to [0, GameNeighbours::dMaxDeltaTimePerFrame], for interface
 //     animation and everything that moves while the game is paused;
 //   - the game delta: the unpaused delta times the time scale, zero whenever any pause flag is set or
 //     the game is not initialised.

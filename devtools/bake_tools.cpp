@@ -16,9 +16,9 @@
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/decoration/texture_generator.h"
 #include "helpers/general/helper_funcs.h"
 #include "mesh/mesh_data.h"
-#include "render/texture_generator.h"
 
 namespace Helixor {
 namespace {

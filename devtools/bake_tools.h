@@ -23,8 +23,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/sprite.h"
+#include "game/decoration/curve_stores.h"
 #include "helpers/engine/color_set.h"
-#include "render/curve_stores.h"
 
 namespace Helixor {
 

@@ -59,13 +59,13 @@ void TunnelManager::startTheTunnelSystem() {
     if (_instance == nullptr) _instance = this;
     WorldCreator::CreateWorld();
     World* world = WorldCreator::world;
-    TunnelLogicSystem* logic = TunnelLogicSystem::Current();
-    if (logic != nullptr) logic->InitLogicSystem();
+    TunnelLogicSystem& logic = TunnelLogicSystem::Get();
+    logic.InitLogicSystem();
     Lerper* nearLerper = world->addLerper(0.0f, nullptr, Lerper::LerperType::Near);
     world->addLerper(WorldCreator::WORLD_NEAR_METERS, nearLerper, Lerper::LerperType::Player);
     world->addLerper(WorldCreator::WORLD_NEAR_METERS + WorldCreator::WORLD_FAR_METERS, nearLerper,
                      Lerper::LerperType::Far);
-    if (logic != nullptr) logic->ActivateSettings();
+    logic.ActivateSettings();
     TunnelPlayer::Get().SetupCamFov(NEAR_CLIP, TunnelNeighbours::Get().SkyboxDistance() + SKY_FAR_MARGIN);
 }
 
@@ -146,9 +146,7 @@ void TunnelManager::doTunnelProcessingAndThreadQueue(double t) {
 }
 
 void TunnelManager::CreateAndAddNewBit() {
-    TunnelLogicSystem* logic = TunnelLogicSystem::Current();
-    if (logic == nullptr) return;
-    WorldCreator::GenerateNextBit(logic->GetNextBit_Shared());
+    WorldCreator::GenerateNextBit(TunnelLogicSystem::Get().GetNextBit_Shared());
 }
 
 void TunnelManager::refreshSpeedByPreset(SpeedChangePresets changePerSecond) {

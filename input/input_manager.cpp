@@ -9,7 +9,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/rect_transform.h"
-#include "uikit/viewports/viewport_manager.h"
+#include "input/input_neighbours.h"
 
 namespace QORCore::QORInput {
 
@@ -140,8 +140,7 @@ void InputManager::callListeners(InputStore& store, int viewportId) {
     result.floatValue = store.floatValue[slot];
     result.vectorValue = store.vectorValue[slot];
     // Turned to the viewport's orientation, for players seated around a tablet.
-    if (const auto* view = QORUI::ViewportManager::GetView(viewportId))
-        result.vectorValue = view->TransformInput(result.vectorValue);
+    InputNeighbours::Get().TransformInput(viewportId, result.vectorValue);
     // The listeners present when the event came, each once, even when one adds or removes listeners;
     // one that throws is logged and the others are still called.
     const auto calls = listeners;

@@ -4,7 +4,7 @@
 
 namespace QORCore::Plugins {
 namespace {
-bool ClockInstalled() { return GameHooks::NativeClock && GameHooks::NativeClockNano; }
+bool ClockInstalled() { return SystemClock::NativeClock && SystemClock::NativeClockNano; }
 }  // namespace
 
 bool NativeTimer::init() {
@@ -15,12 +15,12 @@ bool NativeTimer::init() {
 
 std::int64_t NativeTimer::getAndroidClock() {
     init();
-    return isActive_ ? GameHooks::NativeClock() : 0;
+    return isActive_ ? SystemClock::NativeClock() : 0;
 }
 
 std::int64_t NativeTimer::getAndroidClockNano() {
     init();
-    return isActive_ ? GameHooks::NativeClockNano() : 0;
+    return isActive_ ? SystemClock::NativeClockNano() : 0;
 }
 
 }  // namespace QORCore::Plugins

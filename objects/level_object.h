@@ -28,9 +28,6 @@ public:
     static void Warmup(int elementsCount);
     static int PooledCount();
 
-    // Metres by which the current course event overshot its place; a new riding object steps back by it.
-    static inline double curEvent_ErrorMeters = 0.0;
-
 private:
     friend class LevelObjectBase;
     void init(const Lerper* loc2, EvaluationMode mode);

@@ -3,17 +3,26 @@
 #include <exception>
 
 #include "engine/scene/log.h"
+#include "game/level/collision_groups.h"
+#include "game/level/level_creator.h"
 #include "game/world/lerper.h"
+#include "game/world/origin_shift.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "maths/geometry/planes_and_boxes.h"
 #include "objects/behaviours/ai_neighbours.h"
 #include "objects/behaviours/ai_setup.h"
-#include "objects/collision_groups.h"
 #include "objects/enemy_setups.h"
 #include "objects/level_object.h"
 
 namespace Helixor {
+
+namespace {
+// Before main: the live objects keep their poses and meshes in world space, so they move with the
+// tunnel's floating origin.
+[[maybe_unused]] const bool followsTheOrigin =
+    (OriginShift::Join(OriginShift::Rank::LevelObjects, &LevelObjectBase::ReAlignAll2World), true);
+}  // namespace
 
 namespace {
 std::vector<LevelObjectBase*> makeList(std::size_t capacity) {
@@ -461,10 +470,11 @@ void LevelObject::init(const Lerper* loc2, EvaluationMode mode) {
                                      TunnelSize::radial_10(), 0.0);
         } else {
             loc = Locator::GetAutoLerped(*loc2);
-            if (curEvent_ErrorMeters > 0.0) {
+            double& overshoot = LevelCreator::curEvent_FirstObjectErrorMeters;
+            if (overshoot > 0.0) {
                 bool destroyed = false;
-                loc->lerper->StepInGameArea(-static_cast<float>(curEvent_ErrorMeters), destroyed);
-                curEvent_ErrorMeters = 0.0;
+                loc->lerper->StepInGameArea(-static_cast<float>(overshoot), destroyed);
+                overshoot = 0.0;
             }
         }
     } else {

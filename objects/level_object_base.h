@@ -19,6 +19,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
+#include "game/level/trigger_callback.h"
 #include "maths/boxes/oobb_3d_thin.h"
 #include "maths/direction.h"
 #include "objects/behaviours/ai_object.h"
@@ -61,21 +62,9 @@ public:
     };
     enum class FailValue : std::int32_t { Zero = 0, MinusOne = 1, MinValue = 2, MaxValue = 3, Million = 4 };
 
-    struct CallbackData;
-    using delegateOnCollisionTriggerEvent = void (*)(CallbackData triggerData);
-    // The trigger fired on first contact with the player.
-    struct CallbackData {
-        delegateOnCollisionTriggerEvent onCollisionCallback = nullptr;
-        Logic_Base* logic = nullptr;
-        LevelObjectBase* eventObject = nullptr;
-        std::string logicEventID;
-        void Clear() {
-            onCollisionCallback = nullptr;
-            logic = nullptr;
-            eventObject = nullptr;
-            logicEventID.clear();
-        }
-    };
+    // The trigger fired on first contact with the player (its data is the course's, game/level).
+    using CallbackData = TriggerCallbackData;
+    using delegateOnCollisionTriggerEvent = Helixor::delegateOnCollisionTriggerEvent;
 
     // One frame's evaluated pose; frameNum 0 marks an invalid record.
     struct PreviousFrameData {
@@ -331,7 +320,6 @@ public:
     static inline int CurrentCreationCounter = 1;
     static inline int CurrentStructureCreationID = 0;
     static inline engine::Vector3 HACK_LastKnownExplosionWorldPos{0.0f, 0.0f, 0.0f};
-    static inline bool HACK_DestroyBOSSOnFinish = false;
     static std::vector<LevelObjectBase*>& activeMoverItems();
     static std::vector<LevelObjectBase*>& justCreated();
     static QORCore::RollerPool<LevelObjectBase*>& storedLastCreatedObjects();

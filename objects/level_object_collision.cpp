@@ -1,7 +1,7 @@
 // The player test of each update, the collision-group gate and the contact handling.
 #include <algorithm>
+#include "game/level/collision_groups.h"
 #include "maths/geometry/lines_and_boxes.h"
-#include "objects/collision_groups.h"
 #include "objects/level_object.h"
 
 namespace Helixor {

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "engine/math/vector2.h"
+#include "game/decoration/curve_types.h"
+#include "game/decoration/lumo_material_type.h"
 #include "helpers/engine/color_set.h"
-#include "render/curve_types.h"
-#include "render/lumo_material_type.h"
 
 namespace Helixor {
 

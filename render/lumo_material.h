@@ -14,9 +14,9 @@
 #include "engine/render/mesh_backend.h"
 #include "engine/render/texture.h"
 #include "engine/scene/handle.h"
+#include "game/decoration/lumo_material_type.h"
 #include "mesh/material_clones.h"
 #include "render/auto_update_flags.h"
-#include "render/lumo_material_type.h"
 
 namespace QORRendering {
 

@@ -6,10 +6,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
+#include "game/decoration/texture_generator.h"
 #include "maths/color/colors.h"
 #include "render/lumo_material_setups.h"
 #include "render/render_manager.h"
-#include "render/texture_generator.h"
 
 namespace QORRendering {
 

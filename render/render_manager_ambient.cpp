@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/decoration/texture_generator.h"
 #include "game/world/tunnel_player.h"
 #include "maths/color/colors.h"
 #include "maths/vectors/qor_vectors.h"
 #include "render/render_manager.h"
-#include "render/texture_generator.h"
 
 namespace QORRendering {
 

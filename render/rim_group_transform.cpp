@@ -1,12 +1,12 @@
 #include "render/rim_group_transform.h"
 
 #include "engine/scene/game_object.h"
+#include "game/decoration/visual_setup.h"
 #include "game/world/bit_setup.h"
 #include "game/world/lerper.h"
 #include "game/world/world_creator.h"
 #include "helpers/engine/extensions_transform.h"
 #include "render/rim_renderer.h"
-#include "render/visual_setup.h"
 
 namespace Helixor {
 

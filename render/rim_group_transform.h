@@ -14,8 +14,8 @@
 #include "engine/math/color.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
+#include "game/decoration/lerper_baker.h"
 #include "game/world/rim_group.h"
-#include "render/lerper_baker.h"
 
 namespace Helixor {
 

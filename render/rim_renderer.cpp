@@ -6,6 +6,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
+#include "game/decoration/texture_generator.h"
+#include "game/decoration/visual_setup.h"
 #include "game/world/lerper.h"
 #include "game/world/tunnel_player.h"
 #include "game/world/world.h"
@@ -16,8 +18,6 @@
 #include "render/lumo_material_setups.h"
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
-#include "render/texture_generator.h"
-#include "render/visual_setup.h"
 
 namespace Helixor {
 

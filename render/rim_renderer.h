@@ -12,12 +12,12 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
+#include "game/decoration/lerper_baker.h"
+#include "game/decoration/lumo_material_type.h"
+#include "game/decoration/rim_setup.h"
 #include "helpers/engine/qor_texture.h"
 #include "mesh/engine_mesh.h"
 #include "mesh/mesh_data.h"
-#include "render/lerper_baker.h"
-#include "render/lumo_material_type.h"
-#include "render/rim_setup.h"
 
 namespace Helixor {
 

@@ -10,6 +10,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "game/camera_controller.h"
+#include "game/decoration/texture_generator.h"
 #include "game/player/player.h"
 #include "game/world/lerper.h"
 #include "game/world/world.h"
@@ -20,7 +21,6 @@
 #include "render/camera_clear_handler.h"
 #include "render/lumo_material_setups.h"
 #include "render/render_manager.h"
-#include "render/texture_generator.h"
 
 namespace Helixor {
 

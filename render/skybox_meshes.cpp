@@ -4,13 +4,13 @@
 
 #include "core/screen_resizer.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/decoration/texture_generator.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_helper.h"
 #include "mesh/primitives/mesh_primitives.h"
 #include "render/dither_texture.h"
 #include "render/lumo_material_setups.h"
 #include "render/skybox_creator.h"
-#include "render/texture_generator.h"
 
 namespace Helixor {
 

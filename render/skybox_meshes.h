@@ -13,11 +13,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
+#include "game/decoration/curve_stores.h"
+#include "game/decoration/lumo_material_type.h"
 #include "helpers/engine/color_set.h"
 #include "mesh/engine_mesh.h"
-#include "render/curve_stores.h"
 #include "render/lumo_material.h"
-#include "render/lumo_material_type.h"
 
 namespace Helixor {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/scene/log.h"
+#include "game/decoration/texture_generator.h"
+#include "game/decoration/visual_helpers.h"
 #include "game/logic/logic_base.h"
 #include "helpers/collections/random_picks.h"
 #include "maths/random/qor_randoms.h"
 #include "maths/vectors/qor_vectors.h"
 #include "mesh/edge_mesh.h"
-#include "render/texture_generator.h"
-#include "render/visual_helpers.h"
 
 namespace Helixor {
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "engine/math/vector2.h"
+#include "game/decoration/curve_stores.h"
+#include "game/decoration/rim_setup.h"
+#include "game/decoration/visual_setup.h"
 #include "helpers/engine/color_set.h"
 #include "mesh/rim_vertex.h"
-#include "render/curve_stores.h"
-#include "render/rim_setup.h"
-#include "render/visual_setup.h"
 
 namespace Helixor {
 

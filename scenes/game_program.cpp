@@ -1,7 +1,6 @@
 #include "scenes/game_program.h"
 
 #include "app/startup/font_warmer.h"
-#include "app/startup/startup_seams.h"
 #include "audio/audio_setup.h"
 #include "core/game_hooks.h"
 #include "engine/render/graphics_device.h"
@@ -12,13 +11,16 @@
 #include "game/logic/logic.h"
 #include "input/input_setup.h"
 #include "scenes/ai_neighbours.h"
+#include "scenes/app_neighbours.h"
 #include "scenes/intro_neighbours.h"
 #include "scenes/play_flow.h"
 #include "scenes/play_frame.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/play_tunnel.h"
 #include "scenes/render_hooks.h"
 #include "scenes/service_screens.h"
 #include "scenes/startup_scenes.h"
+#include "scenes/startup_seams.h"
 #include "scenes/ui_material_install.h"
 
 namespace helixor_scenes {
@@ -28,6 +30,11 @@ void GameProgram::Install() {
     PlayNeighbours::Install();
     PlayFlow::Install();
     PlayFrame::Install();
+    PlayTunnel::Install();
+    RuntimeNeighbours::Install();
+    AdsNeighbours::Install();
+    InputNeighbours::Install();
+    PanelNeighbours::Install();
     engine::GraphicsDevice::InstallInApplication();
     // The tunnel's rims and uploads, the shapes' renderers and the object mesh pool.
     helixor_scenes::RenderHooks::Install();

@@ -1,6 +1,7 @@
 #include "scenes/intro_neighbours.h"
 
 #include "app/startup/logo_neighbours.h"
+#include "game/player/player.h"
 #include "input/lumo_touch_module.h"
 #include "render/camera_clear_handler.h"
 #include "render/global_screen_fader.h"
@@ -23,6 +24,11 @@ public:
         QORCore::QORInput::LumoTouchModule::GameInputActive(active);
     }
     void SetScreenFader(float value) override { QORRendering::GlobalScreenFader::Fade(value); }
+    bool PlayerCameraFOV(float& fov) override {
+        if (!Helixor::Player::initialized()) return false;
+        fov = Helixor::Player::instance()->Camera_FOV;
+        return true;
+    }
 };
 
 ProgramLogoNeighbours& neighbours() {

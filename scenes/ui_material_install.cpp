@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/scene/log.h"
-#include "render/curve_stores.h"
+#include "game/decoration/curve_stores.h"
+#include "game/decoration/texture_generator.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "render/texture_generator.h"
 #include "uikit/effects/ui_materials.h"
 
 namespace helixor_scenes {

@@ -4,7 +4,7 @@
 
 #include "app/persistent/player_manager.h"
 #include "app/services/ads_engine.h"
-#include "input/lumo_touch_module.h"
+#include "app/services/ads_neighbours.h"
 
 namespace QORCore::QORAds {
 
@@ -14,7 +14,7 @@ using QORPersistent::PlayerManager;
 void ADsManager::BlockScreenFromOtherAds(bool value) {
     _blockOtherADs = value;
     // Taps stop while an advert covers the screen; the module drops what was pressed at each change.
-    QORCore::QORInput::LumoTouchModule::adInputEnabled(!value);
+    AdsNeighbours::Get().SetAdInputEnabled(!value);
 }
 
 bool ADsManager::IsVideoReady() { return ADsEngine::isVideoReady2(); }

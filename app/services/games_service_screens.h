@@ -43,16 +43,16 @@ public:
         QORCore::DefaultReached<"GamesServiceScreens::ShowBoard">();
     }
 
-    static GamesServiceScreens& Get() { return current_ != nullptr ? *current_ : defaults(); }
+    static GamesServiceScreens& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
     // Null puts the default back.
-    static void Install(GamesServiceScreens* screens) { current_ = screens; }
+    static void Install(GamesServiceScreens* screens) { installed_ = screens; }
 
 private:
     static GamesServiceScreens& defaults() {
         static GamesServiceScreens none;
         return none;
     }
-    static inline GamesServiceScreens* current_ = nullptr;
+    static inline GamesServiceScreens* installed_ = nullptr;
 };
 
 }  // namespace QORCore::QORSocial

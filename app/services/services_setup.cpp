@@ -70,16 +70,12 @@ void ServicesSetup::Install(engine::GamesService& games, engine::RewardedAdServi
     engine::GamesService::SetActive(&games);
     engine::RewardedAdService::SetActive(&adverts);
     QORSocial::SocialAPI::Install();
-    GameHooks::IsADsCurrentlyShowing = &QORAds::ADsManager::IsADsCurrentlyShowing;
-    GameHooks::OnReturnedToApp = &LumoAnalytics::OnReturnedToApp;
 }
 
 void ServicesSetup::Uninstall() {
     engine::GamesService::SetActive(nullptr);
     engine::RewardedAdService::SetActive(nullptr);
     QORPersistent::PlayerManager::SetReportService(nullptr);
-    GameHooks::IsADsCurrentlyShowing = [] { return false; };
-    GameHooks::OnReturnedToApp = [] {};
 }
 
 }  // namespace QORCore

@@ -1,7 +1,7 @@
 #pragma once
 // ServicesSetup: installs the online services once at start-up: the local games service and the
-// local advert as the platform's active services, SocialAPI as the player manager's report service,
-// and the framework's hooks for the advert pause of the game clock and the return-to-app notice.
+// local advert as the platform's active services and SocialAPI as the player manager's report service
+// (the game clock's advert pause and the return-to-app notice are answered in scenes/startup_seams.cpp).
 // The start-up chain calls Install; tests call it and Uninstall around each case. Main thread.
 #include "app/services/local_games_service.h"
 #include "engine/platform/local_rewarded_ads.h"

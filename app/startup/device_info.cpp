@@ -48,7 +48,7 @@ void DeviceInfo::InitInfoFromExecutionOrderInit() {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     memoryCPUAvailable = engine::SystemInfo::systemMemorySize();
     _numCores = std::clamp(engine::SystemInfo::processorCount(), 2, 4);
-    GameHooks::SetNumCores(_numCores);
+    GameNeighbours::SetNumCores(_numCores);
     memoryGPUAvailable = engine::SystemInfo::graphicsMemorySize();
     _isIPHONEX = false;
 

@@ -1,13 +1,13 @@
-// GameRuntimeSetup's game camera, kept apart from the rest of the run-time set-up: the save layer (and
-// its fuzzer) builds on that set-up without the viewports.
+// GameRuntimeSetup's game camera, kept apart from the rest of the run-time set-up: the viewports are
+// reached through RuntimeNeighbours.
 #include "app/startup/game_runtime_setup.h"
-#include "uikit/viewports/viewport_manager.h"
+#include "app/startup/runtime_neighbours.h"
 
 namespace QORPersistent {
 
 engine::Camera* GameRuntimeSetup::gameCamera() {
-    if (QORUI::ViewportManager::PlayerViewport* view = QORUI::ViewportManager::GetView(0))
-        _gameCamera = view->viewCamera;
+    engine::Handle<engine::Camera> viewCamera;
+    if (RuntimeNeighbours::Get().ViewportCamera(0, viewCamera)) _gameCamera = viewCamera;
     return _gameCamera.Get();
 }
 

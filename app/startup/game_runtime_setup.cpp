@@ -6,6 +6,7 @@
 
 #include "app/persistent/config_persistent.h"
 #include "app/startup/device_info.h"
+#include "app/startup/runtime_neighbours.h"
 #include "core/game_hooks.h"
 #include "core/qor_engine.h"
 #include "core/screen_resizer.h"
@@ -14,14 +15,11 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/text.h"
-#include "uikit/text/text.h"
 
 namespace QORPersistent {
 
 using QORCore::DeviceInfo;
 
-std::function<void(FontSizeCode, int)> GameRuntimeSetup::SetTextSizeOverride =
-    GameRuntimeSetup::defaultTextSizeOverride;
 std::function<void(const std::string&)> GameRuntimeSetup::SetTextDefaultFontOverride =
     GameRuntimeSetup::defaultTextFontOverride;
 
@@ -57,7 +55,7 @@ void GameRuntimeSetup::defaultFont(std::string font) {
 void GameRuntimeSetup::defaultFontPixelSizes(FontSizeCode code, int size) {
     const std::size_t i = index(code);
     _defaultFontPixelSizes[i] = size;
-    SetTextSizeOverride(code, size);
+    RuntimeNeighbours::Get().SetTextSize(code, size);
     _cachedGUIFontRenderingLocalHeight[i] = static_cast<float>(size) * 1.152f;
     const auto scaled = [size](int dpi) {
         return static_cast<int>(
@@ -65,11 +63,6 @@ void GameRuntimeSetup::defaultFontPixelSizes(FontSizeCode code, int size) {
     };
     _fontSizesDPIAdjusted[i] = scaled(QORCore::ScreenResizer::DPI_GUI());
     _fontSizesScreenSizeAdjusted[i] = scaled(QORCore::ScreenResizer::DPI());
-}
-
-// The labels' own table: a label takes the size of its code from it.
-void GameRuntimeSetup::defaultTextSizeOverride(FontSizeCode code, int size) {
-    QORUI::Text::overrideSizes[index(code)] = size;
 }
 
 // New labels get the game's font: the resource is loaded once and becomes the engine label's default.
@@ -129,7 +122,6 @@ void GameRuntimeSetup::ResetForTests() {
     _fontSizesScreenSizeAdjusted = {20, 32, 40, 60};
     _cachedGUIFontRenderingLocalHeight = {22.5f, 36.6f, 48.8f, 70.1f};
     deviceUnknownFontMultiplier = 1.0f;
-    SetTextSizeOverride = defaultTextSizeOverride;
     SetTextDefaultFontOverride = defaultTextFontOverride;
     maxPlayersLocal = 1;
     maxPlayersTotal = 1;

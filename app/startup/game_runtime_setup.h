@@ -74,8 +74,8 @@ public:
         return _fontSizesScreenSizeAdjusted[index(code)];
     }
     static inline float deviceUnknownFontMultiplier = 1.0f;
-    // The labels' size table (by default the game's Text) and default font are reached through these.
-    static std::function<void(FontSizeCode, int)> SetTextSizeOverride;
+    // The labels' size table is reached through RuntimeNeighbours::SetTextSize, their default font
+    // through this.
     static std::function<void(const std::string&)> SetTextDefaultFontOverride;
 
     // --- interface and music constants ---
@@ -108,7 +108,6 @@ public:
 
 private:
     static std::size_t index(FontSizeCode code) { return static_cast<std::size_t>(code) - 1; }
-    static void defaultTextSizeOverride(FontSizeCode, int);
     static void defaultTextFontOverride(const std::string&);
 
     static inline bool _setupInitialized = false;

@@ -13,7 +13,6 @@
 #include "engine/render/texture_2d.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
-#include "game/player/player.h"
 #include "helpers/engine/extensions_materials.h"
 #include "maths/random/qor_randoms.h"
 
@@ -49,9 +48,10 @@ void StarExtruder::OnEnable() {
     }
     if (meshFilter && !meshes.empty()) meshFilter->SetSharedMesh(meshes.front());
     if (camTForm) {
+        float fov = 0.0f;
         if (auto* camera = camTForm->GetComponent<engine::Camera>();
-            camera != nullptr && Helixor::Player::initialized()) {
-            camera->fieldOfView = Helixor::Player::instance()->Camera_FOV;
+            camera != nullptr && QORCode::QORCompanyLogo::LogoNeighbours::Get().PlayerCameraFOV(fov)) {
+            camera->fieldOfView = fov;
         }
     }
     if (meshRenderer && clonedMaterial != nullptr) meshRenderer->SetSharedMaterial(clonedMaterial);

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/startup/startup_seams.h"
 #include "app/startup/warmup_registry.h"
 #include "engine/platform/application.h"
 #include "engine/scene/log.h"
@@ -21,7 +20,9 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/logic/logic.h"
+#include "scenes/app_neighbours.h"
 #include "scenes/startup_scenes.h"
+#include "scenes/startup_seams.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ void BM_StartupToMenu(benchmark::State& state) {
     for (auto _ : state) {
         engine::Time::UseManualClock(true);
         QORGame::StartupSeams::Install();
+        helixor_scenes::RuntimeNeighbours::Install();
+        helixor_scenes::AdsNeighbours::Install();
+        helixor_scenes::InputNeighbours::Install();
+        helixor_scenes::PanelNeighbours::Install();
         helixor_scenes::RegisterStartupScenes();
         engine::SceneManager::LoadScene(helixor_scenes::kFirstScene);
         while (Helixor::Logic::CurrentName() != "mainmenu" && frames < 10000) {

@@ -30,6 +30,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/camera_controller.h"
+#include "game/decoration/texture_generator.h"
 #include "game/level/level_setups.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
@@ -44,7 +45,7 @@
 #include "render/mesh_setup_families.h"
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
-#include "render/texture_generator.h"
+#include "scenes/play_tunnel.h"
 #include "scenes/render_hooks.h"
 #include "scenes/warmers.h"
 #include "tests/render/fixture_data.h"
@@ -117,6 +118,7 @@ void BM_TunnelRender(benchmark::State& state) {
         render_test::RegisterFixtureFamilies();
     }
     helixor_scenes::RenderHooks::Install();
+    helixor_scenes::PlayTunnel::Install();
     RunAllWarmers();
 
     BenchGame game;
@@ -208,6 +210,7 @@ void BM_TunnelRender(benchmark::State& state) {
     engine::World::Instance().DestroyImmediate(cameraObject.Get());
     render_test::ResetRendering();
     helixor_scenes::RenderHooks::Uninstall();
+    TunnelNeighbours::Install(nullptr);
     engine::GraphicsDevice::Stop();
     engine::Time::UseManualClock(false);
     engine::Log::SetSink(previousSink);

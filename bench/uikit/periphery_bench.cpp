@@ -45,7 +45,7 @@ struct Bench {
         engine::Time::Reset();
         engine::Time::UseManualClock(true);
         ResetLoop();
-        QORCore::GameHooks::dMaxDeltaTimePerFrame = 0.1;
+        QORCore::GameNeighbours::dMaxDeltaTimePerFrame = 0.1;
         QORAnimation::GyroTilter::ResetForTests();
         Helixor::GUISetups::ResetStore();
         previous = engine::MeshBackend::Current();
@@ -74,7 +74,7 @@ struct Bench {
         engine::MeshBackend::SetCurrent(previous);
         engine::Time::UseManualClock(false);
         engine::Log::SetSink(std::move(previousSink));
-        QORCore::GameHooks::dMaxDeltaTimePerFrame = 2.0 * (1.0 / 60.0);
+        QORCore::GameNeighbours::dMaxDeltaTimePerFrame = 2.0 * (1.0 / 60.0);
     }
     static void ResetLoop() {
         QORCore::QORThreading2::ExecutionManager::Reset();

@@ -108,7 +108,7 @@ WorkerSet& Parallel2Set() {
 }
 
 void InitParallel() {
-    int cores = GameHooks::numCores();
+    int cores = GameNeighbours::numCores();
     ParallelSet().Start(cores, 0, cores);
 }
 

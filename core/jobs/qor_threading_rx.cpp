@@ -18,7 +18,7 @@ engine::Scheduler& Scheduler() { return engine::World::Instance().scheduler(); }
 
 int QORThreadingRx::DelayFramesForSeconds(float seconds) {
     // Unlike Tick::FrameCountBySeconds, no 500-frame cap: a 20 s delay waits 20 s.
-    int frames = QORMathf::FloorToInt(static_cast<float>(GameHooks::CurrentFPS()) * seconds);
+    int frames = QORMathf::FloorToInt(static_cast<float>(GameNeighbours::Get().CurrentFPS()) * seconds);
     return frames < 1 ? 1 : frames;
 }
 

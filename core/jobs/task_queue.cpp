@@ -94,7 +94,7 @@ void Init() {
     QueueState& s = S();
     if (s.isInitialized) return;
     s.isInitialized = true;
-    s.allThreadsCount = GameHooks::numCores();
+    s.allThreadsCount = GameNeighbours::numCores();
     s.sideThreadCount = TaskQueue::useMainThreadAlso ? s.allThreadsCount - 1 : s.allThreadsCount;
     s.threadController.clear();
     for (int i = 0; i < s.allThreadsCount; ++i) {

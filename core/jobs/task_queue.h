@@ -3,7 +3,7 @@
 // in which it has work, and the frame's owner runs StartAllJobs then WaitAll once per frame. The run pass
 // executes every queued entry on the calling thread as thread 0 of 1, in queueing order; a job queued
 // during the pass runs in the same pass. A job that throws is dropped and logged, the pass goes on, and
-// the lists are always cleared, so no job runs twice. One slot per core (GameHooks::numCores, 2..4); the
+// the lists are always cleared, so no job runs twice. One slot per core (GameNeighbours::numCores, 2..4); the
 // side threads (cores - 1) are started at warm-up and stay parked. Shutdown() stops, wakes and joins
 // them (it also runs at exit); the queue can be initialised again afterwards. Main thread only.
 // The caller owns its Task and must keep it alive while it is queued.

@@ -52,7 +52,7 @@ struct DispatcherState {
 
     void Init() {
         if (workers.Started()) return;
-        ThreadCount = GameHooks::numCores();
+        ThreadCount = GameNeighbours::numCores();
         workers.Start(ThreadCount);
     }
     void Stop() { workers.Stop(); }

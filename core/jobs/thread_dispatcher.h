@@ -1,5 +1,5 @@
 #pragma once
-// ThreadDispatcher: a job dispatcher over threads of its own, one per core (GameHooks::numCores). Every
+// ThreadDispatcher: a job dispatcher over threads of its own, one per core (GameNeighbours::numCores). Every
 // worker runs each queued job's callback once with its own index. Job::Do starts the job and reports its
 // end at the end of the next frame: the completion callback then gets Finished, Cancelled (killed) or
 // Crashed (a worker threw; logged). Killing a job before that disposes the frame-end wait, so its

@@ -3,7 +3,7 @@
 // object (Bake_LaserEdgeMesh with the registered material of the given kind; a kind without one falls back
 // to EdgeLaser) and sets its width, brightness and power. Nothing in the game calls it.
 #include "effects/lasers/bake_laser_edge_mesh.h"
-#include "render/lumo_material_type.h"
+#include "game/decoration/lumo_material_type.h"
 
 namespace engine {
 class Transform;

@@ -5,6 +5,8 @@
 #include "engine/math/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/decoration/texture_generator.h"
+#include "game/decoration/visual_helpers.h"
 #include "maths/random/random_states.h"
 #include "mesh/fast_mesh_data.h"
 #include "mesh/mesh_data.h"
@@ -12,8 +14,6 @@
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_renderer_linker.h"
-#include "render/texture_generator.h"
-#include "render/visual_helpers.h"
 
 namespace Helixor {
 

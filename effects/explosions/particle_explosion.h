@@ -17,9 +17,9 @@
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 #include "engine/scene/handle.h"
+#include "game/decoration/curve_types.h"
 #include "helpers/engine/color_set.h"
 #include "mesh/engine_mesh.h"
-#include "render/curve_types.h"
 
 namespace QORMesh {
 class FastMeshData;

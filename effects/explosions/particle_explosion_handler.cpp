@@ -6,10 +6,17 @@
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/world/origin_shift.h"
 #include "helpers/engine/extensions_transform.h"
 #include "render/mesh_renderer_linker.h"
 
 namespace Helixor {
+
+namespace {
+// Before main: the live explosions sit in world space, so they move with the tunnel's floating origin.
+[[maybe_unused]] const bool followsTheOrigin =
+    (OriginShift::Join(OriginShift::Rank::Explosions, &ParticleExplosionHandler::Realign2World), true);
+}  // namespace
 
 using QORRendering::MeshRendererLinker;
 

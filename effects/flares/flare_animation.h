@@ -16,8 +16,8 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "game/decoration/curve_types.h"
 #include "helpers/engine/color_set.h"
-#include "render/curve_types.h"
 
 namespace engine {
 class Camera;

@@ -26,8 +26,8 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
+#include "game/decoration/curve_types.h"
 #include "helpers/engine/color_set.h"
-#include "render/curve_types.h"
 
 namespace engine {
 class Camera;

@@ -8,8 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
+#include "game/decoration/texture_generator.h"
 #include "render/lumo_material.h"
-#include "render/texture_generator.h"
 
 namespace Helixor::Flares {
 

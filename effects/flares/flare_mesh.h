@@ -12,9 +12,9 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
+#include "game/decoration/curve_types.h"
 #include "helpers/engine/color_set.h"
 #include "mesh/engine_mesh_component.h"
-#include "render/curve_types.h"
 
 namespace engine {
 class Camera;

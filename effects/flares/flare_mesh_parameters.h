@@ -13,7 +13,7 @@
 
 #include "core/plain_behavior.h"
 #include "engine/math/vector2.h"
-#include "render/curve_types.h"
+#include "game/decoration/curve_types.h"
 
 namespace Helixor::Flares {
 

@@ -8,10 +8,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
+#include "game/decoration/texture_generator.h"
 #include "mesh/mesh_data.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "render/texture_generator.h"
 
 namespace Helixor {
 

@@ -19,9 +19,9 @@
 #include "engine/math/bounds.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "game/decoration/curve_types.h"
 #include "helpers/engine/color_set.h"
 #include "mesh/engine_mesh.h"
-#include "render/curve_types.h"
 
 namespace QORMesh {
 class MeshData;

@@ -1,7 +1,7 @@
 #include "effects/lines/line_renderer_2d_gpu.h"
 
+#include "game/decoration/texture_generator.h"
 #include "mesh/mesh_data.h"
-#include "render/texture_generator.h"
 
 namespace Helixor {
 

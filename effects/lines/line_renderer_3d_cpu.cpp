@@ -4,10 +4,10 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
+#include "game/decoration/texture_generator.h"
+#include "game/decoration/visual_helpers.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_helper.h"
-#include "render/texture_generator.h"
-#include "render/visual_helpers.h"
 
 namespace Helixor {
 

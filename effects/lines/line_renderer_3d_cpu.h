@@ -9,7 +9,7 @@
 
 #include "effects/lines/line_generator_3d.h"
 #include "effects/lines/line_renderer_base.h"
-#include "render/curve_stores.h"
+#include "game/decoration/curve_stores.h"
 
 namespace Helixor {
 

@@ -1,7 +1,7 @@
 #include "effects/lines/line_renderer_3d_gpu_2d.h"
 
+#include "game/decoration/texture_generator.h"
 #include "mesh/mesh_data.h"
-#include "render/texture_generator.h"
 
 namespace Helixor {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "effects/lines/line_renderer_base.h"
-#include "render/curve_types.h"
+#include "game/decoration/curve_types.h"
 
 namespace Helixor {
 

@@ -16,10 +16,10 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
+#include "game/decoration/curve_types.h"
 #include "helpers/engine/color_set.h"
 #include "mesh/engine_mesh.h"
 #include "mesh/mesh_helper.h"
-#include "render/curve_types.h"
 
 namespace engine {
 class Camera;

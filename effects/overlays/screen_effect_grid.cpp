@@ -1,9 +1,9 @@
 #include "effects/overlays/screen_effect_grid.h"
 
+#include "game/decoration/visual_helpers.h"
 #include "helpers/engine/extensions_camera.h"
 #include "mesh/mesh_data.h"
 #include "render/lumo_material.h"
-#include "render/visual_helpers.h"
 
 namespace Helixor {
 

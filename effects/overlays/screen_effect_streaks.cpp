@@ -4,9 +4,9 @@
 
 #include "core/qor_mathf.h"
 #include "engine/math/quaternion.h"
+#include "game/decoration/visual_helpers.h"
 #include "maths/vectors/qor_vectors.h"
 #include "render/lumo_material.h"
-#include "render/visual_helpers.h"
 
 namespace Helixor {
 

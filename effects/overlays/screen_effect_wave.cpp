@@ -5,10 +5,10 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
+#include "game/decoration/visual_helpers.h"
 #include "helpers/engine/extensions_animation_curve.h"
 #include "maths/vectors/qor_vectors.h"
 #include "render/lumo_material.h"
-#include "render/visual_helpers.h"
 
 namespace Helixor {
 

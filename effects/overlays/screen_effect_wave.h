@@ -5,7 +5,7 @@
 // v = 1, edges v = 0) whose second UV set points across the ring, for "_Thickness". The mesh is marked no
 // longer readable after its upload.
 #include "effects/overlays/screen_effect_base.h"
-#include "render/curve_stores.h"
+#include "game/decoration/curve_stores.h"
 
 namespace Helixor {
 

@@ -4,9 +4,9 @@
 #include "engine/math/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "game/decoration/texture_generator.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "render/texture_generator.h"
 
 namespace Helixor {
 

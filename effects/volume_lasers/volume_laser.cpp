@@ -10,8 +10,16 @@
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
+#include "game/world/origin_shift.h"
 
 namespace Helixor {
+
+namespace {
+// Before main: the beams keep their end points in world space, so they move with the tunnel's floating
+// origin.
+[[maybe_unused]] const bool followsTheOrigin =
+    (OriginShift::Join(OriginShift::Rank::VolumeLasers, &VolumeLaser::Realign2World), true);
+}  // namespace
 
 using engine::Vector3;
 

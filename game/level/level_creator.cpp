@@ -12,7 +12,6 @@
 #include "game/world/world_bit.h"
 #include "game/world/world_creator.h"
 #include "helpers/text/extensions_number.h"
-#include "objects/level_object.h"
 
 namespace Helixor {
 
@@ -180,7 +179,7 @@ void LevelCreator::LevelStepper::fire(EventType type, double d, double jitter) {
     curEvent_RewardGroupID = creatorSettings.myRewardID;
     curEvent_ErrorMeters = jitter;
     // The first object the callback creates on its cursor steps back by the overshoot (and clears it).
-    LevelObject::curEvent_ErrorMeters = jitter;
+    curEvent_FirstObjectErrorMeters = jitter;
     if (onEvent) onEvent(type, creatorSettings);
 }
 
@@ -315,37 +314,6 @@ void LevelCreator::RecycleEverything() {
 }
 
 int LevelCreator::PooledCount() { return static_cast<int>(pool().all.size()); }
-
-// --- objects on the stepper's tunnel ---
-
-void LevelCreator::SetupTunnelFacePosBySpacing(const Creator& me, LevelObject* turret,
-                                               QORMaths::Direction parentFace, int creationIndex,
-                                               int maxIndex) {
-    if (turret == nullptr) return;
-    const float f = QORHelpers::ExtensionsIntFloatDouble::InvLerp_LoopIterator_Centered_Safe(creationIndex,
-                                                                                             maxIndex, 0.5f);
-    const TunnelSize size =
-        me.myStepper != nullptr ? me.myStepper->CurTunnelSize() : WorldCreator::TunnelDim();
-    if (parentFace == QORMaths::Direction::ToLeft || parentFace == QORMaths::Direction::ToRight)
-        turret->SetPosV(engine::Mathf::Lerp(-size.Height(), size.Height(), f));
-    else
-        turret->SetPosU(engine::Mathf::Lerp(-size.Width(), size.Width(), f));
-}
-
-LevelObject* LevelCreator::createObject(const Creator& me, const std::string& enemyRefName,
-                                        QORMaths::Direction parentFace, MeshSettings meshSettings,
-                                        VisualSettings visSettings, LevelObject* attachTo,
-                                        engine::Vector3 xyOffset) {
-    if (attachTo != nullptr)
-        return LevelObjectBase::CreateAttachedItem(enemyRefName, me.myLogic, meshSettings, visSettings,
-                                                   attachTo, parentFace, xyOffset);
-    LevelObject* o = LevelObjectBase::CreateRootItem(enemyRefName, me.myLogic, meshSettings, visSettings);
-    if (o == nullptr) return nullptr;
-    o->IsClampedToTunnel_BROKEN4NonWalls = false;
-    o->SetOrientationForYAlignedMesh(QORMaths::Direction_Extensions::Opposide(parentFace));
-    o->SetPaddedPosUVAlignedToBorder(parentFace, -0.2f, LevelObjectBase::PositionReference::MeshOOBB);
-    return o;
-}
 
 // --- LevelCreatorExtensions ---
 

@@ -16,13 +16,14 @@
 #include "engine/math/vector4.h"
 #include "game/tunnel_size.h"
 #include "maths/direction.h"
-#include "objects/render_services.h"
 
 namespace Helixor {
 
 class Lerper;
 class Logic_Base;
 class LevelObject;
+struct MeshSettings;
+struct VisualSettings;
 
 class LevelCreator {
 public:
@@ -132,6 +133,9 @@ public:
 
     static inline int curEvent_RewardGroupID = 0;
     static inline double curEvent_ErrorMeters = 0.0;
+    // The same overshoot for the first object that rides the event's cursor: it steps back by it and
+    // clears it.
+    static inline double curEvent_FirstObjectErrorMeters = 0.0;
 
     // Spreads the objects of one tunnel face evenly: object creationIndex of maxIndex sits at the centre
     // of its equal share of the face (the middle when maxIndex is below 2), along v on a left or right

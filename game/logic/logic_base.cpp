@@ -5,6 +5,7 @@
 
 #include "core/qor_mathf.h"
 #include "engine/math/mathf.h"
+#include "game/level/collision_groups.h"
 #include "game/level/level_object_creators.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
@@ -17,7 +18,6 @@
 #include "helpers/text/extensions_number.h"
 #include "maths/random/random_current.h"
 #include "maths/vectors/qor_vectors.h"
-#include "objects/collision_groups.h"
 
 namespace Helixor {
 
@@ -295,11 +295,11 @@ void Logic_Base::initBossBattle(BossType bossType) {
     goal.CreateEventID(LevelCreator::EventName_BossKilled, [this](const std::string& id, int state) {
         onBossKilled_RestoreSpeed_IgnoreObjects(id, state);
     });
-    LevelObjectBase::HACK_DestroyBOSSOnFinish = true;
+    HACK_DestroyBOSSOnFinish = true;
     LevelStepper::delegateOnStepEvent callback;
     switch (bossType) {
         case BossType::Door:
-            LevelObjectBase::HACK_DestroyBOSSOnFinish = false;
+            HACK_DestroyBOSSOnFinish = false;
             callback = [this](LevelStepper::EventType t, Creator me) { onBoss_Door1(t, me); };
             break;
         case BossType::Block:
@@ -337,9 +337,9 @@ void Logic_Base::onBossArrivalHelper(LevelStepper::EventType even, const Creator
     logic->goalEventID_.assign(me.eventID);
     const std::string& id = logic->goalEventID_;
     // A trigger's touch runs the callback with this logic and the event id.
-    const auto trigger = [logic](LevelObjectBase::delegateOnCollisionTriggerEvent call) {
+    const auto trigger = [logic](delegateOnCollisionTriggerEvent call) {
         return [logic, call] {
-            LevelObjectBase::CallbackData data;
+            TriggerCallbackData data;
             data.logic = logic;
             data.logicEventID = logic->goalEventID_;
             call(data);
@@ -356,7 +356,7 @@ void Logic_Base::onBossArrivalHelper(LevelStepper::EventType even, const Creator
     }
 }
 
-void Logic_Base::onEventTriggered_SlowDownPlayer(LevelObjectBase::CallbackData data) {
+void Logic_Base::onEventTriggered_SlowDownPlayer(TriggerCallbackData data) {
     if (data.logic == nullptr) return;
     const float dist =
         engine::Mathf::Clamp(data.logic->TryGetCustomEventID(data.logicEventID, 20.0f), 20.0f, 50.0f);
@@ -364,7 +364,7 @@ void Logic_Base::onEventTriggered_SlowDownPlayer(LevelObjectBase::CallbackData d
     TunnelManager::SetNewGameSpeed_CancelRush(2.0f, rate);
 }
 
-void Logic_Base::onEventTriggered_StopOrContinue(LevelObjectBase::CallbackData data) {
+void Logic_Base::onEventTriggered_StopOrContinue(TriggerCallbackData data) {
     bool finished = false;
     if (data.logic != nullptr) {
         const int* state = data.logic->events_.State(data.logicEventID);
@@ -376,16 +376,16 @@ void Logic_Base::onEventTriggered_StopOrContinue(LevelObjectBase::CallbackData d
         TunnelManager::ForceStop_AtBoss();
 }
 
-void Logic_Base::onEventTriggered_GameEndSuccess(LevelObjectBase::CallbackData /*data*/) {
+void Logic_Base::onEventTriggered_GameEndSuccess(TriggerCallbackData /*data*/) {
     curLevelState = BossMode::BossKilled;
     TunnelManager::RestoreLastRecordedSpeeds(SP::ScoreMenu);
 }
 
-void Logic_Base::onEventTriggered_StopPlayer(LevelObjectBase::CallbackData /*data*/) {
+void Logic_Base::onEventTriggered_StopPlayer(TriggerCallbackData /*data*/) {
     TunnelManager::ForceStop_AtBoss();
 }
 
-void Logic_Base::onEventTriggered_DealLaserBeamDamage(LevelObjectBase::CallbackData /*data*/) {}
+void Logic_Base::onEventTriggered_DealLaserBeamDamage(TriggerCallbackData /*data*/) {}
 
 // --- the level track ---
 

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "game/decoration/tunnel_gfx.h"
+#include "game/decoration/visual_factory.h"
 #include "game/level/level_creator.h"
 #include "game/level/level_setup.h"
+#include "game/level/trigger_callback.h"
 #include "game/logic/main_track_creator.h"
 #include "game/logic/named_events.h"
 #include "game/world/bit_setup.h"
 #include "game/world/lerper.h"
 #include "game/world/section_owner.h"
 #include "maths/random/recyclable_random_states.h"
-#include "objects/level_object_base.h"
-#include "render/tunnel_gfx.h"
-#include "render/visual_factory.h"
 
 namespace Helixor {
 
@@ -54,6 +54,8 @@ public:
     static inline BossMode curLevelState = BossMode::StillPlaying;
     static inline Logic_Base* CurrentEventOwner = nullptr;
     static inline int uniqueIDCounter = 10;
+    // The boss of the stage end is destroyed when the stage finishes (all but the door boss).
+    static inline bool HACK_DestroyBOSSOnFinish = false;
 
     Logic_Base();
     ~Logic_Base() override;
@@ -111,11 +113,11 @@ public:
     // series end the game-end-success trigger; nothing at an event.
     void onBossArrivalHelper(LevelStepper::EventType even, const Creator& me, float extraSpace);
     // What the stage end's triggers run when the player touches them (logic and event id in the data).
-    static void onEventTriggered_GameEndSuccess(LevelObjectBase::CallbackData data);
-    static void onEventTriggered_SlowDownPlayer(LevelObjectBase::CallbackData data);
-    static void onEventTriggered_StopOrContinue(LevelObjectBase::CallbackData data);
-    static void onEventTriggered_StopPlayer(LevelObjectBase::CallbackData data);
-    static void onEventTriggered_DealLaserBeamDamage(LevelObjectBase::CallbackData data);
+    static void onEventTriggered_GameEndSuccess(TriggerCallbackData data);
+    static void onEventTriggered_SlowDownPlayer(TriggerCallbackData data);
+    static void onEventTriggered_StopOrContinue(TriggerCallbackData data);
+    static void onEventTriggered_StopPlayer(TriggerCallbackData data);
+    static void onEventTriggered_DealLaserBeamDamage(TriggerCallbackData data);
 
     // --- the set-pieces' bonus-item tables and turret faces ---
     static inline const std::array<std::string, 2> itemsAll{"coin", "star"};

@@ -2,11 +2,11 @@
 // four values as written, left to right, and a neighbour or triad drawn for a colour the engine's own
 // random replaces is still drawn.
 #include "app/startup/device_info.h"
+#include "game/decoration/curve_stores.h"
+#include "game/decoration/tunnel_gfx_generators.h"
 #include "game/logic/logic_base.h"
 #include "maths/random/qor_randoms.h"
 #include "maths/random/random_current.h"
-#include "render/curve_stores.h"
-#include "render/tunnel_gfx_generators.h"
 
 namespace Helixor {
 

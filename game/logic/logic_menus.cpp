@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/decoration/tunnel_gfx.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
@@ -10,7 +11,6 @@
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "maths/random/random_current.h"
-#include "render/tunnel_gfx.h"
 
 namespace Helixor {
 

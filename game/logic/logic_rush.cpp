@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/decoration/tunnel_gfx.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
-#include "render/tunnel_gfx.h"
 
 namespace Helixor {
 

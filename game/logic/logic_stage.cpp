@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/math/mathf.h"
+#include "game/decoration/tunnel_gfx.h"
 #include "game/level/level_object_creators.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "maths/vectors/qor_vectors.h"
-#include "render/tunnel_gfx.h"
 
 namespace Helixor {
 

@@ -224,7 +224,8 @@ void Player::ReAlign2WorldOrigo(engine::Vector3 offset, double meters) {
 }
 
 void Player::StoreLastPosition(float lastFrameTick) {
-    _previous_Tick = lastFrameTick != 0.0f ? lastFrameTick : QORCore::GameHooks::fFrameTimeForFPS();
+    _previous_Tick =
+        lastFrameTick != 0.0f ? lastFrameTick : QORCore::GameNeighbours::Get().fFrameTimeForFPS();
     _previous_localPosition = Position();
     _previous_localOrientation = Orientation();
     _previous_Matrix =

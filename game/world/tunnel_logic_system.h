@@ -2,8 +2,9 @@
 // TunnelLogicSystem: what the tunnel asks of the logic registry. At the tunnel's start the boot logic
 // becomes current and appends the first section; whenever a cursor runs past the last section the
 // current logic answers with the next section's request (a pooled BitSetup with no reference taken for
-// the caller). The game's logic registry installs itself; without one the tunnel gets no sections (in a
-// product run that is reported once). Not owned. Main thread.
+// the caller). The game's logic registry installs itself; until then each hook reaches a default that
+// does nothing (the tunnel gets no sections) and in a product run reports, once, that it was reached.
+// Not owned. Main thread.
 #include "core/game_hooks.h"
 
 namespace Helixor {
@@ -14,21 +15,27 @@ class TunnelLogicSystem {
 public:
     virtual ~TunnelLogicSystem() = default;
 
-    static TunnelLogicSystem* Current() {
-        if (_installed == nullptr) QORCore::DefaultReached<"TunnelLogicSystem (the logic registry)">();
-        return _installed;
-    }
-    static void Install(TunnelLogicSystem* system) { _installed = system; }
-
     // The boot logic becomes current and its first section is appended to the world.
-    virtual void InitLogicSystem() = 0;
+    virtual void InitLogicSystem() { QORCore::DefaultReached<"TunnelLogicSystem::InitLogicSystem">(); }
     // The current logic's next section; null when it has none.
-    virtual BitSetup* GetNextBit_Shared() = 0;
+    virtual BitSetup* GetNextBit_Shared() {
+        QORCore::DefaultReached<"TunnelLogicSystem::GetNextBit_Shared">();
+        return nullptr;
+    }
     // The current logic's settings take effect (after the permanent cursors exist).
-    virtual void ActivateSettings() {}
+    virtual void ActivateSettings() { QORCore::DefaultReached<"TunnelLogicSystem::ActivateSettings">(); }
+
+    // The installed logic system, or the defaults when none is installed.
+    static TunnelLogicSystem& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    // Null puts the defaults back.
+    static void Install(TunnelLogicSystem* system) { installed_ = system; }
 
 private:
-    static inline TunnelLogicSystem* _installed = nullptr;
+    static TunnelLogicSystem& defaults() {
+        static TunnelLogicSystem none;
+        return none;
+    }
+    static inline TunnelLogicSystem* installed_ = nullptr;
 };
 
 }  // namespace Helixor

@@ -1,11 +1,10 @@
 #pragma once
-// TunnelNeighbours: the calls the tunnel world makes into other parts of the game (the sky, the rim-group
-// cache, the mesh uploads, and everything that follows the floating origin: level
-// objects, projectiles, HUD markers, volume lasers, explosions). Each hook of a part that is not built
-// does nothing by default, so a neighbour that is missing costs nothing and never crashes (in a product
-// run the default reports, once, that it was reached); the rim groups and the mesh uploads default to the
-// renderer's own. The game installs one object that forwards to the real parts, tests install recorders.
-// Not owned: whoever installs it keeps it alive. Main thread.
+// TunnelNeighbours: what the tunnel world asks of the parts above it: the renderer's rim-group cache and
+// mesh uploads, and the sky (the other parts that follow the floating origin join game/world/
+// origin_shift.h themselves). The program installs one object that forwards to the real parts
+// (scenes/play_tunnel.h); tests install recorders. Until then each hook reaches a default that does
+// nothing, answers none or 0, and in a product run reports, once, that it was reached. Not owned: whoever
+// installs it keeps it alive. Main thread.
 #include "core/game_hooks.h"
 #include "engine/math/vector3.h"
 
@@ -21,38 +20,42 @@ class TunnelNeighbours {
 public:
     virtual ~TunnelNeighbours() = default;
 
-    // The installed neighbours, or a shared set of empty hooks when none is installed.
-    static TunnelNeighbours& Get();
-    static void Install(TunnelNeighbours* neighbours) { _installed = neighbours; }
-
-    // Rim groups: the most recently released group, or a new one under root (the renderer's rim groups,
-    // last in, first out); none when nobody draws rims (no mesh backend is installed).
-    virtual RimGroup* GetRimGroup(engine::Transform* root);
+    // Rim groups: the most recently released group, or a new one under root (last in, first out); none
+    // when nobody draws rims.
+    virtual RimGroup* GetRimGroup(engine::Transform* /*root*/) {
+        QORCore::DefaultReached<"TunnelNeighbours::GetRimGroup">();
+        return nullptr;
+    }
     // Takes a present group back into the cache.
-    virtual void ReleaseRimGroup(RimGroup* group);
-    // Uploads every mesh the rim job finished this frame (the render hub's queue).
-    virtual void DoUploadsNow();
+    virtual void ReleaseRimGroup(RimGroup* /*group*/) {
+        QORCore::DefaultReached<"TunnelNeighbours::ReleaseRimGroup">();
+    }
+    // Uploads every mesh the rim job finished this frame.
+    virtual void DoUploadsNow() { QORCore::DefaultReached<"TunnelNeighbours::DoUploadsNow">(); }
 
-    // The sky: its distance (the camera's far plane is this + 80), brightness and scrolling items. By
-    // default the renderer's sky creator answers (its distance 800; no sky is built in the game, so the
-    // other two change nothing).
-    virtual float SkyboxDistance();
-    virtual void SetSkyboxBrightness(float wantedPower);
-    virtual void ReAlignSkybox(engine::Vector3 offset);
+    // The sky: its distance (the camera's far plane is this + 80), brightness and scrolling items.
+    virtual float SkyboxDistance() {
+        QORCore::DefaultReached<"TunnelNeighbours::SkyboxDistance">();
+        return 0.0f;
+    }
+    virtual void SetSkyboxBrightness(float /*wantedPower*/) {
+        QORCore::DefaultReached<"TunnelNeighbours::SetSkyboxBrightness">();
+    }
+    virtual void ReAlignSkybox(engine::Vector3 /*offset*/) {
+        QORCore::DefaultReached<"TunnelNeighbours::ReAlignSkybox">();
+    }
 
-    // The floating origin, in the order the world calls them (after the sky, the player and the cursors).
-    // By default the live level objects shift their kept poses and meshes with the origin, the
-    // projectiles their heads and last segments, the HUD markers the positions they follow, and the
-    // volume lasers their stored end points.
-    virtual void ReAlignLevelObjects(engine::Vector3 offset);
-    virtual void ReAlignProjectiles(engine::Vector3 offset);
-    virtual void ReAlignHUDMarkers(engine::Vector3 offset);
-    virtual void ReAlignVolumeLasers(engine::Vector3 offset);
-    // By default the live triangle explosions move with the origin (their handler's own shift).
-    virtual void ReAlignExplosions(engine::Vector3 offset);
+    // The installed neighbours, or the defaults when none is installed.
+    static TunnelNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    // Null puts the defaults back.
+    static void Install(TunnelNeighbours* neighbours) { installed_ = neighbours; }
 
 private:
-    static inline TunnelNeighbours* _installed = nullptr;
+    static TunnelNeighbours& defaults() {
+        static TunnelNeighbours none;
+        return none;
+    }
+    static inline TunnelNeighbours* installed_ = nullptr;
 };
 
 }  // namespace Helixor

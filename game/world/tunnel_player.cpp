@@ -11,7 +11,7 @@ namespace Helixor {
 
 TunnelPlayer& TunnelPlayer::Get() {
     static TunnelPlayer standIn;
-    if (_installed != nullptr) return *_installed;
+    if (installed_ != nullptr) return *installed_;
     QORCore::DefaultReached<"TunnelPlayer (the player craft)">();
     return standIn;
 }

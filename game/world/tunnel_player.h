@@ -13,10 +13,10 @@ public:
 
     // The installed player, or a shared stand-in when none is installed.
     static TunnelPlayer& Get();
-    static void Install(TunnelPlayer* player) { _installed = player; }
+    static void Install(TunnelPlayer* player) { installed_ = player; }
     // Takes the player out only when it is the one installed (asking Get() would report the stand-in).
     static void Uninstall(const TunnelPlayer* player) {
-        if (_installed == player) _installed = nullptr;
+        if (installed_ == player) installed_ = nullptr;
     }
 
     // The rig's current speed in m/s.
@@ -46,7 +46,7 @@ public:
     float cameraFarPlane = 0.0f;
 
 private:
-    static inline TunnelPlayer* _installed = nullptr;
+    static inline TunnelPlayer* installed_ = nullptr;
 };
 
 }  // namespace Helixor

@@ -6,6 +6,7 @@
 
 #include "core/qor_mathf.h"
 #include "game/tunnel_manager.h"
+#include "game/world/origin_shift.h"
 #include "game/world/rim_group.h"
 #include "game/world/tunnel_neighbours.h"
 #include "game/world/tunnel_player.h"
@@ -183,15 +184,10 @@ bool World::processRealigning() {
     engine::Vector3 offset;
     float m = 0.0f;
     if (!ReAlignSplinesAndLerpers2Origo(offset, m)) return false;
-    TunnelNeighbours& n = TunnelNeighbours::Get();
-    n.ReAlignSkybox(offset);
+    TunnelNeighbours::Get().ReAlignSkybox(offset);
     TunnelPlayer::Get().ReAlign2WorldOrigo(offset, -static_cast<double>(m));
     Lerper::ReAlignAllLerpersAndMeters(offset, -m);
-    n.ReAlignLevelObjects(offset);
-    n.ReAlignProjectiles(offset);
-    n.ReAlignHUDMarkers(offset);
-    n.ReAlignVolumeLasers(offset);
-    n.ReAlignExplosions(offset);
+    OriginShift::Shift(offset);
     for (WorldBit* bit : worldBits_Recyclable) {
         bit->startMeters_Norm -= m;
         bit->endMeters_Norm -= m;

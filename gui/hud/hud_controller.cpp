@@ -12,12 +12,20 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
+#include "game/world/origin_shift.h"
 #include "gui/hud/hud_item.h"
 #include "gui/hud/hud_setups.h"
 #include "helpers/engine/extensions_transform.h"
 #include "objects/level_object_base.h"
 
 namespace Helixor {
+
+namespace {
+// Before main: the markers keep the world positions they follow, so they move with the tunnel's floating
+// origin.
+[[maybe_unused]] const bool followsTheOrigin =
+    (OriginShift::Join(OriginShift::Rank::HUDMarkers, &HUDController::Realign2World), true);
+}  // namespace
 
 using engine::Vector3;
 

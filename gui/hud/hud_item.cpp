@@ -7,9 +7,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/camera_controller.h"
+#include "game/decoration/texture_generator.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "render/texture_generator.h"
 
 namespace Helixor {
 

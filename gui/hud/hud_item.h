@@ -11,8 +11,8 @@
 
 #include "core/plain_behavior.h"
 #include "engine/math/vector3.h"
+#include "game/decoration/curve_types.h"
 #include "helpers/engine/color_set.h"
-#include "render/curve_types.h"
 
 namespace engine {
 class GameObject;

@@ -82,7 +82,7 @@ void GUI_BlackOut::saveRecords() {
 }
 
 void GUI_BlackOut::OnFadeTick(float guiTick) {
-    if (QORCore::GameHooks::IsADsCurrentlyShowing()) return;
+    if (QORCore::GameNeighbours::Get().IsADsCurrentlyShowing()) return;
     if (nextFrameIsTheCallbackTime) {
         nextFrameIsTheCallbackTime = false;
         if (callbackWhenReachedBlack) {

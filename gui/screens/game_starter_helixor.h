@@ -6,8 +6,8 @@
 // three) 1.8 units up and 5 back, tilted down by 13 degrees. Without a viewport 0 (the game not
 // initialised at creation) no camera is touched. GameLogo marks the game's logo object; it has no
 // behaviour. Main thread only.
-#include "app/startup/game_starter.h"
 #include "core/lumo_behavior.h"
+#include "gui/screens/game_starter.h"
 
 namespace engine {
 class Transform;

@@ -4,13 +4,13 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "game/decoration/curve_types.h"
 #include "gui/panels/page_elements.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_manager.h"
 #include "gui/screens/gui_main_menu.h"
 #include "gui/screens/layout_parts.h"
-#include "render/curve_types.h"
 #include "uikit/setups/ui_shape_effect.h"
 #include "uikit/shapes/ui_shape_solid.h"
 

@@ -4,10 +4,10 @@
 // 2x + 1; the second triangle of a pair is the flipped one.
 #include "engine/math/mathf.h"
 #include "engine/scene/log.h"
+#include "game/level/collision_groups.h"
 #include "game/logic/logic_base.h"
 #include "helpers/text/extensions_number.h"
 #include "objects/behaviours/ai_setups.h"
-#include "objects/collision_groups.h"
 #include "objects/level_object.h"
 #include "objects/setpieces/level_creator_turret.h"
 #include "objects/setpieces/level_creator_walls.h"

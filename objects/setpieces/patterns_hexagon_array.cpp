@@ -1,9 +1,9 @@
 // The hexagon wall array: 11 rows by 7 columns of looping, bouncing hexagons that report the boss's
 // death, with turrets on some of the middle 3 x 7, all in one structure and one collision group.
 #include "engine/math/mathf.h"
+#include "game/level/collision_groups.h"
 #include "game/logic/logic_base.h"
 #include "objects/behaviours/ai_setups.h"
-#include "objects/collision_groups.h"
 #include "objects/level_object.h"
 #include "objects/setpieces/level_creator_turret.h"
 #include "objects/setpieces/level_creator_walls.h"

@@ -8,10 +8,18 @@
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "game/world/lerper.h"
+#include "game/world/origin_shift.h"
 #include "game/world/world_creator.h"
 #include "objects/setpieces/setpiece_support.h"
 
 namespace Helixor {
+
+namespace {
+// Before main: the shots keep their heads and last segments in world space, so they move with the tunnel's
+// floating origin.
+[[maybe_unused]] const bool followsTheOrigin =
+    (OriginShift::Join(OriginShift::Rank::Projectiles, &Projectiles::ReAlign2WorldOrigo), true);
+}  // namespace
 
 using engine::Vector3;
 

@@ -13,7 +13,7 @@ namespace helixor::testing {
 namespace {
 
 using QORCore::DeviceInfo;
-using QORCore::GameHooks;
+using QORCore::GameNeighbours;
 
 using DeviceProfile = StartupTestFixture;
 
@@ -78,7 +78,7 @@ TEST_F(DeviceProfile, CoresAreClampedTo2To4AndHandedToTheFramework) {
         UseDevice(device);
         DeviceInfo::InitInfoFromExecutionOrderInit();
         EXPECT_EQ(DeviceInfo::numCores(), c.cores) << c.processors;
-        EXPECT_EQ(GameHooks::numCores(), c.cores) << c.processors;
+        EXPECT_EQ(GameNeighbours::numCores(), c.cores) << c.processors;
     }
 }
 

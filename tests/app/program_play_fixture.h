@@ -16,6 +16,7 @@
 #include "input/inputs.h"
 #include "input/lumo_touch_module.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/play_tunnel.h"
 #include "scenes/render_hooks.h"
 #include "scenes/service_screens.h"
 #include "tests/app/startup_chain_fixture.h"
@@ -32,12 +33,14 @@ protected:
         ResetInput();
         QORCore::QORInput::InputSetup::Install();
         helixor_scenes::PlayNeighbours::Install();
+        helixor_scenes::PlayTunnel::Install();
         helixor_scenes::ServiceScreens::Install();
         helixor_scenes::RenderNeighbours::Install();
     }
     void TearDown() override {
         Helixor::PlayerNeighbours::Install(nullptr);
         QORRendering::RenderNeighbours::Install(nullptr);
+        Helixor::TunnelNeighbours::Install(nullptr);
         helixor_scenes::ServiceScreens::Uninstall();
         ResetInput();
         QORCore::QORInput::InputSetup::Uninstall();

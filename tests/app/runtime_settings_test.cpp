@@ -8,6 +8,7 @@
 #include "app/persistent/config_persistent.h"
 #include "app/startup/device_info.h"
 #include "app/startup/game_runtime_setup.h"
+#include "app/startup/runtime_neighbours.h"
 #include "core/screen_resizer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
@@ -28,6 +29,13 @@ using QORPersistent::GameRuntimeSetup;
 
 using RuntimeSettings = StartupTestFixture;
 
+// Keeps each size the labels are told.
+class TellingNeighbours final : public QORPersistent::RuntimeNeighbours {
+public:
+    void SetTextSize(FontSizeCode code, int size) override { told.emplace_back(code, size); }
+    std::vector<std::pair<FontSizeCode, int>> told;
+};
+
 TEST_F(RuntimeSettings, TheGameNameKeepsItsCaseAndAnswersInLowerCaseToo) {
     GameRuntimeSetup::currentGameName("HeLiXoR");
     EXPECT_EQ(GameRuntimeSetup::currentGameName(), "HeLiXoR");
@@ -46,11 +54,11 @@ TEST_F(RuntimeSettings, FontSizesAreScaledByTheDensityAndClampedTo20To160) {
         QORCore::ScreenResizer::Reset();
         UseScreen(1920, 1080, c.dpi);
         QORCore::ScreenResizer::UpdateScreenResizing();
-        std::vector<std::pair<FontSizeCode, int>> told;
-        GameRuntimeSetup::SetTextSizeOverride = [&](FontSizeCode code, int size) {
-            told.emplace_back(code, size);
-        };
+        TellingNeighbours neighbours;
+        QORPersistent::RuntimeNeighbours::Install(&neighbours);
         GameRuntimeSetup::defaultFontPixelSizes(FontSizeCode::Large, c.size);
+        QORPersistent::RuntimeNeighbours::Install(nullptr);
+        const auto& told = neighbours.told;
         EXPECT_EQ(GameRuntimeSetup::FontPixelSize(FontSizeCode::Large), c.size);
         EXPECT_EQ(GameRuntimeSetup::fontSizeDPIAdjusted(FontSizeCode::Large), c.adjusted) << c.dpi;
         EXPECT_EQ(GameRuntimeSetup::fontSizeScreenSizeAdjusted(FontSizeCode::Large), c.adjusted) << c.dpi;

@@ -44,7 +44,9 @@ void SaveTestFixture::ResetSaveLayer() {
     engine::Application::SetPersistentDataPath(folder_.string());
     engine::World::Instance().Reset();
     QORCore::QORThreading2::ExecutionOrderPre::Reset();
-    QORCore::GameHooks::CurrentFPS = [] { return 30; };
+    // Delays counted in frames count at 30 fps here.
+    fps_.reset();
+    fps_.emplace().currentFPS = [] { return 30; };
     QORCore::QORIO::FileIO::ResetForTests();
     QORCore::Compression::LZFHelpers::InitialCompressBufferSizeInBytes = 300;
     ConfigPersistent::ResetForTests();
@@ -67,7 +69,7 @@ void SaveTestFixture::TearDown() {
     PlayerManager::ResetForTests();
     QORCore::QORThreading2::ExecutionOrderPre::Reset();
     engine::World::Instance().Reset();
-    QORCore::GameHooks::CurrentFPS = [] { return 60; };
+    fps_.reset();
     QORCore::QORIO::FileIO::ResetForTests();
     engine::Application::SetPersistentDataPath("");
     GameRuntimeSetup::ResetForTests();

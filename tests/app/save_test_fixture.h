@@ -9,8 +9,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/core/game_neighbours_double.h"
 
 namespace helixor::testing {
 
@@ -37,6 +40,9 @@ protected:
     bool ownsFolder_ = true;
     std::vector<std::string> log_;
     std::int32_t nextDecoy_ = 100000;
+
+private:
+    std::optional<GameNeighboursDouble> fps_;
 };
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);

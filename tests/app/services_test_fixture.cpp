@@ -3,6 +3,7 @@
 #include "app/services/ads_engine.h"
 #include "app/services/ads_manager.h"
 #include "app/services/internet_time.h"
+#include "app/services/lumo_analytics.h"
 #include "app/services/lumo_cloud_manager.h"
 #include "app/services/services_setup.h"
 #include "app/services/social_api.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "input/lumo_touch_module.h"
+#include "scenes/app_neighbours.h"
 
 namespace helixor::testing {
 
@@ -38,25 +40,31 @@ void ServicesTestFixture::SetUp() {
     QORCore::Tick::Reset();
     engine::Time::Reset();
     engine::Time::UseManualClock(true);
-    QORCore::GameHooks::IsGameInitialized = [] { return true; };
-    // Frames are stepped at 1/60 s, so delays counted in frames use the same rate.
-    QORCore::GameHooks::CurrentFPS = [] { return 60; };
+    // The gate open, frames stepped at 1/60 s (so that delays counted in frames use the same rate),
+    // and the game clock's advert pause and return-to-app notice as the program answers them.
+    gate_.emplace();
+    gate_->isGameInitialized = [] { return true; };
+    gate_->currentFPS = [] { return 60; };
+    gate_->isADsCurrentlyShowing = &QORCore::QORAds::ADsManager::IsADsCurrentlyShowing;
+    gate_->onReturnedToApp = &QORCore::LumoAnalytics::OnReturnedToApp;
     QORCore::QORThreading2::ExecutionOrderPre::Initialize();
     ResetServices();
     games_ = std::make_unique<RecordingGamesService>();
     ads_ = std::make_unique<engine::LocalRewardedAds>();
     QORCore::ServicesSetup::Install(*games_, *ads_);
+    helixor_scenes::AdsNeighbours::Install();  // the advert closes the touch module's gate
     QORCore::QORSocial::GamesServiceScreens::Install(&screens_);
 }
 
 void ServicesTestFixture::TearDown() {
     QORCore::QORSocial::GamesServiceScreens::Install(nullptr);
     QORCore::ServicesSetup::Uninstall();
+    helixor_scenes::AdsNeighbours::Uninstall();
     engine::World::Instance().Reset();
     ResetServices();
     games_.reset();
     ads_.reset();
-    QORCore::GameHooks::IsGameInitialized = [] { return false; };
+    gate_.reset();
     QORCore::QORThreading2::ExecutionManager::Reset();
     QORCore::Tick::Reset();
     engine::Time::UseManualClock(false);

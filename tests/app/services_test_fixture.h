@@ -13,6 +13,7 @@
 #include "app/services/local_games_service.h"
 #include "engine/platform/local_rewarded_ads.h"
 #include "tests/app/save_test_fixture.h"
+#include "tests/core/game_neighbours_double.h"
 
 namespace helixor::testing {
 
@@ -74,6 +75,7 @@ protected:
     std::unique_ptr<RecordingGamesService> games_;
     std::unique_ptr<engine::LocalRewardedAds> ads_;
     RecordingServiceScreens screens_;
+    std::optional<GameNeighboursDouble> gate_;
 };
 
 }  // namespace helixor::testing

@@ -5,7 +5,6 @@
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/player_manager.h"
 #include "app/startup/device_info.h"
-#include "app/startup/game_starter.h"
 #include "app/startup/logo_controller.h"
 #include "app/startup/star_extruder.h"
 #include "app/startup/warmup_registry.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "game/logic/logic.h"
+#include "gui/screens/game_starter.h"
 #include "scenes/startup_scenes.h"
 #include "uikit/viewports/viewport_manager.h"
 

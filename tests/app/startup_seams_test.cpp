@@ -19,26 +19,26 @@ namespace helixor::testing {
 namespace {
 
 using QORCore::DeviceInfo;
-using QORCore::GameHooks;
+using QORCore::GameNeighbours;
 using QORHelpers::AppServices;
 using QORPersistent::GameRuntimeSetup;
 
 using StartupHooks = StartupTestFixture;
 
 TEST_F(StartupHooks, InstalledHooksAnswerFromTheirOwners) {
-    EXPECT_FALSE(GameHooks::IsGameInitialized());
+    EXPECT_FALSE(GameNeighbours::Get().IsGameInitialized());
     EXPECT_FALSE(AppServices::IsGameInitialized());
     GameRuntimeSetup::IsGameInitialized(true);
-    EXPECT_TRUE(GameHooks::IsGameInitialized());
+    EXPECT_TRUE(GameNeighbours::Get().IsGameInitialized());
     EXPECT_TRUE(AppServices::IsGameInitialized());
 
     DeviceInfo::CurrentFPS(24);
     GameRuntimeSetup::recalcTickTimers();
-    EXPECT_EQ(GameHooks::CurrentFPS(), 24);
-    EXPECT_FLOAT_EQ(GameHooks::fFrameTimeForFPS(), 1.0f / 24.0f);
+    EXPECT_EQ(GameNeighbours::Get().CurrentFPS(), 24);
+    EXPECT_FLOAT_EQ(GameNeighbours::Get().fFrameTimeForFPS(), 1.0f / 24.0f);
     EXPECT_EQ(QORCore::Tick::FrameCountBySeconds(2.0f), 48) << "the framework counts frames at the real rate";
-    EXPECT_DOUBLE_EQ(GameHooks::dMaxDeltaTimePerFrame, 2.0 / 60.0);
-    EXPECT_FALSE(GameHooks::IsGameLogicRunningOrStarting()) << "no logic runs";
+    EXPECT_DOUBLE_EQ(GameNeighbours::dMaxDeltaTimePerFrame, 2.0 / 60.0);
+    EXPECT_FALSE(GameNeighbours::Get().IsGameLogicRunningOrStarting()) << "no logic runs";
 
     EXPECT_EQ(AppServices::SettingsLanguage(), "eng");
     const auto text = AppServices::ReadTextResource("helixor/Licenses/Comfortaa_license");
@@ -52,7 +52,7 @@ TEST_F(StartupHooks, TheFrameworkDriverComputesTheDeviceProfile) {
     UseDevice(device);
     QORCore::QORThreading2::ExecutionOrderPre::Initialize();
     EXPECT_TRUE(DeviceInfo::infoInitialized);
-    EXPECT_EQ(GameHooks::numCores(), 4);
+    EXPECT_EQ(GameNeighbours::numCores(), 4);
 }
 
 TEST_F(StartupHooks, NoInstalledHookReportsItselfInTheProgramsOwnRun) {
@@ -61,13 +61,13 @@ TEST_F(StartupHooks, NoInstalledHookReportsItselfInTheProgramsOwnRun) {
         [&](engine::LogLevel, engine::LogChannel, std::string_view line) { lines.emplace_back(line); });
     QORCore::SeamDefault::ForgetAll();
     QORCore::ProductRun::Begin();
-    GameHooks::InitDeviceProfile();
-    GameHooks::numCores();
-    GameHooks::CurrentFPS();
-    GameHooks::fFrameTimeForFPS();
-    GameHooks::IsGameInitialized();
-    GameHooks::IsGameLogicRunningOrStarting();
-    GameHooks::ClearDefaultFont();
+    GameNeighbours::Get().InitDeviceProfile();
+    GameNeighbours::numCores();
+    GameNeighbours::Get().CurrentFPS();
+    GameNeighbours::Get().fFrameTimeForFPS();
+    GameNeighbours::Get().IsGameInitialized();
+    GameNeighbours::Get().IsGameLogicRunningOrStarting();
+    GameNeighbours::Get().ClearDefaultFont();
     QORCore::ProductRun::End();
     QORCore::SeamDefault::ForgetAll();
     const auto reported = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {

@@ -8,7 +8,6 @@
 #include "app/services/social_api.h"
 #include "app/startup/device_info.h"
 #include "app/startup/game_runtime_setup.h"
-#include "app/startup/startup_seams.h"
 #include "core/execution_manager.h"
 #include "core/execution_order_pre.h"
 #include "core/game_hooks.h"
@@ -26,6 +25,8 @@
 #include "engine/scene/world.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
+#include "scenes/app_neighbours.h"
+#include "scenes/startup_seams.h"
 
 namespace helixor::testing {
 
@@ -53,6 +54,20 @@ void ResetEverythingStarted() {
     engine::SystemInfo::Initialize();
     engine::Log::ResetOnce();
 }
+// The program's answers to what the start-up, the adverts, the input manager and the toolkit ask above
+// them, as GameProgram::Install puts them in place.
+void InstallAppNeighbours() {
+    helixor_scenes::RuntimeNeighbours::Install();
+    helixor_scenes::AdsNeighbours::Install();
+    helixor_scenes::InputNeighbours::Install();
+    helixor_scenes::PanelNeighbours::Install();
+}
+void UninstallAppNeighbours() {
+    helixor_scenes::RuntimeNeighbours::Uninstall();
+    helixor_scenes::AdsNeighbours::Uninstall();
+    helixor_scenes::InputNeighbours::Uninstall();
+    helixor_scenes::PanelNeighbours::Uninstall();
+}
 }  // namespace
 
 void StartupTestFixture::SetUp() {
@@ -64,20 +79,24 @@ void StartupTestFixture::SetUp() {
     engine::Time::UseManualClock(true);
     UseScreen(1920, 1080, 160.0f);
     QORGame::StartupSeams::Install();
+    InstallAppNeighbours();
 }
 
 void StartupTestFixture::Restart() {
     QORGame::StartupSeams::Uninstall();
+    UninstallAppNeighbours();
     engine::World::Instance().Reset();
     ResetEverythingStarted();
     ResetSaveLayer();
     QORPersistent::GameRuntimeSetup::ResetForTests();
     engine::Time::Reset();
     QORGame::StartupSeams::Install();
+    InstallAppNeighbours();
 }
 
 void StartupTestFixture::TearDown() {
     QORGame::StartupSeams::Uninstall();
+    UninstallAppNeighbours();
     engine::World::Instance().Reset();
     ResetEverythingStarted();
     engine::Screen::SetSize(1280, 720);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using QORCore::GameHooks;
+using QORCore::GameNeighbours;
 
 class AudioListenerTemplateTest : public FrameTest {
 protected:
@@ -24,8 +24,8 @@ protected:
 TEST_F(AudioListenerTemplateTest, TheTemplateHoldsTheListenerThatHearsAndOutlivesASceneLoad) {
     QORCore::RegisterAudioListenerTemplate();
     ASSERT_EQ(engine::AudioListener::current(), nullptr);
-    GameHooks::EnsureAudioListener();
-    GameHooks::EnsureAudioListener();  // once only
+    QORCore::game_hooks_defaults::EnsureAudioListener();
+    QORCore::game_hooks_defaults::EnsureAudioListener();  // once only
     engine::AudioListener* listener = engine::AudioListener::current();
     ASSERT_NE(listener, nullptr);
     EXPECT_EQ(listener->gameObject().name(), "AudioListener");

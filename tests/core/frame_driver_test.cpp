@@ -126,8 +126,8 @@ TEST_F(FrameDriverTest, MissingStandInTemplatesMakeNothingAndLogOnce) {
     engine::Log::ResetOnce();
     engine::Resources::ClearRegistry();
     std::size_t objectsBefore = engine::World::Instance().liveObjectCount();
-    GameHooks::EnsureAudioListener();
-    GameHooks::EnsureAudioListener();
+    QORCore::game_hooks_defaults::EnsureAudioListener();
+    QORCore::game_hooks_defaults::EnsureAudioListener();
     engine::Log::SetSink(std::move(previous));
     EXPECT_EQ(engine::World::Instance().liveObjectCount(), objectsBefore);
     ASSERT_EQ(lines.size(), 1u);

@@ -19,7 +19,7 @@ protected:
     void TearDown() override {
         Parallel::Shutdown();
         Parallel2::Shutdown();
-        GameHooks::SetNumCores(4);
+        GameNeighbours::SetNumCores(4);
     }
 };
 }  // namespace
@@ -27,7 +27,7 @@ protected:
 TEST_F(ParallelTest, ThreadCountFollowsTheCores) {
     for (int cores : {2, 3, 4}) {
         Parallel::Shutdown();
-        GameHooks::SetNumCores(cores);
+        GameNeighbours::SetNumCores(cores);
         EXPECT_EQ(Parallel::ThreadCount(), cores);
     }
     EXPECT_EQ(Parallel2::ThreadCount(), 1);

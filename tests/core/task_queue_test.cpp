@@ -8,7 +8,7 @@
 #include "core/game_hooks.h"
 #include "tests/support/log_capture.h"
 
-using QORCore::GameHooks;
+using QORCore::GameNeighbours;
 using QORCore::QORThreading2::TaskQueue;
 
 namespace {
@@ -17,7 +17,7 @@ protected:
     void SetUp() override { TaskQueue::Shutdown(); }
     void TearDown() override {
         TaskQueue::Shutdown();
-        GameHooks::SetNumCores(4);
+        GameNeighbours::SetNumCores(4);
     }
 };
 }  // namespace
@@ -28,7 +28,7 @@ TEST_F(TaskQueueTest, PreWarmupInitialisesOnceWithOneSlotPerCore) {
     } cases[] = {{2, 2, 1}, {4, 4, 3}, {1, 2, 1}, {9, 4, 3}};
     for (const Case& c : cases) {
         TaskQueue::Shutdown();
-        GameHooks::SetNumCores(c.cores);
+        GameNeighbours::SetNumCores(c.cores);
         EXPECT_FALSE(TaskQueue::PreWarmup());
         EXPECT_TRUE(TaskQueue::PreWarmup());
         EXPECT_EQ(TaskQueue::AllThreadsCount(), c.slots);
@@ -85,7 +85,7 @@ TEST_F(TaskQueueTest, AThrowingJobIsDroppedAndReportedWhileTheOthersRunOnce) {
 }
 
 TEST_F(TaskQueueTest, WaitFinishReportsATimeout) {
-    GameHooks::SetNumCores(2);
+    GameNeighbours::SetNumCores(2);
     helixor::testing::LogCapture log(engine::LogChannel::Core, engine::LogLevel::Error);
     auto job = TaskQueue::CreateJob([](int, int) {}, nullptr);
     // Nothing wakes the side thread, so its finished event never comes.

@@ -19,7 +19,7 @@ class ThreadDispatcherTest : public FrameTest {
 protected:
     void TearDown() override {
         ThreadDispatcher::Shutdown();
-        GameHooks::SetNumCores(4);
+        GameNeighbours::SetNumCores(4);
         FrameTest::TearDown();
     }
     static void RunFrame() { engine::World::Instance().RunFrame(1.0 / 60.0); }
@@ -27,7 +27,7 @@ protected:
 }  // namespace
 
 TEST_F(ThreadDispatcherTest, EveryWorkerRunsTheJobAndCompletionComesAtTheNextFramesEnd) {
-    GameHooks::SetNumCores(3);
+    GameNeighbours::SetNumCores(3);
     std::atomic<int> mask{0};
     int completions = 0;
     FinishResult result = FinishResult::Crashed;
@@ -65,7 +65,7 @@ TEST_F(ThreadDispatcherTest, KillingBeforeTheFrameEndSkipsTheCompletion) {
 }
 
 TEST_F(ThreadDispatcherTest, KillWaitsForAWorkerStillRunningTheJob) {
-    GameHooks::SetNumCores(2);
+    GameNeighbours::SetNumCores(2);
     std::atomic<bool> entered{false};
     std::atomic<bool> done{false};
     auto job = ThreadDispatcher::CreateJob(

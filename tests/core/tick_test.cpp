@@ -6,6 +6,7 @@
 
 #include "core/game_hooks.h"
 #include "tests/core/frame_fixture.h"
+#include "tests/core/game_neighbours_double.h"
 
 using namespace QORCore;
 using QORCore::QORThreading2::ExecutionOrderPre;
@@ -13,12 +14,8 @@ using QORCore::QORThreading2::ExecutionOrderPre;
 namespace {
 class TickTest : public FrameTest {
 protected:
-    void TearDown() override {
-        GameHooks::IsGameInitialized = [] { return false; };
-        GameHooks::IsADsCurrentlyShowing = [] { return false; };
-        GameHooks::CurrentFPS = [] { return 60; };
-        FrameTest::TearDown();
-    }
+    // The game's answers the clock reads; the earlier ones come back when the case ends.
+    helixor::testing::GameNeighboursDouble hooks_;
     // Advances the engine's real time by `seconds`, then the game clock by one frame step.
     static void Frame(double seconds) {
         engine::Time::BeginFrame(seconds);
@@ -38,7 +35,7 @@ TEST_F(TickTest, FirstFrameAndHitchesAreClampedToTheMaximumDelta) {
 }
 
 TEST_F(TickTest, EveryPauseFlagZeroesTheGameDeltaWhileTheUnpausedClockRuns) {
-    GameHooks::IsGameInitialized = [] { return true; };
+    hooks_.isGameInitialized = [] { return true; };
     Frame(0.02);
     EXPECT_EQ(Tick::fDeltaGameTick(), 0.0f);  // starts paused
     Tick::RemPauseMode(Tick::GamePaused);
@@ -58,7 +55,7 @@ TEST_F(TickTest, EveryPauseFlagZeroesTheGameDeltaWhileTheUnpausedClockRuns) {
     }
     // An advert owns FocusLost from frame to frame.
     bool advert = true;
-    GameHooks::IsADsCurrentlyShowing = [&] { return advert; };
+    hooks_.isADsCurrentlyShowing = [&] { return advert; };
     Frame(0.02);
     EXPECT_EQ(Tick::fDeltaGameTick(), 0.0f);
     EXPECT_NEAR(Tick::fDeltaUnpausedTick(), 0.02f, 1e-6f);
@@ -73,7 +70,7 @@ TEST_F(TickTest, AppRunningOnlyStopsWhenBothFocusAndAdvertFlagsAreSet) {
     EXPECT_TRUE(Tick::IsAppRunning());
     Tick::SetPauseMode(Tick::ADsRunning);
     EXPECT_FALSE(Tick::IsAppRunning());
-    GameHooks::IsADsCurrentlyShowing = [] { return true; };
+    hooks_.isADsCurrentlyShowing = [] { return true; };
     Frame(0.5);
     EXPECT_EQ(Tick::FrameNumber(), 0u);  // no delta, no frame counted
 }
@@ -101,12 +98,12 @@ TEST_F(TickTest, FrameCountsAreFlooredAndClamped) {
         int frames;
     } cases[] = {{0.0f, 1}, {0.5f, 30}, {100.0f, 500}, {1.0f / 60.0f, 1}, {-3.0f, 1}, {2.0f, 120}};
     for (const Case& c : cases) EXPECT_EQ(Tick::FrameCountBySeconds(c.seconds), c.frames) << c.seconds;
-    GameHooks::CurrentFPS = [] { return 30; };
+    hooks_.currentFPS = [] { return 30; };
     EXPECT_EQ(Tick::FrameCountBySeconds(0.5f), 15);
 }
 
 TEST_F(TickTest, ARealTimeClockThatStepsBackGivesAZeroDelta) {
-    GameHooks::IsGameInitialized = [] { return true; };
+    hooks_.isGameInitialized = [] { return true; };
     Tick::RemPauseMode(Tick::GamePaused);
     Frame(1.0);
     Frame(0.0625);
@@ -127,7 +124,7 @@ TEST_F(TickTest, ARealTimeClockThatStepsBackGivesAZeroDelta) {
 }
 
 TEST_F(TickTest, TheGameDeltaIsTheUnpausedDeltaTimesTheTimeScale) {
-    GameHooks::IsGameInitialized = [] { return true; };
+    hooks_.isGameInitialized = [] { return true; };
     Frame(1.0);  // still paused: nothing elapsed yet
     Tick::RemPauseMode(Tick::GamePaused);
     struct Case {

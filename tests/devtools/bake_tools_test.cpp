@@ -14,7 +14,7 @@
 #include "engine/render/render_assets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "render/texture_generator.h"
+#include "game/decoration/texture_generator.h"
 #include "tests/devtools/dev_fixture.h"
 #include "tests/engine/render_test_scene.h"
 

@@ -24,16 +24,16 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "game/decoration/curve_stores.h"
+#include "game/decoration/texture_generator.h"
 #include "input/android_native_input.h"
 #include "input/inputs.h"
 #include "input/lumo_touch_module.h"
 #include "maths/geometry/view_services.h"
 #include "render/camera_clear_handler.h"
-#include "render/curve_stores.h"
 #include "render/global_screen_fader.h"
 #include "render/lumo_material_setups.h"
 #include "render/render_manager.h"
-#include "render/texture_generator.h"
 #include "uikit/viewports/viewport_manager.h"
 
 namespace devtools_test {

@@ -1,6 +1,7 @@
 // The motion testers: the sway's swing, the scrollers' random phases and wave kinds, the two rotators
 // with the game running and paused, and the ping-pong's start at the far corner of its ranges.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <cmath>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/core/game_neighbours_double.h"
 #include "tests/devtools/dev_fixture.h"
 
 namespace {
@@ -22,16 +24,15 @@ using engine::Quaternion;
 class MotionTesters : public devtools_test::DevToolsTest {
 protected:
     void TearDown() override {
-        QORCore::GameHooks::IsGameInitialized = savedInitialized;
+        gate_.reset();
         DevToolsTest::TearDown();
     }
     // The game clock's gate, as the start-up installs it, open.
     void RunTheGame() {
-        savedInitialized = QORCore::GameHooks::IsGameInitialized;
-        QORCore::GameHooks::IsGameInitialized = [] { return true; };
+        gate_.emplace().isGameInitialized = [] { return true; };
         QORCore::Tick::RemPauseMode(QORCore::Tick::GamePaused);
     }
-    std::function<bool()> savedInitialized = QORCore::GameHooks::IsGameInitialized;
+    std::optional<helixor::testing::GameNeighboursDouble> gate_;
     template <class T>
     T& On(const char* name, bool rect = false) {
         engine::Handle<engine::GameObject> object =

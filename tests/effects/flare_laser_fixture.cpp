@@ -14,12 +14,12 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/decoration/curve_stores.h"
+#include "game/decoration/texture_generator.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "maths/geometry/view_services.h"
-#include "render/curve_stores.h"
 #include "render/lumo_material_setups.h"
 #include "render/render_manager.h"
-#include "render/texture_generator.h"
 #include "scenes/render_hooks.h"
 
 namespace effects_test {

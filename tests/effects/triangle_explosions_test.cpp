@@ -13,6 +13,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/world/origin_shift.h"
 #include "game/world/tunnel_neighbours.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "maths/random/random_states.h"
@@ -170,8 +171,8 @@ TEST_F(TriangleExplosions, APausedGameFreezesThemAndAnEmptyTickAllocatesNothing)
 TEST_F(TriangleExplosions, TheTunnelsShiftMovesLiveOnesAndTheirCentresButNotTemplates) {
     ParticleExplosion* live = Start({1, 2, 30}, {1, 2, 31});
     const Vector3 templateAt = templateObject->transform().position();
-    // No neighbours are installed in the program: the default body shifts the explosions.
-    Helixor::TunnelNeighbours::Get().ReAlignExplosions({0, 0, -25});
+    // The explosions joined the tunnel's floating origin.
+    Helixor::OriginShift::Shift({0, 0, -25});
     EXPECT_EQ(live->transform().position(), Vector3(1, 2, 5));
     EXPECT_EQ(live->center(), Vector3(1, 2, 6));
     EXPECT_EQ(live->clonedMaterials.front()->GetVector("_ExplosionCenter"), Vector4(1, 2, 6, 0));

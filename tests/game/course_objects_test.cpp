@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/memory/object_pool.h"
+#include "game/world/origin_shift.h"
 #include "game/world/tunnel_neighbours.h"
 #include "objects/level_object.h"
 #include "objects/level_object_requests.h"
@@ -149,19 +150,31 @@ TEST_F(CourseObjects, TheProgramsHookMakesNothingForAnUnknownKindAndARealCoinOth
     EXPECT_NE(coin->debugGetAI(), nullptr);
 }
 
-// Sees each shift of the floating origin and lets the default hook move the objects.
-class ShiftSpy : public TunnelNeighbours {
+// Sees each shift of the floating origin in the level objects' slot and passes it on to the objects.
+class ShiftSpy {
 public:
-    void ReAlignLevelObjects(engine::Vector3 offset) override {
-        offsets.push_back(offset);
-        TunnelNeighbours::ReAlignLevelObjects(offset);
+    ShiftSpy() : objects_(OriginShift::Listening(OriginShift::Rank::LevelObjects)) {
+        spy_ = this;
+        OriginShift::Join(OriginShift::Rank::LevelObjects, [](engine::Vector3 offset) {
+            spy_->offsets.push_back(offset);
+            if (spy_->objects_ != nullptr) spy_->objects_(offset);
+        });
     }
+    ~ShiftSpy() {
+        OriginShift::Join(OriginShift::Rank::LevelObjects, objects_);
+        spy_ = nullptr;
+    }
+    ShiftSpy(const ShiftSpy&) = delete;
+    ShiftSpy& operator=(const ShiftSpy&) = delete;
     std::vector<engine::Vector3> offsets;
+
+private:
+    OriginShift::Listener objects_;
+    static inline ShiftSpy* spy_ = nullptr;
 };
 
 TEST_F(CourseObjects, LiveObjectsMoveWithTheFloatingOrigin) {
     ShiftSpy spy;
-    TunnelNeighbours::Install(&spy);
     TrackOnlyFlow real;
     real.track.reserve(4096);
     FlowNeighbours::Install(&real);

@@ -68,7 +68,7 @@ private:
 
 TEST_F(SeamDefaults, OutsideTheProgramsOwnRunTheyStaySilent) {
     FlyTheBareTunnel(600);
-    QORCore::GameHooks::IsGameInitialized();
+    QORCore::GameNeighbours::Get().IsGameInitialized();
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
@@ -83,29 +83,63 @@ TEST_F(SeamDefaults, InTheProgramsOwnRunEachReachedDefaultReportsOnceByName) {
         // reached every frame, reported once
         {"TunnelPlayer (the player craft)", 1},
         {"FlowNeighbours::ShowPanel", 1},
-        // real answers by design (the rim groups, uploads and sky are the renderer's)
-        {"TunnelNeighbours::DoUploadsNow", 0},
-        {"TunnelNeighbours::SetSkyboxBrightness", 0},
-        {"TunnelNeighbours::ReAlignSkybox", 0},
-        {"TunnelNeighbours::SkyboxDistance", 0},
+        // the renderer's and the sky's parts are the program's to install (scenes/play_tunnel.h)
+        {"TunnelNeighbours::DoUploadsNow", 1},
+        {"TunnelNeighbours::SetSkyboxBrightness", 1},
+        {"TunnelNeighbours::SkyboxDistance", 1},
+        {"TunnelNeighbours::GetRimGroup", 1},
         // the intro asks the logo and the star field themselves (neither is loaded here: both finish)
         {"FlowNeighbours::LogoAndStarFieldFinished", 0},
-        {"TunnelNeighbours::GetRimGroup", 0},
-        {"TunnelNeighbours::ReAlignLevelObjects", 0},
-        {"TunnelNeighbours::ReAlignProjectiles", 0},
-        {"TunnelLogicSystem (the logic registry)", 0},
+        // no rim group was handed out, so none comes back
+        {"TunnelNeighbours::ReleaseRimGroup", 0},
+        {"TunnelLogicSystem::InitLogicSystem", 0},
+        {"TunnelLogicSystem::GetNextBit_Shared", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Mentions(c.hook), c.mentions) << c.hook;
     EXPECT_EQ(Logic::CurrentName(), "mainmenu");
     for (const std::string& l : lines) EXPECT_EQ(std::count(lines.begin(), lines.end(), l), 1) << l;
 
-    QORCore::GameHooks::IsGameInitialized();
-    QORCore::GameHooks::IsGameInitialized();
-    EXPECT_EQ(Mentions("GameHooks::IsGameInitialized"), 1);
-    QORCore::GameHooks::NativeClock();  // the platform's clock: the framework's own answer
-    EXPECT_EQ(Mentions("GameHooks::NativeClock"), 0);
-    QORCore::GameHooks::numCores();
-    EXPECT_EQ(Mentions("GameHooks::numCores"), 1);
+    QORCore::GameNeighbours::Get().IsGameInitialized();
+    QORCore::GameNeighbours::Get().IsGameInitialized();
+    EXPECT_EQ(Mentions("GameNeighbours::IsGameInitialized"), 1);
+    QORCore::SystemClock::NativeClock();  // the platform's clock: the framework's own answer
+    EXPECT_EQ(Mentions("NativeClock"), 0);
+    QORCore::GameNeighbours::numCores();
+    EXPECT_EQ(Mentions("GameNeighbours::numCores"), 1);
+}
+
+// Every hook of the tunnel's seams left at its default, called twice in the program's own run: it
+// reports once by its own name and answers none (no rim group, a sky at distance 0, no section).
+TEST_F(SeamDefaults, EveryTunnelDefaultReportsOnceByNameAndAnswersNone) {
+    QORCore::SeamDefault::ForgetAll();
+    QORCore::ProductRun::Begin();
+    TunnelNeighbours::Install(nullptr);
+    TunnelLogicSystem::Install(nullptr);
+    TunnelNeighbours& n = TunnelNeighbours::Get();
+    TunnelLogicSystem& logic = TunnelLogicSystem::Get();
+    const engine::Vector3 shift{0.0f, 0.0f, -25.0f};
+    struct Case {
+        const char* hook;
+        std::function<bool()> callAnswersNone;
+    };
+    const std::vector<Case> cases = {
+        {"TunnelNeighbours::GetRimGroup", [&] { return n.GetRimGroup(nullptr) == nullptr; }},
+        {"TunnelNeighbours::ReleaseRimGroup", [&] { return n.ReleaseRimGroup(nullptr), true; }},
+        {"TunnelNeighbours::DoUploadsNow", [&] { return n.DoUploadsNow(), true; }},
+        {"TunnelNeighbours::SkyboxDistance", [&] { return n.SkyboxDistance() == 0.0f; }},
+        {"TunnelNeighbours::SetSkyboxBrightness", [&] { return n.SetSkyboxBrightness(0.5f), true; }},
+        {"TunnelNeighbours::ReAlignSkybox", [&] { return n.ReAlignSkybox(shift), true; }},
+        {"TunnelLogicSystem::InitLogicSystem", [&] { return logic.InitLogicSystem(), true; }},
+        {"TunnelLogicSystem::GetNextBit_Shared", [&] { return logic.GetNextBit_Shared() == nullptr; }},
+        {"TunnelLogicSystem::ActivateSettings", [&] { return logic.ActivateSettings(), true; }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mentions(c.hook), 0) << c.hook;
+        EXPECT_TRUE(c.callAnswersNone()) << c.hook;
+        EXPECT_TRUE(c.callAnswersNone()) << c.hook;
+        EXPECT_EQ(Mentions(c.hook), 1) << c.hook;
+    }
+    EXPECT_EQ(lines.size(), cases.size());
 }
 
 TEST_F(SeamDefaults, TheRunsSummaryLineNamesEachReachedDefaultOnceInNameOrder) {
@@ -132,12 +166,12 @@ TEST_F(SeamDefaults, InstalledPartsSayNothing) {
     // A part installed after its default was reached: the default's one report stays the only one.
     lines.clear();
     TunnelLogicSystem::Install(nullptr);
-    TunnelLogicSystem::Current();
+    TunnelLogicSystem::Get().GetNextBit_Shared();
     Logic::InstallIntoTunnel();
-    TunnelLogicSystem::Current();
+    TunnelLogicSystem::Get().GetNextBit_Shared();
     TunnelLogicSystem::Install(nullptr);
-    TunnelLogicSystem::Current();
-    EXPECT_EQ(Mentions("TunnelLogicSystem (the logic registry)"), 1);
+    TunnelLogicSystem::Get().GetNextBit_Shared();
+    EXPECT_EQ(Mentions("TunnelLogicSystem::GetNextBit_Shared"), 1);
 }
 
 TEST_F(SeamDefaults, APlayerThatGoesAwayTakesItselfOutWithoutAskingForTheStandIn) {

@@ -4,6 +4,7 @@
 // offsets in call order, a player that notes its shifts, and a fixture that starts the tunnel.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/tunnel_manager.h"
 #include "game/world/bit_setup.h"
 #include "game/world/lerper.h"
+#include "game/world/origin_shift.h"
 #include "game/world/rim_group.h"
 #include "game/world/section_owner.h"
 #include "game/world/tunnel_logic_system.h"
@@ -131,11 +133,26 @@ public:
         engine::Vector3 offset;
     };
 
+    // Takes the origin shift's five slots while it lives (the parts that joined get them back).
     RecordingNeighbours() {
         calls.reserve(64);
         cache.reserve(128);
         groups.reserve(128);
+        previousRecorder_ = recorder_;
+        recorder_ = this;
+        for (int r = 0; r < kRanks; ++r) {
+            joined_[static_cast<std::size_t>(r)] = OriginShift::Listening(rank(r));
+            OriginShift::Join(rank(r), recorders()[r]);
+        }
     }
+    ~RecordingNeighbours() override {
+        for (int r = 0; r < kRanks; ++r) OriginShift::Join(rank(r), joined_[static_cast<std::size_t>(r)]);
+        recorder_ = previousRecorder_;
+    }
+    // The shift the part had joined in that slot before this recorder took it.
+    OriginShift::Listener Joined(OriginShift::Rank r) const { return joined_[static_cast<std::size_t>(r)]; }
+    RecordingNeighbours(const RecordingNeighbours&) = delete;
+    RecordingNeighbours& operator=(const RecordingNeighbours&) = delete;
 
     RimGroup* GetRimGroup(engine::Transform*) override {
         if (!cache.empty()) {
@@ -156,14 +173,6 @@ public:
         skyBrightness = b;
     }
     void ReAlignSkybox(engine::Vector3 o) override { Note(Sky, o); }
-    void ReAlignLevelObjects(engine::Vector3 o) override {
-        Note(Objects, o);
-        if (onObjects) onObjects();
-    }
-    void ReAlignProjectiles(engine::Vector3 o) override { Note(Projectiles, o); }
-    void ReAlignHUDMarkers(engine::Vector3 o) override { Note(Markers, o); }
-    void ReAlignVolumeLasers(engine::Vector3 o) override { Note(Lasers, o); }
-    void ReAlignExplosions(engine::Vector3 o) override { Note(Explosions, o); }
 
     void Note(Hook h, engine::Vector3 o) {
         ++shiftCalls;
@@ -180,6 +189,26 @@ public:
     RimCounters rims;
     std::vector<std::unique_ptr<CountingRimGroup>> groups;
     std::vector<RimGroup*> cache;
+
+private:
+    static constexpr int kRanks = static_cast<int>(OriginShift::Rank::Count);
+    static OriginShift::Rank rank(int r) { return static_cast<OriginShift::Rank>(r); }
+    static void noteShift(Hook h, engine::Vector3 o) {
+        if (recorder_ == nullptr) return;
+        recorder_->Note(h, o);
+        if (h == Objects && recorder_->onObjects) recorder_->onObjects();
+    }
+    static const std::array<OriginShift::Listener, kRanks>& recorders() {
+        static const std::array<OriginShift::Listener, kRanks> r = {
+            [](engine::Vector3 o) { noteShift(Objects, o); },
+            [](engine::Vector3 o) { noteShift(Projectiles, o); },
+            [](engine::Vector3 o) { noteShift(Markers, o); }, [](engine::Vector3 o) { noteShift(Lasers, o); },
+            [](engine::Vector3 o) { noteShift(Explosions, o); }};
+        return r;
+    }
+    static inline RecordingNeighbours* recorder_ = nullptr;
+    RecordingNeighbours* previousRecorder_ = nullptr;
+    std::array<OriginShift::Listener, kRanks> joined_{};
 };
 
 // The stand-in player, noting its shifts into the neighbours' call list.

@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "game/player/player_neighbours.h"
+#include "game/world/origin_shift.h"
 #include "game/world/tunnel_neighbours.h"
 #include "maths/geometry/view_services.h"
 #include "objects/level_object.h"
@@ -139,11 +140,11 @@ TEST_F(LasersInPlay, AnObjectsBeamIsOneRedLaserThatItsRecycleGivesBack) {
     EXPECT_EQ(VolumeLaser::PooledCount(), std::max(spare, 1));
 }
 
-TEST_F(LasersInPlay, TheTunnelsFloatingOriginMovesTheBeamsByDefault) {
+TEST_F(LasersInPlay, TheTunnelsFloatingOriginMovesTheBeams) {
     StartRun();
     const VolumeLaserID id = bridge->GetRecycledVolumeLaser(QORHelpers::ColorSet::Blue);
     bridge->SetNewCoords(id, {1.0f, 2.0f, 30.0f}, {3.0f, 4.0f, 50.0f}, 1.0f, 1.0f);
-    TunnelNeighbours::Get().ReAlignVolumeLasers({0.0f, 0.0f, -25.0f});
+    OriginShift::Shift({0.0f, 0.0f, -25.0f});
     EXPECT_TRUE(VolumeLaser::Active(0)->lateNew0 == engine::Vector3(1.0f, 2.0f, 5.0f));
     EXPECT_TRUE(VolumeLaser::Active(0)->lateNew1 == engine::Vector3(3.0f, 4.0f, 25.0f));
     bridge->SetVolumeLaserClipMode(id, VolumeLaserClipMode::NoClipping);

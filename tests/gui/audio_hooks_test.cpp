@@ -8,6 +8,7 @@
 #include "core/qor_engine.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
+#include "tests/core/game_neighbours_double.h"
 #include "tests/gui/audio_fixture.h"
 
 namespace gui_test {
@@ -18,11 +19,12 @@ protected:
     void SetUp() override {
         AudioTest::SetUp();
         QORAudio::AudioSetup::Install();
+        // As the program answers it: the managers count as loaded while an audio manager exists.
+        neighbours_.audioManagerExists = [] { return AudioManager::instance() != nullptr; };
     }
-    void TearDown() override {
-        QORAudio::AudioSetup::Uninstall();
-        AudioTest::TearDown();
-    }
+
+private:
+    helixor::testing::GameNeighboursDouble neighbours_;
 };
 
 TEST_F(AudioHooks, TheCommonManagersCountAsLoadedWhileAnAudioManagerExists) {

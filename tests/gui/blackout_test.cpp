@@ -1,10 +1,13 @@
 // The black-out: fade in, the reached-black callback once in the frame after full black, the
 // automatic close with its wait and fade out, the fader gate, saving, and a close during the fade-in.
+#include <optional>
+
 #include "core/game_hooks.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/panels/gui_blackout.h"
 #include "panel_fixture.h"
+#include "tests/core/game_neighbours_double.h"
 
 namespace gui_test {
 namespace {
@@ -28,7 +31,7 @@ protected:
     }
     void TearDown() override {
         GUI_BlackOut::SaveRecords = nullptr;
-        QORCore::GameHooks::IsADsCurrentlyShowing = previousAds_;
+        adverts_.reset();
         PanelTest::TearDown();
     }
     // Runs frames until the level is back at rest and clear, recording the frames of interest.
@@ -52,7 +55,7 @@ protected:
     GUI_BlackOut* blackOut = nullptr;
     engine::Image* image = nullptr;
     int saves = 0;
-    std::function<bool()> previousAds_ = QORCore::GameHooks::IsADsCurrentlyShowing;
+    std::optional<helixor::testing::GameNeighboursDouble> adverts_;
 
 private:
     engine::Handle<engine::GameObject> object_;
@@ -134,7 +137,7 @@ TEST_F(BlackOutTest, NothingProceedsWhileAnAdvertCoversTheScreen) {
     GUI_BlackOut::ShowNow();
     ASSERT_TRUE(FramesUntil([&] { return blackOut->currentFadeValue >= 1.0f; }, 60));
     bool advert = true;
-    QORCore::GameHooks::IsADsCurrentlyShowing = [&] { return advert; };
+    adverts_.emplace().isADsCurrentlyShowing = [&] { return advert; };
     Frames(30);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(blackOut->currentFadeValue, 1.0f);

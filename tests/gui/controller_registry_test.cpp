@@ -23,6 +23,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "input/input_manager.h"
+#include "input/input_neighbours.h"
 #include "uikit/viewports/viewport_manager.h"
 
 namespace {
@@ -156,6 +157,16 @@ TEST_F(ControllerRegistry, AListenerRemovedByItsOwnerHearsNoMore) {
 }
 
 TEST_F(ControllerRegistry, VectorsAreTurnedToTheViewportsOrientation) {
+    // Input vectors turned by the viewports, as the program answers the input manager.
+    struct ViewportTurn final : QORCore::QORInput::InputNeighbours {
+        bool TransformInput(int viewportId, Vector2& vector) override {
+            const auto* view = ViewportManager::GetView(viewportId);
+            if (view == nullptr) return false;
+            vector = view->TransformInput(vector);
+            return true;
+        }
+    } turn;
+    QORCore::QORInput::InputNeighbours::Install(&turn);
     ViewportManager::Init(2);  // two players face each other: orientations -1 and 1
     ASSERT_EQ(ViewportManager::GetView(1)->orientation, 1);
     Vector2 got[2];
@@ -170,6 +181,7 @@ TEST_F(ControllerRegistry, VectorsAreTurnedToTheViewportsOrientation) {
     EXPECT_EQ(got[1], Vector2(0.7f, 0.3f));
     // The store keeps the value as reported.
     EXPECT_EQ(InputManager::FindInput("stick")->vectorValue[1], Vector2(0.3f, 0.7f));
+    QORCore::QORInput::InputNeighbours::Install(nullptr);
 }
 
 TEST_F(ControllerRegistry, AViewportMakesItsControllerFromTheTemplateUnderItsHudRoot) {

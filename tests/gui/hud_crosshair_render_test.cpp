@@ -24,6 +24,11 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/camera_controller.h"
+#include "game/decoration/curve_stores.h"
+#include "game/decoration/rim_setup.h"
+#include "game/decoration/texture_generator.h"
+#include "game/decoration/tunnel_gfx.h"
+#include "game/decoration/visual_factory.h"
 #include "game/tunnel_manager.h"
 #include "game/world/bit_setup.h"
 #include "game/world/lerper.h"
@@ -38,16 +43,12 @@
 #include "gui/hud/hud_setups.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "objects/level_object.h"
-#include "render/curve_stores.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_setup_families.h"
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
-#include "render/rim_setup.h"
-#include "render/texture_generator.h"
-#include "render/tunnel_gfx.h"
-#include "render/visual_factory.h"
+#include "scenes/play_tunnel.h"
 #include "scenes/render_hooks.h"
 #include "scenes/warmers.h"
 #include "tests/gui/warmed_rendering.h"
@@ -115,6 +116,7 @@ protected:
         settings.height = kHeight;
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
         helixor_scenes::RenderHooks::Install();
+        helixor_scenes::PlayTunnel::Install();
         engine::Random::InitState(5);
         RunAllWarmers();
     }
@@ -124,6 +126,7 @@ protected:
         CameraController::ResetSpeed();
         gui_test::ForgetWarmedRendering();
         helixor_scenes::RenderHooks::Uninstall();
+        Helixor::TunnelNeighbours::Install(nullptr);
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
         engine::Screen::SetSize(1280, 720);

@@ -6,6 +6,7 @@
 // switch away to. The level played is chosen per test (the record's last played level).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@
 #include "gui/screens/layout_parts.h"
 #include "panel_fixture.h"
 #include "record_of_player.h"
+#include "tests/core/game_neighbours_double.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/player_test_support.h"
 #include "uikit/animators/ui_fade_animator.h"
@@ -39,8 +41,7 @@ protected:
         PanelTest::SetUp();
         Helixor::GUI_GameHUD::ResetForTests();
         QORPersistent::GameRuntimeSetup::IsGameInitialized(true);
-        savedGameInitialized_ = QORCore::GameHooks::IsGameInitialized;
-        QORCore::GameHooks::IsGameInitialized = [] { return true; };
+        gate_.emplace().isGameInitialized = [] { return true; };
         Helixor::PlayerNeighbours::Install(&craftRecord);
         rig = std::make_unique<Helixor::player_test::Rig>();
         gm = std::make_unique<Helixor::GameManager>(*rig->player, nullptr);
@@ -66,7 +67,7 @@ protected:
         Helixor::PlayerNeighbours::Install(nullptr);
         QORPersistent::GameRuntimeSetup::guiCamera(nullptr);
         QORPersistent::GameRuntimeSetup::IsGameInitialized(false);
-        QORCore::GameHooks::IsGameInitialized = savedGameInitialized_;
+        gate_.reset();
         PanelTest::TearDown();
         Helixor::GUI_GameHUD::ResetForTests();
     }
@@ -109,7 +110,7 @@ protected:
 
 private:
     engine::Handle<engine::GameObject> panelsObject_;
-    std::function<bool()> savedGameInitialized_;
+    std::optional<helixor::testing::GameNeighboursDouble> gate_;
 };
 
 }  // namespace gui_test

@@ -3,6 +3,7 @@
 // stage level (the meter halfway, one star collected); and the tap hint of a first run over a grey
 // stand-in for the flight. Portrait 270 x 480, fixed 1/60 s step.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text/text.h"
+#include "game/decoration/texture_generator.h"
 #include "game/game_manager.h"
 #include "gui/hud/game_hud_layout.h"
 #include "gui/hud/gui_game_hud.h"
@@ -34,10 +36,10 @@
 #include "panel_fixture.h"
 #include "record_of_player.h"
 #include "render/lumo_material_setups.h"
-#include "render/texture_generator.h"
 #include "scenes/render_hooks.h"
 #include "scenes/ui_material_install.h"
 #include "scenes/warmers.h"
+#include "tests/core/game_neighbours_double.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/player_test_support.h"
 #include "tests/support/render_fixture.h"
@@ -65,8 +67,7 @@ protected:
         ResetStatics();
         RenderTest::SetUp();
         if (!started) return;
-        savedGameInitialized_ = QORCore::GameHooks::IsGameInitialized;
-        QORCore::GameHooks::IsGameInitialized = [] { return true; };
+        gate_.emplace().isGameInitialized = [] { return true; };
         GameRuntimeSetup::IsGameInitialized(true);
         previousGame_ = GameRuntimeSetup::currentGameName();
         GameRuntimeSetup::currentGameName("Helixor");
@@ -106,7 +107,7 @@ protected:
             GameRuntimeSetup::guiCamera(nullptr);
             GameRuntimeSetup::currentGameName(previousGame_);
             GameRuntimeSetup::IsGameInitialized(false);
-            QORCore::GameHooks::IsGameInitialized = savedGameInitialized_;
+            gate_.reset();
             engine::Text::defaultFont = engine::Handle<engine::Font>();
         }
         RenderTest::TearDown();
@@ -152,7 +153,7 @@ private:
     RecordOfPlayer record_{player};
     engine::Handle<engine::GameObject> driverObject_;
     engine::Handle<engine::GameObject> panelsObject_;
-    std::function<bool()> savedGameInitialized_;
+    std::optional<helixor::testing::GameNeighboursDouble> gate_;
     std::string previousGame_;
 };
 

@@ -12,15 +12,15 @@
 
 namespace {
 
-using QORCore::GameHooks;
+using QORCore::SystemClock;
 using QORCore::Plugins::NativeTimer;
 
 class NativeTimerTest : public ::testing::Test {
 protected:
     void SetUp() override { NativeTimer::Reset(); }
     void TearDown() override {
-        GameHooks::NativeClock = &QORCore::game_hooks_defaults::MonotonicMilliseconds;
-        GameHooks::NativeClockNano = &QORCore::game_hooks_defaults::MonotonicNanoseconds;
+        SystemClock::NativeClock = &QORCore::game_hooks_defaults::MonotonicMilliseconds;
+        SystemClock::NativeClockNano = &QORCore::game_hooks_defaults::MonotonicNanoseconds;
         NativeTimer::Reset();
     }
 };
@@ -45,15 +45,15 @@ TEST_F(NativeTimerTest, InitIsTrueOnceAndThenFalseWhileActive) {
 }
 
 TEST_F(NativeTimerTest, WithoutAClockBothReadsGiveZeroAndTheClockIsLookedForAgain) {
-    GameHooks::NativeClock = nullptr;
+    SystemClock::NativeClock = nullptr;
     EXPECT_EQ(NativeTimer::getAndroidClock(), 0);
     EXPECT_EQ(NativeTimer::getAndroidClockNano(), 0);
     EXPECT_FALSE(NativeTimer::isActive());
-    GameHooks::NativeClock = [] { return std::int64_t{4711}; };
-    GameHooks::NativeClockNano = [] { return std::int64_t{4711000000}; };
+    SystemClock::NativeClock = [] { return std::int64_t{4711}; };
+    SystemClock::NativeClockNano = [] { return std::int64_t{4711000000}; };
     EXPECT_EQ(NativeTimer::getAndroidClock(), 4711);
     EXPECT_EQ(NativeTimer::getAndroidClockNano(), 4711000000);
-    GameHooks::NativeClockNano = nullptr;  // gone again while active
+    SystemClock::NativeClockNano = nullptr;  // gone again while active
     EXPECT_EQ(NativeTimer::getAndroidClockNano(), 0);
 }
 

@@ -77,7 +77,7 @@ protected:
         ResetAll();
         engine::Log::SetSink(std::move(previousSink_));
         engine::Time::UseManualClock(false);
-        QORCore::GameHooks::dMaxDeltaTimePerFrame = 2.0 * (1.0 / 60.0);
+        QORCore::GameNeighbours::dMaxDeltaTimePerFrame = 2.0 * (1.0 / 60.0);
         QORCore::QORThreading2::UpdateDispatcher::Shutdown();
     }
     static void ResetAll() {
@@ -91,7 +91,7 @@ protected:
         QORCore::Tick::RemPauseMode(QORCore::Tick::GamePaused);
         engine::Time::Reset();
         engine::Time::UseManualClock(true);
-        QORCore::GameHooks::dMaxDeltaTimePerFrame = static_cast<double>(kTick);
+        QORCore::GameNeighbours::dMaxDeltaTimePerFrame = static_cast<double>(kTick);
     }
 
     static void Frames(int count) {

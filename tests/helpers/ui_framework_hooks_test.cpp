@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
+#include "tests/core/game_neighbours_double.h"
 #include "tests/engine/ui_test_scene.h"
 
 namespace {
@@ -79,9 +80,12 @@ TEST_F(FrameworkHooksTest, DisablingTheFrameDriverClearsTheDefaultFont) {
     engine::Handle<engine::Font> font = engine::Font::Load(ui_test::kFontPath);
     ASSERT_TRUE(font);
     engine::Text::defaultFont = font;
-    QORCore::GameHooks::ClearDefaultFont();
+    QORCore::game_hooks_defaults::ClearDefaultFont();
     EXPECT_FALSE(engine::Text::defaultFont.IsSet());
 
+    // The driver's end asks the game to drop its font; here the framework's own answer does.
+    helixor::testing::GameNeighboursDouble neighbours;
+    neighbours.clearDefaultFont = &QORCore::game_hooks_defaults::ClearDefaultFont;
     engine::Text::defaultFont = font;
     Nothing member;
     ExecutionManager::AddUpdate(&member);

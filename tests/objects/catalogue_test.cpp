@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/log.h"
-#include "objects/collision_groups.h"
+#include "game/level/collision_groups.h"
 #include "objects/enemy_setups.h"
 
 namespace Helixor {

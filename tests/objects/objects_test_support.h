@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/tick.h"
+#include "game/level/collision_groups.h"
 #include "game/world/lerper.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
-#include "objects/collision_groups.h"
 #include "objects/enemy_setups.h"
 #include "objects/game_services.h"
 #include "objects/level_object.h"

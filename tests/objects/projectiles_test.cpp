@@ -7,6 +7,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "game/world/lerper.h"
+#include "game/world/origin_shift.h"
 #include "objects/setpieces/projectiles.h"
 #include "tests/objects/setpiece_test_support.h"
 #include "tests/support/allocation_counter.h"
@@ -119,9 +120,10 @@ TEST_F(ShotsAtThePlayer, TheFloatingOriginMovesHeadsAndLastSegments) {
     EXPECT_EQ(p->curPos_HeadOfTheLaser, head + Vector3(0.0f, 0.0f, -100.0f));
     EXPECT_EQ(p->lastFramePos_Tail, tail + Vector3(0.0f, 0.0f, -100.0f));
     EXPECT_EQ(p->lastFramePos_Head, lastHead + Vector3(0.0f, 0.0f, -100.0f));
-    // The tunnel's floating origin reaches the shots through its default neighbours.
-    TunnelNeighbours fallback;
-    fallback.ReAlignProjectiles({0.0f, 0.0f, 100.0f});
+    // The shots joined the tunnel's floating origin (the fixture's recorder holds their slot meanwhile).
+    const OriginShift::Listener joined = neighbours.Joined(OriginShift::Rank::Projectiles);
+    ASSERT_EQ(joined, &Projectiles::ReAlign2WorldOrigo);
+    joined({0.0f, 0.0f, 100.0f});
     EXPECT_EQ(p->curPos_HeadOfTheLaser, head);
 }
 

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "engine/math/mathf.h"
+#include "game/level/collision_groups.h"
 #include "game/world/lerper.h"
 #include "objects/behaviours/ai_setup.h"
-#include "objects/collision_groups.h"
 #include "render/shape_setups.h"
 #include "tests/objects/setpiece_test_support.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/scene/log.h"
-#include "objects/collision_groups.h"
+#include "game/level/collision_groups.h"
 #include "tests/objects/setpiece_test_support.h"
 
 namespace Helixor::objects_test {

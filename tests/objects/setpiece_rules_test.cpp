@@ -120,7 +120,7 @@ TEST_F(SetPieceRules, StageEndBuildsTheSetPieceOfEachBossType) {
         RecyclableRandomStates before = L().randomGenerators;
         L().initBossBattle(c.type);
         EXPECT_EQ(Logic_Base::curLevelState, Logic_Base::BossMode::BossBattle);
-        EXPECT_EQ(LevelObjectBase::HACK_DestroyBOSSOnFinish, c.destroyOnFinish) << static_cast<int>(c.type);
+        EXPECT_EQ(Logic_Base::HACK_DestroyBOSSOnFinish, c.destroyOnFinish) << static_cast<int>(c.type);
         // The series start laid the two arrival triggers and drew nothing.
         EXPECT_EQ(ObjectsOfKind("event").size(), 2u) << static_cast<int>(c.type);
         ExpectSameSlots(L().randomGenerators, before, "series start");

@@ -15,8 +15,8 @@
 #include "objects/behaviours/ai_setup.h"
 #include "objects/level_object_requests.h"
 #include "objects/setpieces/projectiles.h"
-#include "scenes/play_flow.h"
 #include "scenes/ai_neighbours.h"
+#include "scenes/play_flow.h"
 #include "tests/objects/objects_test_support.h"
 #include "tests/objects/setpiece_fakes.h"
 

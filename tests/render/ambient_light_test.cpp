@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "game/camera_controller.h"
+#include "game/decoration/texture_generator.h"
 #include "maths/color/colors.h"
 #include "render/render_manager.h"
-#include "render/texture_generator.h"
 #include "tests/render/render_test_support.h"
 
 namespace {

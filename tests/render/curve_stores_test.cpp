@@ -5,12 +5,12 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
+#include "game/decoration/curve_stores.h"
 #include "helpers/collections/random_picks.h"
 #include "helpers/engine/extensions_animation_curve.h"
 #include "maths/color/colors.h"
 #include "maths/random/random_current.h"
 #include "maths/random/recyclable_random_states.h"
-#include "render/curve_stores.h"
 #include "tests/render/render_test_support.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "app/startup/device_info.h"
 #include "core/screen_resizer.h"
+#include "game/decoration/texture_generator.h"
+#include "game/decoration/tunnel_gfx_generators.h"
 #include "game/logic/logic_base.h"
 #include "game/world/world_creator.h"
 #include "maths/random/random_current.h"
 #include "mesh/edge_mesh.h"
-#include "render/texture_generator.h"
-#include "render/tunnel_gfx_generators.h"
 #include "tests/render/render_test_support.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "game/decoration/slot_reserver.h"
+#include "game/decoration/texture_generator.h"
+#include "game/decoration/tunnel_gfx.h"
+#include "game/decoration/visual_factory.h"
+#include "game/decoration/visual_setup.h"
 #include "maths/random/random_current.h"
 #include "maths/random/recyclable_random_states.h"
-#include "render/slot_reserver.h"
-#include "render/texture_generator.h"
-#include "render/tunnel_gfx.h"
-#include "render/visual_factory.h"
-#include "render/visual_setup.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/allocation_counter.h"
 

@@ -5,19 +5,19 @@
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/decoration/curve_stores.h"
+#include "game/decoration/rim_setup.h"
+#include "game/decoration/texture_generator.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "input/lumo_touch_module.h"
 #include "render/camera_clear_handler.h"
-#include "render/curve_stores.h"
 #include "render/global_screen_fader.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_setup_families.h"
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
-#include "render/rim_setup.h"
 #include "render/skybox_creator.h"
-#include "render/texture_generator.h"
 
 namespace render_test {
 

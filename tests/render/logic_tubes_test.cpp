@@ -5,12 +5,12 @@
 
 #include <vector>
 
+#include "game/decoration/texture_generator.h"
+#include "game/decoration/tunnel_gfx.h"
+#include "game/decoration/visual_setup.h"
 #include "game/logic/logic.h"
 #include "game/logic/logic_base.h"
 #include "game/logic/logic_menus.h"
-#include "render/texture_generator.h"
-#include "render/tunnel_gfx.h"
-#include "render/visual_setup.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/render/render_test_support.h"
 

@@ -5,9 +5,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "game/decoration/texture_generator.h"
 #include "maths/random/random_current.h"
 #include "maths/random/recyclable_random_states.h"
-#include "render/texture_generator.h"
 #include "tests/render/render_test_support.h"
 
 namespace {

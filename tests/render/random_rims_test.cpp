@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/math/random.h"
+#include "game/decoration/texture_generator.h"
 #include "game/logic/logic_base.h"
 #include "game/world/world_creator.h"
 #include "maths/random/random_current.h"
 #include "mesh/edge_mesh.h"
-#include "render/texture_generator.h"
 #include "render/visual_setups.h"
 #include "tests/render/render_test_support.h"
 

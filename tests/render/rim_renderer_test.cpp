@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/decoration/tunnel_gfx.h"
+#include "game/decoration/visual_factory.h"
 #include "game/world/bit_setup.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
@@ -13,8 +15,6 @@
 #include "render/render_manager.h"
 #include "render/rim_group_transform.h"
 #include "render/rim_renderer.h"
-#include "render/tunnel_gfx.h"
-#include "render/visual_factory.h"
 #include "tests/game/tunnel_test_support.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/allocation_counter.h"

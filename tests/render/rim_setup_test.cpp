@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "game/decoration/rim_setup.h"
 #include "game/world/world_bit.h"
 #include "mesh/edge_mesh.h"
-#include "render/rim_setup.h"
 #include "tests/render/render_test_support.h"
 
 namespace {

@@ -21,6 +21,9 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/camera_controller.h"
+#include "game/decoration/texture_generator.h"
+#include "game/decoration/tunnel_gfx.h"
+#include "game/decoration/visual_factory.h"
 #include "game/tunnel_manager.h"
 #include "game/world/bit_setup.h"
 #include "game/world/section_owner.h"
@@ -30,9 +33,7 @@
 #include "game/world/world_creator.h"
 #include "render/mesh_pool.h"
 #include "render/render_manager.h"
-#include "render/texture_generator.h"
-#include "render/tunnel_gfx.h"
-#include "render/visual_factory.h"
+#include "scenes/play_tunnel.h"
 #include "scenes/render_hooks.h"
 #include "scenes/warmers.h"
 #include "tests/render/fixture_shapes.h"
@@ -129,11 +130,13 @@ protected:
         ASSERT_TRUE(engine::GraphicsDevice::Start(settings));
         RegisterData();
         helixor_scenes::RenderHooks::Install();
+        helixor_scenes::PlayTunnel::Install();
         RunAllWarmers();
     }
     void TearDown() override {
         render_test::ResetRendering();
         helixor_scenes::RenderHooks::Uninstall();
+        Helixor::TunnelNeighbours::Install(nullptr);
         engine::GraphicsDevice::Stop();
         engine::Time::UseManualClock(false);
         engine::Screen::SetSize(1280, 720);

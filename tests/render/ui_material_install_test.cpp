@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "game/decoration/texture_generator.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "render/texture_generator.h"
 #include "scenes/ui_material_install.h"
 #include "tests/render/render_test_support.h"
 #include "uikit/effects/ui_materials.h"

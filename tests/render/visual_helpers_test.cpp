@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "game/decoration/visual_helpers.h"
 #include "game/world/world_creator.h"
 #include "mesh/rim_vertex.h"
-#include "render/visual_helpers.h"
 
 namespace {
 

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         UikitFixture::SetUp();
         ResetLoop();
-        QORCore::GameHooks::dMaxDeltaTimePerFrame = 0.1;
+        QORCore::GameNeighbours::dMaxDeltaTimePerFrame = 0.1;
         QORPersistent::ConfigPersistent::ResetForTests();
         GyroTilter::ResetForTests();
     }
@@ -52,7 +52,7 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         UikitFixture::TearDown();
         ResetLoop();
-        QORCore::GameHooks::dMaxDeltaTimePerFrame = 2.0 * (1.0 / 60.0);
+        QORCore::GameNeighbours::dMaxDeltaTimePerFrame = 2.0 * (1.0 / 60.0);
     }
     static void ResetLoop() {
         QORCore::QORThreading2::ExecutionManager::Reset();

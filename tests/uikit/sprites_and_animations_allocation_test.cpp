@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         ResetLoop();
-        QORCore::GameHooks::dMaxDeltaTimePerFrame = 0.1;
+        QORCore::GameNeighbours::dMaxDeltaTimePerFrame = 0.1;
         GyroTilter::ResetForTests();
         Helixor::GUISetups::ResetStore();
     }
@@ -45,7 +45,7 @@ protected:
         RenderTest::TearDown();
         Helixor::GUISetups::ResetStore();
         ResetLoop();
-        QORCore::GameHooks::dMaxDeltaTimePerFrame = 2.0 * (1.0 / 60.0);
+        QORCore::GameNeighbours::dMaxDeltaTimePerFrame = 2.0 * (1.0 / 60.0);
     }
     static void ResetLoop() {
         QORCore::QORThreading2::ExecutionManager::Reset();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/startup/game_runtime_setup.h"
+#include "app/startup/runtime_neighbours.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "tests/uikit/label_scene.h"
 
@@ -45,7 +46,15 @@ TEST_F(TextTest, NewLabelWithOverrideFontTakesMediumSizeFromTable) {
 
 TEST_F(TextTest, RunTimeSetUpSizesReachNewLabels) {
     QORPersistent::GameRuntimeSetup::ResetForTests();
+    // The labels' size table, as the program answers the run-time set-up.
+    struct SizeTable final : QORPersistent::RuntimeNeighbours {
+        void SetTextSize(QORPersistent::FontSizeCode code, int size) override {
+            Text::overrideSizes[static_cast<std::size_t>(code) - 1] = size;
+        }
+    } sizes;
+    QORPersistent::RuntimeNeighbours::Install(&sizes);
     QORPersistent::GameRuntimeSetup::defaultFontPixelSizes(QORPersistent::FontSizeCode::Medium, 36);
+    QORPersistent::RuntimeNeighbours::Install(nullptr);
     Text::overrideDefaultFont = font;
     EXPECT_EQ(Plain().fontSize(), 36);
     QORPersistent::GameRuntimeSetup::ResetForTests();

@@ -6,9 +6,9 @@
 #include "core/tick.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "gui/panels/panel_manager.h"
 #include "helpers/engine/extensions_transform.h"
 #include "uikit/text/extensions_text.h"
+#include "uikit/viewports/panel_neighbours.h"
 
 namespace QORAnimation {
 
@@ -167,7 +167,7 @@ void AnimCredits::scroll() {
 
 void AnimCredits::OnCloseCredits() {
     QORAudio::AudioManager::PlayUIClick();
-    QORCore::Panels::PanelManager::GoBack_User();
+    QORUI::PanelNeighbours::Get().GoBackUser();
 }
 
 void AnimCredits::OnDestroy() {

@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "core/qor_mathf.h"
+#include "game/decoration/visual_helpers.h"
 #include "maths/geometry/points_and_lines.h"
-#include "render/visual_helpers.h"
 #include "uikit/shapes/ui_shape_solid.h"
 
 namespace QORUI::Components {

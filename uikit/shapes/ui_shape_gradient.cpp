@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/visual_helpers.h"
+#include "game/decoration/visual_helpers.h"
 #include "uikit/shapes/ui_shape_solid.h"
 
 namespace QORUI::Components {

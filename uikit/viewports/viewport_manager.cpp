@@ -19,9 +19,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "gui/panels/panel_manager.h"
 #include "helpers/engine/extensions_transform.h"
 #include "uikit/viewports/hud_root_setup.h"
+#include "uikit/viewports/panel_neighbours.h"
 
 namespace QORUI {
 
@@ -145,7 +145,7 @@ void ViewportManager::Init(int playersWanted) {
     if (!initialized_) {
         initialized_ = true;
         QORCore::QORThreading2::ExecutionOrderPre::AddFocusListener(&ViewportManager::onFocus);
-        QORCore::Panels::PanelManager::AddListener_PanelChange(&ViewportManager::OnPanelChangeCompleted);
+        PanelNeighbours::Get().AddPanelChangeListener(&ViewportManager::OnPanelChangeCompleted);
         QORCore::ScreenResizer::AddListener(&OnScreenSizeChanged);
     }
     if (rootHUDSetup_ == nullptr) {
@@ -356,7 +356,7 @@ void ViewportManager::Clear() {
     if (initialized_) {
         initialized_ = false;
         QORCore::QORThreading2::ExecutionOrderPre::RemoveFocusListener(&ViewportManager::onFocus);
-        QORCore::Panels::PanelManager::RemoveListener_PanelChange(&ViewportManager::OnPanelChangeCompleted);
+        PanelNeighbours::Get().RemovePanelChangeListener(&ViewportManager::OnPanelChangeCompleted);
         QORCore::ScreenResizer::RemoveListener(&OnScreenSizeChanged);
     }
     OnSaveNow();
@@ -376,7 +376,7 @@ void ViewportManager::CleanUp() {
 void ViewportManager::ResetForTests() {
     if (initialized_) {
         QORCore::QORThreading2::ExecutionOrderPre::RemoveFocusListener(&ViewportManager::onFocus);
-        QORCore::Panels::PanelManager::RemoveListener_PanelChange(&ViewportManager::OnPanelChangeCompleted);
+        PanelNeighbours::Get().RemovePanelChangeListener(&ViewportManager::OnPanelChangeCompleted);
         QORCore::ScreenResizer::RemoveListener(&OnScreenSizeChanged);
     }
     viewports_.clear();

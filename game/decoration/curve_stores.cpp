@@ -1,4 +1,4 @@
-#include "render/curve_stores.h"
+#include "game/decoration/curve_stores.h"
 
 #include <nlohmann/json.hpp>
 

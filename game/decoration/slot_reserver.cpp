@@ -1,4 +1,4 @@
-#include "render/slot_reserver.h"
+#include "game/decoration/slot_reserver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,15 @@
-#include "render/tunnel_gfx.h"
+#include "game/decoration/tunnel_gfx.h"
 
 #include <cmath>
 
 #include "core/qor_mathf.h"
 #include "engine/scene/log.h"
+#include "game/decoration/visual_helpers.h"
 #include "game/logic/logic_base.h"
 #include "game/world/world_creator.h"
 #include "maths/random/random_current.h"
 #include "maths/vectors/qor_vectors.h"
 #include "mesh/edge_mesh.h"
-#include "render/visual_helpers.h"
 
 namespace Helixor {
 

@@ -1,7 +1,7 @@
-#include "render/visual_setup.h"
+#include "game/decoration/visual_setup.h"
 
+#include "game/decoration/texture_generator.h"
 #include "game/world/world_creator.h"
-#include "render/texture_generator.h"
 
 namespace Helixor {
 

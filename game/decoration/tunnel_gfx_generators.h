@@ -13,8 +13,8 @@
 // None of them runs in play: they are there for logics that add reservers for them. Main thread only.
 #include <vector>
 
+#include "game/decoration/tunnel_gfx.h"
 #include "mesh/rim_vertex.h"
-#include "render/tunnel_gfx.h"
 
 namespace Helixor {
 

@@ -1,13 +1,13 @@
-#include "render/tunnel_gfx_generators.h"
+#include "game/decoration/tunnel_gfx_generators.h"
 
 #include <cmath>
 
 #include "engine/scene/log.h"
+#include "game/decoration/visual_helpers.h"
 #include "game/logic/logic_base.h"
 #include "maths/random/qor_randoms.h"
 #include "maths/vectors/qor_vectors.h"
 #include "mesh/edge_mesh.h"
-#include "render/visual_helpers.h"
 
 namespace Helixor {
 

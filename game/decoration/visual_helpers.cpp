@@ -1,8 +1,8 @@
-#include "render/visual_helpers.h"
+#include "game/decoration/visual_helpers.h"
 
+#include "game/decoration/texture_generator.h"
 #include "game/world/world_creator.h"
 #include "maths/random/qor_randoms.h"
-#include "render/texture_generator.h"
 
 namespace Helixor {
 

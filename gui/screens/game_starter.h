@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/attached_game.h"
 #include "core/lumo_behavior.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
+#include "gui/screens/attached_game.h"
 
 namespace QORGame {
 

@@ -16,9 +16,9 @@
 #include "core/singleton.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "game/decoration/lerper_baker.h"
 #include "mesh/edge_mesh.h"
 #include "mesh/rim_vertex.h"
-#include "render/lerper_baker.h"
 
 namespace Helixor {
 

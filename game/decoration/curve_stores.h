@@ -21,7 +21,7 @@
 #include "engine/math/animation_curve.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
-#include "render/curve_types.h"
+#include "game/decoration/curve_types.h"
 
 namespace QORRendering {
 

@@ -1,4 +1,4 @@
-#include "render/rim_setup.h"
+#include "game/decoration/rim_setup.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "render/texture_generator.h"
+#include "game/decoration/texture_generator.h"
 
 #include <nlohmann/json.hpp>
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/decoration/slot_reserver.h"
+#include "game/decoration/visual_setup.h"
 #include "mesh/rim_vertex.h"
-#include "render/slot_reserver.h"
-#include "render/visual_setup.h"
 
 namespace Helixor {
 

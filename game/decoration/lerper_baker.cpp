@@ -1,4 +1,4 @@
-#include "render/lerper_baker.h"
+#include "game/decoration/lerper_baker.h"
 
 #include "game/world/lerper.h"
 #include "game/world/world_bit.h"

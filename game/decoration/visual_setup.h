@@ -10,10 +10,10 @@
 
 #include "core/memory/object_pool.h"
 #include "engine/math/vector2.h"
+#include "game/decoration/lumo_material_type.h"
+#include "game/decoration/rim_setup.h"
 #include "game/world/section_visual.h"
 #include "helpers/engine/qor_texture.h"
-#include "render/lumo_material_type.h"
-#include "render/rim_setup.h"
 
 namespace Helixor {
 

@@ -1,4 +1,4 @@
-#include "render/visual_factory.h"
+#include "game/decoration/visual_factory.h"
 
 #include "helpers/collections/extensions_list.h"
 

@@ -1,4 +1,4 @@
-#include "app/startup/game_starter.h"
+#include "gui/screens/game_starter.h"
 
 #include <algorithm>
 

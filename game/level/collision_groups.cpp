@@ -1,4 +1,4 @@
-#include "objects/collision_groups.h"
+#include "game/level/collision_groups.h"
 
 namespace Helixor {
 

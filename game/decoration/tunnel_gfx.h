@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/int_vectors.h"
+#include "game/decoration/curve_stores.h"
+#include "game/decoration/slot_reserver.h"
+#include "game/decoration/texture_generator.h"
+#include "game/decoration/visual_factory.h"
 #include "helpers/engine/color_set.h"
 #include "helpers/engine/qor_texture.h"
-#include "render/curve_stores.h"
-#include "render/slot_reserver.h"
-#include "render/texture_generator.h"
-#include "render/visual_factory.h"
 
 namespace Helixor {
 

@@ -24,9 +24,9 @@
 #include "engine/math/color.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/handle.h"
+#include "game/decoration/curve_stores.h"
 #include "helpers/engine/color_set.h"
 #include "helpers/engine/qor_texture.h"
-#include "render/curve_stores.h"
 
 namespace QORRendering {
 

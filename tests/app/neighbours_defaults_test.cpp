@@ -1,0 +1,134 @@
+// The defaults of the narrow interfaces through which the framework, the start-up, the adverts, the
+// input manager and the interface toolkit reach the layers above them: in the program's own run each
+// one, when nothing is installed, logs once by its name however often it is reached, does nothing and
+// answers the neutral value.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/services/ads_neighbours.h"
+#include "app/services/games_service_screens.h"
+#include "app/startup/logo_neighbours.h"
+#include "app/startup/runtime_neighbours.h"
+#include "core/game_hooks.h"
+#include "engine/scene/log.h"
+#include "input/input_neighbours.h"
+#include "uikit/viewports/panel_neighbours.h"
+
+namespace {
+
+using QORCode::QORCompanyLogo::LogoNeighbours;
+using QORCore::GameNeighbours;
+using QORCore::QORAds::AdsNeighbours;
+using QORCore::QORInput::InputNeighbours;
+using QORCore::QORSocial::GamesServiceScreens;
+using QORPersistent::FontSizeCode;
+using QORPersistent::RuntimeNeighbours;
+using QORUI::PanelNeighbours;
+
+void NoListener() {}
+
+class NeighboursDefaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameNeighbours::Install(nullptr);
+        RuntimeNeighbours::Install(nullptr);
+        AdsNeighbours::Install(nullptr);
+        InputNeighbours::Install(nullptr);
+        PanelNeighbours::Install(nullptr);
+        LogoNeighbours::Install(nullptr);
+        GamesServiceScreens::Install(nullptr);
+        previous_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel, std::string_view line) {
+            lines_.emplace_back(line);
+        });
+        QORCore::SeamDefault::ForgetAll();
+        QORCore::ProductRun::Begin();
+    }
+    void TearDown() override {
+        QORCore::ProductRun::End();
+        QORCore::SeamDefault::ForgetAll();
+        engine::Log::SetSink(previous_);
+    }
+    int Mentions(const std::string& hook) const {
+        int count = 0;
+        for (const std::string& line : lines_)
+            if (line.find(hook + ": its default was reached") != std::string::npos) ++count;
+        return count;
+    }
+
+    std::vector<std::string> lines_;
+
+private:
+    engine::Log::Sink previous_;
+};
+
+TEST_F(NeighboursDefaults, EachDefaultLogsOnceByNameAndAnswersNeutrally) {
+    struct Case {
+        const char* hook;
+        // Reaches the default once; true when its answer is the neutral one.
+        std::function<bool()> reach;
+    };
+    const Case cases[] = {
+        {"GameNeighbours::CurrentFPS", [] { return GameNeighbours::Get().CurrentFPS() == 60; }},
+        {"GameNeighbours::fFrameTimeForFPS",
+         [] { return GameNeighbours::Get().fFrameTimeForFPS() == 1.0f / 60.0f; }},
+        {"GameNeighbours::IsGameInitialized", [] { return !GameNeighbours::Get().IsGameInitialized(); }},
+        {"GameNeighbours::IsADsCurrentlyShowing",
+         [] { return !GameNeighbours::Get().IsADsCurrentlyShowing(); }},
+        {"GameNeighbours::IsGameLogicRunningOrStarting",
+         [] { return !GameNeighbours::Get().IsGameLogicRunningOrStarting(); }},
+        {"GameNeighbours::OnReturnedToApp", [] { return GameNeighbours::Get().OnReturnedToApp(), true; }},
+        {"GameNeighbours::AudioManagerExists", [] { return !GameNeighbours::Get().AudioManagerExists(); }},
+        {"GameNeighbours::InitDeviceProfile", [] { return GameNeighbours::Get().InitDeviceProfile(), true; }},
+        {"GameNeighbours::EnsureClearCamera", [] { return GameNeighbours::Get().EnsureClearCamera(), true; }},
+        {"GameNeighbours::ClearDefaultFont", [] { return GameNeighbours::Get().ClearDefaultFont(), true; }},
+        {"RuntimeNeighbours::ViewportCamera",
+         [] {
+             engine::Handle<engine::Camera> camera;
+             return !RuntimeNeighbours::Get().ViewportCamera(0, camera) && !camera;
+         }},
+        {"RuntimeNeighbours::SetTextSize",
+         [] { return RuntimeNeighbours::Get().SetTextSize(FontSizeCode::Medium, 36), true; }},
+        {"AdsNeighbours::SetAdInputEnabled",
+         [] { return AdsNeighbours::Get().SetAdInputEnabled(false), true; }},
+        {"InputNeighbours::TransformInput",
+         [] {
+             engine::Vector2 vector(0.3f, 0.7f);
+             return !InputNeighbours::Get().TransformInput(0, vector) &&
+                    vector == engine::Vector2(0.3f, 0.7f);
+         }},
+        {"PanelNeighbours::AddPanelChangeListener",
+         [] { return PanelNeighbours::Get().AddPanelChangeListener(&NoListener), true; }},
+        {"PanelNeighbours::RemovePanelChangeListener",
+         [] { return PanelNeighbours::Get().RemovePanelChangeListener(&NoListener), true; }},
+        {"PanelNeighbours::GoBackUser", [] { return PanelNeighbours::Get().GoBackUser(), true; }},
+        {"LogoNeighbours::PlayerCameraFOV",
+         [] {
+             float fov = 12.0f;
+             return !LogoNeighbours::Get().PlayerCameraFOV(fov) && fov == 12.0f;
+         }},
+        {"LogoNeighbours::SetScreenFader", [] { return LogoNeighbours::Get().SetScreenFader(1.0f), true; }},
+        {"GamesServiceScreens::ShowAchievements",
+         [] { return GamesServiceScreens::Get().ShowAchievements({}), true; }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.reach()) << c.hook;
+        EXPECT_TRUE(c.reach()) << c.hook;
+        EXPECT_EQ(Mentions(c.hook), 1) << c.hook;
+    }
+    const std::vector<std::string> reported = QORCore::SeamDefault::ReportedHooks();
+    EXPECT_EQ(reported.size(), std::size(cases)) << "a default reported under another name";
+}
+
+TEST_F(NeighboursDefaults, TheFrameworksOwnAnswersAreNoSeams) {
+    // The platform clock and the device's core count bound are the framework's: reading them reports
+    // nothing.
+    EXPECT_GT(QORCore::SystemClock::NativeClock(), 0);
+    EXPECT_GT(QORCore::SystemClock::NativeClockNano(), 0);
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
+}  // namespace
