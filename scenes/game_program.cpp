@@ -16,6 +16,7 @@
 #include "scenes/play_flow.h"
 #include "scenes/play_frame.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/play_set_pieces.h"
 #include "scenes/play_tunnel.h"
 #include "scenes/render_hooks.h"
 #include "scenes/service_screens.h"
@@ -31,6 +32,8 @@ void GameProgram::Install() {
     PlayFlow::Install();
     PlayFrame::Install();
     PlayTunnel::Install();
+    // The bosses a stage ends with.
+    PlaySetPieces::Install();
     RuntimeNeighbours::Install();
     AdsNeighbours::Install();
     InputNeighbours::Install();

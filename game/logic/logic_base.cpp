@@ -9,6 +9,7 @@
 #include "game/level/level_object_creators.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
+#include "game/logic/set_piece_neighbours.h"
 #include "game/tunnel_manager.h"
 #include "game/world/tunnel_player.h"
 #include "game/world/turn_setup.h"
@@ -300,14 +301,21 @@ void Logic_Base::initBossBattle(BossType bossType) {
     switch (bossType) {
         case BossType::Door:
             HACK_DestroyBOSSOnFinish = false;
-            callback = [this](LevelStepper::EventType t, Creator me) { onBoss_Door1(t, me); };
+            callback = [this](LevelStepper::EventType t, Creator me) {
+                SetPieceNeighbours::Get().BossStep(*this, BossType::Door, t, me);
+            };
             break;
         case BossType::Block:
         case BossType::ShootingRange:
-            callback = [this](LevelStepper::EventType t, Creator me) { onBoss_Block1(t, me); };
+            // Both lay the block boss.
+            callback = [this](LevelStepper::EventType t, Creator me) {
+                SetPieceNeighbours::Get().BossStep(*this, BossType::Block, t, me);
+            };
             break;
         case BossType::HexagonGrid:
-            callback = [this](LevelStepper::EventType t, Creator me) { onBoss_HexagonWall1(t, me); };
+            callback = [this](LevelStepper::EventType t, Creator me) {
+                SetPieceNeighbours::Get().BossStep(*this, BossType::HexagonGrid, t, me);
+            };
             break;
         default:
             callback = [this](LevelStepper::EventType t, Creator me) { onBoss_Goal(t, me); };

@@ -1,9 +1,9 @@
 #pragma once
-// The program's own parts around the game manager for every test of a group: its frame steps and the
-// logics' flow (scenes/), and a stand-in for the craft's HUD calls that reaches the in-play HUD when one
-// shows, as the program's craft neighbours do. Installed again before each test, so a test that takes
-// them out (or installs its own) leaves the next test as it found it. A test that wants the bare
-// defaults installs null itself.
+// The program's own parts around the game manager for every test of a group: its frame steps, the
+// logics' flow and the bosses' set pieces (scenes/), and a stand-in for the craft's HUD calls that reaches
+// the in-play HUD when one shows, as the program's craft neighbours do. Installed again before each test, so
+// a test that takes them out (or installs its own) leaves the next test as it found it. A test that wants the
+// bare defaults installs null itself.
 #include <gtest/gtest.h>
 
 #include "game/game_manager_neighbours.h"
@@ -12,6 +12,7 @@
 #include "scenes/play_flow.h"
 #include "scenes/play_frame.h"
 #include "scenes/play_neighbours.h"
+#include "scenes/play_set_pieces.h"
 
 namespace flow_parts {
 
@@ -29,6 +30,7 @@ inline void InstallProductParts() {
     static HudCraftNeighbours craft;
     helixor_scenes::PlayFlow::Install();
     helixor_scenes::PlayFrame::Install();
+    helixor_scenes::PlaySetPieces::Install();
     Helixor::PlayerNeighbours::Install(&craft);
 }
 

@@ -17,6 +17,7 @@
 #include "objects/setpieces/projectiles.h"
 #include "scenes/ai_neighbours.h"
 #include "scenes/play_flow.h"
+#include "scenes/play_set_pieces.h"
 #include "tests/objects/objects_test_support.h"
 #include "tests/objects/setpiece_fakes.h"
 
@@ -50,6 +51,7 @@ protected:
         GameServices::Install(&services);
         // The set pieces' requests become objects through the program's flow.
         FlowNeighbours::Install(&flow);
+        SetPieceNeighbours::Install(&setPieces);
         // The set pieces' behaviours carry the structure in force, as the program wires them.
         helixor_scenes::AINeighbours::Install();
         engine::Random::InitState(4711);
@@ -71,6 +73,7 @@ protected:
         gameLogic.reset();
         LevelObjectRequests::Reset();
         FlowNeighbours::Install(nullptr);
+        SetPieceNeighbours::Install(nullptr);
         Helixor::AINeighbours::Install(nullptr);
         ObjectsFixture::TearDown();
     }
@@ -122,6 +125,7 @@ protected:
     BoxMeshPool boxes;
     LaserRecordingGame services;
     helixor_scenes::PlayFlow flow;
+    helixor_scenes::PlaySetPieces setPieces;
     std::unique_ptr<Logic_Base> gameLogic;
     LevelCreator::LevelStepper* stepper = nullptr;
 };

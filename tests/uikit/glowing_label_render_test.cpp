@@ -55,6 +55,7 @@ constexpr const char* kTestTextShader = R"(
 #pragma helixor ztest always
 #pragma helixor default _Power 0
 #pragma helixor default _MainTex white
+#include "include/common.glsl"
 #ifdef HX_VERTEX
 out vec2 vUV;
 out vec4 vRect;

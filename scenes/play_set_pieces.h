@@ -1,0 +1,18 @@
+#pragma once
+// PlaySetPieces: the boss set pieces for the program: each step event goes to the logic's boss pattern
+// (objects/setpieces/patterns_bosses.cpp) of the type the logic chose. Main thread only.
+#include "game/logic/set_piece_neighbours.h"
+
+namespace helixor_scenes {
+
+class PlaySetPieces : public Helixor::SetPieceNeighbours {
+public:
+    void BossStep(Helixor::Logic_Base& logic, Helixor::Logic_Base::BossType type,
+                  Helixor::LevelCreator::LevelStepper::EventType event,
+                  const Helixor::LevelCreator::Creator& me) override;
+
+    // Installs the program's one instance.
+    static void Install();
+};
+
+}  // namespace helixor_scenes
