@@ -8,7 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/camera_controller.h"
 #include "game/world/lerper.h"
-#include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_logic_neighbours.h"
 #include "game/world/tunnel_neighbours.h"
 #include "game/world/tunnel_player.h"
 #include "game/world/world.h"
@@ -59,7 +59,7 @@ void TunnelManager::startTheTunnelSystem() {
     if (_instance == nullptr) _instance = this;
     WorldCreator::CreateWorld();
     World* world = WorldCreator::world;
-    TunnelLogicSystem& logic = TunnelLogicSystem::Get();
+    TunnelLogicNeighbours& logic = TunnelLogicNeighbours::Get();
     logic.InitLogicSystem();
     Lerper* nearLerper = world->addLerper(0.0f, nullptr, Lerper::LerperType::Near);
     world->addLerper(WorldCreator::WORLD_NEAR_METERS, nearLerper, Lerper::LerperType::Player);
@@ -146,7 +146,7 @@ void TunnelManager::doTunnelProcessingAndThreadQueue(double t) {
 }
 
 void TunnelManager::CreateAndAddNewBit() {
-    WorldCreator::GenerateNextBit(TunnelLogicSystem::Get().GetNextBit_Shared());
+    WorldCreator::GenerateNextBit(TunnelLogicNeighbours::Get().GetNextBit_Shared());
 }
 
 void TunnelManager::refreshSpeedByPreset(SpeedChangePresets changePerSecond) {

@@ -28,27 +28,27 @@ engine::Vector2 targetViewport(LevelObject* obj) {
 }  // namespace
 
 void EnemySetup::onCollided_coin(LevelObject* obj) {
-    GameServices& g = GameServices::Get();
-    g.PlaySound(GameServices::getPoint);
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
+    g.PlaySound(LevelObjectNeighbours::getPoint);
     g.GiveScore_CollectedCoin(obj);
     g.CreateScreenEffect(ScreenEffectType::Health, targetViewport(obj));
 }
 
 void EnemySetup::onCollided_star(LevelObject* obj) {
-    GameServices& g = GameServices::Get();
-    g.PlaySound(GameServices::getPoint);
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
+    g.PlaySound(LevelObjectNeighbours::getPoint);
     g.GiveScore_CollectedStar(obj);
     g.CreateScreenEffect(ScreenEffectType::Health, targetViewport(obj));
 }
 
 void EnemySetup::onCollided_laserwall(LevelObject* obj) {
-    GameServices& g = GameServices::Get();
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
     g.PlayerDamage(DamageType::Collision_Laser, 1);
     g.CreateScreenEffect(ScreenEffectType::Damage, targetViewport(obj));
 }
 
 void EnemySetup::onCollided_basic(LevelObject* obj) {
-    GameServices& g = GameServices::Get();
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
     g.PlayerDamage(DamageType::Collision, 1);
     g.CreateScreenEffect(ScreenEffectType::Damage, targetViewport(obj));
 }

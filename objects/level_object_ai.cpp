@@ -50,7 +50,7 @@ void LevelObjectBase::AIMarkLocatorsDead() {
 }
 
 void LevelObjectBase::AIShowVolumeLaser(engine::Vector3 p0, engine::Vector3 p1) {
-    GameServices& g = GameServices::Get();
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
     if (hackLaser == 0) {
         hackLaser = g.GetRecycledVolumeLaser(ColorSet::Red);
         g.SetVolumeLaserClipMode(hackLaser, VolumeLaserClipMode::ClipAll);

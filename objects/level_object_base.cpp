@@ -104,7 +104,7 @@ LevelObject* LevelObject::createEnemyAndAI(const std::string& enemyName, MeshSet
     LevelObject* result =
         GetNew(kind->meshName, kind, at, kind->collideMode, meshSettings, visSettings, mode);
     if (result == nullptr) return nullptr;
-    GameServices::Get().Add2ScoreStats(EncounterType::EncounteredEnemy, enemyName);
+    LevelObjectNeighbours::Get().Add2ScoreStats(EncounterType::EncounteredEnemy, enemyName);
     return result;
 }
 
@@ -120,7 +120,8 @@ LevelObject* LevelObject::createAnyItem(const std::string& itemRefName, Logic_Ba
     result->myCreationID = CurrentCreationCounter;
     CurrentCreationCounter += 1;
     // A creator without a logic (a later structure creator passes none) makes objects of difficulty 0.
-    result->myDifficulty = creatingLogic != nullptr ? GameServices::Get().DifficultyEnemy(creatingLogic) : 0;
+    result->myDifficulty =
+        creatingLogic != nullptr ? LevelObjectNeighbours::Get().DifficultyEnemy(creatingLogic) : 0;
     storedLastCreatedObjects().SetNext(result);
     return result;
 }
@@ -204,7 +205,7 @@ bool LevelObjectBase::updateAndDestroy(LevelObjectBase* obj, float gameTick) {
     // lifetimes end it, the cull plane does not.
     if (obj->refClonedMeshInfo != nullptr) {
         const PreviousFrameData& frame = obj->GetPreviousFrameData();
-        GameServices& g = GameServices::Get();
+        LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
         if (QORMaths::PlanesAndBoxes::TestPlaneOOBB2(
                 g.PlayerCollisionCenter(), g.PlayerForward(), frame.lastEvaluatedWPos, frame.lastOrientation,
                 obj->GetMeshOOBB()) == QORMaths::PlanesAndBoxes::PlaneResult::Behind)
@@ -283,13 +284,13 @@ void LevelObjectBase::ReAlignAll2World(engine::Vector3 posOffset) {
 void LevelObjectBase::recycle() {
     iGotOrWillGetEnoughDamageToDie = false;
     if (hackLaser != 0) {
-        GameServices::Get().FreeLaserVolume(hackLaser);
+        LevelObjectNeighbours::Get().FreeLaserVolume(hackLaser);
         hackLaser = 0;
     }
     ownerLogic = nullptr;
     invalidateLocationBuffer();
     if (!QORCore::ObjectPool_Tools::GlobalPoolWarmingMode())
-        GameServices::Get().FreeAllHUDItemsForThisObject(this);
+        LevelObjectNeighbours::Get().FreeAllHUDItemsForThisObject(this);
 }
 
 // --- structures ---

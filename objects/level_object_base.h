@@ -24,7 +24,7 @@
 #include "maths/direction.h"
 #include "objects/behaviours/ai_object.h"
 #include "objects/enemy_setup.h"
-#include "objects/game_services.h"
+#include "objects/level_object_neighbours.h"
 #include "objects/locator_mover.h"
 #include "objects/render_services.h"
 

@@ -73,13 +73,13 @@ bool LevelObjectBase::IsInsideSphere(Vector3 sphereWPos, float sphereRadiusSQR, 
 void LevelObject::CallCollisionCheckPlayer(Locator_Mover* myMover, float) {
     if (!canCollide2Player_OrCauseTrigger || collideCheckMode == CollisionMode::Ignore) return;
     Vector3 prev, now;
-    GameServices::Get().PositionsCollision(prev, now);
+    LevelObjectNeighbours::Get().PositionsCollision(prev, now);
     bool contact = false;
     if (collideCheckMode == CollisionMode::BoundingSphereOnly) {
         Vector3 c = GetLastKnownPosition(PositionType::CollisionMeshCenter);
         float d2 = (c - now).sqrMagnitude();
         float D2 = GetMeshOOBB().DiameterSqr();
-        contact = d2 - D2 - GameServices::PlayerCollectibleRadiusSqr <= 0.0f;
+        contact = d2 - D2 - LevelObjectNeighbours::PlayerCollectibleRadiusSqr <= 0.0f;
     } else {
         CollisionInfo info;
         contact = IsOOBBCollision2Player(prev, now, info);
@@ -99,7 +99,7 @@ void LevelObject::CallCollisionCheckPlayer(Locator_Mover* myMover, float) {
     if (ok && refOriginalEnemySetupInfo != nullptr &&
         refOriginalEnemySetupInfo->onCollided2Player_call != nullptr)
         refOriginalEnemySetupInfo->onCollided2Player_call(this);
-    GameServices::Get().GiveScore_CollidedWithPlayer(this);
+    LevelObjectNeighbours::Get().GiveScore_CollidedWithPlayer(this);
     myMover->MarkLocatorsDead();
 }
 

@@ -310,7 +310,7 @@ void LevelObjectBase::forceByShotToKill_DetachHierarchies(Vector3 worldPos, floa
 // --- frame history ---
 
 void LevelObjectBase::SetCurrentObjectLocation(Vector3 wpos, Quaternion rot) {
-    GameServices& g = GameServices::Get();
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
     Vector3 target = wpos;
     if (refClonedMeshInfo != nullptr) target = wpos + rot * refClonedMeshInfo->OOBBTargetCenterLocalPos();
     PreviousFrameData rec;

@@ -44,10 +44,10 @@ void LevelObjectBase::updateHUDAndCalcLineOfSights() {
     if (!hasTarget(refOriginalEnemySetupInfo)) return;
     Vector3 p = GetLastKnownPosition(PositionType::EnemyTargetLockingCenter);
     if (!HasBecomeVisibleOnce) {
-        if (!LineOfSightTest(GameServices::Get().PlayerPosition(), p)) return;
+        if (!LineOfSightTest(LevelObjectNeighbours::Get().PlayerPosition(), p)) return;
         HasBecomeVisibleOnce = true;
     }
-    GameServices::Get().IamTargetable(this);
+    LevelObjectNeighbours::Get().IamTargetable(this);
 }
 
 bool LevelObjectBase::LineOfSightTest(Vector3 fromPos, Vector3 reachWPos) {
@@ -208,20 +208,21 @@ float LevelObjectBase::FailValueOf(FailValue v) {
 float LevelObjectBase::GetWorldDistance2Player(FailValue invalidReturnValue) const {
     if (!IsPositionInitialized()) return FailValueOf(invalidReturnValue);
     Vector3 prev, now;
-    GameServices::Get().PositionsCollision(prev, now);
+    LevelObjectNeighbours::Get().PositionsCollision(prev, now);
     return (now - GetLastKnownPosition(PositionType::EnemyTargetLockingCenter)).magnitude();
 }
 
 float LevelObjectBase::GetMeterDistance2Player(FailValue invalidReturnValue) const {
     Locator* l = firstLocator();
-    Lerper* player = GameServices::Get().PlayerLerper();
+    Lerper* player = LevelObjectNeighbours::Get().PlayerLerper();
     if (l == nullptr || l->lerper == nullptr || player == nullptr)
         return GetWorldDistance2Player(invalidReturnValue);
-    return l->lerper->GetDistance2LerperInMeters(*player) - GameServices::Get().PlayerLocal2NearPlane();
+    return l->lerper->GetDistance2LerperInMeters(*player) -
+           LevelObjectNeighbours::Get().PlayerLocal2NearPlane();
 }
 
 Vector3 LevelObjectBase::GetLocal2Player() const {
-    return GameServices::Get().Object2PlayerLocalSpace(GetCurrentFrameData().lastEvaluatedWPos);
+    return LevelObjectNeighbours::Get().Object2PlayerLocalSpace(GetCurrentFrameData().lastEvaluatedWPos);
 }
 float LevelObjectBase::GetLeftRightSide2Player() const { return GetLocal2Player().x >= 0.0f ? 1.0f : -1.0f; }
 float LevelObjectBase::GetUpDownSide2Player() const { return GetLocal2Player().y >= 0.0f ? 1.0f : -1.0f; }

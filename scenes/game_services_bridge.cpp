@@ -20,11 +20,11 @@ using Helixor::VolumeLaser;
 
 GameServicesBridge::GameServicesBridge(GameManager& manager, Player& craft)
     : manager_(manager), craft_(craft) {
-    GameServices::Install(this);
+    LevelObjectNeighbours::Install(this);
 }
 
 GameServicesBridge::~GameServicesBridge() {
-    if (&GameServices::Get() == this) GameServices::Install(nullptr);
+    if (&LevelObjectNeighbours::Get() == this) LevelObjectNeighbours::Install(nullptr);
 }
 
 void GameServicesBridge::PositionsCollision(engine::Vector3& prev, engine::Vector3& now) {

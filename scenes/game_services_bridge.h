@@ -7,7 +7,7 @@
 // Made by whoever owns both (the program's game-manager parts while the scene's game manager runs, or a
 // test); it installs itself into the objects' service slot while alive. Main thread only.
 #include "effects/volume_lasers/volume_laser_ids.h"
-#include "objects/game_services.h"
+#include "objects/level_object_neighbours.h"
 
 namespace Helixor {
 class GameManager;
@@ -20,10 +20,10 @@ using Helixor::ColorSet;
 using Helixor::DamageType;
 using Helixor::EncounterType;
 using Helixor::GameManager;
-using Helixor::GameServices;
 using Helixor::Lerper;
 using Helixor::LevelObject;
 using Helixor::LevelObjectBase;
+using Helixor::LevelObjectNeighbours;
 using Helixor::Logic_Base;
 using Helixor::Player;
 using Helixor::ScreenEffectType;
@@ -31,7 +31,7 @@ using Helixor::VolumeLaserClipMode;
 using Helixor::VolumeLaserID;
 using Helixor::VolumeLaserIDs;
 
-class GameServicesBridge : public GameServices {
+class GameServicesBridge : public LevelObjectNeighbours {
 public:
     GameServicesBridge(GameManager& manager, Player& craft);
     ~GameServicesBridge() override;

@@ -1,6 +1,6 @@
 #include "scenes/service_screens.h"
 
-#include "app/services/games_service_screens.h"
+#include "app/services/games_service_screen_neighbours.h"
 #include "engine/scene/log.h"
 #include "gui/screens/games_service_screen.h"
 
@@ -11,7 +11,7 @@ namespace {
 using QORCore::QORSocial::AchievementLine;
 using QORCore::QORSocial::BoardScreenPage;
 
-class ProgramServiceScreens final : public QORCore::QORSocial::GamesServiceScreens {
+class ProgramServiceScreens final : public QORCore::QORSocial::GamesServiceScreenNeighbours {
 public:
     void ShowAchievements(std::span<const AchievementLine> lines) override {
         if (Helixor::GamesServiceScreen* screen = Screen()) screen->ShowAchievements(lines);
@@ -38,8 +38,8 @@ ProgramServiceScreens& screens() {
 
 }  // namespace
 
-void ServiceScreens::Install() { QORCore::QORSocial::GamesServiceScreens::Install(&screens()); }
+void ServiceScreens::Install() { QORCore::QORSocial::GamesServiceScreenNeighbours::Install(&screens()); }
 
-void ServiceScreens::Uninstall() { QORCore::QORSocial::GamesServiceScreens::Install(nullptr); }
+void ServiceScreens::Uninstall() { QORCore::QORSocial::GamesServiceScreenNeighbours::Install(nullptr); }
 
 }  // namespace helixor_scenes

@@ -253,7 +253,7 @@ void LocalGamesService::ShowAchievementsUI() {
                                             [&id = id](const Registered& entry) { return entry.id == id; });
         if (!registered) lines_.push_back({id, percent});
     }
-    GamesServiceScreens::Get().ShowAchievements(lines_);
+    GamesServiceScreenNeighbours::Get().ShowAchievements(lines_);
 }
 
 const std::string& LocalGamesService::BoardTitle(const std::string& board) const {
@@ -274,7 +274,7 @@ void LocalGamesService::ShowLeaderboardUI(const std::string& board,
     page.week = record_.Best(board, engine::ScoreTimeScope::Week, now);
     page.allTime = record_.Best(board, engine::ScoreTimeScope::AllTime, now);
     page.span = span;
-    GamesServiceScreens::Get().ShowBoard(page);
+    GamesServiceScreenNeighbours::Get().ShowBoard(page);
 }
 
 }  // namespace QORCore::QORSocial

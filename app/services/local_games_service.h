@@ -10,8 +10,8 @@
 // Every answer is queued and delivered on the main thread at a later frame's update step (see
 // GamesService). Its two screens list the game's registered achievements (each with the progress the
 // record holds, then any recorded one the registration lacks, by its id) and a board's three bests;
-// they are drawn through GamesServiceScreens, by the screens' layer. `switches` lets tests and trials
-// make it misbehave. Main thread only.
+// they are drawn through GamesServiceScreenNeighbours, by the screens' layer. `switches` lets tests and
+// trials make it misbehave. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/persistent/record_keys.h"
-#include "app/services/games_service_screens.h"
+#include "app/services/games_service_screen_neighbours.h"
 #include "engine/platform/deferred_answers.h"
 #include "engine/platform/games_service.h"
 

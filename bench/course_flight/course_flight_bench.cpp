@@ -22,7 +22,7 @@
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
-#include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_logic_neighbours.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "objects/level_object.h"
@@ -66,7 +66,7 @@ void Fly(benchmark::State& state, const char* caseName, const char* levelName, d
         CountingFlow flow;
         course_flight::CursorPlayer player;
         FlowNeighbours::Install(&flow);
-        GameServices::Install(&player);
+        LevelObjectNeighbours::Install(&player);
         Logic::Shutdown();
         Logic::InstallIntoTunnel();
         Logic::WarmupSpares();
@@ -133,8 +133,8 @@ void Fly(benchmark::State& state, const char* caseName, const char* levelName, d
         manager.reset();
         TunnelManager::StopTheTunnelSystem();
         Logic::Shutdown();
-        TunnelLogicSystem::Install(nullptr);
-        GameServices::Install(nullptr);
+        TunnelLogicNeighbours::Install(nullptr);
+        LevelObjectNeighbours::Install(nullptr);
         FlowNeighbours::Install(nullptr);
     }
     MeshPool::Install(nullptr);

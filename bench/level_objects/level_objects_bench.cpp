@@ -12,7 +12,7 @@
 #include "game/world/bit_setup.h"
 #include "game/world/lerper.h"
 #include "game/world/section_owner.h"
-#include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_logic_neighbours.h"
 #include "game/world/turn_setup.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
@@ -32,7 +32,7 @@ public:
     int MyUniqueID() const override { return 3; }
 };
 
-class StraightLogic : public TunnelLogicSystem {
+class StraightLogic : public TunnelLogicNeighbours {
 public:
     ~StraightLogic() override { QORCore::SetSharedRecyclable(turn, static_cast<TurnSetup*>(nullptr)); }
     void InitLogicSystem() override { WorldCreator::GenerateNextBit(Next()); }
@@ -50,11 +50,11 @@ void BM_ThreePassesOver100Objects(benchmark::State& state) {
     QORCore::QORThreading2::TaskQueue::PreWarmup();
     TunnelManager::StopTheTunnelSystem();
     StraightLogic logic;
-    TunnelLogicSystem::Install(&logic);
+    TunnelLogicNeighbours::Install(&logic);
     TestMeshPool meshes;
     RecordingGame game;
     MeshPool::Install(&meshes);
-    GameServices::Install(&game);
+    LevelObjectNeighbours::Install(&game);
     QORCore::Tick::Reset();
     LevelObjectBase::ResetStatics();
     WorldCreator::CreateWorld();
@@ -107,9 +107,9 @@ void BM_ThreePassesOver100Objects(benchmark::State& state) {
 
     LevelObjectBase::ForceTerminateAllObjects();
     MeshPool::Install(nullptr);
-    GameServices::Install(nullptr);
+    LevelObjectNeighbours::Install(nullptr);
     TunnelManager::StopTheTunnelSystem();
-    TunnelLogicSystem::Install(nullptr);
+    TunnelLogicNeighbours::Install(nullptr);
 }
 BENCHMARK(BM_ThreePassesOver100Objects)->Unit(benchmark::kMicrosecond);
 

@@ -19,7 +19,7 @@
 #include "game/world/lerper.h"
 #include "game/world/rim_group.h"
 #include "game/world/section_owner.h"
-#include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_logic_neighbours.h"
 #include "game/world/tunnel_neighbours.h"
 #include "game/world/turn_setup.h"
 #include "game/world/world.h"
@@ -40,7 +40,7 @@ public:
 
 // Meandering turns of a fixed length (set unclamped, so 10 m sections are possible). Like the game's
 // logics it keeps its turns and hands them out again, one reference each.
-class BenchLogic : public TunnelLogicSystem {
+class BenchLogic : public TunnelLogicNeighbours {
 public:
     static constexpr int kPattern = 6;
     float length = 25.0f;
@@ -128,7 +128,7 @@ void BM_TunnelFlight(benchmark::State& state) {
         BenchLogic logic;
         logic.length = sectionLength;
         BenchNeighbours neighbours;
-        TunnelLogicSystem::Install(&logic);
+        TunnelLogicNeighbours::Install(&logic);
         TunnelNeighbours::Install(&neighbours);
         auto manager = std::make_unique<TunnelManager>();
         TunnelManager::set_instance(manager.get());
@@ -172,7 +172,7 @@ void BM_TunnelFlight(benchmark::State& state) {
 
         manager.reset();
         TunnelManager::StopTheTunnelSystem();
-        TunnelLogicSystem::Install(nullptr);
+        TunnelLogicNeighbours::Install(nullptr);
         TunnelNeighbours::Install(nullptr);
     }
 }

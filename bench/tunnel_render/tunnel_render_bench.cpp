@@ -36,11 +36,11 @@
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
 #include "game/world/lerper.h"
-#include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_logic_neighbours.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
-#include "objects/game_services.h"
 #include "objects/level_object_base.h"
+#include "objects/level_object_neighbours.h"
 #include "render/mesh_pool.h"
 #include "render/mesh_setup_families.h"
 #include "render/render_manager.h"
@@ -71,7 +71,7 @@ double ThreadCpuSeconds() {
 }
 
 // The player as the level objects see it: the tunnel's player cursor.
-class BenchGame : public GameServices {
+class BenchGame : public LevelObjectNeighbours {
 public:
     void Follow(const Lerper& player) {
         prev = now;
@@ -122,7 +122,7 @@ void BM_TunnelRender(benchmark::State& state) {
     RunAllWarmers();
 
     BenchGame game;
-    GameServices::Install(&game);
+    LevelObjectNeighbours::Install(&game);
     QORCore::QORThreading2::TaskQueue::PreWarmup();
     TunnelManager::StopTheTunnelSystem();
     Logic::Shutdown();
@@ -205,8 +205,8 @@ void BM_TunnelRender(benchmark::State& state) {
     manager.reset();
     TunnelManager::StopTheTunnelSystem();
     Logic::Shutdown();
-    TunnelLogicSystem::Install(nullptr);
-    GameServices::Install(nullptr);
+    TunnelLogicNeighbours::Install(nullptr);
+    LevelObjectNeighbours::Install(nullptr);
     engine::World::Instance().DestroyImmediate(cameraObject.Get());
     render_test::ResetRendering();
     helixor_scenes::RenderHooks::Uninstall();

@@ -183,7 +183,8 @@ public:
     // The promoted game names, in the screen's list order.
     virtual const std::vector<std::string>& PromotedGameNames() {
         QORCore::DefaultReached<"FlowNeighbours::PromotedGameNames">();
-        return noNames();
+        static const std::vector<std::string> none;
+        return none;
     }
     // Starts the promotional video of a promoted game (the "adsplayer" panel); false, with nothing
     // opened, for a name that is not promoted or without the screen. `closed(true)` is called once when
@@ -212,10 +213,6 @@ public:
 private:
     static FlowNeighbours& defaults() {
         static FlowNeighbours none;
-        return none;
-    }
-    static const std::vector<std::string>& noNames() {
-        static const std::vector<std::string> none;
         return none;
     }
     static inline FlowNeighbours* installed_ = nullptr;

@@ -8,7 +8,7 @@
 #include "game/logic/logic_menus.h"
 #include "game/logic/logic_rush.h"
 #include "game/logic/logic_stage.h"
-#include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_logic_neighbours.h"
 #include "game/world/world_creator.h"
 
 namespace Helixor {
@@ -22,7 +22,7 @@ std::string Lower(std::string s) {
 }
 
 // The registry seen from the tunnel.
-class RegistryTunnelSystem : public TunnelLogicSystem {
+class RegistryTunnelSystem : public TunnelLogicNeighbours {
 public:
     void InitLogicSystem() override { Logic::InitLogicSystem(); }
     BitSetup* GetNextBit_Shared() override { return Logic::GetNextBit_Shared(); }
@@ -226,7 +226,7 @@ void Logic::WarmupSpares() {
 
 void Logic::InstallIntoTunnel() {
     static RegistryTunnelSystem system;
-    TunnelLogicSystem::Install(&system);
+    TunnelLogicNeighbours::Install(&system);
 }
 
 void Logic::Shutdown() {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <span>
 
-#include "app/services/games_service_screens.h"
+#include "app/services/games_service_screen_neighbours.h"
 #include "engine/scene/component.h"
 #include "engine/ui/events/event_interfaces.h"
 

@@ -30,7 +30,7 @@ Item_DemoBall* Item_DemoBall::CreateBall() {
 void Item_DemoBall::createBall() {
     spiralPos = QORMaths::QORSpiral::CreateSpiral(laserCount, 14, 3.4f);
     for (engine::Vector3& p : spiralPos) p = p * sphereScale;
-    GameServices& g = GameServices::Get();
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
     Locator* first = myMoveController->locs[0];
     for (const engine::Vector3& p : spiralPos) {
         first->freeOrientation = engine::Quaternion::Euler(87.0f, 30.0f, 30.0f);
@@ -56,7 +56,7 @@ void Item_DemoBall::CallEvaluate(Locator_Mover* myMover, float) {
 }
 
 void Item_DemoBall::clean() {
-    GameServices& g = GameServices::Get();
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
     for (VolumeLaserID id : lasers)
         if (id != 0) g.FreeLaserVolume(id);
     lasers.clear();

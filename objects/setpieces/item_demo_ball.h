@@ -5,7 +5,7 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
-#include "objects/game_services.h"
+#include "objects/level_object_neighbours.h"
 #include "objects/setpieces/item_base.h"
 
 namespace Helixor {

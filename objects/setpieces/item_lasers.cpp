@@ -55,7 +55,7 @@ Item_DebugLaser* Item_DebugLaser::CreateWall() {
     randomCrossSectionPoint(*l0, size);
     randomCrossSectionPoint(*l1, size);
     item->ActivateLocator(l0, l1);
-    const float speed = 0.9f * GameServices::Get().CurRawSpeed();
+    const float speed = 0.9f * LevelObjectNeighbours::Get().CurRawSpeed();
     l0->zSpeed = speed;
     l1->zSpeed = speed;
     return item;

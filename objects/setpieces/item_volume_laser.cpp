@@ -21,20 +21,20 @@ Item_VolumeLaser* Item_VolumeLaser::CreateLaserVolume(VolumeLaserClipMode clipMo
     l1->currentUV = {size.Width(), v};
     item->ActivateLocator(l0, l1);
     item->laser = item->createVolume(l0->lerper->Pos(), l1->lerper->Pos());
-    GameServices::Get().SetVolumeLaserClipMode(item->laser, clipMode);
+    LevelObjectNeighbours::Get().SetVolumeLaserClipMode(item->laser, clipMode);
     item->myMoveController->TickAll_CallEvents_MarkKilled(0.0f);
     return item;
 }
 
 VolumeLaserID Item_VolumeLaser::createVolume(engine::Vector3 p1, engine::Vector3 p2) {
-    GameServices& g = GameServices::Get();
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
     const VolumeLaserID id = g.GetRecycledVolumeLaser(SetPieces::RandomColorSet());
     g.SetNewCoords(id, p1, p2, 1.0f, 1.0f);
     return id;
 }
 
 void Item_VolumeLaser::clean() {
-    if (laser != 0) GameServices::Get().FreeLaserVolume(laser);
+    if (laser != 0) LevelObjectNeighbours::Get().FreeLaserVolume(laser);
     laser = 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Item_VolumeLaser: a volume laser right across the tunnel at the far cursor, at one random height; it
 // never touches the player. Its laser goes back to the laser manager with it.
-#include "objects/game_services.h"
+#include "objects/level_object_neighbours.h"
 #include "objects/setpieces/item_base.h"
 
 namespace Helixor {

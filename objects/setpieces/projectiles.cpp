@@ -63,7 +63,7 @@ void Projectiles::Projectile::Tick(float gameTick, float /*unpausedTick*/) {
     lifetime += gameTick;
     curPos_HeadOfTheLaser = curPos_HeadOfTheLaser + curFlyingNormal * (gameTick * speed);
     const Vector3 tail = curPos_HeadOfTheLaser - curFlyingNormal * DefaultLaserLength;
-    GameServices& g = GameServices::Get();
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
     g.SetNewCoords(volumeLaser, tail, curPos_HeadOfTheLaser, 1.0f, 1.0f);
     // The sweep runs from last frame's tail to this frame's head, so a fast shot cannot step over the box.
     if (iCanStillCauseDamage && g.IsProjectileHit(lastFramePos_Tail, curPos_HeadOfTheLaser))
@@ -75,7 +75,7 @@ void Projectiles::Projectile::Tick(float gameTick, float /*unpausedTick*/) {
 }
 
 void Projectiles::Projectile::Recycle() {
-    if (volumeLaser != 0) GameServices::Get().FreeLaserVolume(volumeLaser);
+    if (volumeLaser != 0) LevelObjectNeighbours::Get().FreeLaserVolume(volumeLaser);
     volumeLaser = 0;
 }
 
@@ -116,7 +116,7 @@ Vector3 Projectiles::calcPredictHitPos(Vector3 shootPos, float bulletVelInFrame,
 
 Projectiles::Projectile* Projectiles::ShootPlayerWithLaser(float tick, Vector3 projStartPos,
                                                            float difficulty) {
-    GameServices& g = GameServices::Get();
+    LevelObjectNeighbours& g = LevelObjectNeighbours::Get();
     if (WorldCreator::world == nullptr || g.PlayerLerper() == nullptr) {
         engine::Log::Error(engine::LogChannel::Objects,
                            "a shot at the player without a world or a player cursor; none fired");

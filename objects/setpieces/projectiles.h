@@ -15,7 +15,7 @@
 #include "core/memory/dictionary_list.h"
 #include "core/singleton.h"
 #include "engine/math/vector3.h"
-#include "objects/game_services.h"
+#include "objects/level_object_neighbours.h"
 
 namespace Helixor {
 

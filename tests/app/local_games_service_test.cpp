@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/games_service_screens.h"
+#include "app/services/games_service_screen_neighbours.h"
 #include "app/services/local_games_service.h"
 #include "app/services/service_settings.h"
 #include "tests/app/services_test_fixture.h"
@@ -215,7 +215,7 @@ TEST_F(LocalGamesServiceTest, TheBoardScreenShowsTheBestsOfTodayTheWeekAndAllTim
 }
 
 TEST_F(LocalGamesServiceTest, WithNoScreensInstalledTheDefaultReportsItselfOnceInTheProgramsRun) {
-    QORCore::QORSocial::GamesServiceScreens::Install(nullptr);
+    QORCore::QORSocial::GamesServiceScreenNeighbours::Install(nullptr);
     QORCore::SeamDefault::ForgetAll();
     QORCore::ProductRun::Begin();
     games_->ShowAchievementsUI();
@@ -224,9 +224,9 @@ TEST_F(LocalGamesServiceTest, WithNoScreensInstalledTheDefaultReportsItselfOnceI
     QORCore::ProductRun::End();
     const std::vector<std::string> reported = QORCore::SeamDefault::ReportedHooks();
     QORCore::SeamDefault::ForgetAll();
-    EXPECT_THAT(reported,
-                ElementsAre("GamesServiceScreens::ShowAchievements", "GamesServiceScreens::ShowBoard"));
-    EXPECT_EQ(LogLinesContaining("GamesServiceScreens::ShowAchievements"), 1);
+    EXPECT_THAT(reported, ElementsAre("GamesServiceScreenNeighbours::ShowAchievements",
+                                      "GamesServiceScreenNeighbours::ShowBoard"));
+    EXPECT_EQ(LogLinesContaining("GamesServiceScreenNeighbours::ShowAchievements"), 1);
     EXPECT_EQ(LogLinesContaining("no screen yet"), 0);
 }
 

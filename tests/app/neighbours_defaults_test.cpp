@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/services/ads_neighbours.h"
-#include "app/services/games_service_screens.h"
+#include "app/services/games_service_screen_neighbours.h"
 #include "app/startup/logo_neighbours.h"
 #include "app/startup/runtime_neighbours.h"
 #include "core/game_hooks.h"
@@ -24,7 +24,7 @@ using QORCode::QORCompanyLogo::LogoNeighbours;
 using QORCore::GameNeighbours;
 using QORCore::QORAds::AdsNeighbours;
 using QORCore::QORInput::InputNeighbours;
-using QORCore::QORSocial::GamesServiceScreens;
+using QORCore::QORSocial::GamesServiceScreenNeighbours;
 using QORPersistent::FontSizeCode;
 using QORPersistent::RuntimeNeighbours;
 using QORUI::PanelNeighbours;
@@ -40,7 +40,7 @@ protected:
         InputNeighbours::Install(nullptr);
         PanelNeighbours::Install(nullptr);
         LogoNeighbours::Install(nullptr);
-        GamesServiceScreens::Install(nullptr);
+        GamesServiceScreenNeighbours::Install(nullptr);
         previous_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel, std::string_view line) {
             lines_.emplace_back(line);
         });
@@ -111,8 +111,8 @@ TEST_F(NeighboursDefaults, EachDefaultLogsOnceByNameAndAnswersNeutrally) {
              return !LogoNeighbours::Get().PlayerCameraFOV(fov) && fov == 12.0f;
          }},
         {"LogoNeighbours::SetScreenFader", [] { return LogoNeighbours::Get().SetScreenFader(1.0f), true; }},
-        {"GamesServiceScreens::ShowAchievements",
-         [] { return GamesServiceScreens::Get().ShowAchievements({}), true; }},
+        {"GamesServiceScreenNeighbours::ShowAchievements",
+         [] { return GamesServiceScreenNeighbours::Get().ShowAchievements({}), true; }},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.reach()) << c.hook;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/services/game_ids_game_center.h"
-#include "app/services/games_service_screens.h"
+#include "app/services/games_service_screen_neighbours.h"
 #include "app/services/social_api.h"
 #include "game/game_manager.h"
 #include "game/game_manager_behavior.h"
@@ -124,12 +124,12 @@ TEST_F(ServiceScreens, AwardsAndScoresShowTheirScreensThatATapClosesAndTheMenuBe
 }
 
 TEST_F(ServiceScreens, TheProgramInstallsThemAndWithoutThePanelsTheyAreLoggedOnce) {
-    QORCore::QORSocial::GamesServiceScreens::Install(nullptr);
+    QORCore::QORSocial::GamesServiceScreenNeighbours::Install(nullptr);
     helixor_scenes::GameProgram::Install();
     QORCore::SeamDefault::ForgetAll();
     QORCore::ProductRun::Begin();
-    QORCore::QORSocial::GamesServiceScreens::Get().ShowAchievements({});
-    QORCore::QORSocial::GamesServiceScreens::Get().ShowBoard({});
+    QORCore::QORSocial::GamesServiceScreenNeighbours::Get().ShowAchievements({});
+    QORCore::QORSocial::GamesServiceScreenNeighbours::Get().ShowBoard({});
     QORCore::ProductRun::End();
     const std::vector<std::string> reached = QORCore::SeamDefault::ReportedHooks();
     QORCore::SeamDefault::ForgetAll();

@@ -53,11 +53,11 @@ void ServicesTestFixture::SetUp() {
     ads_ = std::make_unique<engine::LocalRewardedAds>();
     QORCore::ServicesSetup::Install(*games_, *ads_);
     helixor_scenes::AdsNeighbours::Install();  // the advert closes the touch module's gate
-    QORCore::QORSocial::GamesServiceScreens::Install(&screens_);
+    QORCore::QORSocial::GamesServiceScreenNeighbours::Install(&screens_);
 }
 
 void ServicesTestFixture::TearDown() {
-    QORCore::QORSocial::GamesServiceScreens::Install(nullptr);
+    QORCore::QORSocial::GamesServiceScreenNeighbours::Install(nullptr);
     QORCore::ServicesSetup::Uninstall();
     helixor_scenes::AdsNeighbours::Uninstall();
     engine::World::Instance().Reset();

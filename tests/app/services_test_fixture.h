@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/games_service_screens.h"
+#include "app/services/games_service_screen_neighbours.h"
 #include "app/services/local_games_service.h"
 #include "engine/platform/local_rewarded_ads.h"
 #include "tests/app/save_test_fixture.h"
@@ -39,7 +39,7 @@ public:
 
 // The service's screens, noting what each opening was handed (copied: the service's lines live only
 // for the call).
-class RecordingServiceScreens : public QORCore::QORSocial::GamesServiceScreens {
+class RecordingServiceScreens : public QORCore::QORSocial::GamesServiceScreenNeighbours {
 public:
     struct Line {
         std::string title;

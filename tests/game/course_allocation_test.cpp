@@ -52,13 +52,13 @@ protected:
         course_flight::WarmupPools();
         Logic::WarmupSpares();
         MeshPool::Install(&meshes);
-        GameServices::Install(&player);
+        LevelObjectNeighbours::Install(&player);
         FlowNeighbours::Install(&counting);
     }
     void TearDown() override {
         LevelObjectBase::ForceTerminateAllObjects();
         LevelObjectRequests::Reset();
-        GameServices::Install(nullptr);
+        LevelObjectNeighbours::Install(nullptr);
         MeshPool::Install(nullptr);
         FlowFixture::TearDown();
     }

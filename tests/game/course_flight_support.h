@@ -17,8 +17,8 @@
 #include "maths/spline/game_spline.h"
 #include "maths/spline/spline.h"
 #include "objects/behaviours/ai_setup.h"
-#include "objects/game_services.h"
 #include "objects/level_object.h"
+#include "objects/level_object_neighbours.h"
 #include "objects/locator.h"
 #include "objects/locator_mover.h"
 
@@ -44,7 +44,7 @@ inline void WarmupPools() {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
 }
 
-class CursorPlayer : public GameServices {
+class CursorPlayer : public LevelObjectNeighbours {
 public:
     void PositionsCollision(engine::Vector3& p, engine::Vector3& n) override {
         p = prev;

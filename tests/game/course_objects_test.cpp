@@ -209,7 +209,7 @@ TEST_F(CourseObjects, LiveObjectsMoveWithTheFloatingOrigin) {
 // and the success that ends the stage at the next section request.
 TEST_F(CourseObjects, TheGoalsTriggersFireWhenThePlayerFliesThroughThem) {
     objects_test::RecordingGame game;
-    GameServices::Install(&game);
+    LevelObjectNeighbours::Install(&game);
     TrackOnlyFlow real;
     real.track.reserve(4096);
     FlowNeighbours::Install(&real);
@@ -228,7 +228,7 @@ TEST_F(CourseObjects, TheGoalsTriggersFireWhenThePlayerFliesThroughThem) {
         if (lowestTarget == 2.0f && target > 2.0f) restoredAfterSlowDown = true;
         lowestTarget = std::min(lowestTarget, target);
     }
-    GameServices::Install(nullptr);
+    LevelObjectNeighbours::Install(nullptr);
     FlowNeighbours::Install(&flow);
     EXPECT_EQ(lowestTarget, 2.0f);
     EXPECT_TRUE(restoredAfterSlowDown);

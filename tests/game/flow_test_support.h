@@ -15,7 +15,7 @@
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
 #include "game/tunnel_manager.h"
-#include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_logic_neighbours.h"
 #include "game/world/tunnel_player.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
@@ -169,7 +169,7 @@ protected:
         manager.reset();
         TunnelManager::StopTheTunnelSystem();
         Logic::Shutdown();
-        TunnelLogicSystem::Install(nullptr);
+        TunnelLogicNeighbours::Install(nullptr);
         FlowNeighbours::Install(nullptr);
         TunnelPlayer::Get().ResetLevelMeters();  // the shared stand-in outlives the test
         QORPersistent::GameRuntimeSetup::IsGameInitialized(false);

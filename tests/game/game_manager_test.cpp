@@ -93,8 +93,8 @@ TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnceAtTheFramesEnd) {
     StartRun("level_stage");
     helixor_scenes::GameServicesBridge objects(
         gm(), craft());  // the walls report their hits as the level objects do
-    GameServices::Get().PlayerDamage(DamageType::Collision, 1);
-    GameServices::Get().PlayerDamage(DamageType::Collision, 1);
+    LevelObjectNeighbours::Get().PlayerDamage(DamageType::Collision, 1);
+    LevelObjectNeighbours::Get().PlayerDamage(DamageType::Collision, 1);
     EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4}));
     EXPECT_TRUE(flow.results.empty()) << "the death waits for the frame's end";
     EXPECT_TRUE(craft().IsPlayerAliveAndActive());
@@ -370,9 +370,9 @@ TEST_F(Runs, SceneComponentStartsThePlayOnTheScenesCraft) {
         behavior.manager()->OnLastUpdate(static_cast<float>(kTick), static_cast<float>(kTick));
     }
     EXPECT_EQ(Logic::CurrentName(), "mainmenu");
-    EXPECT_NE(&GameServices::Get(), nullptr);
+    EXPECT_NE(&LevelObjectNeighbours::Get(), nullptr);
     engine::Vector3 prev, now;
-    GameServices::Get().PositionsCollision(prev, now);  // the craft's probe
+    LevelObjectNeighbours::Get().PositionsCollision(prev, now);  // the craft's probe
     engine::Vector3 cprev, cnow;
     craft().PositionsCollision(cprev, cnow);
     EXPECT_EQ(prev, cprev);
@@ -430,7 +430,7 @@ TEST_F(RunsWithMarkers, ArePlacedInTheFrameTheyAreAskedForAndTheRunsEndAndStartF
         at.frameNum = QORCore::Tick::FrameNumber();
         at.lastEvaluatedWPos = craft().Position() + craft().Forward() * 10.0f;
         owner.previousLocations.Set(at);
-        if (asks) GameServices::Get().IamTargetable(&owner);
+        if (asks) LevelObjectNeighbours::Get().IamTargetable(&owner);
         GameFrame();
     };
     constexpr std::string_view kTarget = HUDSetups::Name_LockableTarget;
@@ -446,7 +446,7 @@ TEST_F(RunsWithMarkers, ArePlacedInTheFrameTheyAreAskedForAndTheRunsEndAndStartF
 
     // An object that goes frees its markers.
     HUDController::IamTargetable(&owner);
-    GameServices::Get().FreeAllHUDItemsForThisObject(&owner);
+    LevelObjectNeighbours::Get().FreeAllHUDItemsForThisObject(&owner);
     EXPECT_EQ(HUDController::ActiveCount(kTarget), 0);
 
     // The death at the frame's end ends the run and frees the markers asked for in that frame.

@@ -100,13 +100,13 @@ TEST_F(ScreenEffects, TheCentreIsPulledToWithin028OfTheMiddle) {
 
 TEST_F(ScreenEffects, TheLevelObjectsHealthCallReachesTheManagersAnimator) {
     helixor_scenes::GameServicesBridge bridge(*manager, *rig->player);
-    GameServices::Get().CreateScreenEffect(ScreenEffectType::Health, {0.9f, 0.5f});
+    LevelObjectNeighbours::Get().CreateScreenEffect(ScreenEffectType::Health, {0.9f, 0.5f});
     ScreenEffectAnimator* health = manager->effectHealth.Get();
     ASSERT_NE(health, nullptr);
     EXPECT_TRUE(health->active());
     EXPECT_NEAR(health->centerLocation.x, 0.28f, 1e-6f);
     EXPECT_NEAR(health->centerLocation.y, 0.0f, 1e-6f);
-    GameServices::Get().CreateScreenEffect(ScreenEffectType::Damage, {0.5f, 0.5f});
+    LevelObjectNeighbours::Get().CreateScreenEffect(ScreenEffectType::Damage, {0.5f, 0.5f});
     EXPECT_TRUE(manager->effectDamage->active());
 }
 

@@ -12,8 +12,8 @@
 #include "engine/scene/log.h"
 #include "game/game_manager_neighbours.h"
 #include "game/player/player_neighbours.h"
-#include "objects/game_services.h"
 #include "objects/level_object.h"
+#include "objects/level_object_neighbours.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/tunnel_test_support.h"
 
@@ -36,7 +36,7 @@ protected:
         manager.reset();
         TunnelManager::StopTheTunnelSystem();
         Logic::Shutdown();
-        TunnelLogicSystem::Install(nullptr);
+        TunnelLogicNeighbours::Install(nullptr);
         TunnelNeighbours::Install(nullptr);
         TunnelPlayer::Get().ResetLevelMeters();  // the shared stand-in outlives the test
         engine::Log::SetSink(previous_);
@@ -92,8 +92,8 @@ TEST_F(SeamDefaults, InTheProgramsOwnRunEachReachedDefaultReportsOnceByName) {
         {"FlowNeighbours::LogoAndStarFieldFinished", 0},
         // no rim group was handed out, so none comes back
         {"TunnelNeighbours::ReleaseRimGroup", 0},
-        {"TunnelLogicSystem::InitLogicSystem", 0},
-        {"TunnelLogicSystem::GetNextBit_Shared", 0},
+        {"TunnelLogicNeighbours::InitLogicSystem", 0},
+        {"TunnelLogicNeighbours::GetNextBit_Shared", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Mentions(c.hook), c.mentions) << c.hook;
     EXPECT_EQ(Logic::CurrentName(), "mainmenu");
@@ -114,9 +114,9 @@ TEST_F(SeamDefaults, EveryTunnelDefaultReportsOnceByNameAndAnswersNone) {
     QORCore::SeamDefault::ForgetAll();
     QORCore::ProductRun::Begin();
     TunnelNeighbours::Install(nullptr);
-    TunnelLogicSystem::Install(nullptr);
+    TunnelLogicNeighbours::Install(nullptr);
     TunnelNeighbours& n = TunnelNeighbours::Get();
-    TunnelLogicSystem& logic = TunnelLogicSystem::Get();
+    TunnelLogicNeighbours& logic = TunnelLogicNeighbours::Get();
     const engine::Vector3 shift{0.0f, 0.0f, -25.0f};
     struct Case {
         const char* hook;
@@ -129,9 +129,9 @@ TEST_F(SeamDefaults, EveryTunnelDefaultReportsOnceByNameAndAnswersNone) {
         {"TunnelNeighbours::SkyboxDistance", [&] { return n.SkyboxDistance() == 0.0f; }},
         {"TunnelNeighbours::SetSkyboxBrightness", [&] { return n.SetSkyboxBrightness(0.5f), true; }},
         {"TunnelNeighbours::ReAlignSkybox", [&] { return n.ReAlignSkybox(shift), true; }},
-        {"TunnelLogicSystem::InitLogicSystem", [&] { return logic.InitLogicSystem(), true; }},
-        {"TunnelLogicSystem::GetNextBit_Shared", [&] { return logic.GetNextBit_Shared() == nullptr; }},
-        {"TunnelLogicSystem::ActivateSettings", [&] { return logic.ActivateSettings(), true; }},
+        {"TunnelLogicNeighbours::InitLogicSystem", [&] { return logic.InitLogicSystem(), true; }},
+        {"TunnelLogicNeighbours::GetNextBit_Shared", [&] { return logic.GetNextBit_Shared() == nullptr; }},
+        {"TunnelLogicNeighbours::ActivateSettings", [&] { return logic.ActivateSettings(), true; }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mentions(c.hook), 0) << c.hook;
@@ -165,13 +165,13 @@ TEST_F(SeamDefaults, InstalledPartsSayNothing) {
 
     // A part installed after its default was reached: the default's one report stays the only one.
     lines.clear();
-    TunnelLogicSystem::Install(nullptr);
-    TunnelLogicSystem::Get().GetNextBit_Shared();
+    TunnelLogicNeighbours::Install(nullptr);
+    TunnelLogicNeighbours::Get().GetNextBit_Shared();
     Logic::InstallIntoTunnel();
-    TunnelLogicSystem::Get().GetNextBit_Shared();
-    TunnelLogicSystem::Install(nullptr);
-    TunnelLogicSystem::Get().GetNextBit_Shared();
-    EXPECT_EQ(Mentions("TunnelLogicSystem::GetNextBit_Shared"), 1);
+    TunnelLogicNeighbours::Get().GetNextBit_Shared();
+    TunnelLogicNeighbours::Install(nullptr);
+    TunnelLogicNeighbours::Get().GetNextBit_Shared();
+    EXPECT_EQ(Mentions("TunnelLogicNeighbours::GetNextBit_Shared"), 1);
 }
 
 TEST_F(SeamDefaults, APlayerThatGoesAwayTakesItselfOutWithoutAskingForTheStandIn) {
@@ -199,11 +199,11 @@ TEST_F(SeamDefaults, EveryFlowManagerCraftAndObjectsDefaultReportsOnceAndAnswers
     FlowNeighbours::Install(nullptr);
     GameManagerNeighbours::Install(nullptr);
     PlayerNeighbours::Install(nullptr);
-    GameServices::Install(nullptr);
+    LevelObjectNeighbours::Install(nullptr);
     FlowNeighbours& flow = FlowNeighbours::Get();
     GameManagerNeighbours& parts = GameManagerNeighbours::Get();
     PlayerNeighbours& craft = PlayerNeighbours::Get();
-    GameServices& objects = GameServices::Get();
+    LevelObjectNeighbours& objects = LevelObjectNeighbours::Get();
     QORCore::ProductRun::Begin();
     const std::string name = "level_01";
     LevelObjectRequest request;
@@ -315,29 +315,32 @@ TEST_F(SeamDefaults, EveryFlowManagerCraftAndObjectsDefaultReportsOnceAndAnswers
         {"PlayerNeighbours::ApplyViewCamera", none([&] { craft.ApplyViewCamera(0.1f, 100.0f, 60.0f); })},
         {"PlayerNeighbours::SetLaserProjectionCamera",
          none([&] { craft.SetLaserProjectionCamera(nullptr); })},
-        {"GameServices::CurRawSpeed", [&] { return objects.CurRawSpeed() == 0.0f; }},
-        {"GameServices::PreviousTickVelocity4Aiming",
+        {"LevelObjectNeighbours::CurRawSpeed", [&] { return objects.CurRawSpeed() == 0.0f; }},
+        {"LevelObjectNeighbours::PreviousTickVelocity4Aiming",
          [&] { return objects.PreviousTickVelocity4Aiming() == engine::Vector3::zero(); }},
-        {"GameServices::IsProjectileHit",
+        {"LevelObjectNeighbours::IsProjectileHit",
          [&] {
              return !objects.IsProjectileHit({0, 0, 0}, {0, 0, 1});
          }},
-        {"GameServices::PlayerPosition", [&] { return objects.PlayerPosition() == engine::Vector3::zero(); }},
-        {"GameServices::PlayerLerper", [&] { return objects.PlayerLerper() == nullptr; }},
-        {"GameServices::PlayerDamage", none([&] { objects.PlayerDamage(DamageType::Collision, 1); })},
-        {"GameServices::GiveScore_CollectedCoin", none([&] { objects.GiveScore_CollectedCoin(nullptr); })},
-        {"GameServices::CreateScreenEffect", none([&] {
+        {"LevelObjectNeighbours::PlayerPosition",
+         [&] { return objects.PlayerPosition() == engine::Vector3::zero(); }},
+        {"LevelObjectNeighbours::PlayerLerper", [&] { return objects.PlayerLerper() == nullptr; }},
+        {"LevelObjectNeighbours::PlayerDamage",
+         none([&] { objects.PlayerDamage(DamageType::Collision, 1); })},
+        {"LevelObjectNeighbours::GiveScore_CollectedCoin",
+         none([&] { objects.GiveScore_CollectedCoin(nullptr); })},
+        {"LevelObjectNeighbours::CreateScreenEffect", none([&] {
              objects.CreateScreenEffect(ScreenEffectType::Damage, {0.5f, 0.5f});
          })},
-        {"GameServices::PlaySound", none([&] { objects.PlaySound(3); })},
-        {"GameServices::GetRecycledVolumeLaser",
+        {"LevelObjectNeighbours::PlaySound", none([&] { objects.PlaySound(3); })},
+        {"LevelObjectNeighbours::GetRecycledVolumeLaser",
          [&] { return objects.GetRecycledVolumeLaser(ColorSet::Red) == 0; }},
-        {"GameServices::SetVolumeLaserClipMode",
+        {"LevelObjectNeighbours::SetVolumeLaserClipMode",
          none([&] { objects.SetVolumeLaserClipMode(1, VolumeLaserClipMode::ClipAll); })},
-        {"GameServices::SetNewCoords", none([&] {
+        {"LevelObjectNeighbours::SetNewCoords", none([&] {
              objects.SetNewCoords(1, {0, 0, 0}, {0, 0, 1}, 1.0f, 1.0f);
          })},
-        {"GameServices::FreeLaserVolume", none([&] { objects.FreeLaserVolume(1); })},
+        {"LevelObjectNeighbours::FreeLaserVolume", none([&] { objects.FreeLaserVolume(1); })},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mentions(c.hook), 0) << c.hook << " reported before it was called";

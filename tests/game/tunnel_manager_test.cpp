@@ -175,7 +175,7 @@ TEST(TunnelWithoutNeighbours, MissingLogicSkyRimsAndPlayerDoNothing) {
     }
     // Sections but no rim groups, sky or player installed: the flight goes on.
     TestLogicSystem logic;
-    TunnelLogicSystem::Install(&logic);
+    TunnelLogicNeighbours::Install(&logic);
     {
         TunnelManager m;
         TunnelManager::set_instance(&m);
@@ -186,7 +186,7 @@ TEST(TunnelWithoutNeighbours, MissingLogicSkyRimsAndPlayerDoNothing) {
         EXPECT_TRUE(World::NeedsRendering().empty());
         TunnelManager::StopTheTunnelSystem();
     }
-    TunnelLogicSystem::Install(nullptr);
+    TunnelLogicNeighbours::Install(nullptr);
     TunnelPlayer::Get().ResetLevelMeters();
 }
 

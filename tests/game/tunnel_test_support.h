@@ -17,7 +17,7 @@
 #include "game/world/origin_shift.h"
 #include "game/world/rim_group.h"
 #include "game/world/section_owner.h"
-#include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_logic_neighbours.h"
 #include "game/world/tunnel_neighbours.h"
 #include "game/world/tunnel_player.h"
 #include "game/world/turn_setup.h"
@@ -39,7 +39,7 @@ private:
 // Every request gets a turn of `length` metres; the heading swings through a fixed pattern so the track
 // meanders. As the game's logics do, it keeps its turns (one reference each) and hands them out again,
 // so several sections share one TurnSetup. Requests are owned by owners[ownerIndex].
-class TestLogicSystem : public TunnelLogicSystem {
+class TestLogicSystem : public TunnelLogicNeighbours {
 public:
     static constexpr int kPattern = 12;
 
@@ -232,14 +232,14 @@ protected:
         QORCore::QORThreading2::TaskQueue::PreWarmup();
         TunnelManager::StopTheTunnelSystem();
         player.neighbours = &neighbours;
-        TunnelLogicSystem::Install(&logic);
+        TunnelLogicNeighbours::Install(&logic);
         TunnelNeighbours::Install(&neighbours);
         TunnelPlayer::Install(&player);
     }
     void TearDown() override {
         manager.reset();
         TunnelManager::StopTheTunnelSystem();
-        TunnelLogicSystem::Install(nullptr);
+        TunnelLogicNeighbours::Install(nullptr);
         TunnelNeighbours::Install(nullptr);
         TunnelPlayer::Install(nullptr);
     }

@@ -6,7 +6,7 @@
 
 #include "game/game_manager.h"
 #include "game/player/player_neighbours.h"
-#include "objects/game_services.h"
+#include "objects/level_object_neighbours.h"
 #include "scenes/game_services_bridge.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
@@ -37,7 +37,7 @@ protected:
         tunnel.reset();
         TunnelManager::StopTheTunnelSystem();
         Logic::Shutdown();
-        TunnelLogicSystem::Install(nullptr);
+        TunnelLogicNeighbours::Install(nullptr);
         FlowNeighbours::Install(nullptr);
         TunnelPlayer::Get().ResetLevelMeters();
         gm.reset();
@@ -83,7 +83,7 @@ TEST_F(GameSounds, ARunsStartFadesTheMenuMusicOut) {
 
 TEST_F(GameSounds, ALevelObjectsSoundPlaysOnTheAudioManager) {
     helixor_scenes::GameServicesBridge objects(*gm, *rig->player);
-    GameServices::Get().PlaySound(GameServices::getPoint);
+    LevelObjectNeighbours::Get().PlaySound(LevelObjectNeighbours::getPoint);
     const AudioManager::ClipConf* point = AudioManager::RegisteredConf(3);
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(PlayingVoices(point->clip.Get()).size(), 1u);

@@ -33,7 +33,7 @@
 #include "game/world/bit_setup.h"
 #include "game/world/lerper.h"
 #include "game/world/section_owner.h"
-#include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_logic_neighbours.h"
 #include "game/world/turn_setup.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
@@ -71,7 +71,7 @@ public:
 };
 
 // Every request is a straight 25 m section of the main tube.
-class StraightTube : public TunnelLogicSystem {
+class StraightTube : public TunnelLogicNeighbours {
 public:
     ~StraightTube() override {
         QORCore::SetSharedRecyclable(turn_, static_cast<TurnSetup*>(nullptr));
@@ -122,7 +122,7 @@ protected:
     }
     void TearDown() override {
         TunnelManager::StopTheTunnelSystem();
-        TunnelLogicSystem::Install(nullptr);
+        TunnelLogicNeighbours::Install(nullptr);
         CameraController::ResetSpeed();
         gui_test::ForgetWarmedRendering();
         helixor_scenes::RenderHooks::Uninstall();
@@ -156,7 +156,7 @@ TEST_F(HudCrosshairFrame, TheCrosshairAtTheNoseAndATargetMarkerMatchTheirReferen
     QORCore::QORThreading2::TaskQueue::PreWarmup();
     TunnelManager::StopTheTunnelSystem();
     StraightTube logic;
-    TunnelLogicSystem::Install(&logic);
+    TunnelLogicNeighbours::Install(&logic);
     auto manager = std::make_unique<TunnelManager>();
     TunnelManager::set_instance(manager.get());
     manager->Init();

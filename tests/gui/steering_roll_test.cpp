@@ -15,7 +15,7 @@ protected:
         TouchSceneTest::SetUp();
         QORCore::QORThreading2::TaskQueue::PreWarmup();
         Helixor::TunnelManager::StopTheTunnelSystem();
-        Helixor::TunnelLogicSystem::Install(&logic);
+        Helixor::TunnelLogicNeighbours::Install(&logic);
         Helixor::TunnelNeighbours::Install(&tunnelNeighbours);
         tunnel = std::make_unique<Helixor::TunnelManager>();
         Helixor::TunnelManager::set_instance(tunnel.get());
@@ -31,7 +31,7 @@ protected:
         driver->afterEachLast = nullptr;
         tunnel.reset();
         Helixor::TunnelManager::StopTheTunnelSystem();
-        Helixor::TunnelLogicSystem::Install(nullptr);
+        Helixor::TunnelLogicNeighbours::Install(nullptr);
         Helixor::TunnelNeighbours::Install(nullptr);
         TouchSceneTest::TearDown();
     }

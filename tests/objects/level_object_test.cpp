@@ -261,7 +261,7 @@ TEST_F(Contacts, ACoinIsCollectedWithinTheSumOfItsDiagonalAndThePlayerRadius) {
         game.MoveTo({0, 0, -30.0f});
         Frame({c.distance, 0, 0});
         EXPECT_EQ(game.coins.size(), c.collected ? 1u : 0u) << c.distance;
-        EXPECT_EQ(game.sounds, c.collected ? std::vector<std::uint16_t>{GameServices::getPoint}
+        EXPECT_EQ(game.sounds, c.collected ? std::vector<std::uint16_t>{LevelObjectNeighbours::getPoint}
                                            : std::vector<std::uint16_t>{})
             << c.distance;
         EXPECT_EQ(IsActive(coin), !c.collected);

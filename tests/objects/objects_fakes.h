@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "mesh/raycast2d.h"
-#include "objects/game_services.h"
 #include "objects/level_object.h"
+#include "objects/level_object_neighbours.h"
 #include "objects/render_services.h"
 
 namespace Helixor::objects_test {
@@ -143,7 +143,7 @@ public:
 inline void TestMesh::Recycle() { owner->Return(this); }
 
 // Records what the objects report; the player's collision points are set by the test.
-class RecordingGame : public GameServices {
+class RecordingGame : public LevelObjectNeighbours {
 public:
     struct Effect {
         ScreenEffectType type;

@@ -13,8 +13,8 @@
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "objects/enemy_setups.h"
-#include "objects/game_services.h"
 #include "objects/level_object.h"
+#include "objects/level_object_neighbours.h"
 #include "objects/render_services.h"
 #include "tests/game/tunnel_test_support.h"
 #include "tests/objects/objects_fakes.h"
@@ -32,7 +32,7 @@ protected:
         logic.type = BitType::Straight;
         logic.meander = false;
         MeshPool::Install(&meshes);
-        GameServices::Install(&game);
+        LevelObjectNeighbours::Install(&game);
         WorldCreator::CreateWorld();
         logic.InitLogicSystem();
         Lerper* nearCursor = world().addLerper(0.0f, nullptr, Lerper::LerperType::Near);
@@ -46,7 +46,7 @@ protected:
         LevelObjectBase::ForceTerminateAllObjects();
         LevelObjectBase::FinishAllNewlyCreatedObjects();
         MeshPool::Install(nullptr);
-        GameServices::Install(nullptr);
+        LevelObjectNeighbours::Install(nullptr);
         tunnel_test::TunnelFixture::TearDown();
     }
     static void NextFrame() { QORCore::Tick::OnTimeUpdate(); }

@@ -48,7 +48,7 @@ protected:
         farMeters = 60.0f;
         ObjectsFixture::SetUp();
         MeshPool::Install(&boxes);
-        GameServices::Install(&services);
+        LevelObjectNeighbours::Install(&services);
         // The set pieces' requests become objects through the program's flow.
         FlowNeighbours::Install(&flow);
         SetPieceNeighbours::Install(&setPieces);

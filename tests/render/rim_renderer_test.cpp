@@ -32,7 +32,7 @@ protected:
         TunnelManager::StopTheTunnelSystem();
         logic.type = BitType::Straight;
         logic.meander = false;
-        TunnelLogicSystem::Install(&logic);
+        TunnelLogicNeighbours::Install(&logic);
         WorldCreator::CreateWorld();
         logic.InitLogicSystem();
         Lerper* nearCursor = WorldCreator::world->addLerper(0.0f, nullptr, Lerper::LerperType::Near);
@@ -48,7 +48,7 @@ protected:
         for (VisualSetup* v : held) v->FreeReference();
         held.clear();
         TunnelManager::StopTheTunnelSystem();
-        TunnelLogicSystem::Install(nullptr);
+        TunnelLogicNeighbours::Install(nullptr);
         RecordingRenderTest::TearDown();
     }
     // The main tube (32 edges), one reference held by the test.

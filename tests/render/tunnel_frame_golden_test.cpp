@@ -27,7 +27,7 @@
 #include "game/tunnel_manager.h"
 #include "game/world/bit_setup.h"
 #include "game/world/section_owner.h"
-#include "game/world/tunnel_logic_system.h"
+#include "game/world/tunnel_logic_neighbours.h"
 #include "game/world/turn_setup.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
@@ -56,7 +56,7 @@ public:
 
 // Every request is a 25 m section of the main tube at the given brightness; the turning kind swings
 // heading and pitch.
-class TubeLogic : public TunnelLogicSystem {
+class TubeLogic : public TunnelLogicNeighbours {
 public:
     TubeLogic(bool turning, float brightness) : turning_(turning), brightness_(brightness) {}
     ~TubeLogic() override {
@@ -149,7 +149,7 @@ protected:
         QORCore::QORThreading2::TaskQueue::PreWarmup();
         TunnelManager::StopTheTunnelSystem();
         auto logic = std::make_unique<TubeLogic>(turning, brightness);
-        TunnelLogicSystem::Install(logic.get());
+        TunnelLogicNeighbours::Install(logic.get());
         auto manager = std::make_unique<TunnelManager>();
         TunnelManager::set_instance(manager.get());
         manager->Init();
@@ -193,7 +193,7 @@ protected:
         engine::World::Instance().DestroyImmediate(cameraObject.Get());
         manager.reset();
         TunnelManager::StopTheTunnelSystem();
-        TunnelLogicSystem::Install(nullptr);
+        TunnelLogicNeighbours::Install(nullptr);
         CameraController::ResetSpeed();
         return image;
     }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -75,7 +76,8 @@ struct Seam {
     std::string body;  // the class body
 };
 
-// Every class with both a static Get() returning itself and a static Install taking itself.
+// Every class with both a static Get() returning itself and a static Install taking itself whose
+// hooks report themselves (or that is named as a seam).
 std::vector<Seam> FindSeams() {
     std::vector<Seam> seams;
     const std::regex classHead(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{)");
@@ -92,7 +94,12 @@ std::vector<Seam> FindSeams() {
                 const std::string body = BracedBody(text, open);
                 const std::regex get("static\\s+" + name + "\\s*&\\s*Get\\s*\\(\\s*\\)");
                 const std::regex install("static\\s+void\\s+Install\\s*\\(\\s*" + name + "\\s*\\*");
-                if (std::regex_search(body, get) && std::regex_search(body, install))
+                // A class installed this way that only holds an instance (a base with behaviour of its
+                // own, as the tunnel's craft) is not a seam; one whose hooks report themselves is, and so
+                // is any class named as one.
+                const bool reports = body.find("DefaultReached<") != std::string::npos;
+                if (std::regex_search(body, get) && std::regex_search(body, install) &&
+                    (reports || name.ends_with("Neighbours")))
                     seams.push_back({fs::relative(entry.path(), SourceRoot()).string(), name, body});
             }
         }
@@ -100,15 +107,20 @@ std::vector<Seam> FindSeams() {
     return seams;
 }
 
-// What a default may answer: a literal, an empty value, or the empty static it declared.
-bool IsNeutralAnswer(const std::string& value, const std::string& staticName) {
+// What a default may answer: a literal, an empty value, a named constant of a vector type, the empty
+// static it declared, or one of its own parameters handed back unchanged.
+bool IsNeutralAnswer(const std::string& value, const std::string& staticName, const std::string& params) {
     static const std::regex neutral(
-        R"(^(false|true|nullptr|-?[0-9]+(\.[0-9]*)?f?|-?[0-9.]+f?\s*/\s*[0-9.]+f?|\{\}|[\w:<>, ]+\{\}|std::nullopt)$)");
-    return std::regex_match(value, neutral) || (!staticName.empty() && value == staticName);
+        R"(^(false|true|nullptr|-?[0-9]+(\.[0-9]*)?f?|-?[0-9.]+f?\s*/\s*[0-9.]+f?|\{\}|[\w:<>, ]+\{\}|std::nullopt|)"
+        R"(engine::Vector[234]::(zero|one|forward|up|right)\(\))$)");
+    if (std::regex_match(value, neutral) || (!staticName.empty() && value == staticName)) return true;
+    return std::regex_match(value, std::regex(R"(\w+)")) &&
+           std::regex_search(params, std::regex("\\b" + value + "\\s*$|\\b" + value + "\\s*,"));
 }
 
 // Empty when the default only reports itself and answers neutrally; otherwise what it does besides.
-std::string DefaultFault(const std::string& seam, const std::string& hook, const std::string& body) {
+std::string DefaultFault(const std::string& seam, const std::string& hook, const std::string& body,
+                         const std::string& params = "") {
     std::vector<std::string> statements;
     std::string current;
     for (char c : body) {
@@ -119,17 +131,24 @@ std::string DefaultFault(const std::string& seam, const std::string& hook, const
         }
     }
     if (!Trimmed(current).empty()) return "unexpected text '" + Trimmed(current) + "'";
-    const std::string reached = "QORCore::DefaultReached<\"" + seam + "::" + hook + "\">();";
-    if (statements.empty() || statements.front() != reached) return "does not begin with " + reached;
+    const std::string reached = "DefaultReached<\"" + seam + "::" + hook + "\">();";
+    if (statements.empty() || (statements.front() != reached && statements.front() != "QORCore::" + reached))
+        return "does not begin with " + reached;
     std::string staticName;
     static const std::regex emptyStatic(R"(^static\s+(?:const\s+)?[\w:<>, ]+\s+(\w+)(\s*\{\})?;$)");
     static const std::regex answer(R"(^return\s+(.+);$)");
+    // An out-parameter set to a neutral value (the default's "nothing found").
+    static const std::regex outParameter(R"(^(\w+)\s*=\s*(.+);$)");
     for (std::size_t i = 1; i < statements.size(); ++i) {
         std::smatch m;
         if (std::regex_match(statements[i], m, emptyStatic)) {
             staticName = m[1];
+        } else if (std::regex_match(statements[i], m, outParameter) &&
+                   std::regex_search(params, std::regex("&\\s*" + std::string(m[1]) + "\\b")) &&
+                   IsNeutralAnswer(Trimmed(m[2]), staticName, "")) {
+            continue;
         } else if (std::regex_match(statements[i], m, answer) && i + 1 == statements.size()) {
-            if (!IsNeutralAnswer(Trimmed(m[1]), staticName))
+            if (!IsNeutralAnswer(Trimmed(m[1]), staticName, params))
                 return "answers '" + std::string(m[1]) + "', not a neutral value";
         } else {
             return "also does '" + statements[i] + "'";
@@ -151,11 +170,31 @@ TEST(SeamForm, EverySeamIsANeighboursClassWithGetInstallAndTheSlotInstalled) {
     }
 }
 
+// Hooks whose default is the lower folder's own answer, written beside it in its .cpp, each with the
+// reason it is not a stand-in. The list may only shrink: an entry that is no longer such a hook fails.
+struct OwnAnswer {
+    const char* hook;
+    const char* reason;
+};
+const OwnAnswer kOwnAnswers[] = {
+    {"PlayerNeighbours::ViewAspect", "the screen's aspect, read from the engine below"},
+    {"PlayerNeighbours::GameRecord", "the default player's record, from the save layer below"},
+    {"LevelObjectNeighbours::WorldToViewportPoint", "the main camera's projection, from the engine below"},
+    {"LevelObjectNeighbours::DifficultyEnemy", "the logic's enemy difficulty, from the game below"},
+};
+
+bool IsOwnAnswer(const std::string& hook) {
+    for (const OwnAnswer& own : kOwnAnswers)
+        if (hook == own.hook) return true;
+    return false;
+}
+
 TEST(SeamForm, EveryDefaultOnlyReportsItselfAndAnswersNeutrally) {
     const std::regex hookHead(
-        R"(virtual\s+[^;{}()]*?\b(\w+)\s*\(([^()]|\([^()]*\))*\)\s*(const\s*)?(noexcept\s*)?)"
+        R"(virtual\s+[^;{}()]*?\b(\w+)\s*\(((?:[^()]|\([^()]*\))*)\)\s*(const\s*)?(noexcept\s*)?)"
         R"((\{|=\s*0\s*;|;))");
     int hooks = 0;
+    int ownAnswersSeen = 0;
     for (const Seam& seam : FindSeams()) {
         for (auto it = std::sregex_iterator(seam.body.begin(), seam.body.end(), hookHead);
              it != std::sregex_iterator(); ++it) {
@@ -163,13 +202,19 @@ TEST(SeamForm, EveryDefaultOnlyReportsItselfAndAnswersNeutrally) {
             if (hook.starts_with("~")) continue;
             SCOPED_TRACE(seam.file + ": " + seam.name + "::" + hook);
             const std::string end = (*it)[5];
+            if (IsOwnAnswer(seam.name + "::" + hook)) {
+                ++ownAnswersSeen;
+                continue;
+            }
             ASSERT_EQ(end, "{") << "every hook has its default written in the header";
             const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
-            EXPECT_EQ(DefaultFault(seam.name, hook, BracedBody(seam.body, open)), "");
+            EXPECT_EQ(DefaultFault(seam.name, hook, BracedBody(seam.body, open), (*it)[2]), "");
             ++hooks;
         }
     }
     EXPECT_GT(hooks, 20) << "the hooks were not found";
+    EXPECT_EQ(ownAnswersSeen, static_cast<int>(std::size(kOwnAnswers)))
+        << "an own answer listed is no longer a hook";
 }
 
 // The reader itself, on small pieces of text: what it must let through and what it must refuse.
@@ -190,11 +235,17 @@ TEST(SeamForm, TheDefaultReaderTellsAReportFromWork) {
         {R"( QORCore::DefaultReached<"XNeighbours::Hook">(); return Screens::Current() != nullptr; )", false},
         {R"( QORCore::DefaultReached<"XNeighbours::Hook">(); return Screens::Current(); )", false},
         {R"( QORCore::DefaultReached<"XNeighbours::Hook">(); return engine::Vector3{}; )", true},
+        {R"( QORCore::DefaultReached<"XNeighbours::Hook">(); return engine::Vector3::zero(); )", true},
+        {R"( QORCore::DefaultReached<"XNeighbours::Hook">(); return worldPos; )", true},
+        {R"( QORCore::DefaultReached<"XNeighbours::Hook">(); return other; )", false},
+        {R"( QORCore::DefaultReached<"XNeighbours::Hook">(); hit = false; return false; )", true},
+        {R"( QORCore::DefaultReached<"XNeighbours::Hook">(); count = 3; )", false},
         {R"( if (x) QORCore::DefaultReached<"XNeighbours::Hook">(); )", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        EXPECT_EQ(DefaultFault("XNeighbours", "Hook", c.body).empty(), c.clean);
+        EXPECT_EQ(DefaultFault("XNeighbours", "Hook", c.body, "engine::Vector3 worldPos, bool& hit").empty(),
+                  c.clean);
     }
 }
 

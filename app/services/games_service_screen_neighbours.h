@@ -1,7 +1,7 @@
 #pragma once
-// GamesServiceScreens: the two screens the local games service opens, which are drawn by the screens'
-// layer above the services: the achievements with their unlocked state, and a board's local bests. The
-// service hands over what its own records hold at the moment of the call; the lines and texts given are
+// GamesServiceScreenNeighbours: the two screens the local games service opens, which are drawn by the
+// screens' layer above the services: the achievements with their unlocked state, and a board's local bests.
+// The service hands over what its own records hold at the moment of the call; the lines and texts given are
 // the service's and live only for the call, so a screen copies what it shows. The program installs one
 // object at start-up (Install); until then each call reaches a default that shows nothing and says so
 // once in a product run (tests install their own). Not owned. Main thread only.
@@ -32,27 +32,27 @@ struct BoardScreenPage {
     std::optional<engine::ScoreTimeScope> span;
 };
 
-class GamesServiceScreens {
+class GamesServiceScreenNeighbours {
 public:
-    virtual ~GamesServiceScreens() = default;
+    virtual ~GamesServiceScreenNeighbours() = default;
 
     virtual void ShowAchievements(std::span<const AchievementLine> /*lines*/) {
-        QORCore::DefaultReached<"GamesServiceScreens::ShowAchievements">();
+        QORCore::DefaultReached<"GamesServiceScreenNeighbours::ShowAchievements">();
     }
     virtual void ShowBoard(const BoardScreenPage& /*page*/) {
-        QORCore::DefaultReached<"GamesServiceScreens::ShowBoard">();
+        QORCore::DefaultReached<"GamesServiceScreenNeighbours::ShowBoard">();
     }
 
-    static GamesServiceScreens& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    static GamesServiceScreenNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
     // Null puts the default back.
-    static void Install(GamesServiceScreens* screens) { installed_ = screens; }
+    static void Install(GamesServiceScreenNeighbours* screens) { installed_ = screens; }
 
 private:
-    static GamesServiceScreens& defaults() {
-        static GamesServiceScreens none;
+    static GamesServiceScreenNeighbours& defaults() {
+        static GamesServiceScreenNeighbours none;
         return none;
     }
-    static inline GamesServiceScreens* installed_ = nullptr;
+    static inline GamesServiceScreenNeighbours* installed_ = nullptr;
 };
 
 }  // namespace QORCore::QORSocial

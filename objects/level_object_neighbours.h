@@ -32,39 +32,39 @@ enum class VolumeLaserClipMode : std::int32_t { NoClipping = 0, ClipAll = 1 };
 // A volume laser taken from the laser manager; 0 names none.
 using VolumeLaserID = std::int32_t;
 
-class GameServices {
+class LevelObjectNeighbours {
 public:
-    virtual ~GameServices() = default;
+    virtual ~LevelObjectNeighbours() = default;
 
     // --- the player ---
     // The collision points of the previous and of this frame.
     virtual void PositionsCollision(engine::Vector3& prev, engine::Vector3& now) {
-        QORCore::DefaultReached<"GameServices::PositionsCollision">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::PositionsCollision">();
         prev = engine::Vector3::zero();
         now = engine::Vector3::zero();
     }
     virtual engine::Vector3 PlayerCollisionCenter() {
-        QORCore::DefaultReached<"GameServices::PlayerCollisionCenter">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::PlayerCollisionCenter">();
         return engine::Vector3::zero();
     }
     virtual engine::Vector3 PlayerPosition() {
-        QORCore::DefaultReached<"GameServices::PlayerPosition">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::PlayerPosition">();
         return engine::Vector3::zero();
     }
     virtual engine::Vector3 PlayerForward() {
-        QORCore::DefaultReached<"GameServices::PlayerForward">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::PlayerForward">();
         return engine::Vector3::forward();
     }
     virtual Lerper* PlayerLerper() {
-        QORCore::DefaultReached<"GameServices::PlayerLerper">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::PlayerLerper">();
         return nullptr;
     }
     virtual float PlayerLocal2NearPlane() {
-        QORCore::DefaultReached<"GameServices::PlayerLocal2NearPlane">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::PlayerLocal2NearPlane">();
         return 0.0f;
     }
     virtual engine::Vector3 Object2PlayerLocalSpace(engine::Vector3 worldPos) {
-        QORCore::DefaultReached<"GameServices::Object2PlayerLocalSpace">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::Object2PlayerLocalSpace">();
         return worldPos;
     }
     // The view camera's viewport point of a world position: by default the engine's main camera's,
@@ -75,15 +75,15 @@ public:
     // and the hit test of a shot's sweep (world space) against its box, which on a hit shows the damage
     // effect and deals one point of laser damage.
     virtual float CurRawSpeed() {
-        QORCore::DefaultReached<"GameServices::CurRawSpeed">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::CurRawSpeed">();
         return 0.0f;
     }
     virtual engine::Vector3 PreviousTickVelocity4Aiming() {
-        QORCore::DefaultReached<"GameServices::PreviousTickVelocity4Aiming">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::PreviousTickVelocity4Aiming">();
         return engine::Vector3::zero();
     }
     virtual bool IsProjectileHit(engine::Vector3 /*segmentStart*/, engine::Vector3 /*segmentEnd*/) {
-        QORCore::DefaultReached<"GameServices::IsProjectileHit">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::IsProjectileHit">();
         return false;
     }
 
@@ -93,64 +93,66 @@ public:
 
     // --- game manager ---
     virtual void PlayerDamage(DamageType /*type*/, int /*amount*/) {
-        QORCore::DefaultReached<"GameServices::PlayerDamage">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::PlayerDamage">();
     }
     virtual void GiveScore_CollectedCoin(LevelObject* /*obj*/) {
-        QORCore::DefaultReached<"GameServices::GiveScore_CollectedCoin">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::GiveScore_CollectedCoin">();
     }
     virtual void GiveScore_CollectedStar(LevelObject* /*obj*/) {
-        QORCore::DefaultReached<"GameServices::GiveScore_CollectedStar">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::GiveScore_CollectedStar">();
     }
     virtual void GiveScore_CollidedWithPlayer(LevelObject* /*obj*/) {
-        QORCore::DefaultReached<"GameServices::GiveScore_CollidedWithPlayer">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::GiveScore_CollidedWithPlayer">();
     }
     virtual void CreateScreenEffect(ScreenEffectType /*type*/, engine::Vector2 /*viewportPos*/) {
-        QORCore::DefaultReached<"GameServices::CreateScreenEffect">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::CreateScreenEffect">();
     }
     virtual void Add2ScoreStats(EncounterType /*type*/, const std::string& /*refName*/) {
-        QORCore::DefaultReached<"GameServices::Add2ScoreStats">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::Add2ScoreStats">();
     }
 
     // --- HUD and audio ---
-    virtual void PlaySound(std::uint16_t /*id*/) { QORCore::DefaultReached<"GameServices::PlaySound">(); }
+    virtual void PlaySound(std::uint16_t /*id*/) {
+        QORCore::DefaultReached<"LevelObjectNeighbours::PlaySound">();
+    }
     virtual void FreeAllHUDItemsForThisObject(LevelObjectBase* /*obj*/) {
-        QORCore::DefaultReached<"GameServices::FreeAllHUDItemsForThisObject">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::FreeAllHUDItemsForThisObject">();
     }
     virtual void IamTargetable(LevelObjectBase* /*obj*/) {
-        QORCore::DefaultReached<"GameServices::IamTargetable">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::IamTargetable">();
     }
 
     // --- volume lasers: taken in a colour set, clipped or not, drawn from one world point to another
     // with a brightness at each end, and returned. Without a laser manager none is given (0) and the
     // calls on 0 do nothing.
     virtual VolumeLaserID GetRecycledVolumeLaser(ColorSet /*color*/) {
-        QORCore::DefaultReached<"GameServices::GetRecycledVolumeLaser">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::GetRecycledVolumeLaser">();
         return 0;
     }
     virtual void SetVolumeLaserClipMode(VolumeLaserID /*laser*/, VolumeLaserClipMode /*mode*/) {
-        QORCore::DefaultReached<"GameServices::SetVolumeLaserClipMode">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::SetVolumeLaserClipMode">();
     }
     virtual void SetNewCoords(VolumeLaserID /*laser*/, engine::Vector3 /*new0*/, engine::Vector3 /*new1*/,
                               float /*br0*/, float /*br1*/) {
-        QORCore::DefaultReached<"GameServices::SetNewCoords">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::SetNewCoords">();
     }
     virtual void FreeLaserVolume(VolumeLaserID /*laser*/) {
-        QORCore::DefaultReached<"GameServices::FreeLaserVolume">();
+        QORCore::DefaultReached<"LevelObjectNeighbours::FreeLaserVolume">();
     }
 
     static constexpr std::uint16_t getPoint = 3;
     static constexpr std::uint16_t getDamage = 4;
 
-    static GameServices& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    static LevelObjectNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
     // Null puts the default back.
-    static void Install(GameServices* services) { installed_ = services; }
+    static void Install(LevelObjectNeighbours* services) { installed_ = services; }
 
 private:
-    static GameServices& defaults() {
-        static GameServices none;
+    static LevelObjectNeighbours& defaults() {
+        static LevelObjectNeighbours none;
         return none;
     }
-    static inline GameServices* installed_ = nullptr;
+    static inline LevelObjectNeighbours* installed_ = nullptr;
 };
 
 }  // namespace Helixor
