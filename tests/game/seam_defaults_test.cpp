@@ -11,6 +11,7 @@
 #include "core/game_hooks.h"
 #include "engine/scene/log.h"
 #include "game/game_manager_neighbours.h"
+#include "game/logic/set_piece_neighbours.h"
 #include "game/player/player_neighbours.h"
 #include "objects/level_object.h"
 #include "objects/level_object_neighbours.h"
@@ -200,6 +201,7 @@ TEST_F(SeamDefaults, EveryFlowManagerCraftAndObjectsDefaultReportsOnceAndAnswers
     GameManagerNeighbours::Install(nullptr);
     PlayerNeighbours::Install(nullptr);
     LevelObjectNeighbours::Install(nullptr);
+    SetPieceNeighbours::Install(nullptr);
     FlowNeighbours& flow = FlowNeighbours::Get();
     GameManagerNeighbours& parts = GameManagerNeighbours::Get();
     PlayerNeighbours& craft = PlayerNeighbours::Get();
@@ -291,6 +293,15 @@ TEST_F(SeamDefaults, EveryFlowManagerCraftAndObjectsDefaultReportsOnceAndAnswers
         {"GameManagerNeighbours::SetWorldColor",
          none([&] { parts.SetWorldColor(engine::Color(1, 0, 0, 1)); })},
         {"GameManagerNeighbours::CanSwitchPanel", [&] { return !parts.CanSwitchPanel(); }},
+        // A boss step without the set pieces lays nothing.
+        {"SetPieceNeighbours::BossStep",
+         [&] {
+             Logic_Base logic;
+             SetPieceNeighbours::Get().BossStep(logic, Logic_Base::BossType::Door,
+                                                LevelCreator::LevelStepper::EventType::Event,
+                                                LevelCreator::Creator::NewBossSingle(&logic, 1));
+             return LevelObjectBase::justCreated().empty();
+         }},
         {"GameManagerNeighbours::ResetHudForNewGame", none([&] { parts.ResetHudForNewGame(); })},
         {"GameManagerNeighbours::ResetHudForGameOver", none([&] { parts.ResetHudForGameOver(); })},
         {"GameManagerNeighbours::TerminateAllObjects", none([&] { parts.TerminateAllObjects(); })},
