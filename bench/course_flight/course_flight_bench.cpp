@@ -27,6 +27,8 @@
 #include "game/world/world_creator.h"
 #include "objects/level_object.h"
 #include "objects/level_object_requests.h"
+#include "scenes/play_flow.h"
+#include "scenes/play_tunnel.h"
 #include "tests/game/course_flight_support.h"
 #include "tests/objects/objects_fakes.h"
 #include "tests/support/allocation_counter.h"
@@ -36,7 +38,8 @@ namespace {
 using namespace Helixor;
 
 // Counts the track; every other hook, object creation included, keeps its default.
-class CountingFlow : public FlowNeighbours {
+// The program's flow (its course objects are real), counting the track.
+class CountingFlow : public helixor_scenes::PlayFlow {
 public:
     void TrackEventLaid(const TrackEventRecord&) override { ++trackEvents; }
     long trackEvents = 0;
@@ -64,8 +67,10 @@ void Fly(benchmark::State& state, const char* caseName, const char* levelName, d
 
     for (auto _ : state) {
         CountingFlow flow;
+        helixor_scenes::PlayTunnel tunnel;
         course_flight::CursorPlayer player;
         FlowNeighbours::Install(&flow);
+        TunnelNeighbours::Install(&tunnel);
         LevelObjectNeighbours::Install(&player);
         Logic::Shutdown();
         Logic::InstallIntoTunnel();
@@ -136,6 +141,7 @@ void Fly(benchmark::State& state, const char* caseName, const char* levelName, d
         TunnelLogicNeighbours::Install(nullptr);
         LevelObjectNeighbours::Install(nullptr);
         FlowNeighbours::Install(nullptr);
+        TunnelNeighbours::Install(nullptr);
     }
     MeshPool::Install(nullptr);
 }

@@ -18,6 +18,7 @@
 #include "game/world/world_creator.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
+#include "scenes/play_tunnel.h"
 #include "tests/objects/objects_fakes.h"
 #include "tests/support/allocation_counter.h"
 
@@ -51,6 +52,9 @@ void BM_ThreePassesOver100Objects(benchmark::State& state) {
     TunnelManager::StopTheTunnelSystem();
     StraightLogic logic;
     TunnelLogicNeighbours::Install(&logic);
+    // The program's tunnel neighbours, as the game flies with them.
+    helixor_scenes::PlayTunnel tunnel;
+    TunnelNeighbours::Install(&tunnel);
     TestMeshPool meshes;
     RecordingGame game;
     MeshPool::Install(&meshes);
@@ -110,6 +114,7 @@ void BM_ThreePassesOver100Objects(benchmark::State& state) {
     LevelObjectNeighbours::Install(nullptr);
     TunnelManager::StopTheTunnelSystem();
     TunnelLogicNeighbours::Install(nullptr);
+    TunnelNeighbours::Install(nullptr);
 }
 BENCHMARK(BM_ThreePassesOver100Objects)->Unit(benchmark::kMicrosecond);
 

@@ -27,6 +27,7 @@
 #include "game/world/world_creator.h"
 #include "maths/spline/game_spline.h"
 #include "maths/spline/spline.h"
+#include "scenes/play_tunnel.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -76,7 +77,8 @@ public:
     long ambient = 0;
 };
 
-class BenchNeighbours : public TunnelNeighbours {
+// The program's tunnel neighbours, with rim groups that draw nothing.
+class BenchNeighbours : public helixor_scenes::PlayTunnel {
 public:
     BenchNeighbours() {
         cache.reserve(256);
