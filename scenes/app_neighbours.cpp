@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/text.h"
 #include "gui/panels/panel_manager.h"
 #include "input/lumo_touch_module.h"
 #include "uikit/text/text.h"
@@ -70,5 +72,15 @@ void PanelNeighbours::Install() {
 }
 
 void PanelNeighbours::Uninstall() { QORUI::PanelNeighbours::Install(nullptr); }
+
+void FontAtlasNeighbours::RenderIntoAtlas(const std::string&, std::string_view characters, int pixelSize) {
+    if (engine::Text::defaultFont)
+        engine::Text::defaultFont->RequestCharactersInTexture(characters, static_cast<float>(pixelSize));
+}
+
+void FontAtlasNeighbours::Install() {
+    static FontAtlasNeighbours instance;
+    QORCore::Localization::FontAtlasNeighbours::Install(&instance);
+}
 
 }  // namespace helixor_scenes

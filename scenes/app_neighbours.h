@@ -1,10 +1,11 @@
 #pragma once
 // What the start-up's configuration, the advert manager, the input manager and the interface toolkit
 // ask of the layers above them, answered for the program: the viewports' cameras and the labels' size
-// table, the touch module's advert gate, the viewports' turn of input vectors, and the panel manager's
-// change listeners and "back". Each Install puts one program-lifetime instance in place; Uninstall
-// puts the default back (tests). Main thread only.
+// table, the touch module's advert gate, the viewports' turn of input vectors, the panel manager's
+// change listeners and "back", and the game font's atlas for the font warm-up. Each Install puts one
+// program-lifetime instance in place; Uninstall puts the default back (tests). Main thread only.
 #include "app/services/ads_neighbours.h"
+#include "app/startup/font_warmer.h"
 #include "app/startup/runtime_neighbours.h"
 #include "input/input_neighbours.h"
 #include "uikit/viewports/panel_neighbours.h"
@@ -44,6 +45,15 @@ public:
 
     static void Install();
     static void Uninstall();
+};
+
+// Renders into the engine's default font (the game font) at the pixel size; the font's name is not
+// needed, the game has one.
+class FontAtlasNeighbours final : public QORCore::Localization::FontAtlasNeighbours {
+public:
+    void RenderIntoAtlas(const std::string& font, std::string_view characters, int pixelSize) override;
+
+    static void Install();
 };
 
 }  // namespace helixor_scenes

@@ -6,8 +6,6 @@
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/text/font.h"
-#include "engine/ui/text/text.h"
 #include "game/logic/logic.h"
 #include "input/input_setup.h"
 #include "scenes/ai_neighbours.h"
@@ -51,11 +49,7 @@ void GameProgram::Install() {
     // The behaviours' structure id and flare groups (the obstacle library's "powerup").
     AINeighbours::Install();
     // The font warm-up renders the language's useful characters into the game font's atlas.
-    QORCore::Localization::FontWarmer::RenderIntoAtlas = [](const std::string&, std::string_view characters,
-                                                            int pixelSize) {
-        if (engine::Text::defaultFont)
-            engine::Text::defaultFont->RequestCharactersInTexture(characters, static_cast<float>(pixelSize));
-    };
+    FontAtlasNeighbours::Install();
 }
 
 void GameProgram::Start() {

@@ -21,9 +21,6 @@ namespace QORCore::Localization {
 using QORPersistent::FontSizeCode;
 using QORPersistent::GameRuntimeSetup;
 
-std::function<void(const std::string&, std::string_view, int)> FontWarmer::RenderIntoAtlas =
-    [](const std::string&, std::string_view, int) { DefaultReached<"FontWarmer::RenderIntoAtlas">(); };
-
 void FontWarmer::WarmupFont(const std::string& font) {
     WarmupFont(font, GameRuntimeSetup::FontPixelSize(FontSizeCode::Big));
     WarmupFont(font, GameRuntimeSetup::FontPixelSize(FontSizeCode::Medium));
@@ -31,7 +28,8 @@ void FontWarmer::WarmupFont(const std::string& font) {
 
 void FontWarmer::WarmupFont(const std::string& font, int pixelSize) {
     const std::string language = QORPersistent::ConfigPersistent::saved().language();
-    RenderIntoAtlas(font, QORLocalizationData::Characters::GetUsefulCharacters(language), pixelSize);
+    FontAtlasNeighbours::Get().RenderIntoAtlas(
+        font, QORLocalizationData::Characters::GetUsefulCharacters(language), pixelSize);
 }
 
 namespace {

@@ -5,10 +5,10 @@
 // and stores it as that code's rendering height (replacing the estimate). Two frames later it removes
 // its object. At most four labels, one per font code.
 //
-// The engine's text atlas and the UI toolkit's labels reach it through RenderIntoAtlas (the program
-// points it at the game font's atlas at start-up; its default reports itself in the program's own
-// run) and MeasuredLabel (the labels its canvas template gives it; the program's template gives none,
-// so the heights keep their estimates).
+// The engine's text atlas and the UI toolkit's labels reach it through FontAtlasNeighbours (the program
+// installs one that renders into the game font's atlas at start-up; its default reports itself in the
+// program's own run) and MeasuredLabel (the labels its canvas template gives it; the program's template gives
+// none, so the heights keep their estimates).
 //
 // WarmupLabels readies the labels of screens that are built but not shown yet: for every label under
 // the root, shown or not, the glyphs of its text and of the number characters (engine::Text) at the
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/startup/game_runtime_setup.h"
+#include "core/game_hooks.h"
 #include "core/plain_behavior.h"
 #include "engine/scene/routine.h"
 
@@ -31,6 +32,28 @@ class GameObject;
 }
 
 namespace QORCore::Localization {
+
+// Where the warm-up renders characters: a font's atlas at a pixel size. Until the program installs its
+// own, the default renders nothing and reports once that it was reached.
+class FontAtlasNeighbours {
+public:
+    virtual ~FontAtlasNeighbours() = default;
+    virtual void RenderIntoAtlas(const std::string& /*font*/, std::string_view /*characters*/,
+                                 int /*pixelSize*/) {
+        QORCore::DefaultReached<"FontAtlasNeighbours::RenderIntoAtlas">();
+    }
+
+    static FontAtlasNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    // Null puts the default back.
+    static void Install(FontAtlasNeighbours* neighbours) { installed_ = neighbours; }
+
+private:
+    static FontAtlasNeighbours& defaults() {
+        static FontAtlasNeighbours none;
+        return none;
+    }
+    static inline FontAtlasNeighbours* installed_ = nullptr;
+};
 
 class FontWarmer : public PlainBehavior {
 public:
@@ -43,10 +66,6 @@ public:
         std::function<float()> preferredHeight;
     };
     std::vector<MeasuredLabel> labels;
-
-    // Renders the characters into the font's atlas at a pixel size.
-    static std::function<void(const std::string& font, std::string_view characters, int pixelSize)>
-        RenderIntoAtlas;
 
     // The atlas filled for the Big and then the Medium size.
     static void WarmupFont(const std::string& font);

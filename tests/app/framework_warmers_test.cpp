@@ -3,6 +3,7 @@
 // warmer's canvas; the shader-variant warmer's collections in order; the font warmer's measured heights.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,22 @@ using QORPersistent::FontSizeCode;
 using QORPersistent::GameRuntimeSetup;
 using QORPersistent::GameStaticSettings;
 
+// Hands each render into the atlas to the test's function.
+class AtlasDouble : public QORCore::Localization::FontAtlasNeighbours {
+public:
+    void RenderIntoAtlas(const std::string& font, std::string_view characters, int pixelSize) override {
+        if (render) render(font, characters, pixelSize);
+    }
+    std::function<void(const std::string&, std::string_view, int)> render;
+};
+
 class FrameworkWarmers : public StartupTestFixture {
 protected:
     void SetUp() override {
         StartupTestFixture::SetUp();
         LogoController::ResetForTests();
         WarmupRegistry::Clear();
-        atlas_ = FontWarmer::RenderIntoAtlas;
+        QORCore::Localization::FontAtlasNeighbours::Install(&atlas_);
         LogoController::CanStartLoadingNextLevel = false;
         LogoController::CanAndroidLoadNextLevel = false;
         // One settings object per game; this one differs from the game's name in case only.
@@ -54,7 +64,7 @@ protected:
     }
     void TearDown() override {
         GameSetupAndStart::NextGameNameToLoad.clear();
-        FontWarmer::RenderIntoAtlas = atlas_;
+        QORCore::Localization::FontAtlasNeighbours::Install(nullptr);
         LogoController::ResetForTests();
         StartupTestFixture::TearDown();
     }
@@ -66,7 +76,7 @@ protected:
         return warmer;
     }
     engine::Handle<engine::GameObject> object_;
-    decltype(FontWarmer::RenderIntoAtlas) atlas_;
+    AtlasDouble atlas_;
 };
 
 TEST_F(FrameworkWarmers, WithNoGameNameTheSettingsWarmerSignalsAtOnceAndRemovesItself) {
@@ -131,7 +141,7 @@ TEST_F(FrameworkWarmers, TheShaderWarmerCompilesItsCollectionsInOrder) {
 
 TEST_F(FrameworkWarmers, AFontWarmerMeasuresOneCodePerLabelAndRemovesItselfTwoFramesLater) {
     std::vector<int> atlasSizes;
-    FontWarmer::RenderIntoAtlas = [&](const std::string& font, std::string_view characters, int size) {
+    atlas_.render = [&](const std::string& font, std::string_view characters, int size) {
         EXPECT_EQ(font, "Arial.ttf");
         EXPECT_FALSE(characters.empty());
         atlasSizes.push_back(size);

@@ -11,6 +11,7 @@
 
 #include "app/services/ads_neighbours.h"
 #include "app/services/games_service_screen_neighbours.h"
+#include "app/startup/font_warmer.h"
 #include "app/startup/logo_neighbours.h"
 #include "app/startup/runtime_neighbours.h"
 #include "core/game_hooks.h"
@@ -41,6 +42,7 @@ protected:
         PanelNeighbours::Install(nullptr);
         LogoNeighbours::Install(nullptr);
         GamesServiceScreenNeighbours::Install(nullptr);
+        QORCore::Localization::FontAtlasNeighbours::Install(nullptr);
         previous_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel, std::string_view line) {
             lines_.emplace_back(line);
         });
@@ -72,6 +74,11 @@ TEST_F(NeighboursDefaults, EachDefaultLogsOnceByNameAndAnswersNeutrally) {
         std::function<bool()> reach;
     };
     const Case cases[] = {
+        {"FontAtlasNeighbours::RenderIntoAtlas",
+         [] {
+             return QORCore::Localization::FontAtlasNeighbours::Get().RenderIntoAtlas("Arial.ttf", "mA", 24),
+                    true;
+         }},
         {"GameNeighbours::CurrentFPS", [] { return GameNeighbours::Get().CurrentFPS() == 60; }},
         {"GameNeighbours::fFrameTimeForFPS",
          [] { return GameNeighbours::Get().fFrameTimeForFPS() == 1.0f / 60.0f; }},
