@@ -58,7 +58,9 @@ TEST_F(OriginShiftSlots, AShiftReachesThePartsInRankOrderWhateverOrderTheyJoined
         heard.clear();
         OriginShift::Shift({1.0f, 2.0f, -25.0f});
         EXPECT_EQ(heard, c.heard) << c.joinOrder.size() << " joined";
-        if (!c.heard.empty()) EXPECT_EQ(lastOffset, engine::Vector3(1.0f, 2.0f, -25.0f));
+        if (!c.heard.empty()) {
+            EXPECT_EQ(lastOffset, engine::Vector3(1.0f, 2.0f, -25.0f));
+        }
     }
 }
 
