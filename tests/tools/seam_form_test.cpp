@@ -3,6 +3,12 @@
 // and every hook's default, written in the header, doing nothing but report once that it was reached
 // and give a neutral answer. A default that did the product's work itself would hide an unwired part
 // from the demo's seams line, so the test reads the bodies rather than calling them.
+// GCC 12 at -O2 with the sanitizers warns of a maybe-uninitialized std::function inside <regex>'s own
+// state machine: a false positive in the library's code, which the warning builds would refuse.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
