@@ -169,7 +169,8 @@ TEST_F(SeamDefaults, InstalledPartsSayNothing) {
     TunnelLogicNeighbours::Install(nullptr);
     TunnelLogicNeighbours::Get().GetNextBit_Shared();
     Logic::InstallIntoTunnel();
-    TunnelLogicNeighbours::Get().GetNextBit_Shared();
+    // The installed registry makes a real section: handed back, so nothing outlives the test.
+    if (BitSetup* bit = TunnelLogicNeighbours::Get().GetNextBit_Shared()) bit->Recycle();
     TunnelLogicNeighbours::Install(nullptr);
     TunnelLogicNeighbours::Get().GetNextBit_Shared();
     EXPECT_EQ(Mentions("TunnelLogicNeighbours::GetNextBit_Shared"), 1);
