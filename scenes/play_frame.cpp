@@ -17,7 +17,7 @@
 #include "objects/level_object_base.h"
 #include "objects/setpieces/projectiles.h"
 #include "render/render_manager.h"
-#include "scenes/game_services_bridge.h"
+#include "scenes/play_level_objects.h"
 
 namespace helixor_scenes {
 
@@ -92,7 +92,7 @@ void PlayFrame::FireScreenEffect(const engine::Handle<ScreenEffectAnimator>& fie
 
 void PlayFrame::StartObjectServices(GameManager& manager, Helixor::Player& craft) {
     objectServices_.reset();
-    objectServices_ = std::make_unique<GameServicesBridge>(manager, craft);
+    objectServices_ = std::make_unique<PlayLevelObjects>(manager, craft);
 }
 
 void PlayFrame::StopObjectServices(const GameManager& manager) {

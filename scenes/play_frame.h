@@ -10,7 +10,7 @@
 
 namespace helixor_scenes {
 
-class GameServicesBridge;
+class PlayLevelObjects;
 
 class PlayFrame : public Helixor::GameManagerNeighbours {
 public:
@@ -45,13 +45,13 @@ public:
     void StartObjectServices(Helixor::GameManager& manager, Helixor::Player& craft) override;
     void StopObjectServices(const Helixor::GameManager& manager) override;
     // The running bridge (null while no manager runs).
-    GameServicesBridge* objectServices() const { return objectServices_.get(); }
+    PlayLevelObjects* objectServices() const { return objectServices_.get(); }
 
     // Installs the program's one instance as the game manager's neighbours.
     static void Install();
 
 private:
-    std::unique_ptr<GameServicesBridge> objectServices_;
+    std::unique_ptr<PlayLevelObjects> objectServices_;
 };
 
 }  // namespace helixor_scenes

@@ -22,7 +22,7 @@
 #include "helpers/engine/engine_material_recycler.h"
 #include "objects/level_object.h"
 #include "render/lumo_material_setups.h"
-#include "scenes/game_services_bridge.h"
+#include "scenes/play_level_objects.h"
 #include "scenes/render_hooks.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
@@ -91,8 +91,8 @@ protected:
 
 TEST_F(Runs, TwoWallsInOneFrameWithoutShieldKillOnceAtTheFramesEnd) {
     StartRun("level_stage");
-    helixor_scenes::GameServicesBridge objects(
-        gm(), craft());  // the walls report their hits as the level objects do
+    helixor_scenes::PlayLevelObjects objects(gm(),
+                                             craft());  // the walls report their hits as the level objects do
     LevelObjectNeighbours::Get().PlayerDamage(DamageType::Collision, 1);
     LevelObjectNeighbours::Get().PlayerDamage(DamageType::Collision, 1);
     EXPECT_EQ(flow.sounds, (std::vector<int>{4, 4}));
@@ -419,7 +419,7 @@ private:
 TEST_F(RunsWithMarkers, ArePlacedInTheFrameTheyAreAskedForAndTheRunsEndAndStartFreeThem) {
     StartRun("level_rush");
     ASSERT_NE(HUDController::crosshair(), nullptr);
-    helixor_scenes::GameServicesBridge objects(gm(), craft());
+    helixor_scenes::PlayLevelObjects objects(gm(), craft());
     LevelObject owner;
     // The object asks (as level objects do from their updates) in the frame, before the game manager's
     // last update places the markers.

@@ -11,7 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
-#include "scenes/game_services_bridge.h"
+#include "scenes/play_level_objects.h"
 #include "tests/game/player_test_support.h"
 
 namespace Helixor {
@@ -99,7 +99,7 @@ TEST_F(ScreenEffects, TheCentreIsPulledToWithin028OfTheMiddle) {
 }
 
 TEST_F(ScreenEffects, TheLevelObjectsHealthCallReachesTheManagersAnimator) {
-    helixor_scenes::GameServicesBridge bridge(*manager, *rig->player);
+    helixor_scenes::PlayLevelObjects bridge(*manager, *rig->player);
     LevelObjectNeighbours::Get().CreateScreenEffect(ScreenEffectType::Health, {0.9f, 0.5f});
     ScreenEffectAnimator* health = manager->effectHealth.Get();
     ASSERT_NE(health, nullptr);

@@ -1,5 +1,5 @@
 // Shots at the craft during a run: the game manager ticks them every frame after the craft, and a shot
-// whose sweep crosses the craft's box hurts it once through the game services bridge.
+// whose sweep crosses the craft's box hurts it once through the level objects' body (PlayLevelObjects).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +8,7 @@
 #include "game/game_manager.h"
 #include "game/player/player_neighbours.h"
 #include "objects/setpieces/projectiles.h"
-#include "scenes/game_services_bridge.h"
+#include "scenes/play_level_objects.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
 
@@ -74,7 +74,7 @@ TEST_F(ShotsInPlay, AShotAtTheCraftHurtsItOnceAndGoesBehindIt) {
     // now, so shot and craft must not close by more than that sweep in one frame.
     CameraController::setSpeedByChangeSpeed(12.0f, 100000.0f);
     GameFrame();
-    helixor_scenes::GameServicesBridge objects(*gm, craft());
+    helixor_scenes::PlayLevelObjects objects(*gm, craft());
     const engine::Vector3 ahead = craft().Position() + craft().Forward() * 25.0f;
     Projectiles::Projectile* shot = Projectiles::ShootPlayerWithLaser(static_cast<float>(kTick), ahead, 0.0f);
     ASSERT_NE(shot, nullptr);
@@ -97,7 +97,7 @@ TEST_F(ShotsInPlay, AShotAtTheCraftHurtsItOnceAndGoesBehindIt) {
 
 TEST_F(ShotsInPlay, AShotBesideTheCraftMissesIt) {
     StartRun();
-    helixor_scenes::GameServicesBridge objects(*gm, craft());
+    helixor_scenes::PlayLevelObjects objects(*gm, craft());
     const engine::Vector3 side = craft().Position() + craft().Right() * 6.0f + craft().Forward() * 20.0f;
     EXPECT_FALSE(objects.IsProjectileHit(side, side - craft().Forward() * 40.0f));
     const engine::Vector3 through = craft().Position() + craft().Forward() * 3.0f;

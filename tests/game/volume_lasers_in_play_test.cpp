@@ -1,7 +1,7 @@
 // Volume lasers and flares in a run on a real tunnel: a level object's beam is one Red laser taken
-// through the game services bridge and given back when the object is recycled; the game manager's frame
-// projects the beams after all movement and ticks the flare groups and flares before the material
-// update, so a flare's power is every clone's "_HDR" in the same frame; the tunnel's floating origin
+// through the level objects' body (PlayLevelObjects) and given back when the object is recycled; the game
+// manager's frame projects the beams after all movement and ticks the flare groups and flares before the
+// material update, so a flare's power is every clone's "_HDR" in the same frame; the tunnel's floating origin
 // moves the beams' end points.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
 #include "render/render_manager.h"
-#include "scenes/game_services_bridge.h"
+#include "scenes/play_level_objects.h"
 #include "scenes/render_hooks.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
@@ -98,7 +98,7 @@ protected:
         gm->InitNewGame();
         for (int f = 0; f < 1200 && !rig->player->IsPlayerAliveAndActive(); ++f) GameFrame();
         ASSERT_TRUE(rig->player->IsPlayerAliveAndActive());
-        bridge = std::make_unique<helixor_scenes::GameServicesBridge>(*gm, *rig->player);
+        bridge = std::make_unique<helixor_scenes::PlayLevelObjects>(*gm, *rig->player);
     }
     engine::Vector3 Ahead(float metres, float up = 0.0f) {
         return rig->player->Position() + rig->player->Forward() * metres + engine::Vector3(0.0f, up, 0.0f);
@@ -110,7 +110,7 @@ protected:
     CraftRecord craftRecord{record};
     std::unique_ptr<player_test::Rig> rig;
     std::unique_ptr<GameManager> gm;
-    std::unique_ptr<helixor_scenes::GameServicesBridge> bridge;
+    std::unique_ptr<helixor_scenes::PlayLevelObjects> bridge;
     objects_test::TestMeshPool meshes;
     helixor::testing::LogCapture quiet;
 };

@@ -7,7 +7,7 @@
 #include "game/game_manager.h"
 #include "game/player/player_neighbours.h"
 #include "objects/level_object_neighbours.h"
-#include "scenes/game_services_bridge.h"
+#include "scenes/play_level_objects.h"
 #include "tests/game/flow_test_support.h"
 #include "tests/game/player_test_support.h"
 #include "tests/gui/audio_fixture.h"
@@ -82,7 +82,7 @@ TEST_F(GameSounds, ARunsStartFadesTheMenuMusicOut) {
 }
 
 TEST_F(GameSounds, ALevelObjectsSoundPlaysOnTheAudioManager) {
-    helixor_scenes::GameServicesBridge objects(*gm, *rig->player);
+    helixor_scenes::PlayLevelObjects objects(*gm, *rig->player);
     LevelObjectNeighbours::Get().PlaySound(LevelObjectNeighbours::getPoint);
     const AudioManager::ClipConf* point = AudioManager::RegisteredConf(3);
     ASSERT_NE(point, nullptr);

@@ -1,5 +1,5 @@
 #pragma once
-// GameServicesBridge: what the level objects ask of the game, answered by the game manager and the
+// PlayLevelObjects: what the level objects ask of the game, answered by the game manager and the
 // player craft (the collision probe and pose, hits, coin and star pickups, and what shots read of the
 // craft: speed, last movement, the hit test of a shot's sweep), by the audio manager (their sounds), by the
 // 3D marker HUD (target markers, and every marker of an object that goes) and by the volume lasers (beams
@@ -31,12 +31,12 @@ using Helixor::VolumeLaserClipMode;
 using Helixor::VolumeLaserID;
 using Helixor::VolumeLaserIDs;
 
-class GameServicesBridge : public LevelObjectNeighbours {
+class PlayLevelObjects : public LevelObjectNeighbours {
 public:
-    GameServicesBridge(GameManager& manager, Player& craft);
-    ~GameServicesBridge() override;
-    GameServicesBridge(const GameServicesBridge&) = delete;
-    GameServicesBridge& operator=(const GameServicesBridge&) = delete;
+    PlayLevelObjects(GameManager& manager, Player& craft);
+    ~PlayLevelObjects() override;
+    PlayLevelObjects(const PlayLevelObjects&) = delete;
+    PlayLevelObjects& operator=(const PlayLevelObjects&) = delete;
 
     void PositionsCollision(engine::Vector3& prev, engine::Vector3& now) override;
     engine::Vector3 PlayerCollisionCenter() override;

@@ -1,4 +1,4 @@
-#include "scenes/game_services_bridge.h"
+#include "scenes/play_level_objects.h"
 
 #include "audio/audio_manager.h"
 #include "engine/scene/transform.h"
@@ -18,53 +18,52 @@ using Helixor::EnemySetups;
 using Helixor::HUDController;
 using Helixor::VolumeLaser;
 
-GameServicesBridge::GameServicesBridge(GameManager& manager, Player& craft)
-    : manager_(manager), craft_(craft) {
+PlayLevelObjects::PlayLevelObjects(GameManager& manager, Player& craft) : manager_(manager), craft_(craft) {
     LevelObjectNeighbours::Install(this);
 }
 
-GameServicesBridge::~GameServicesBridge() {
+PlayLevelObjects::~PlayLevelObjects() {
     if (&LevelObjectNeighbours::Get() == this) LevelObjectNeighbours::Install(nullptr);
 }
 
-void GameServicesBridge::PositionsCollision(engine::Vector3& prev, engine::Vector3& now) {
+void PlayLevelObjects::PositionsCollision(engine::Vector3& prev, engine::Vector3& now) {
     craft_.PositionsCollision(prev, now);
 }
-engine::Vector3 GameServicesBridge::PlayerCollisionCenter() { return craft_.PlayerCollisionCenter(); }
-engine::Vector3 GameServicesBridge::PlayerPosition() { return craft_.Position(); }
-engine::Vector3 GameServicesBridge::PlayerForward() { return craft_.Forward(); }
-Lerper* GameServicesBridge::PlayerLerper() { return Player::GetLerper(); }
-float GameServicesBridge::PlayerLocal2NearPlane() { return craft_.PlayerLocal2NearPlane(); }
-engine::Vector3 GameServicesBridge::Object2PlayerLocalSpace(engine::Vector3 worldPos) {
+engine::Vector3 PlayLevelObjects::PlayerCollisionCenter() { return craft_.PlayerCollisionCenter(); }
+engine::Vector3 PlayLevelObjects::PlayerPosition() { return craft_.Position(); }
+engine::Vector3 PlayLevelObjects::PlayerForward() { return craft_.Forward(); }
+Lerper* PlayLevelObjects::PlayerLerper() { return Player::GetLerper(); }
+float PlayLevelObjects::PlayerLocal2NearPlane() { return craft_.PlayerLocal2NearPlane(); }
+engine::Vector3 PlayLevelObjects::Object2PlayerLocalSpace(engine::Vector3 worldPos) {
     return craft_.Object2PlayerLocalSpace(worldPos);
 }
-int GameServicesBridge::DifficultyEnemy(const Logic_Base* logic) {
+int PlayLevelObjects::DifficultyEnemy(const Logic_Base* logic) {
     return logic != nullptr ? logic->GetEnemyDifficulty() : 0;
 }
 // The damage type and amount do not matter: any hit ends the shield or the run.
-void GameServicesBridge::PlayerDamage(DamageType, int) { manager_.PlayerDamage(); }
-void GameServicesBridge::GiveScore_CollectedCoin(LevelObject*) { manager_.GiveScore_CollectedCoin(); }
-void GameServicesBridge::GiveScore_CollectedStar(LevelObject* obj) {
+void PlayLevelObjects::PlayerDamage(DamageType, int) { manager_.PlayerDamage(); }
+void PlayLevelObjects::GiveScore_CollectedCoin(LevelObject*) { manager_.GiveScore_CollectedCoin(); }
+void PlayLevelObjects::GiveScore_CollectedStar(LevelObject* obj) {
     if (obj != nullptr) manager_.GiveScore_CollectedStar(obj->customValue_StarIndex);
 }
 // The objects' sounds go straight to the audio manager: the game manager plays only its own.
-void GameServicesBridge::Add2ScoreStats(EncounterType, const std::string& refName) {
+void PlayLevelObjects::Add2ScoreStats(EncounterType, const std::string& refName) {
     if (!refName.empty()) EnemySetups::GetEnemy(refName);
 }
-void GameServicesBridge::CreateScreenEffect(ScreenEffectType type, engine::Vector2 viewportPos) {
+void PlayLevelObjects::CreateScreenEffect(ScreenEffectType type, engine::Vector2 viewportPos) {
     manager_.CreateScreenEffect(static_cast<GameManager::EffectType>(type), viewportPos);
 }
-void GameServicesBridge::PlaySound(std::uint16_t id) { QORAudio::AudioManager::PlaySound(id); }
-void GameServicesBridge::FreeAllHUDItemsForThisObject(LevelObjectBase* obj) {
+void PlayLevelObjects::PlaySound(std::uint16_t id) { QORAudio::AudioManager::PlaySound(id); }
+void PlayLevelObjects::FreeAllHUDItemsForThisObject(LevelObjectBase* obj) {
     HUDController::FreeAllHUDItemsForThisObject(obj);
 }
-void GameServicesBridge::IamTargetable(LevelObjectBase* obj) { HUDController::IamTargetable(obj); }
-float GameServicesBridge::CurRawSpeed() { return craft_.CurRawSpeed(); }
-engine::Vector3 GameServicesBridge::PreviousTickVelocity4Aiming() {
+void PlayLevelObjects::IamTargetable(LevelObjectBase* obj) { HUDController::IamTargetable(obj); }
+float PlayLevelObjects::CurRawSpeed() { return craft_.CurRawSpeed(); }
+engine::Vector3 PlayLevelObjects::PreviousTickVelocity4Aiming() {
     return craft_.Position() - craft_.Position_Previous();
 }
 
-bool GameServicesBridge::IsProjectileHit(engine::Vector3 segmentStart, engine::Vector3 segmentEnd) {
+bool PlayLevelObjects::IsProjectileHit(engine::Vector3 segmentStart, engine::Vector3 segmentEnd) {
     CameraController* rig = craft_.camCtrl.Get();
     engine::Transform* cam = rig != nullptr ? rig->viewCamTransform : nullptr;
     if (cam == nullptr) return false;
@@ -81,19 +80,19 @@ bool GameServicesBridge::IsProjectileHit(engine::Vector3 segmentStart, engine::V
     return true;
 }
 
-VolumeLaserID GameServicesBridge::GetRecycledVolumeLaser(ColorSet color) { return lasers_.Take(color); }
+VolumeLaserID PlayLevelObjects::GetRecycledVolumeLaser(ColorSet color) { return lasers_.Take(color); }
 
-void GameServicesBridge::SetVolumeLaserClipMode(VolumeLaserID laser, VolumeLaserClipMode mode) {
+void PlayLevelObjects::SetVolumeLaserClipMode(VolumeLaserID laser, VolumeLaserClipMode mode) {
     if (VolumeLaser* beam = lasers_.Find(laser))
         beam->clipMode = mode == VolumeLaserClipMode::NoClipping ? VolumeLaser::ClippingMode::NoClipping
                                                                  : VolumeLaser::ClippingMode::ClipAll;
 }
 
-void GameServicesBridge::SetNewCoords(VolumeLaserID laser, engine::Vector3 new0, engine::Vector3 new1,
-                                      float br0, float br1) {
+void PlayLevelObjects::SetNewCoords(VolumeLaserID laser, engine::Vector3 new0, engine::Vector3 new1,
+                                    float br0, float br1) {
     if (VolumeLaser* beam = lasers_.Find(laser)) beam->SetNewCoords(new0, new1, br0, br1);
 }
 
-void GameServicesBridge::FreeLaserVolume(VolumeLaserID laser) { lasers_.Free(laser); }
+void PlayLevelObjects::FreeLaserVolume(VolumeLaserID laser) { lasers_.Free(laser); }
 
 }  // namespace helixor_scenes
