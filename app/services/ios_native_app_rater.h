@@ -1,5 +1,7 @@
 #pragma once
-// iOSNativeAppRater: the system's rating request, which this platform does not have.
+// iOSNativeAppRater: the phone system's own rating request. A desktop build has none, so RequestReview
+// does nothing; nothing in the game calls it (the rating popup opens the rating page through
+// QORURL::Open::callbackRateApp instead).
 namespace QORCore {
 
 class iOSNativeAppRater {

@@ -1,5 +1,6 @@
 #pragma once
-// Array-to-list copy with room for ten more entries.
+// Array-to-list copy: a new list holding the texts in order, with room for ten more entries. Part of the
+// string library's set; nothing in the game calls it.
 #include <span>
 #include <string>
 #include <vector>

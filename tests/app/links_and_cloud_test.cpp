@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/persistent/player_manager.h"
+#include "app/services/ios_native_app_rater.h"
 #include "app/services/lumo_analytics.h"
 #include "app/services/lumo_cloud_manager.h"
 #include "app/services/open_links.h"
@@ -64,6 +65,12 @@ TEST_F(LinksTest, AnEmptyLinkIsLoggedAndNotOpened) {
     Open::_Twitter_URL = saved;
     EXPECT_TRUE(engine::UrlOpener::Recorded().empty());
     EXPECT_EQ(LogLinesContaining("no link set for Twitter"), 1);
+}
+
+TEST_F(LinksTest, TheSystemRatingRequestOpensNothingOnThisPlatform) {
+    engine::UrlOpener::StartRecording();
+    QORCore::iOSNativeAppRater::RequestReview();
+    EXPECT_TRUE(engine::UrlOpener::Recorded().empty());
 }
 
 TEST_F(LinksTest, CloudSavesAndLoadsAreRefusedEveryTimeAndNeverBusy) {

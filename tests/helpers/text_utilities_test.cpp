@@ -10,6 +10,7 @@
 #include "helpers/text/story_helpers.h"
 #include "helpers/text/story_records.h"
 #include "helpers/text/string_format.h"
+#include "helpers/text/string_helpers.h"
 #include "tests/support/allocation_counter.h"
 
 using QORLocalizationData::Characters;
@@ -76,6 +77,14 @@ TEST(StringFormat, SiPrefixes) {
     EXPECT_THROW(QORStrings::StringFormat::ToSI(0), std::out_of_range);
     EXPECT_THROW(QORStrings::StringFormat::ToSI(1e30), std::out_of_range);
     EXPECT_THROW(QORStrings::StringFormat::ToSI(1e-30), std::out_of_range);
+}
+
+TEST(StringHelpers, ArrayToListKeepsTheOrderWithRoomForTenMore) {
+    const std::string texts[] = {"c", "a", "b"};
+    const std::vector<std::string> list = QORStrings::StringHelpers::StringArray2List(texts);
+    EXPECT_EQ(list, (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_GE(list.capacity(), 13u);
+    EXPECT_GE(QORStrings::StringHelpers::StringArray2List({}).capacity(), 10u);
 }
 
 TEST(StoryHelpers, TagsAreCutWithTheirPositions) {

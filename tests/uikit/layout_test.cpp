@@ -8,6 +8,7 @@
 
 #include "app/startup/game_runtime_setup.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/world.h"
 #include "tests/engine/scene_test_world.h"
 #include "tests/engine/ui_test_scene.h"
 #include "uikit/layout/gui_camera_installers.h"
@@ -17,6 +18,7 @@
 #include "uikit/layout/ui_iphone_screen_squeezer.h"
 #include "uikit/layout/ui_orderer.h"
 #include "uikit/layout/ui_radial_layout.h"
+#include "uikit/layout/ui_version_string.h"
 
 namespace {
 
@@ -213,6 +215,17 @@ TEST_F(LayoutTest, GuiCameraIsStoredAndReplacesTheCanvasCamera) {
     EXPECT_EQ(canvas.worldCamera(), &gui);
     EXPECT_FLOAT_EQ(canvas.planeDistance, (gui.nearClipPlane + gui.farClipPlane) * 0.5f);
     EXPECT_FALSE(ownObject);
+}
+
+TEST_F(LayoutTest, VersionHolderIsCopiedWithItsLabel) {
+    RectTransform& holder = ui_test::Element("version", root);
+    auto& label = holder.gameObject().AddComponent<QORUI::Text>();
+    holder.gameObject().AddComponent<QORUI::UIVersionString>().labelVersion = engine::HandleOf(&label);
+    auto copy = engine::World::Instance().Instantiate(holder.gameObject(), root);
+    ASSERT_TRUE(copy);
+    const auto* copied = copy->GetComponent<QORUI::UIVersionString>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->labelVersion.Get(), &label);
 }
 
 TEST_F(LayoutTest, AnchorTypeComesFromTheMinimumAnchor) {

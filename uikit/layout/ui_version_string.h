@@ -1,5 +1,6 @@
 #pragma once
-// Holds the label a screen shows the program's version in; it has no behaviour of its own.
+// Holds the label a screen would show the program's version in; it has no behaviour of its own, and no
+// screen of the game carries one.
 #include "core/plain_behavior.h"
 #include "engine/scene/handle.h"
 #include "uikit/text/text.h"
