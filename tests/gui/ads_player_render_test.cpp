@@ -6,73 +6,25 @@
 #include <cmath>
 #include <string>
 
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics_device.h"
-#include "engine/render/render_target.h"
-#include "engine/render/render_texture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "game/decoration/curve_stores.h"
-#include "game/decoration/texture_generator.h"
-#include "helpers/engine/engine_material_recycler.h"
 #include "main_menu_fixture.h"
-#include "render/lumo_material_setups.h"
-#include "scenes/ui_material_install.h"
-#include "tests/engine/ui_test_scene.h"
+#include "tests/support/gui_render_fixture.h"
 #include "tests/support/image_compare.h"
-#include "uikit/effects/ui_materials.h"
-#include "uikit/setups/gui_setups.h"
-#include "uikit/shapes/ui_shape_solid.h"
 
 namespace gui_test {
 namespace {
 
 using helixor::testing::Image;
 
-class AdsPlayerRenderTest : public MainMenuTest, public ::testing::WithParamInterface<engine::GraphicsApi> {
+class AdsPlayerRenderTest : public helixor::testing::GuiRenderTest<MainMenuTest>,
+                            public ::testing::WithParamInterface<engine::GraphicsApi> {
 protected:
     static constexpr int kWidth = 270;
     static constexpr int kHeight = 480;
 
-    void SetUp() override {
-        MainMenuTest::SetUp();
-        savedWidth_ = engine::Screen::width();
-        savedHeight_ = engine::Screen::height();
-        engine::Screen::SetSize(kWidth, kHeight);
-        engine::GraphicsSettings settings;
-        settings.api = GetParam();
-        settings.width = kWidth;
-        settings.height = kHeight;
-        started = engine::GraphicsDevice::Start(settings);
-        if (!started) return;
-        QORRendering::LumoMaterialSetups::Warmup();
-        QORRendering::TextureGenerator::WarmupRemaining();
-        helixor_scenes::UIMaterialInstall::Install();
-        Helixor::GUISetups::Warmup();
-        target = engine::RenderTexture::Create(kWidth, kHeight, 24).Get();
-        camera = &ui_test::MakeGuiCamera();
-        camera->SetTargetTexture(target);
-        QORPersistent::GameRuntimeSetup::guiCamera(camera);
-    }
-    void TearDown() override {
-        QORPersistent::GameRuntimeSetup::guiCamera(nullptr);
-        QORUI::UIMaterials::ResetForTests();
-        MainMenuTest::TearDown();
-        Helixor::GUISetups::ResetStore();
-        QORUI::Components::UIShapeSolid::ResetMeterStatics();
-        QORRendering::LumoMaterialSetups::ResetForTests();
-        QORRendering::TextureGenerator::ResetForTests();
-        QORRendering::ForgetAllCurveStores();
-        QORHelpers::EngineMaterialRecycler::ResetForTests();
-        engine::GraphicsDevice::Stop();
-        engine::Screen::SetSize(savedWidth_, savedHeight_);
-    }
-    Image Read() const {
-        std::vector<std::uint8_t> rows;
-        engine::RenderTarget::ReadRGBA(target, 0, 0, kWidth, kHeight, rows);
-        return rows.empty() ? Image() : helixor::testing::FromBottomUpRows(kWidth, kHeight, rows.data());
-    }
+    AdsPlayerRenderTest() : GuiRenderTest(kWidth, kHeight, GetParam()) {}
     // The part of the frame under an element (its pixel rectangle, rows from the top).
     Image Under(const Image& frame, engine::Transform& element) const {
         std::array<engine::Vector3, 4> corners;
@@ -94,15 +46,6 @@ protected:
             }
         return out;
     }
-    std::string ApiTag() const { return GetParam() == engine::GraphicsApi::OpenGLES30 ? "gles30" : "gl33"; }
-
-    bool started = false;
-    engine::RenderTexture* target = nullptr;
-    engine::Camera* camera = nullptr;
-
-private:
-    int savedWidth_ = 0;
-    int savedHeight_ = 0;
 };
 
 // Pixels of the badge's middle (inside its ring), by light: bright (a digit's stroke) and dark (the
@@ -154,13 +97,7 @@ TEST_P(AdsPlayerRenderTest, TheCountdownsSecondsReadWhiteOnADarkDisc) {
         << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Apis, AdsPlayerRenderTest,
-                         ::testing::Values(engine::GraphicsApi::OpenGL33Core,
-                                           engine::GraphicsApi::OpenGLES30),
-                         [](const ::testing::TestParamInfo<engine::GraphicsApi>& info) {
-                             return std::string(info.param == engine::GraphicsApi::OpenGLES30 ? "gles30"
-                                                                                              : "gl33");
-                         });
+HELIXOR_RENDER_TEST_APIS(AdsPlayerRenderTest);
 
 }  // namespace
 }  // namespace gui_test

@@ -17,27 +17,17 @@
 
 #include "app/services/services_setup.h"
 #include "app/startup/game_static_settings.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_target.h"
-#include "engine/render/render_texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "game/decoration/curve_stores.h"
-#include "game/decoration/texture_generator.h"
 #include "gui/screens/games_service_screen.h"
-#include "helpers/engine/engine_material_recycler.h"
 #include "main_menu_fixture.h"
-#include "render/lumo_material_setups.h"
-#include "scenes/ui_material_install.h"
-#include "tests/engine/ui_test_scene.h"
+#include "tests/support/gui_render_fixture.h"
 #include "tests/support/image_compare.h"
-#include "uikit/effects/ui_materials.h"
-#include "uikit/setups/gui_setups.h"
-#include "uikit/shapes/ui_shape_solid.h"
 #include "uikit/text/text.h"
 
 namespace gui_test {
@@ -79,47 +69,22 @@ struct Reading {
     double weakestTenth = 0.0;  // contrast of the covered glyph pixels against what lies behind them
 };
 
-class GamesServiceScreenLook : public MainMenuTest, public ::testing::WithParamInterface<WindowSize> {
+class GamesServiceScreenLook : public helixor::testing::GuiRenderTest<MainMenuTest>,
+                               public ::testing::WithParamInterface<WindowSize> {
 protected:
+    GamesServiceScreenLook() : GuiRenderTest(GetParam().width, GetParam().height) {}
+
     void SetUp() override {
-        MainMenuTest::SetUp();
-        width = GetParam().width;
-        height = GetParam().height;
-        savedWidth_ = engine::Screen::width();
-        savedHeight_ = engine::Screen::height();
-        engine::Screen::SetSize(width, height);
+        GuiRenderTest::SetUp();
         // The label sizes the program's static settings give the size codes.
         savedSizes_ = QORUI::Text::overrideSizes;
         const QORPersistent::GameStaticSettings settings;
         for (std::size_t i = 0; i < savedSizes_.size() && i < settings.gameFontSizes.size(); ++i)
             QORUI::Text::overrideSizes[i] = settings.gameFontSizes[i];
-        engine::GraphicsSettings graphics;
-        graphics.width = width;
-        graphics.height = height;
-        started = engine::GraphicsDevice::Start(graphics);
-        if (!started) return;
-        QORRendering::LumoMaterialSetups::Warmup();
-        QORRendering::TextureGenerator::WarmupRemaining();
-        helixor_scenes::UIMaterialInstall::Install();
-        Helixor::GUISetups::Warmup();
-        target = engine::RenderTexture::Create(width, height, 24).Get();
-        engine::Camera& camera = ui_test::MakeGuiCamera();
-        camera.SetTargetTexture(target);
-        QORPersistent::GameRuntimeSetup::guiCamera(&camera);
     }
     void TearDown() override {
-        QORPersistent::GameRuntimeSetup::guiCamera(nullptr);
-        QORUI::UIMaterials::ResetForTests();
-        MainMenuTest::TearDown();
+        GuiRenderTest::TearDown();
         QORUI::Text::overrideSizes = savedSizes_;
-        Helixor::GUISetups::ResetStore();
-        QORUI::Components::UIShapeSolid::ResetMeterStatics();
-        QORRendering::LumoMaterialSetups::ResetForTests();
-        QORRendering::TextureGenerator::ResetForTests();
-        QORRendering::ForgetAllCurveStores();
-        QORHelpers::EngineMaterialRecycler::ResetForTests();
-        if (started) engine::GraphicsDevice::Stop();
-        engine::Screen::SetSize(savedWidth_, savedHeight_);
     }
 
     // The menu with the games service's screen over it, built as the main panels build them.
@@ -230,16 +195,10 @@ protected:
         return list;
     }
 
-    bool started = false;
-    int width = 0;
-    int height = 0;
-    engine::RenderTexture* target = nullptr;
     GamesServiceScreen* screen = nullptr;
 
 private:
     engine::Handle<engine::GameObject> root_;
-    int savedWidth_ = 0;
-    int savedHeight_ = 0;
     std::array<std::int32_t, 4> savedSizes_{};
 };
 

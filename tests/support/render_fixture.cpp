@@ -8,9 +8,11 @@
 
 namespace helixor::testing {
 
-std::string ApiName(const ::testing::TestParamInfo<engine::GraphicsApi>& info) {
-    return info.param == engine::GraphicsApi::OpenGLES30 ? "gles30" : "gl33";
+std::string ApiTag(engine::GraphicsApi api) {
+    return api == engine::GraphicsApi::OpenGLES30 ? "gles30" : "gl33";
 }
+
+std::string ApiName(const ::testing::TestParamInfo<engine::GraphicsApi>& info) { return ApiTag(info.param); }
 
 void RenderTest::SetUp() {
     engine::World::Instance().Reset();
@@ -36,9 +38,7 @@ void RenderTest::TearDown() {
     engine::Screen::SetSize(1280, 720);
 }
 
-std::string RenderTest::ApiTag() const {
-    return GetParam() == engine::GraphicsApi::OpenGLES30 ? "gles30" : "gl33";
-}
+std::string RenderTest::ApiTag() const { return ::helixor::testing::ApiTag(GetParam()); }
 
 void RenderTest::Frames(int count) {
     for (int i = 0; i < count; ++i) engine::World::Instance().RunFrame(1.0 / 60.0);

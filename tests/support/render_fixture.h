@@ -41,6 +41,8 @@ private:
     engine::Log::Sink previousSink_;
 };
 
+// "gl33" or "gles30": the API's short name.
+std::string ApiTag(engine::GraphicsApi api);
 // Names the API in test names: Clear/RenderTest.X/gl33.
 std::string ApiName(const ::testing::TestParamInfo<engine::GraphicsApi>& info);
 
