@@ -1,12 +1,9 @@
 #include "render/mesh_setup_families.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 
 #include "core/qor_engine.h"
-#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -187,29 +184,7 @@ void MeshSetups_Walls::initSingleton() {
 void RegisterMeshSetupTemplate(const char* path, void (*addFamily)(engine::GameObject& root)) {
     const std::string familyPath = path;
     engine::Resources::RegisterTemplate(familyPath, [familyPath, addFamily](engine::GameObject& root) {
-        const std::optional<std::string> text = engine::Resources::LoadText(familyPath);
-        std::string invalid;
-        const nlohmann::json data =
-            text ? engine::ParseJsonText(*text, invalid).value_or(nlohmann::json()) : nlohmann::json();
-        if (!invalid.empty())
-            engine::Log::WarningOnce(engine::LogChannel::Render,
-                                     "\"" + familyPath + "\" is not valid JSON (" + invalid + ")");
-        else if (text && (!data.is_object() || !data.contains("allShapes") || !data["allShapes"].is_array()))
-            engine::Log::WarningOnce(engine::LogChannel::Render,
-                                     "\"" + familyPath + "\" has no allShapes list");
-        if (data.is_object() && data.contains("allShapes") && data["allShapes"].is_array()) {
-            for (const nlohmann::json& entry : data["allShapes"]) {
-                if (!entry.is_string()) continue;
-                std::string setupClass;
-                std::shared_ptr<ShapeSetupHierarchy> hierarchy =
-                    ReadShapeSetupFile(entry.get<std::string>(), setupClass);
-                if (!hierarchy) continue;
-                engine::Handle<engine::GameObject> child =
-                    engine::GameObject::Create(std::string(hierarchy->Name()));
-                child->transform().SetParent(&root.transform(), false);
-                AddShapeSetup(*child, setupClass).shape = std::move(hierarchy);
-            }
-        }
+        AddSetupsOfShapeList(familyPath, root, engine::LogChannel::Render, &AddShapeSetup);
         // The family goes on last, once its set-ups exist.
         addFamily(root);
     });

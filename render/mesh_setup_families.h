@@ -15,6 +15,7 @@
 #include "core/singleton.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "render/mesh_pool.h"
 #include "render/shape_setups.h"
@@ -24,6 +25,14 @@ namespace Helixor {
 // Reads one authored shape file into a hierarchy, with the set-up class it asks for; none (logged) when
 // the file cannot be read.
 std::shared_ptr<ShapeSetupHierarchy> ReadShapeSetupFile(const std::string& path, std::string& setupClass);
+
+// A family's shape files: reads the text asset at `path` ({"allShapes": [shape file paths]}) and hangs
+// one child of root, named after its shape, per file that reads, with the set-up of the class the file
+// asks for (addSetup: the family's own maker of set-ups) holding its hierarchy. An asset that is not
+// valid JSON, or that has no allShapes list, is logged once on `channel` and adds nothing.
+void AddSetupsOfShapeList(const std::string& path, engine::GameObject& root, engine::LogChannel channel,
+                          ShapeSetupBase& (*addSetup)(engine::GameObject& object,
+                                                      std::string_view className));
 
 template <class T>
 class SingletonMeshShape : public QORCore::PlainBehavior {

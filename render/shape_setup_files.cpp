@@ -1,9 +1,14 @@
 // Authored shape files for the mesh set-up families: the shape data reader turns a file into the
 // modeller's objects (shapes/shape_data_reader.h); this adapter hands them to a set-up as its hierarchy.
 // A file that cannot be read gives no set-up (the reader has said why, once).
+#include <nlohmann/json.hpp>
+
+#include <optional>
 #include <unordered_map>
 
+#include "engine/scene/json_text.h"
 #include "engine/scene/log.h"
+#include "engine/scene/resources.h"
 #include "render/mesh_setup_families.h"
 #include "shapes/shape_data_reader.h"
 
@@ -75,6 +80,33 @@ std::shared_ptr<ShapeSetupHierarchy> ReadShapeSetupFile(const std::string& path,
     if (!data) return nullptr;
     setupClass = data->setupType;
     return std::make_shared<ShapeDataHierarchy>(std::move(data));
+}
+
+void AddSetupsOfShapeList(const std::string& path, engine::GameObject& root, engine::LogChannel channel,
+                          ShapeSetupBase& (*addSetup)(engine::GameObject& object,
+                                                      std::string_view className)) {
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text) return;
+    std::string invalid;
+    const nlohmann::json data = engine::ParseJsonText(*text, invalid).value_or(nlohmann::json());
+    if (!invalid.empty()) {
+        engine::Log::WarningOnce(channel, "\"" + path + "\" is not valid JSON (" + invalid + ")");
+        return;
+    }
+    if (!data.is_object() || !data.contains("allShapes") || !data["allShapes"].is_array()) {
+        engine::Log::WarningOnce(channel, "\"" + path + "\" has no allShapes list");
+        return;
+    }
+    for (const nlohmann::json& entry : data["allShapes"]) {
+        if (!entry.is_string()) continue;
+        std::string setupClass;
+        std::shared_ptr<ShapeSetupHierarchy> hierarchy =
+            ReadShapeSetupFile(entry.get<std::string>(), setupClass);
+        if (!hierarchy) continue;
+        engine::Handle<engine::GameObject> child = engine::GameObject::Create(std::string(hierarchy->Name()));
+        child->transform().SetParent(&root.transform(), false);
+        addSetup(*child, setupClass).shape = std::move(hierarchy);
+    }
 }
 
 }  // namespace Helixor

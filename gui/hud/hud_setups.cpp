@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "core/qor_engine.h"
 #include "engine/render/mesh_renderer.h"
@@ -42,24 +39,7 @@ HUDSetups::Store& HUDSetups::createdHUDStore() {
 
 void HUDSetups::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) {
-        const std::optional<std::string> text = engine::Resources::LoadText(kTemplatePath);
-        const nlohmann::json data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (data.is_object() && data.contains("allShapes") && data["allShapes"].is_array()) {
-            for (const nlohmann::json& entry : data["allShapes"]) {
-                if (!entry.is_string()) continue;
-                std::string setupClass;
-                std::shared_ptr<ShapeSetupHierarchy> hierarchy =
-                    ReadShapeSetupFile(entry.get<std::string>(), setupClass);
-                if (!hierarchy) continue;
-                engine::Handle<engine::GameObject> child =
-                    engine::GameObject::Create(std::string(hierarchy->Name()));
-                child->transform().SetParent(&root.transform(), false);
-                AddHUDShapeSetup(*child, setupClass).shape = std::move(hierarchy);
-            }
-        } else if (text) {
-            engine::Log::WarningOnce(engine::LogChannel::Ui,
-                                     std::string("\"") + kTemplatePath + "\" has no allShapes list");
-        }
+        AddSetupsOfShapeList(kTemplatePath, root, engine::LogChannel::Ui, &AddHUDShapeSetup);
         root.AddComponent<HUDSetups>();
     });
 }
