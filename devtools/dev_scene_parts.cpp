@@ -14,7 +14,6 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/text/text.h"
 #include "gui/screens/layout_parts.h"
-#include "uikit/layout/gui_camera_installers.h"
 
 namespace QORxDebugging::DevSceneParts {
 
@@ -24,20 +23,6 @@ void PrepareScene(bool startFramework) {
     if (startFramework) QORCore::QORThreading2::ExecutionOrderPre::Initialize();
     QORCore::ScreenResizer::UpdateScreenResizing();
     if (!engine::Text::defaultFont) QORPersistent::GameRuntimeSetup::defaultFont("Fonts/Comfortaa-Bold.ttf");
-}
-
-engine::Camera& MakeGuiCamera() {
-    engine::Handle<engine::GameObject> object = engine::GameObject::Create("GUICamera");
-    object->SetActive(false);
-    engine::Camera& camera = object->AddComponent<engine::Camera>();
-    camera.nearClipPlane = 1.0f;
-    camera.farClipPlane = 1000.0f;
-    camera.depth = 10.0f;
-    camera.clearFlags = engine::CameraClearFlags::Depth;
-    camera.cullingMask = 1 << engine::Layers::NameToLayer("UI");
-    object->AddComponent<QORUI::SetAsGUICamera>();
-    object->SetActive(true);
-    return camera;
 }
 
 engine::Mesh* QuadMesh(float w, float h) {

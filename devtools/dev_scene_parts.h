@@ -1,6 +1,6 @@
 #pragma once
-// What the developer scenes share: the game's font for their labels, a GUI camera with one
-// screen-space canvas on it, a caption naming the scene, and the scene's check.
+// What the developer scenes share: the game's font for their labels, one screen-space canvas on the
+// GUI camera (the game's own, QORUI::BuildGuiCamera), a caption naming the scene, and the scene's check.
 #include <functional>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "engine/render/mesh_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "uikit/layout/gui_camera_installers.h"
 #include "uikit/text/text.h"
 
 namespace QORxDebugging::DevSceneParts {
@@ -19,9 +20,6 @@ namespace QORxDebugging::DevSceneParts {
 // add the game's touch module beside it), the screen measured for the GUI space, and the game's font
 // the labels' default.
 void PrepareScene(bool startFramework = true);
-// A camera for the "UI" layer, drawn after the scene's own cameras (depth 10), clearing depth only;
-// registered as the shared GUI camera.
-engine::Camera& MakeGuiCamera();
 // A w x h quad facing a camera that looks along +z, centred on its object.
 engine::Mesh* QuadMesh(float w, float h);
 // An unlit flat colour; with ignoreDepth the order of drawing alone decides what covers what.

@@ -135,7 +135,7 @@ void BakeTools(engine::Scene&) {
     store->AddComponent<Helixor::SpriteStore>();
     store->AddComponent<Helixor::CreateMeshExtrudeMesh>();
 
-    MakeGuiCamera();
+    QORUI::BuildGuiCamera();
     engine::Canvas& canvas = MakeCanvas("BakeTools");
     Caption(canvas, "Bake tools: reflection cube (unfolded), anisotropy tile, light plane, flattened mesh");
     engine::RectTransform& cross =

@@ -92,7 +92,7 @@ void Diagnostics(engine::Scene&) {
     scanlines->AddComponent<engine::MeshRenderer>().SetSharedMaterial(ScanlineMaterial());
     debug_SetScanlines& scanlineAligner = scanlines->AddComponent<debug_SetScanlines>();
 
-    engine::Camera& gui = MakeGuiCamera();
+    engine::Camera& gui = QORUI::BuildGuiCamera();
     engine::Canvas& canvas = MakeCanvas("Diagnostics");
     Caption(canvas, "Diagnostics: pointer log, 5 mm / 1 cm / 1 inch markers, finger paths");
     engine::Transform& root = canvas.transform();

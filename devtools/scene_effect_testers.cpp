@@ -70,7 +70,7 @@ void EffectTesters(engine::Scene&) {
     settings->AddComponent<Helixor::Debugging::debug_LaserGrid>();
     settings->AddComponent<Helixor::Debugging::debug_quad_stretcher>();
 
-    MakeGuiCamera();
+    QORUI::BuildGuiCamera();
     engine::Canvas& canvas = MakeCanvas("EffectTesters");
     Caption(canvas, "Effect testers: flare tester with its laser beam, spiral line");
 

@@ -43,7 +43,7 @@ void GameButton(MainMenuPanel& panel, engine::RectTransform& grid, const std::st
 void Launcher(engine::Scene&) {
     PrepareScene();
     MakeBackdropCamera();
-    MakeGuiCamera();
+    QORUI::BuildGuiCamera();
     engine::Canvas& canvas = MakeCanvas("Launcher");
     Caption(canvas, "Developer launcher: choose a game");
     engine::GameObject& root = canvas.gameObject();

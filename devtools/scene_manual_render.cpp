@@ -78,7 +78,7 @@ void ManualRender(engine::Scene&) {
     Quad<LumoMeshRenderer>("Orange", kOrangeLayer, {3.0f, 1.0f, 10.0f}, {5.0f, 4.0f, 1.0f},
                            {1.0f, 0.55f, 0.1f, 1.0f});
 
-    MakeGuiCamera();
+    QORUI::BuildGuiCamera();
     engine::Canvas& canvas = MakeCanvas("ManualRender");
     Caption(canvas, "Manual render: depth 0 green, 1 blue, 2 orange, each drawn over the last");
 

@@ -63,7 +63,7 @@ void MotionTesters(engine::Scene&) {
         Board<debug_ViewportPingPong>("PingPong", {0.0f, 0.0f, 5.0f}, {0.6f, 0.6f}, {1.0f, 1.0f, 1.0f, 1.0f});
     pingPong.refCamera = engine::HandleOf(camera);
 
-    MakeGuiCamera();
+    QORUI::BuildGuiCamera();
     engine::Canvas& canvas = MakeCanvas("MotionTesters");
     Caption(canvas,
             "Motion testers: sway, real-time spinner (turns), game-time spinner (stands: no game runs)");

@@ -29,7 +29,7 @@ constexpr int kMovieStop = 14;
 void Screenshots(engine::Scene&) {
     PrepareScene();
     MakeBackdropCamera();
-    MakeGuiCamera();
+    QORUI::BuildGuiCamera();
     engine::Canvas& canvas = MakeCanvas("Screenshots");
     Caption(canvas, "Screenshots: the frame grabbed at frame 5 (right), a movie of three frames");
     engine::RectTransform& panel =

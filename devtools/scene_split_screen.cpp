@@ -50,7 +50,7 @@ GUISplitLine& Line(const std::string& name, engine::Transform& parent, GUISplitL
 void SplitScreen(engine::Scene&) {
     PrepareScene();
     MakeBackdropCamera();
-    MakeGuiCamera();
+    QORUI::BuildGuiCamera();
     engine::Canvas& canvas = MakeCanvas("SplitScreen");
     Caption(canvas, "Split screen: drag the handles (limits 20 % .. 80 %)");
     engine::RectTransform& quad = Helixor::ScreenParts::FullElement("GUI_Quad", canvas.transform());

@@ -28,7 +28,7 @@ void TitleWords(engine::Scene&) {
     PrepareScene();
     QORRendering::Compositing::CompositorRenderer::Create();
     MakeBackdropCamera();
-    MakeGuiCamera();
+    QORUI::BuildGuiCamera();
     engine::Canvas& canvas = MakeCanvas("TitleWords");
     Caption(canvas, "Title words: the fifteen baked words, and a sentence of three");
     engine::Transform& root = canvas.transform();

@@ -1,8 +1,6 @@
 #include "scenes/main_panels.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "gui/hud/game_hud_layout.h"
 #include "gui/panels/panel.h"
@@ -17,24 +15,9 @@
 #include "gui/screens/score_layout.h"
 #include "gui/screens/shop_coins_layout.h"
 #include "gui/screens/stage_selection_layout.h"
-#include "uikit/layout/gui_camera_installers.h"
 #include "uikit/setups/gui_setups.h"
 
 namespace helixor_scenes {
-
-engine::GameObject& MainPanels::BuildGuiCamera() {
-    engine::Handle<engine::GameObject> object = engine::GameObject::Create("GUICamera");
-    object->SetActive(false);
-    engine::Camera& camera = object->AddComponent<engine::Camera>();
-    camera.nearClipPlane = 1.0f;
-    camera.farClipPlane = 1000.0f;
-    camera.depth = 10.0f;
-    camera.clearFlags = engine::CameraClearFlags::Depth;
-    camera.cullingMask = 1 << engine::Layers::NameToLayer("UI");
-    object->AddComponent<QORUI::SetAsGUICamera>();
-    object->SetActive(true);
-    return *object;
-}
 
 engine::GameObject& MainPanels::BuildScreens() {
     // The screens' shapes come from the GUI shape store; building it here keeps the menu's first

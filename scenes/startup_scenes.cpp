@@ -36,6 +36,7 @@
 #include "render/lumo_material_setups.h"
 #include "scenes/main_panels.h"
 #include "scenes/warmers.h"
+#include "uikit/layout/gui_camera_installers.h"
 
 namespace helixor_scenes {
 
@@ -182,7 +183,7 @@ void RegisterScenes() {
         settings->AddComponent<QORGame::GameSetupAndStart>();
     });
     engine::SceneManager::Register("Main_Panels_helixor", [](engine::Scene&) {
-        MainPanels::BuildGuiCamera();
+        QORUI::BuildGuiCamera();
         // Set up before it wakes: the starter builds the viewports and camera rigs at its creation.
         engine::Handle<engine::GameObject> starter = engine::GameObject::Create("GameStarter");
         starter->SetActive(false);

@@ -8,6 +8,7 @@
 
 #include "app/startup/game_runtime_setup.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "tests/engine/scene_test_world.h"
 #include "tests/engine/ui_test_scene.h"
@@ -215,6 +216,18 @@ TEST_F(LayoutTest, GuiCameraIsStoredAndReplacesTheCanvasCamera) {
     EXPECT_EQ(canvas.worldCamera(), &gui);
     EXPECT_FLOAT_EQ(canvas.planeDistance, (gui.nearClipPlane + gui.farClipPlane) * 0.5f);
     EXPECT_FALSE(ownObject);
+}
+
+TEST_F(LayoutTest, TheBuiltGuiCameraIsTheSharedOneDrawingTheUiOverTheViews) {
+    engine::Camera& gui = QORUI::BuildGuiCamera();
+    EXPECT_EQ(QORPersistent::GameRuntimeSetup::guiCamera(), &gui);
+    EXPECT_EQ(gui.gameObject().name(), "GUICamera");
+    EXPECT_TRUE(gui.gameObject().activeSelf());
+    EXPECT_EQ(gui.cullingMask, 1 << engine::Layers::NameToLayer("UI"));
+    EXPECT_EQ(gui.clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_FLOAT_EQ(gui.depth, 10.0f) << "after the views, which draw at depth 0";
+    EXPECT_FLOAT_EQ(gui.nearClipPlane, 1.0f);
+    EXPECT_FLOAT_EQ(gui.farClipPlane, 1000.0f);
 }
 
 TEST_F(LayoutTest, VersionHolderIsCopiedWithItsLabel) {

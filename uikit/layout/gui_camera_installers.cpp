@@ -4,11 +4,26 @@
 #include "app/startup/game_runtime_setup.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
 namespace QORUI {
 using QORPersistent::GameRuntimeSetup;
+
+engine::Camera& BuildGuiCamera() {
+    engine::Handle<engine::GameObject> object = engine::GameObject::Create("GUICamera");
+    object->SetActive(false);
+    engine::Camera& camera = object->AddComponent<engine::Camera>();
+    camera.nearClipPlane = 1.0f;
+    camera.farClipPlane = 1000.0f;
+    camera.depth = 10.0f;
+    camera.clearFlags = engine::CameraClearFlags::Depth;
+    camera.cullingMask = 1 << engine::Layers::NameToLayer("UI");
+    object->AddComponent<SetAsGUICamera>();
+    object->SetActive(true);
+    return camera;
+}
 
 void SetAsGUICamera::Awake() {
     GameRuntimeSetup::guiCamera(gameObject().GetComponent<engine::Camera>());
