@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/decoration/tunnel_gfx.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
+#include "game/logic/playing_main_tube.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 
@@ -15,23 +15,6 @@ Logic_Base* Logic_Rush::onActivate(const ActivationSettings& useSettings) {
     Logic_Base* l = Logic::Renew<Logic_Rush>();
     l->InitAndActivate(useSettings);
     return l;
-}
-
-void Logic_Rush::addMainTube() {
-    visualComposite_Recycle.AddVisual(
-        VisualFactory::StepperIDs::Main_0, ReserveType::Tube, LevelSettings.rhythmBase,
-        [this](VisualFactory::StepperIDs id, VisualFactory::Reserver& r) {
-            if (id == VisualFactory::StepperIDs::Secondary) {
-                visualEvent_Decoration2nd(visualComposite_Recycle, r);
-                return;
-            }
-            if (id != VisualFactory::StepperIDs::Main_0) return;
-            ++mainTubeDecorations;
-            TunnelGFX_Tube::MainTubeEvent(
-                *this, visualComposite_Recycle, r,
-                TunnelGFX_Extensions::ColorByIndex(TunnelGFX::Base_Colors_All(), LevelSettings.levelStageNum),
-                1.0f);
-        });
 }
 
 void Logic_Rush::InitAndPrepare() {
@@ -56,7 +39,7 @@ void Logic_Rush::startNewStage_AtBitCreation(int stageNum) {
     LevelCreatorExtensions::RecycleAll_AtLogicEnded(
         levelCreators_Recycle, LevelCreatorExtensions::RecycleType::RecycleNonKeepAlives);
     visualComposite_Recycle.RemoveVisualType(VisualFactory::StepperIDs::Main_0);
-    addMainTube();
+    AddPlayingMainTube(*this);
     nextGeneratorChangeBit = 0;
 }
 

@@ -11,6 +11,7 @@ class Logic_Rush : public Logic_Base {
 public:
     static constexpr double PATH_GENERATOR_METER_SPACING = 8.0;
     static constexpr int RHYTHM_BASE = 3;
+    static constexpr float MAIN_TUBE_BRIGHTNESS = 1.0f;
     static inline int startingStage = 0;
 
     static Logic_Base* onActivate(const ActivationSettings& useSettings);
@@ -35,9 +36,6 @@ protected:
         generatorChangedCount = 0;
         mainTubeDecorations = 0;
     }
-
-private:
-    void addMainTube();
 };
 
 }  // namespace Helixor

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/math/mathf.h"
-#include "game/decoration/tunnel_gfx.h"
 #include "game/level/level_object_creators.h"
 #include "game/logic/flow_neighbours.h"
 #include "game/logic/logic.h"
+#include "game/logic/playing_main_tube.h"
 #include "game/world/world.h"
 #include "game/world/world_creator.h"
 #include "maths/vectors/qor_vectors.h"
@@ -56,20 +56,7 @@ void Logic_Stage::InitAndPrepare() {
     mainTrack.updateTrajectory(6, 15);
     pathCreator = nullptr;
     setLastTurn(TurnSetup::NewTurnSetup(0.0f, 0.0f, 0.0f, 0.0f));
-    visualComposite_Recycle.AddVisual(
-        VisualFactory::StepperIDs::Main_0, ReserveType::Tube, LevelSettings.rhythmBase,
-        [this](VisualFactory::StepperIDs id, VisualFactory::Reserver& r) {
-            if (id == VisualFactory::StepperIDs::Secondary) {
-                visualEvent_Decoration2nd(visualComposite_Recycle, r);
-                return;
-            }
-            if (id != VisualFactory::StepperIDs::Main_0) return;
-            ++mainTubeDecorations;
-            TunnelGFX_Tube::MainTubeEvent(
-                *this, visualComposite_Recycle, r,
-                TunnelGFX_Extensions::ColorByIndex(TunnelGFX::Base_Colors_All(), LevelSettings.levelStageNum),
-                0.4f);
-        });
+    AddPlayingMainTube(*this);
 }
 
 void Logic_Stage::processEvent(Lerper* eventLerper, Lerper::LerperEvent eve, WorldBit*) {

@@ -14,6 +14,7 @@ class Logic_Stage : public Logic_Base {
 public:
     static constexpr double PATH_GENERATOR_METER_SPACING = 8.0;
     static constexpr int RHYTHM_BASE = 4;
+    static constexpr float MAIN_TUBE_BRIGHTNESS = 0.4f;
     // Section index (from 0) -> star index, for the three stars of a stage (a later entry for the same
     // section replaces the earlier one); rebuilt at the first section of every stage game.
     class StarList {
