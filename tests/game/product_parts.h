@@ -1,7 +1,7 @@
 #pragma once
 // The program's own parts around the game manager for every test of a group: its frame steps, the
-// logics' flow and the bosses' set pieces (scenes/), and a stand-in for the craft's HUD calls that reaches
-// the in-play HUD when one shows, as the program's craft neighbours do. Installed again before each test, so
+// logics' flow and the bosses' set pieces (scenes/), and the craft's HUD calls as the program's craft
+// neighbours make them (tests/game/hud_craft_neighbours.h). Installed again before each test, so
 // a test that takes them out (or installs its own) leaves the next test as it found it. A test that wants the
 // bare defaults installs null itself.
 #include <gtest/gtest.h>
@@ -11,20 +11,10 @@
 #include "game/player/player_neighbours.h"
 #include "scenes/play_flow.h"
 #include "scenes/play_frame.h"
-#include "scenes/play_neighbours.h"
 #include "scenes/play_set_pieces.h"
+#include "tests/game/hud_craft_neighbours.h"
 
 namespace flow_parts {
-
-// Only the craft's HUD calls of the program's neighbours: the rest of them (camera, sky, crosshair) need
-// the main scene.
-class HudCraftNeighbours : public Helixor::PlayerNeighbours {
-public:
-    void UpdateActionButtons() override { program.UpdateActionButtons(); }
-    void UpdateRushTimer(float lerp01) override { program.UpdateRushTimer(lerp01); }
-    void UpdateShieldTimer(float lerp01) override { program.UpdateShieldTimer(lerp01); }
-    helixor_scenes::PlayNeighbours program;
-};
 
 inline void InstallProductParts() {
     static HudCraftNeighbours craft;

@@ -23,9 +23,9 @@
 #include "gui/hud/ui_label_mover.h"
 #include "gui/screens/layout_parts.h"
 #include "panel_fixture.h"
-#include "record_of_player.h"
 #include "tests/core/game_neighbours_double.h"
 #include "tests/engine/ui_test_scene.h"
+#include "tests/game/hud_craft_neighbours.h"
 #include "tests/game/player_test_support.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/text/ui_text_mesh_extruder.h"
@@ -101,7 +101,7 @@ protected:
     }
 
     PlayerBase player;
-    RecordOfPlayer craftRecord{player};
+    flow_parts::HudCraftNeighbours craftRecord{player};
     std::unique_ptr<Helixor::player_test::Rig> rig;
     std::unique_ptr<Helixor::GameManager> gm;
     engine::Camera* camera = nullptr;

@@ -34,13 +34,13 @@
 #include "helpers/engine/engine_material_recycler.h"
 #include "input/lumo_touch_module.h"
 #include "panel_fixture.h"
-#include "record_of_player.h"
 #include "render/lumo_material_setups.h"
 #include "scenes/render_hooks.h"
 #include "scenes/ui_material_install.h"
 #include "scenes/warmers.h"
 #include "tests/core/game_neighbours_double.h"
 #include "tests/engine/ui_test_scene.h"
+#include "tests/game/hud_craft_neighbours.h"
 #include "tests/game/player_test_support.h"
 #include "tests/support/render_fixture.h"
 #include "uikit/animators/ui_fade_animator.h"
@@ -51,7 +51,7 @@
 
 namespace {
 
-using gui_test::RecordOfPlayer;
+using flow_parts::HudCraftNeighbours;
 using helixor::testing::RenderTest;
 using QORCore::Panels::PanelManager;
 using QORPersistent::GameRuntimeSetup;
@@ -150,7 +150,7 @@ protected:
     engine::RenderTexture* target = nullptr;
 
 private:
-    RecordOfPlayer record_{player};
+    HudCraftNeighbours record_{player};
     engine::Handle<engine::GameObject> driverObject_;
     engine::Handle<engine::GameObject> panelsObject_;
     std::optional<helixor::testing::GameNeighboursDouble> gate_;

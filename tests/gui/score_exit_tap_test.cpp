@@ -27,9 +27,9 @@
 #include "input/android_native_input.h"
 #include "input/inputs.h"
 #include "input/lumo_touch_module.h"
-#include "record_of_player.h"
 #include "tests/engine/input_shell.h"
 #include "tests/engine/ui_test_scene.h"
+#include "tests/game/hud_craft_neighbours.h"
 #include "tests/game/player_test_support.h"
 #include "uikit/layout/gui_camera_installers.h"
 
@@ -84,7 +84,7 @@ protected:
     }
 
     QORPersistent::PlayerDataPersistent::PlayerBase player;
-    RecordOfPlayer recordOf{player};
+    flow_parts::HudCraftNeighbours recordOf{player};
     std::unique_ptr<Helixor::player_test::Rig> rig;
     std::unique_ptr<Helixor::GameManager> gm;
 };

@@ -26,11 +26,11 @@
 #include "gui/panels/gui_base.h"
 #include "gui/screens/gui_score.h"
 #include "gui/screens/score_layout.h"
-#include "record_of_player.h"
 #include "render/render_manager.h"
 #include "scenes/render_hooks.h"
 #include "scenes/warmers.h"
 #include "tests/engine/ui_test_scene.h"
+#include "tests/game/hud_craft_neighbours.h"
 #include "tests/game/player_test_support.h"
 #include "tests/gui/warmed_rendering.h"
 #include "tests/support/render_fixture.h"
@@ -147,7 +147,7 @@ protected:
     }
 
     QORPersistent::PlayerDataPersistent::PlayerBase player;
-    RecordOfPlayer recordOf{player};
+    flow_parts::HudCraftNeighbours recordOf{player};
     std::unique_ptr<Helixor::player_test::Rig> rig;
     std::unique_ptr<Helixor::GameManager> gm;
 };

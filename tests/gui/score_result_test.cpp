@@ -18,8 +18,8 @@
 #include "game/game_manager.h"
 #include "game/player/player_neighbours.h"
 #include "gui/screens/gui_score.h"
-#include "record_of_player.h"
 #include "score_runs.h"
+#include "tests/game/hud_craft_neighbours.h"
 #include "tests/game/player_test_support.h"
 
 namespace gui_test {
@@ -104,7 +104,7 @@ protected:
     }
 
     PlayerBase player;
-    RecordOfPlayer craftRecord{player};
+    flow_parts::HudCraftNeighbours craftRecord{player};
     NotingGamesService service;
     std::unique_ptr<player_test::Rig> rig;
     std::unique_ptr<GameManager> gm;

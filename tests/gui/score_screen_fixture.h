@@ -17,8 +17,8 @@
 #include "gui/screens/layout_parts.h"
 #include "gui/screens/score_layout.h"
 #include "panel_fixture.h"
-#include "record_of_player.h"
 #include "score_runs.h"
+#include "tests/game/hud_craft_neighbours.h"
 #include "tests/game/player_test_support.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/animators/ui_flash_zoomer.h"
@@ -96,7 +96,7 @@ protected:
     }
 
     QORPersistent::PlayerDataPersistent::PlayerBase player;
-    RecordOfPlayer craftRecord{player};
+    flow_parts::HudCraftNeighbours craftRecord{player};
     std::unique_ptr<Helixor::player_test::Rig> rig;
     std::unique_ptr<Helixor::GameManager> gm;
     engine::Handle<engine::GameObject> sceneRoot;
