@@ -84,6 +84,28 @@ TEST_F(ShapeSetupFiles, AFamilyFileCutShortIsReportedAsBrokenJsonNotAsMissingIts
     EXPECT_NE(lines[1].find("\"Test/Listless\" has no allShapes list"), std::string::npos) << lines[1];
 }
 
+// The HUD's marker store reads its list through the same reader and reports on its own channel.
+TEST_F(ShapeSetupFiles, AShapeListIsReportedOnItsCallersChannel) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "helixor_shape_lists";
+    std::filesystem::create_directories(folder / "Test");
+    std::ofstream(folder / "Test" / "Cut.json") << "{\"allShapes\": [";
+    std::ofstream(folder / "Test" / "Listless.json") << R"({"allShapes": 3})";
+    engine::Resources::SetAssetsFolder(folder.string());
+    helixor::testing::LogCapture ui(engine::LogChannel::Ui);
+    helixor::testing::LogCapture render(engine::LogChannel::Render);
+    engine::Handle<engine::GameObject> root = engine::GameObject::Create("Root");
+    AddSetupsOfShapeList("Test/Cut", *root, engine::LogChannel::Ui, &AddShapeSetup);
+    AddSetupsOfShapeList("Test/Listless", *root, engine::LogChannel::Ui, &AddShapeSetup);
+    engine::Resources::SetAssetsFolder("");
+    std::filesystem::remove_all(folder);
+    const std::vector<std::string> lines = ui.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("\"Test/Cut\" is not valid JSON ("), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\"Test/Listless\" has no allShapes list"), std::string::npos) << lines[1];
+    EXPECT_TRUE(render.Lines().empty());
+    EXPECT_EQ(root->transform().childCount(), 0);
+}
+
 TEST_F(ShapeSetupFiles, TheAuthoredWallsBuildEveryWallOfTheWarmUpList) {
     QORRendering::LumoMaterialSetups::Warmup();
     MeshSetups_Walls::Warmup();
