@@ -1,6 +1,6 @@
 // The playing logics' main tube: a new tube every 8 sections in the menu, every 4 in a stage and every
-// 3 in a rush (restarting at each rush stage), its colour from the logic's choice, and the Visual_2nd draws
-// each event makes.
+// 3 in a rush (restarting at each rush stage), its colour from the logic's choice, a stage's at 0.4 of a
+// rush's brightness, and the Visual_2nd draws each event makes.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -31,6 +31,7 @@ protected:
     struct Tube {
         int request;
         QORHelpers::ColorSet color;
+        float brightness;
     };
     // Flies `frames` frames of the current logic and notes each new tube with the request that got it.
     std::vector<Tube> Watch(int frames) {
@@ -41,8 +42,8 @@ protected:
             Logic_Base* logic = Logic::CurrentLogic->logic;
             if (logic->visualSetups.empty() || logic->visualSetups.front() == last) continue;
             last = logic->visualSetups.front();
-            tubes.push_back(
-                {logic->bitsRequestedCounter, static_cast<const VisualSetup*>(last)->vsTexture.color});
+            const auto* tube = static_cast<const VisualSetup*>(last);
+            tubes.push_back({logic->bitsRequestedCounter, tube->vsTexture.color, tube->globalBrightness});
         }
         return tubes;
     }
@@ -78,7 +79,10 @@ TEST_F(LogicTubes, AStageMakesATubeEveryFourthSectionInItsStagesColour) {
     StartLevel("level_stage", 2);
     const std::vector<Tube> tubes = Watch(60 * 20);
     ExpectPeriod(tubes, 4);
-    for (const Tube& t : tubes) EXPECT_EQ(t.color, QORHelpers::ColorSet::Green);
+    for (const Tube& t : tubes) {
+        EXPECT_EQ(t.color, QORHelpers::ColorSet::Green);
+        EXPECT_FLOAT_EQ(t.brightness, 0.4f) << "a stage's tube is dimmer than a rush's";
+    }
 }
 
 TEST_F(LogicTubes, ARushMakesATubeEveryThirdSectionAndRepeatsFromItsSeed) {
@@ -106,6 +110,7 @@ TEST_F(LogicTubes, ARushMakesATubeEveryThirdSectionAndRepeatsFromItsSeed) {
         }
     }
     EXPECT_GE(stage, 2);
+    for (const Tube& t : tubes) EXPECT_FLOAT_EQ(t.brightness, 1.0f);
     ASSERT_EQ(runs[0].size(), runs[1].size());
     for (std::size_t i = 0; i < runs[0].size(); ++i) EXPECT_EQ(runs[0][i].color, runs[1][i].color) << i;
     // Stage 0 first: the first colour of the list.
