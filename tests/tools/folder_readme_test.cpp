@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -19,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -28,18 +29,6 @@ namespace fs = std::filesystem;
 const char* const kFolders[] = {"engine",  "core",  "maths", "helpers",  "mesh",    "shapes",
                                 "app",     "audio", "game",  "input",    "objects", "render",
                                 "effects", "uikit", "gui",   "devtools", "scenes"};
-
-fs::path SourceRoot() {
-    const char* root = std::getenv("HELIXOR_SOURCE_DIR");
-    return root != nullptr ? fs::path(root) : fs::path(".");
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.' || c == '/' || c == '*' ||
@@ -249,7 +238,7 @@ TEST(FolderReadmes, ANamedSourceFileThatIsGoneIsStale) {
 
 TEST(FolderReadmes, EveryFileOfTheStackIsUnderAReadme) {
     for (const char* folder : kFolders) {
-        const fs::path top = SourceRoot() / folder;
+        const fs::path top = helixor::testing::SourceTree() / folder;
         ASSERT_TRUE(fs::is_directory(top)) << top;
         std::vector<std::string> orphans;
         for (const std::string& file : AllFiles(top)) {
@@ -266,7 +255,7 @@ TEST(FolderReadmes, EveryFileOfTheStackIsUnderAReadme) {
 }
 
 TEST(FolderReadmes, EachReadmeNamesEveryFileItListsAndOnlyFilesThatAreThere) {
-    const fs::path root = SourceRoot();
+    const fs::path root = helixor::testing::SourceTree();
     const auto exists = [&](const std::string& path) { return fs::exists(root / path); };
     int readmes = 0;
     for (const char* folder : kFolders) {
@@ -275,7 +264,7 @@ TEST(FolderReadmes, EachReadmeNamesEveryFileItListsAndOnlyFilesThatAreThere) {
             ++readmes;
             const fs::path dir = entry.path().parent_path();
             const std::string from = fs::relative(dir, root).generic_string();
-            const std::string text = ReadFile(entry.path());
+            const std::string text = helixor::testing::TextOf(entry.path());
             const std::vector<std::string> unnamed = Unnamed(text, from, CoveredFiles(dir));
             EXPECT_TRUE(unnamed.empty()) << from << "/README.md names none of:" << Joined(unnamed);
             const std::vector<std::string> stale = Stale(text, from, AllFiles(dir), exists);
