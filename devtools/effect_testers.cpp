@@ -30,7 +30,7 @@ void debugFlareTester::update(engine::Vector3 wpos) {
     updateClip.groupGlobalScale = testGroupScale;
     updateClip.groupBrightness = testGroupBrightness;
     updateClip.camDirectionDotForFading_ONE_No_Fading =
-        Flares::FlareUpdateSettings::CalcDot(wpos, transform().forward());
+        Flares::FlareUpdateSettings::CalcDot(wpos, transform().forward(), Flares::FlareManager::ViewCam());
     Flares::FlareGroups::GetIDOrUpdate(FlareGroupClip_ID, updateClip);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// PlaySetPieces: the boss set pieces for the program: each step event goes to the logic's boss pattern
-// (objects/setpieces/patterns_bosses.cpp) of the type the logic chose. Main thread only.
+// PlaySetPieces: the boss set pieces for the program: each step event goes to the boss pattern of the
+// type the logic chose (SetPiecePatterns, objects/setpieces/patterns_bosses.cpp), run on that logic.
+// Main thread only.
 #include "game/logic/set_piece_neighbours.h"
 
 namespace helixor_scenes {

@@ -11,10 +11,10 @@
 // the caller falls back to defaults. Reading never creates a file.
 //
 // Damaged but readable: a document that decodes but that no intact file holds (text that is not
-// UTF-8, or what the record's reader notes: a key of another kind, a renamed key) is damaged all
-// the same: moved aside, and the backup is read. Only when no whole copy is left is what it holds
-// taken (missing and broken keys keep their defaults), and stored again at once under the
-// record's own keys. So a save never keeps a damaged file as the backup, nor writes one back.
+// UTF-8, or what the record's reader notes: a key of another kind, a renamed key or level) is
+// damaged all the same: moved aside, and the backup is read. Only when no whole copy is left is
+// what it holds taken (missing and broken keys keep their defaults), and stored again at once under
+// the record's own keys. So a save never keeps a damaged file as the backup, nor writes one back.
 //
 // A file that cannot be read at all (an open or read error such as a full descriptor table, a
 // permission or a disk error, or something other than a regular file at its path) is not

@@ -152,6 +152,13 @@ void Player_Helixor::ReadKeys(RecordKeys::KeyReader& keys) {
         levelKeys.Finish();
         map[entry.key()] = std::move(data);
     }
+    // A level renamed by damage is kept under the name it has now (it cannot be told from a newer
+    // version's level), and the level it was starts fresh. Its entry is made here rather than on
+    // first use, so that the record stored again from a damaged file reads as whole next time.
+    for (const std::string_view missing :
+         keys.KnownNames(*levels, "_OBF_persistentLevelData", kKnownLevelNames)) {
+        map[std::string(missing)] = LevelData::empty();
+    }
     _OBF_persistentLevelData = std::move(map);
 }
 

@@ -80,6 +80,9 @@ public:
     void Validate() {}
 
     void WriteKeys(Json& document) const;
+    // Level progress under a name the catalogue lacks while one of its levels is missing is noted
+    // as damage (a renamed level); that entry is kept under its name and the missing level is
+    // read as never played.
     void ReadKeys(RecordKeys::KeyReader& keys);
 
 private:

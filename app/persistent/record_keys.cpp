@@ -1,5 +1,6 @@
 #include "app/persistent/record_keys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -210,6 +211,26 @@ void KeyReader::Read(const char* key, DateStamp& value) {
         read.creationCounter = counter;
     }
     value = read;
+}
+
+std::vector<std::string_view> KeyReader::KnownNames(const Json& list, const std::string& key,
+                                                    std::span<const std::string_view> knownNames) {
+    std::vector<std::string_view> missing;
+    if (!list.is_object()) return missing;
+    for (const std::string_view name : knownNames) {
+        if (list.find(name) == list.end()) missing.push_back(name);
+    }
+    if (missing.empty()) return missing;
+    for (const auto& item : list.items()) {
+        const bool known = std::find(knownNames.begin(), knownNames.end(), item.key()) != knownNames.end();
+        if (!known) {
+            Note("'" + Path(key + "/" + item.key()) + "' is not a name the game knows, and '" +
+                 Path(key + "/" + std::string(missing.front())) + "' is missing");
+            return missing;
+        }
+    }
+    missing.clear();
+    return missing;
 }
 
 void KeyReader::Finish() {

@@ -5,7 +5,9 @@
 // int64 or double, as older writers may have chosen any of them.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,7 +51,9 @@ bool FindDocument(const Json& doc, const char* key, const Json*& found);
 //  - a known key holding a value of another kind (that key keeps its default);
 //  - a document that lacks one of its record's keys while it holds a key the record does not
 //    know: the form a flipped bit gives a key name (no version renames a key);
-//  - a sub-record that is not a document (it is read as empty).
+//  - a sub-record that is not a document (it is read as empty);
+//  - a keyed list whose names the game knows that holds a name it does not know while it lacks
+//    one it knows (KnownNames): the same form, in the names of a list's entries.
 // Every key the record writes is named here, the decoys too, so that a renamed one is seen.
 // Finish() runs the second check once all keys are named.
 class KeyReader {
@@ -73,6 +77,15 @@ public:
     KeyReader Sub(const Json& document, const std::string& key) {
         return KeyReader(document, damage_, Path(key));
     }
+
+    // Checks the names of a keyed list found under key whose names the game knows (the levels of
+    // its catalogue). A name the game does not know while one it knows is missing is what a
+    // flipped bit in a name leaves, and is noted; the known names the list lacks are given back
+    // then (so the caller can start them fresh), none otherwise. An unknown name beside every
+    // known one is a newer version's entry, and a known name missing alone one never made: both
+    // are read as they are.
+    std::vector<std::string_view> KnownNames(const Json& list, const std::string& key,
+                                             std::span<const std::string_view> knownNames);
 
     void Finish();
     void Note(const std::string& finding);

@@ -12,18 +12,13 @@
 
 #include "core/int_vectors.h"
 #include "engine/math/vector2.h"
-#include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 #include "game/tunnel_size.h"
-#include "maths/direction.h"
 
 namespace Helixor {
 
 class Lerper;
 class Logic_Base;
-class LevelObject;
-struct MeshSettings;
-struct VisualSettings;
 
 class LevelCreator {
 public:
@@ -136,19 +131,6 @@ public:
     // The same overshoot for the first object that rides the event's cursor: it steps back by it and
     // clears it.
     static inline double curEvent_FirstObjectErrorMeters = 0.0;
-
-    // Spreads the objects of one tunnel face evenly: object creationIndex of maxIndex sits at the centre
-    // of its equal share of the face (the middle when maxIndex is below 2), along v on a left or right
-    // face and along u on any other, in the tunnel of the creator's stepper.
-    static void SetupTunnelFacePosBySpacing(const Creator& me, LevelObject* turret,
-                                            QORMaths::Direction parentFace, int creationIndex, int maxIndex);
-    // A level object attached to face parentFace of attachTo at xyOffset; without attachTo a root object
-    // standing on the section's border on the side of parentFace, turned away from it. Null when the
-    // kind or its mesh is missing.
-    static LevelObject* createObject(const Creator& me, const std::string& enemyRefName,
-                                     QORMaths::Direction parentFace, MeshSettings meshSettings,
-                                     VisualSettings visSettings, LevelObject* attachTo,
-                                     engine::Vector3 xyOffset);
 
     static std::vector<LevelStepper*>& activeCreatorSteppers();
     // A started stepper on a copy of the world's far cursor; the start callback has run.

@@ -2,9 +2,8 @@
 // The course's object creators: bonus items (coins, stars), the walls with their weighted kind table,
 // and invisible wide triggers. Each asks the level objects for one root item at the stepper whose
 // callback is running; draws are made on the streams of the stepper's logic whether or not an object
-// could be created, so the course never shifts. The set-pieces' creators (practice targets, bonus items
-// placed by area or angle, laser triggers) make the level object themselves and hand it back; they
-// draw nothing. Main thread only.
+// could be created, so the course never shifts. The set-pieces' creators, which make the level object
+// themselves, are LevelCreator_Objects (objects/setpieces/level_creator_objects.h). Main thread only.
 #include <array>
 #include <functional>
 #include <string>
@@ -15,22 +14,10 @@
 
 namespace Helixor {
 
-class LevelObject;
-
 struct LevelCreator_BonusItems {
     // A coin or star at cross-section position xy, spinning and aligned on the stepper's cursor.
     static bool createBonus_Item_AbsXY(const LevelCreator::Creator& me, std::string_view refName,
                                        engine::Vector2 xy, int starIndex = -1, int starColor = 0);
-
-    // A spinning practice target at lerps (randomX, randomY) of its valid position range.
-    static LevelObject* createTarget_Practice(LevelCreator::LevelStepper* me, float randomX, float randomY);
-    // A bonus item at lerps (clamped to 0..1) of its valid position range, aligned to the tunnel's up
-    // (no spin).
-    static LevelObject* createBonus_Item(const LevelCreator::Creator& me, const std::string& refName,
-                                         float posXLerp01, float posYLerp01);
-    // A bonus item at 0.8 of the tunnel radius, angle01 of a turn clockwise from straight up.
-    static LevelObject* createBonus_Item(const LevelCreator::Creator& me, const std::string& refName,
-                                         float angle01);
 };
 
 struct LevelCreator_Helixor {
@@ -46,9 +33,6 @@ struct LevelCreator_Events {
     // An invisible 20 x 20 m trigger at the cross-section centre; the touch runs onTriggered.
     static bool createEvent_Wide(const LevelCreator::Creator& me, std::function<void()> onTriggered,
                                  float cursorOffsetMeters = 0.0f);
-    // An invisible laser trigger ("laserwall") of the given width on a static locator; the caller places
-    // it. imVertical is not read.
-    static LevelObject* createEvent_Laser(const LevelCreator::Creator& me, bool imVertical, float width);
 };
 
 }  // namespace Helixor

@@ -6,7 +6,6 @@
 // near cursor, the last of the three, has left them. It also carries what the levels share: seeding from
 // the level's seeds, the metre score, named events, the stage goal, the turn helper and the track step.
 // Main thread only; the static state is shared by all logics.
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -119,72 +118,9 @@ public:
     static void onEventTriggered_StopPlayer(TriggerCallbackData data);
     static void onEventTriggered_DealLaserBeamDamage(TriggerCallbackData data);
 
-    // --- the set-pieces' bonus-item tables and turret faces ---
-    static inline const std::array<std::string, 2> itemsAll{"coin", "star"};
-    static constexpr std::array<int, 2> probAll{1, 1};
-    static constexpr int probAllWeight = 2;
-    static constexpr std::array<int, 2> probStarStages{3, 2};
-    static constexpr int probStarStagesWeight = 5;
-    static constexpr std::array<int, 2> probRushMode{1, 2};
-    static constexpr int probRushModeWeight = 3;
-    static constexpr std::array<QORMaths::Direction, 2> flipSides{QORMaths::Direction::ToBack,
-                                                                  QORMaths::Direction::ToForward};
-
-    // --- set-piece patterns (objects/setpieces/): stepper callbacks that no game path registers; each
-    // draws from this logic's streams in a fixed order and number, whether or not its objects exist ---
-    using EventType = LevelStepper::EventType;
-    void onItem_Credit(EventType even, const Creator& me);
-    void onItem_Star(EventType even, const Creator& me);
-    void onItem_Bonus(EventType even, const Creator& me);
-    void onItem_Coin_RadialAligned(EventType even, const Creator& me);
-    void onItem_Star_RadialAligned(EventType even, const Creator& me);
-    void onHelixor_Wall(EventType even, const Creator& me);
-    void onWall_RollerPlate(EventType even, const Creator& me);
-    void onWall_SimpleSquare_PingPong(EventType even, const Creator& me);
-    void onWall_SimpleSquare_Lerp(EventType even, const Creator& me);
-    void onWall_SimpleSquare_LerpInv(EventType even, const Creator& me);
-    void onRandomWall(EventType even, const Creator& me);
-    void onWall_BarRoller_WithTurrets(EventType even, const Creator& me);
-    void onWall_RollerBlock_WithTurrets(EventType even, const Creator& me);
-    void onLaserPort_PingPong(EventType even, const Creator& me);
-    void onLaserPort_Lerp(EventType even, const Creator& me);
-    void onTowerStructure_WithTurret(EventType even, const Creator& me);
-    void onMissilePyramidStrip(EventType even, const Creator& me);
-    void onTarget_Practice(EventType even, const Creator& me);
-    void onTriangleDoor(EventType even, const Creator& me);
-    void onTriangleBlastDoor(EventType even, const Creator& me);
-    void onTriangleHexagonDoor(EventType even, const Creator& me);
-    void onTriangleWallStrip(EventType even, const Creator& me);
-    void onTriangleLooper_WithTurret(EventType even, const Creator& me);
-    void onHexagonWallArray(EventType even, const Creator& me);
-    void onBoss_Block1(EventType even, const Creator& me);
-    void onBoss_test_level2(EventType even, const Creator& me);
-    void onBoss_Door1(EventType even, const Creator& me);
-    void onBoss_HexagonWall1(EventType even, const Creator& me);
-
-    // --- the patterns' support ---
-    void onItem_Any_RandomUV(const std::string& refName, const Creator& me);
-    void onItem_Any_RandomAngle(const std::string& refName, const Creator& me);
-    void createLaserPort(const Creator& me, bool moving);
-    // One draw of a whole number of metres, quantised in 1..max(3, radius * lerp(0.3, 0.8, wall
-    // difficulty / 5)); the quantised range starts above its lower end, so widths run from 2.
-    float calcNiceWallWidth(bool vertOrHorizMovement, const Creator& me);
-    // "coin" or "star" by the group's weights at randomIndex mod the group's total weight.
-    static const std::string& getRandomItem(int randomIndex, Creator::BonusGroup group);
-    int GetWallDifficulty() const { return LevelSettings.difficultyWalls; }
-    float GetWallDifficultyLerp_OBSOLETE() const {
-        return static_cast<float>(LevelSettings.difficultyWalls) / 5.0f;
-    }
-    void createTrianglePairDoor(const Creator& me, QORCore::Int2 pairPos, float triangleSize,
-                                engine::Vector2 tunnelDim, engine::Vector2 baseOffset);
-    void createTriangleBlastDoors(const Creator& me, QORCore::Int2 pairPos, float triangleSize,
-                                  engine::Vector2 tunnelDim, engine::Vector2 baseOffset, int wallDifficulty,
-                                  int enemyDifficulty);
-    void createTriangleHexagonDoors(const Creator& me, int radialPart, float triangleSize,
-                                    engine::Vector2 tunnelDim, engine::Vector2 baseOffset, int difficulty);
-    static void createGuillotineTrianglePair(LevelStepper* mystepper, QORCore::Int2 pairPos,
-                                             float triangleSize, engine::Vector2 tunnelDim,
-                                             engine::Vector2 baseOffset, float offset01);
+    // The set-piece patterns that run on a logic, and their bonus-item tables, are SetPiecePatterns
+    // (objects/setpieces/setpiece_patterns.h): they make the level objects, above the logics. The stage
+    // end reaches its boss pattern through SetPieceNeighbours.
 
     // --- the base's decoration events (their reservers are not added by any logic of the game) ---
     // A blue spiral and its spiral duplicate; brightness 0.7. No logic calls it.

@@ -3,8 +3,8 @@
 // group to show (FlareGroups::GetIDOrUpdate): which template, where the light is, and the group's scale,
 // turn, brightness and camera-facing factor. Plain data; the same record serves the volume lasers, the
 // level objects' behaviours and the full-screen burn. It sits with the behaviours, the lowest of its
-// users; its two camera helpers are the flares' (effects/flares/flare_update_settings.cpp), since they
-// read the flares' view camera. Main thread only.
+// users; its two camera helpers take the camera to project with, which callers above the flares give
+// (the flares' view camera, Flares::FlareManager::ViewCam). Main thread only.
 #include <string>
 
 #include "engine/math/vector3.h"
@@ -31,9 +31,9 @@ struct FlareUpdateSettings {
     // Copies all eight fields (the name is short enough never to allocate).
     void CopyTo(FlareUpdateSettings& to) const { to = *this; }
     // The view camera's viewport point of wpos; the viewport centre at depth 0 without a view camera.
-    engine::Vector3 CalcVPos() const;
+    engine::Vector3 CalcVPos(const engine::Camera* viewCam) const;
     // dot(normalise(view camera position - pos), dir); 1 (no fading) without a view camera.
-    static float CalcDot(engine::Vector3 pos, engine::Vector3 dir);
+    static float CalcDot(engine::Vector3 pos, engine::Vector3 dir, const engine::Camera* viewCam);
 };
 
 }  // namespace Helixor::Flares

@@ -1,8 +1,8 @@
 #include "objects/setpieces/level_creator_structures.h"
 
-#include "game/level/level_object_creators.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
+#include "objects/setpieces/level_creator_objects.h"
 #include "objects/setpieces/setpiece_support.h"
 
 namespace Helixor {
@@ -49,7 +49,7 @@ LevelObject* LevelCreator_Structures::createLaserPorts(const LevelCreator::Creat
     const TunnelSize size = SetPieces::StepperTunnel(me.myStepper);
     if (imRoot) {
         LevelObject* trigger =
-            SetPieces::Created(LevelCreator_Events::createEvent_Laser(me, false, size.Width()), "laserwall");
+            SetPieces::Created(LevelCreator_Objects::createEvent_Laser(me, false, size.Width()), "laserwall");
         if (trigger != nullptr)
             AISetups::init_LaserPort(trigger, cursor, AISetups::init_LaserPort_S(0, 30.0f, closedAtPlayer));
     }

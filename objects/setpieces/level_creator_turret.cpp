@@ -9,6 +9,7 @@
 #include "objects/behaviours/ai_setups.h"
 #include "objects/enemy_setups.h"
 #include "objects/level_object.h"
+#include "objects/setpieces/level_creator_objects.h"
 #include "objects/setpieces/setpiece_support.h"
 
 namespace Helixor {
@@ -23,8 +24,8 @@ LevelObject* LevelCreator_Turret::createAnyParentedEnemy(const LevelCreator::Cre
                                                          engine::Vector3 FaceXY) {
     visSettings = VisualSettings::DefaultEnemy(true, ColorSet::Red, true, ColorSet::Red);
     LevelObject* enemy =
-        SetPieces::Created(LevelCreator::createObject(me, enemyRefName, parentFace, meshSettings, visSettings,
-                                                      AttachedTo, FaceXY),
+        SetPieces::Created(LevelCreator_Objects::createObject(me, enemyRefName, parentFace, meshSettings,
+                                                              visSettings, AttachedTo, FaceXY),
                            enemyRefName);
     if (enemy == nullptr) return nullptr;
     if (enemy->refOriginalEnemySetupInfo != nullptr)

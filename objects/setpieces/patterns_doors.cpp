@@ -5,12 +5,12 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/log.h"
 #include "game/level/collision_groups.h"
-#include "game/logic/logic_base.h"
 #include "helpers/text/extensions_number.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
 #include "objects/setpieces/level_creator_turret.h"
 #include "objects/setpieces/level_creator_walls.h"
+#include "objects/setpieces/setpiece_patterns.h"
 #include "objects/setpieces/setpiece_support.h"
 
 namespace Helixor {
@@ -34,24 +34,24 @@ QORCore::Int2 pairCell(QORCore::Int2 pairPos, int n) { return {2 * pairPos.x + n
 
 }  // namespace
 
-void Logic_Base::onTriangleDoor(EventType even, const Creator& me) {
+void SetPiecePatterns::onTriangleDoor(EventType even, const Creator& me) {
     if (even != EventType::Event) return;
-    const float c = randomGenerators.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
+    const float c = randomGenerators_.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
     const engine::Vector2 padR = SetPieces::PaddedRadius(me.myStepper, 0.2f);
     const float size = 2.0f * padR.y;
     const engine::Vector2 base(c * size * 0.5f, -padR.y);
     for (int i = -1; i <= 1; ++i) createTrianglePairDoor(me, {i, 0}, size, padR, base);
 }
 
-void Logic_Base::createTrianglePairDoor(const Creator& me, QORCore::Int2 pairPos, float triangleSize,
-                                        engine::Vector2 tunnelDim, engine::Vector2 baseOffset) {
+void SetPiecePatterns::createTrianglePairDoor(const Creator& me, QORCore::Int2 pairPos, float triangleSize,
+                                              engine::Vector2 tunnelDim, engine::Vector2 baseOffset) {
     for (int n = 0; n < 2; ++n) {
         SetPieces::StructureScope structure;
         const bool flipped = n == 1;
         LevelObject* tri = LevelCreator_Walls::createWall_Triangle(
             me.myStepper, triangleSize, baseOffset, pairCell(pairPos, n), TriangleAngle::Angle_Horizontal,
             TriangleHoleSize::None);
-        const float off = randomGenerators.Float01(RandomGenerator::Walls_2nd);
+        const float off = randomGenerators_.Float01(RandomGenerator::Walls_2nd);
         AICreationSettings settings = AISetups::init_OpenDoorWhenChildsDestroyed_S(0, off, flipped);
         settings.SetPosOpen(openDistance(flipped, tunnelDim));
         if (tri == nullptr) continue;
@@ -61,9 +61,10 @@ void Logic_Base::createTrianglePairDoor(const Creator& me, QORCore::Int2 pairPos
     }
 }
 
-void Logic_Base::onTriangleBlastDoor(EventType even, const Creator& me) {
+void SetPiecePatterns::onTriangleBlastDoor(EventType even, const Creator& me) {
     if (even != EventType::Event) return;
-    randomGenerators.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);  // not used; keeps the stream
+    randomGenerators_.Float01_Quantized_Centered(RandomGenerator::Walls_1st,
+                                                 3);  // not used; keeps the stream
     const engine::Vector2 padR = SetPieces::PaddedRadius(me.myStepper, 0.2f);
     const float size = 2.0f * padR.y;
     const engine::Vector2 base(0.0f, -padR.y);
@@ -73,18 +74,18 @@ void Logic_Base::onTriangleBlastDoor(EventType even, const Creator& me) {
                                  SetPieces::EnemyDifficulty(me));
 }
 
-void Logic_Base::createTriangleBlastDoors(const Creator& me, QORCore::Int2 pairPos, float triangleSize,
-                                          engine::Vector2 tunnelDim, engine::Vector2 baseOffset,
-                                          int wallDifficulty, int enemyDifficulty) {
+void SetPiecePatterns::createTriangleBlastDoors(const Creator& me, QORCore::Int2 pairPos, float triangleSize,
+                                                engine::Vector2 tunnelDim, engine::Vector2 baseOffset,
+                                                int wallDifficulty, int enemyDifficulty) {
     const float p = engine::Mathf::Lerp(20.0f, 90.0f, static_cast<float>(wallDifficulty) / 10.0f);
-    int budget = randomGenerators.Range(RandomGenerator::Enemy_1st, 1, 4);
-    const int side0 = randomGenerators.Range(RandomGenerator::Enemy_2nd, 0, 1);
+    int budget = randomGenerators_.Range(RandomGenerator::Enemy_1st, 1, 4);
+    const int side0 = randomGenerators_.Range(RandomGenerator::Enemy_2nd, 0, 1);
     for (int n = 0; n < 2; ++n) {
         const bool flipped = n == 1;
         LevelObject* tri = LevelCreator_Walls::createWall_Triangle(
             me.myStepper, triangleSize, baseOffset, pairCell(pairPos, n), TriangleAngle::Angle_Horizontal,
             TriangleHoleSize::None);
-        const float off = randomGenerators.Float01(RandomGenerator::Walls_2nd);
+        const float off = randomGenerators_.Float01(RandomGenerator::Walls_2nd);
         AICreationSettings settings =
             AISetups::init_OpenDoorWhenChildsDestroyed_S(wallDifficulty, off, flipped);
         settings.EventID = AIEventName(me.eventID);
@@ -92,7 +93,7 @@ void Logic_Base::createTriangleBlastDoors(const Creator& me, QORCore::Int2 pairP
         if (tri != nullptr)
             AISetups::init_OpenDoorWhenChildsDestroyed(tri, SetPieces::StepperLerper(me), false, true,
                                                        settings);
-        const bool ok = randomGenerators.Probability(RandomGenerator::Enemy_2nd, p);
+        const bool ok = randomGenerators_.Probability(RandomGenerator::Enemy_2nd, p);
         // The budget is spent by every triangle, with a button or without.
         if (budget >= 1 && ok && tri != nullptr)
             LevelCreator_Turret::createAnyParentedEnemy(me, "button",
@@ -102,9 +103,10 @@ void Logic_Base::createTriangleBlastDoors(const Creator& me, QORCore::Int2 pairP
     }
 }
 
-void Logic_Base::onTriangleHexagonDoor(EventType even, const Creator& me) {
+void SetPiecePatterns::onTriangleHexagonDoor(EventType even, const Creator& me) {
     if (even != EventType::Event) return;
-    randomGenerators.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);  // not used; keeps the stream
+    randomGenerators_.Float01_Quantized_Centered(RandomGenerator::Walls_1st,
+                                                 3);  // not used; keeps the stream
     const engine::Vector2 padR = SetPieces::PaddedRadius(me.myStepper, 0.2f);
     const float size = 2.0f * padR.y;
     CollisionGroups::Scope group;
@@ -113,12 +115,12 @@ void Logic_Base::onTriangleHexagonDoor(EventType even, const Creator& me) {
         createTriangleHexagonDoors(me, r, size, padR, {0.0f, 0.0f}, SetPieces::WallDifficulty(me));
 }
 
-void Logic_Base::createTriangleHexagonDoors(const Creator& me, int radialPart, float triangleSize,
-                                            engine::Vector2 /*tunnelDim*/, engine::Vector2 baseOffset,
-                                            int difficulty) {
+void SetPiecePatterns::createTriangleHexagonDoors(const Creator& me, int radialPart, float triangleSize,
+                                                  engine::Vector2 /*tunnelDim*/, engine::Vector2 baseOffset,
+                                                  int difficulty) {
     LevelObject* tri =
         LevelCreator_Walls::createWall_FreeTriangle(me.myStepper, triangleSize, baseOffset, radialPart);
-    const float off = randomGenerators.Float01(RandomGenerator::Walls_2nd);
+    const float off = randomGenerators_.Float01(RandomGenerator::Walls_2nd);
     AICreationSettings settings = AISetups::init_OpenDoorWhenChildsDestroyed_S(difficulty, off, false);
     if (tri == nullptr) return;
     settings.SetPosOpen(-tri->GetMeshOOBB().Height());
@@ -129,21 +131,21 @@ void Logic_Base::createTriangleHexagonDoors(const Creator& me, int radialPart, f
                                                 buttonSpot(*tri));
 }
 
-void Logic_Base::onTriangleWallStrip(EventType even, const Creator& me) {
+void SetPiecePatterns::onTriangleWallStrip(EventType even, const Creator& me) {
     if (even != EventType::Event) return;
-    const float c = randomGenerators.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
+    const float c = randomGenerators_.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
     const engine::Vector2 padR = SetPieces::PaddedRadius(me.myStepper, 0.2f);
     const float size = 2.0f * padR.y;
     const engine::Vector2 base(c * size * 0.5f, -padR.y);
     for (int i = -1; i <= 1; ++i) {
-        const float o = randomGenerators.Range01(RandomGenerator::Walls_2nd);
+        const float o = randomGenerators_.Range01(RandomGenerator::Walls_2nd);
         createGuillotineTrianglePair(me.myStepper, {i, 0}, size, padR, base, o);
     }
 }
 
-void Logic_Base::createGuillotineTrianglePair(LevelStepper* mystepper, QORCore::Int2 pairPos,
-                                              float triangleSize, engine::Vector2 tunnelDim,
-                                              engine::Vector2 baseOffset, float offset01) {
+void SetPiecePatterns::createGuillotineTrianglePair(LevelStepper* mystepper, QORCore::Int2 pairPos,
+                                                    float triangleSize, engine::Vector2 tunnelDim,
+                                                    engine::Vector2 baseOffset, float offset01) {
     Logic_Base* logic = SetPieces::OwnerLogic(mystepper);
     if (logic == nullptr) {
         engine::Log::Error(engine::LogChannel::Objects,
@@ -166,12 +168,12 @@ void Logic_Base::createGuillotineTrianglePair(LevelStepper* mystepper, QORCore::
     }
 }
 
-void Logic_Base::onTriangleLooper_WithTurret(EventType even, const Creator& me) {
+void SetPiecePatterns::onTriangleLooper_WithTurret(EventType even, const Creator& me) {
     if (even != EventType::Event) return;
-    const float x = randomGenerators.Float11(RandomGenerator::Walls_2nd);
-    const bool up = randomGenerators.Bool(RandomGenerator::Walls_1st, 50);
-    randomGenerators.Range(RandomGenerator::Walls_2nd, 0.0f, 100.0f);  // not used; keeps the stream
-    const int n = randomGenerators.Range(RandomGenerator::Enemy_2nd, 0, 1);
+    const float x = randomGenerators_.Float11(RandomGenerator::Walls_2nd);
+    const bool up = randomGenerators_.Bool(RandomGenerator::Walls_1st, 50);
+    randomGenerators_.Range(RandomGenerator::Walls_2nd, 0.0f, 100.0f);  // not used; keeps the stream
+    const int n = randomGenerators_.Range(RandomGenerator::Enemy_2nd, 0, 1);
     const engine::Vector2 padR = SetPieces::PaddedRadius(me.myStepper, 0.2f);
     LevelObject* tri = LevelCreator_Walls::createWall_Triangle(
         me.myStepper, padR.y, {x * padR.x, up ? padR.y : -padR.y}, {0, 0}, TriangleAngle::Angle_Horizontal,

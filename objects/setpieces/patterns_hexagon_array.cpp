@@ -2,20 +2,20 @@
 // death, with turrets on some of the middle 3 x 7, all in one structure and one collision group.
 #include "engine/math/mathf.h"
 #include "game/level/collision_groups.h"
-#include "game/logic/logic_base.h"
 #include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
 #include "objects/setpieces/level_creator_turret.h"
 #include "objects/setpieces/level_creator_walls.h"
+#include "objects/setpieces/setpiece_patterns.h"
 #include "objects/setpieces/setpiece_support.h"
 
 namespace Helixor {
 
 using QORMaths::RandomGenerator;
 
-void Logic_Base::onHexagonWallArray(EventType even, const Creator& me) {
+void SetPiecePatterns::onHexagonWallArray(EventType even, const Creator& me) {
     if (even != EventType::Event) return;
-    const float b = randomGenerators.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
+    const float b = randomGenerators_.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
     const int wallDifficulty = SetPieces::WallDifficulty(me);
     const float t = static_cast<float>(wallDifficulty) / 50.0f;
     const float freq = engine::Mathf::Lerp(30.0f, 18.0f, t);
@@ -34,7 +34,7 @@ void Logic_Base::onHexagonWallArray(EventType even, const Creator& me) {
         for (int j = -3; j <= 3; ++j) {
             LevelObject* hex =
                 LevelCreator_Walls::createWall_Hexagon(me.myStepper, me.curMeter, size, base, {j, i});
-            const float off = randomGenerators.Float01(RandomGenerator::Walls_2nd);
+            const float off = randomGenerators_.Float01(RandomGenerator::Walls_2nd);
             AICreationSettings s = AISetups::init_RollerBar_VH_Looping_S(0, false, freq, off);
             s.SetImConstantSpeedOrPlayerDistance(true);
             s.SetFlipTimeRange(0.02f);
@@ -47,8 +47,8 @@ void Logic_Base::onHexagonWallArray(EventType even, const Creator& me) {
             }
             int c = 0;
             if (j >= -1 && j <= 1 && i >= -3 && i <= 3) {
-                if (randomGenerators.Probability(RandomGenerator::Enemy_1st, p))
-                    c = randomGenerators.Range(RandomGenerator::Enemy_2nd, 1, 2);
+                if (randomGenerators_.Probability(RandomGenerator::Enemy_1st, p))
+                    c = randomGenerators_.Range(RandomGenerator::Enemy_2nd, 1, 2);
                 if (i == 0 && j == 0) c = centreCount;
             }
             LevelCreator_Turret::createTurret_Attach_FlipSides(

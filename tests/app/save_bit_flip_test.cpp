@@ -1,5 +1,6 @@
 // Every one-bit flip of a real player file that has a backup: a flip the reader can see (the
-// document no longer decodes, or its keys changed) loads the backup's coins. Only a flip inside a
+// document no longer decodes, or its keys changed, the names of its levels too) loads the backup's
+// coins. Only a flip inside a
 // value is beyond any check the format allows (it has no checksum), and such a flip keeps every
 // key of the document. The document is decoded here independently of the save layer.
 #include <gtest/gtest.h>
@@ -123,6 +124,12 @@ TEST_F(PlayerFileBitFlips, EveryFlipTheReaderCanSeeLoadsTheBackupsCoins) {
     player->Coins(kBackupCoins);
     player->AchieveNow_Put2UnreportedQueue("first_flight");
     player->Games().Helixor().TutorialsMovementClickCount(2);
+    // Level progress too: its entries are keyed by the level names, which a flip may rename.
+    for (const char* level : {"level_rush", "level_stage"}) {
+        auto progress = player->Games().Helixor().GetPersistentLevelData(level);
+        progress.HiScore(500);
+        player->Games().Helixor().SetPersistentLevelData(level, progress);
+    }
     PlayerManager::OnSaveNow();
     player->Coins(kCoins);
     player->Games().Helixor().TutorialsMovementClickCount(3);

@@ -6,6 +6,7 @@
 
 #include "devtools/effect_testers.h"
 #include "effects/flares/flare_groups.h"
+#include "effects/flares/flare_manager.h"
 #include "effects/volume_lasers/volume_laser.h"
 #include "effects/volume_lasers/volume_laser_manager.h"
 #include "engine/math/quaternion.h"
@@ -66,7 +67,8 @@ TEST_F(EffectTesters, TheTesterAsksForANearClipLaserGroupInItsColourEveryFrame) 
     EXPECT_EQ(tester.updateClip.wpos, engine::Vector3(0.5f, 0.0f, 1.0f));
     EXPECT_FLOAT_EQ(tester.updateClip.groupGlobalScale, 2.0f);
     EXPECT_FLOAT_EQ(tester.updateClip.groupBrightness, 0.7f);
-    const float dot = Helixor::Flares::FlareUpdateSettings::CalcDot({0.5f, 0.0f, 1.0f}, {0, 0, 1});
+    const float dot = Helixor::Flares::FlareUpdateSettings::CalcDot({0.5f, 0.0f, 1.0f}, {0, 0, 1},
+                                                                    Helixor::Flares::FlareManager::ViewCam());
     EXPECT_FLOAT_EQ(tester.updateClip.camDirectionDotForFading_ONE_No_Fading, dot);
     const int first = tester.FlareGroupClip_ID;
     Frames(3);

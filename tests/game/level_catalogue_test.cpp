@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/persistent/level_names.h"
 #include "engine/math/random.h"
 #include "game/level/level_setups.h"
@@ -129,6 +133,13 @@ TEST(LevelCatalogue, StagePhaseHelpers) {
 TEST(LevelCatalogue, SaveLayerKnowsExactlyTheCatalogueNames) {
     for (const std::string& name : LevelSetups::RefNames())
         EXPECT_TRUE(QORPersistent::IsKnownLevelName(name)) << name;
+    // The list a player's level progress is checked against: every catalogue level, no other.
+    std::vector<std::string> saveLayer(QORPersistent::kKnownLevelNames.begin(),
+                                       QORPersistent::kKnownLevelNames.end());
+    std::vector<std::string> catalogue = LevelSetups::RefNames();
+    std::sort(saveLayer.begin(), saveLayer.end());
+    std::sort(catalogue.begin(), catalogue.end());
+    EXPECT_EQ(saveLayer, catalogue);
     for (const char* other : {"level_Rush", "LEVEL_STAGE", "", "level_boss"}) {
         EXPECT_EQ(QORPersistent::IsKnownLevelName(other), LevelSetups::IsLevel(other)) << other;
     }

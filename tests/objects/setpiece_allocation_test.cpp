@@ -18,7 +18,7 @@ TEST_F(SetPieceFrames, ThousandFramesOfAHexagonArrayAllocateNothing) {
     Locators::Locator::Warmup(200);
     Locators::Locator_Mover::Warmup(200);
     SetDifficulties(50, 5);
-    L().onHexagonWallArray(EventType::Event, Me());
+    P().onHexagonWallArray(EventType::Event, Me());
     const std::size_t objects = AllObjects().size();
     ASSERT_GT(objects, 90u);
     for (int f = 0; f < 60; ++f) {

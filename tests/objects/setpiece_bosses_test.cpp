@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine/math/mathf.h"
@@ -33,7 +34,7 @@ protected:
 
 TEST_F(SetPieceBosses, TriangleDoorIsSixTrianglesEachInItsOwnStructureWithAButtonAThirdUp) {
     RecyclableRandomStates replay = L().randomGenerators;
-    L().onTriangleDoor(EventType::Event, Me());
+    P().onTriangleDoor(EventType::Event, Me());
     const float c = replay.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
     const std::vector<LevelObjectBase*> tris = Triangles();
     ASSERT_EQ(tris.size(), 6u);
@@ -87,7 +88,7 @@ TEST_F(SetPieceBosses, BlastDoorButtonsSpendABudgetEvenWhereNoneIsMade) {
     for (int budget = 1; budget <= 2; ++budget) {
         SeedBlastDoor(L().randomGenerators, budget, 90.0f);
         RecyclableRandomStates replay = L().randomGenerators;
-        L().createTriangleBlastDoors(Me(), {0, 0}, 16.4f, {10.2f, 8.2f}, {0.0f, -8.2f}, 10, 3);
+        P().createTriangleBlastDoors(Me(), {0, 0}, 16.4f, {10.2f, 8.2f}, {0.0f, -8.2f}, 10, 3);
         replay.Range(RandomGenerator::Enemy_1st, 1, 4);
         const int side0 = replay.Range(RandomGenerator::Enemy_2nd, 0, 1);
         const std::vector<LevelObjectBase*> tris = Triangles();
@@ -106,7 +107,7 @@ TEST_F(SetPieceBosses, BlastDoorButtonsSpendABudgetEvenWhereNoneIsMade) {
 }
 
 TEST_F(SetPieceBosses, HexagonDoorSharesOneStructureAndHurtsThePlayerOnce) {
-    L().onTriangleHexagonDoor(EventType::Event, Me());
+    P().onTriangleHexagonDoor(EventType::Event, Me());
     const std::vector<LevelObjectBase*> tris = Triangles();
     ASSERT_EQ(tris.size(), 6u);
     for (const LevelObjectBase* t : tris) {
@@ -124,7 +125,7 @@ TEST_F(SetPieceBosses, HexagonDoorSharesOneStructureAndHurtsThePlayerOnce) {
 
 TEST_F(SetPieceBosses, GuillotinePairsShareTheirShapeAndTheirDrawnOffset) {
     RecyclableRandomStates replay = L().randomGenerators;
-    L().onTriangleWallStrip(EventType::Event, Me());
+    P().onTriangleWallStrip(EventType::Event, Me());
     replay.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
     const std::vector<LevelObjectBase*> tris = Triangles();
     ASSERT_EQ(tris.size(), 6u);
@@ -150,7 +151,7 @@ TEST_F(SetPieceBosses, GuillotinePairsShareTheirShapeAndTheirDrawnOffset) {
 TEST_F(SetPieceBosses, LooperCarriesAtMostOneTurretAThirdUp) {
     for (int run = 0; run < 12; ++run) {
         RecyclableRandomStates replay = L().randomGenerators;
-        L().onTriangleLooper_WithTurret(EventType::Event, Me());
+        P().onTriangleLooper_WithTurret(EventType::Event, Me());
         replay.Float11(RandomGenerator::Walls_2nd);
         const bool up = replay.Bool(RandomGenerator::Walls_1st, 50);
         replay.Range(RandomGenerator::Walls_2nd, 0.0f, 100.0f);
@@ -201,7 +202,7 @@ TEST_F(SetPieceBosses, HexagonArrayLoopsFasterAndCarriesMoreTurretsWithDifficult
         SetDifficulties(c.wallDifficulty, 1);
         const std::vector<std::size_t> expected =
             ExpectedArrayTurrets(L().randomGenerators, c.wallDifficulty);
-        L().onHexagonWallArray(EventType::Event, Me());
+        P().onHexagonWallArray(EventType::Event, Me());
         const std::vector<LevelObjectBase*> hexes = ObjectsOfKind("wall_hexagon");
         ASSERT_EQ(hexes.size(), 77u);
         std::size_t turrets = 0;
@@ -232,18 +233,22 @@ TEST_F(SetPieceBosses, HexagonArrayLoopsFasterAndCarriesMoreTurretsWithDifficult
 }
 
 TEST_F(SetPieceBosses, BossArrivalTriggersStandTheirDistanceBeforeTheSeriesStart) {
+    // The boss patterns, and the logic's own stage goal, which lays the same triggers.
     struct Case {
-        void (Logic_Base::*pattern)(EventType, const Creator&);
+        std::function<void(EventType, const Creator&)> pattern;
         float extra;
     };
-    const Case cases[] = {{&Logic_Base::onBoss_Door1, 14.0f},
-                          {&Logic_Base::onBoss_HexagonWall1, 13.0f},
-                          {&Logic_Base::onBoss_Block1, 0.0f},
-                          {&Logic_Base::onBoss_test_level2, 0.0f},
-                          {&Logic_Base::onBoss_Goal, 0.0f}};
+    auto boss = [this](void (SetPiecePatterns::*pattern)(EventType, const Creator&)) {
+        return [this, pattern](EventType even, const Creator& me) { (P().*pattern)(even, me); };
+    };
+    const Case cases[] = {{boss(&SetPiecePatterns::onBoss_Door1), 14.0f},
+                          {boss(&SetPiecePatterns::onBoss_HexagonWall1), 13.0f},
+                          {boss(&SetPiecePatterns::onBoss_Block1), 0.0f},
+                          {boss(&SetPiecePatterns::onBoss_test_level2), 0.0f},
+                          {[this](EventType even, const Creator& me) { L().onBoss_Goal(even, me); }, 0.0f}};
     Lerper& far = *world().FarLerper();
     for (const Case& c : cases) {
-        (L().*c.pattern)(EventType::Event_Series_Start, Me());
+        c.pattern(EventType::Event_Series_Start, Me());
         const std::vector<LevelObjectBase*> triggers = ObjectsOfKind("event");
         ASSERT_EQ(triggers.size(), 2u);
         // The slow-down trigger first (20 m for a standing player, plus the extra space), then the stop.
@@ -251,7 +256,7 @@ TEST_F(SetPieceBosses, BossArrivalTriggersStandTheirDistanceBeforeTheSeriesStart
         const float stop = triggers[1]->GetMover()->locs[0]->lerper->GetDistance2LerperInMeters(far);
         EXPECT_NEAR(slow, -(20.0f + c.extra), 1e-3f);
         EXPECT_NEAR(stop, -c.extra, 1e-3f);
-        (L().*c.pattern)(EventType::Event_Series_End, Me());
+        c.pattern(EventType::Event_Series_End, Me());
         EXPECT_EQ(ObjectsOfKind("event").size(), 3u);
         LevelObjectBase::ForceTerminateAllObjects();
         LevelObjectBase::FinishAllNewlyCreatedObjects();
@@ -260,7 +265,7 @@ TEST_F(SetPieceBosses, BossArrivalTriggersStandTheirDistanceBeforeTheSeriesStart
 
 TEST_F(SetPieceBosses, BlockBossDoorWatchesItsTurretsInOneStructure) {
     RecyclableRandomStates replay = L().randomGenerators;
-    L().onBoss_Block1(EventType::Event, Me());
+    P().onBoss_Block1(EventType::Event, Me());
     replay.Float01_Quantized(RandomGenerator::Boss_Attack_1, 5);
     const int m = replay.Range(RandomGenerator::Boss_Move_1, 1, 3);
     const std::vector<LevelObjectBase*> walls = ObjectsOfKind("wall_square");
@@ -276,7 +281,7 @@ TEST_F(SetPieceBosses, BlockBossDoorWatchesItsTurretsInOneStructure) {
     LevelObjectBase::FinishAllNewlyCreatedObjects();
 
     // The test level's wall is made before its structure opens; its turrets and door watch belong to it.
-    L().onBoss_test_level2(EventType::Event, Me());
+    P().onBoss_test_level2(EventType::Event, Me());
     const std::vector<LevelObjectBase*> wall2 = ObjectsOfKind("wall_square");
     ASSERT_EQ(wall2.size(), 1u);
     ASSERT_EQ(wall2[0]->childObjs.size(), 3u);

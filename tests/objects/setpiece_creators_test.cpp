@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/scene/log.h"
-#include "game/level/level_object_creators.h"
 #include "objects/behaviours/ai_setup.h"
 #include "objects/setpieces/enemy_structure_setups.h"
 #include "objects/setpieces/level_creator_infinite_walls.h"
+#include "objects/setpieces/level_creator_objects.h"
 #include "objects/setpieces/level_creator_structures.h"
 #include "objects/setpieces/level_creator_turret.h"
 #include "objects/setpieces/level_creator_walls.h"
@@ -222,7 +222,7 @@ TEST_F(SetPieceCreators, FaceSpacingCentresEachObjectInItsShare) {
     for (const Case& c : cases) {
         LevelObject* p = LevelCreator_Turret::createAnyParentedEnemy(Me(), "pyramid", c.face, 0, 0.0f,
                                                                      nullptr, engine::Vector3::zero());
-        LevelCreator::SetupTunnelFacePosBySpacing(Me(), p, c.face, c.index, c.count);
+        LevelCreator_Objects::SetupTunnelFacePosBySpacing(Me(), p, c.face, c.index, c.count);
         const bool side = c.face == Direction::ToLeft || c.face == Direction::ToRight;
         const float along = side ? p->GetPosUV().y : p->GetPosUV().x;
         const float half = side ? 8.0f : 10.0f;
@@ -259,7 +259,7 @@ TEST_F(SetPieceCreators, TowersAndLaserPortsStandOnTheirBorder) {
 }
 
 TEST_F(SetPieceCreators, BonusItemsStandInTheirRangeOrAtAnAngleWithoutSpin) {
-    LevelObject* corner = LevelCreator_BonusItems::createBonus_Item(Me(), "coin", 1.7f, -0.5f);
+    LevelObject* corner = LevelCreator_Objects::createBonus_Item(Me(), "coin", 1.7f, -0.5f);
     ASSERT_NE(corner, nullptr);
     const engine::Vector4 range = corner->GetValidPositionRange(*stepper->myLerper_recycled);
     EXPECT_EQ(corner->GetPosUV(), engine::Vector2(range.z, range.y));
@@ -268,17 +268,17 @@ TEST_F(SetPieceCreators, BonusItemsStandInTheirRangeOrAtAnAngleWithoutSpin) {
     EXPECT_EQ(corner->AI_recycle->Actions_Always.front().func, &AISetup::_Rotate_AlignUp);
     EXPECT_EQ(boxes.lastVis.mainColor, ColorSet::Green);
 
-    LevelObject* upItem = LevelCreator_BonusItems::createBonus_Item(Me(), "star", 0.0f);
+    LevelObject* upItem = LevelCreator_Objects::createBonus_Item(Me(), "star", 0.0f);
     EXPECT_NEAR(upItem->GetPosUV().x, 0.0f, 1e-5f);
     EXPECT_NEAR(upItem->GetPosUV().y, 6.4f, 1e-5f);
-    LevelObject* right = LevelCreator_BonusItems::createBonus_Item(Me(), "coin", 0.25f);
+    LevelObject* right = LevelCreator_Objects::createBonus_Item(Me(), "coin", 0.25f);
     EXPECT_NEAR(right->GetPosUV().x, 8.0f, 1e-5f);
     EXPECT_NEAR(right->GetPosUV().y, 0.0f, 1e-5f);
-    EXPECT_EQ(LevelCreator_BonusItems::createBonus_Item(Me(), "nothing_like_this", 0.25f), nullptr);
+    EXPECT_EQ(LevelCreator_Objects::createBonus_Item(Me(), "nothing_like_this", 0.25f), nullptr);
 }
 
 TEST_F(SetPieceCreators, PracticeTargetSpinsAtALerpOfItsRange) {
-    LevelObject* t = LevelCreator_BonusItems::createTarget_Practice(stepper, 0.25f, 0.75f);
+    LevelObject* t = LevelCreator_Objects::createTarget_Practice(stepper, 0.25f, 0.75f);
     ASSERT_NE(t, nullptr);
     const engine::Vector4 r = t->GetValidPositionRange(*stepper->myLerper_recycled);
     EXPECT_FLOAT_EQ(t->GetPosUV().x, r.x + (r.z - r.x) * 0.25f);
@@ -288,7 +288,7 @@ TEST_F(SetPieceCreators, PracticeTargetSpinsAtALerpOfItsRange) {
 }
 
 TEST_F(SetPieceCreators, LaserTriggerIsAStaticLaserWallOfTheGivenWidth) {
-    LevelObject* trigger = LevelCreator_Events::createEvent_Laser(Me(), true, 7.0f);
+    LevelObject* trigger = LevelCreator_Objects::createEvent_Laser(Me(), true, 7.0f);
     ASSERT_NE(trigger, nullptr);
     EXPECT_EQ(trigger->GetOrigObjectRefName(), "laserwall");
     EXPECT_EQ(boxes.lastSettings.dim, engine::Vector2(7.0f, 1.0f));

@@ -14,7 +14,7 @@
 namespace Helixor::objects_test {
 namespace {
 
-using Pattern = void (Logic_Base::*)(EventType, const Creator&);
+using Pattern = void (SetPiecePatterns::*)(EventType, const Creator&);
 using Replay = std::function<void(RecyclableRandomStates&, const Creator&, int wallDifficulty)>;
 
 struct DrawCase {
@@ -64,56 +64,56 @@ void hexagonArrayDraws(RecyclableRandomStates& r, const Creator&, int wd) {
 }
 
 const DrawCase kCases[] = {
-    {"onItem_Credit", &Logic_Base::onItem_Credit,
+    {"onItem_Credit", &SetPiecePatterns::onItem_Credit,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Item_2nd, 12);
          r.Float01_Quantized_Centered(RandomGenerator::Item_2nd, 12);
      },
      false},
-    {"onItem_Star", &Logic_Base::onItem_Star,
+    {"onItem_Star", &SetPiecePatterns::onItem_Star,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Item_2nd, 12);
          r.Float01_Quantized_Centered(RandomGenerator::Item_2nd, 12);
      },
      false},
-    {"onItem_Bonus", &Logic_Base::onItem_Bonus,
+    {"onItem_Bonus", &SetPiecePatterns::onItem_Bonus,
      [](RecyclableRandomStates& r, const Creator& me, int) {
          r.Range01(RandomGenerator::Item_1st);
          r.RangeInt1024(RandomGenerator::Item_2nd);
          r.Probability(RandomGenerator::Item_2nd, static_cast<float>(me.Probability()));
      },
      false},
-    {"onItem_Coin_RadialAligned", &Logic_Base::onItem_Coin_RadialAligned,
+    {"onItem_Coin_RadialAligned", &SetPiecePatterns::onItem_Coin_RadialAligned,
      [](RecyclableRandomStates&, const Creator&, int) {}, false},
-    {"onItem_Star_RadialAligned", &Logic_Base::onItem_Star_RadialAligned,
+    {"onItem_Star_RadialAligned", &SetPiecePatterns::onItem_Star_RadialAligned,
      [](RecyclableRandomStates&, const Creator&, int) {}, false},
-    {"onHelixor_Wall", &Logic_Base::onHelixor_Wall,
+    {"onHelixor_Wall", &SetPiecePatterns::onHelixor_Wall,
      [](RecyclableRandomStates& r, const Creator&, int) { r.RangeInt1024(RandomGenerator::Walls_2nd); },
      false},
-    {"onWall_SimpleSquare_PingPong", &Logic_Base::onWall_SimpleSquare_PingPong,
+    {"onWall_SimpleSquare_PingPong", &SetPiecePatterns::onWall_SimpleSquare_PingPong,
      [](RecyclableRandomStates& r, const Creator& me, int wd) {
          r.Probability(RandomGenerator::Walls_1st,
                        engine::Mathf::Lerp(80.0f, 98.0f, static_cast<float>(wd) / 5.0f));
          widthDraw(r, me, r.Bool(RandomGenerator::Walls_2nd, 50), wd);
      },
      true},
-    {"onWall_SimpleSquare_Lerp", &Logic_Base::onWall_SimpleSquare_Lerp,
+    {"onWall_SimpleSquare_Lerp", &SetPiecePatterns::onWall_SimpleSquare_Lerp,
      [](RecyclableRandomStates& r, const Creator& me, int wd) {
          widthDraw(r, me, r.Bool(RandomGenerator::Walls_2nd, 50), wd);
      },
      true},
-    {"onWall_SimpleSquare_LerpInv", &Logic_Base::onWall_SimpleSquare_LerpInv,
+    {"onWall_SimpleSquare_LerpInv", &SetPiecePatterns::onWall_SimpleSquare_LerpInv,
      [](RecyclableRandomStates& r, const Creator& me, int wd) {
          widthDraw(r, me, r.Bool(RandomGenerator::Walls_2nd, 50), wd);
      },
      true},
-    {"onRandomWall", &Logic_Base::onRandomWall,
+    {"onRandomWall", &SetPiecePatterns::onRandomWall,
      [](RecyclableRandomStates& r, const Creator& me, int wd) {
          r.Float01_Quantized(RandomGenerator::Walls_1st, 5);
          widthDraw(r, me, r.Bool(RandomGenerator::Walls_2nd, 50), wd);
      },
      true},
-    {"onWall_RollerPlate", &Logic_Base::onWall_RollerPlate,
+    {"onWall_RollerPlate", &SetPiecePatterns::onWall_RollerPlate,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 4);
          r.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 4);
@@ -121,40 +121,40 @@ const DrawCase kCases[] = {
          r.Bool(RandomGenerator::Walls_2nd, 50);
      },
      true},
-    {"onWall_BarRoller_WithTurrets", &Logic_Base::onWall_BarRoller_WithTurrets,
+    {"onWall_BarRoller_WithTurrets", &SetPiecePatterns::onWall_BarRoller_WithTurrets,
      [](RecyclableRandomStates& r, const Creator& me, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Item_1st, 3);
          r.Bool(RandomGenerator::Item_2nd, 50);
          r.Range(RandomGenerator::Enemy_2nd, 0, me.TurretMaxCount());
      },
      true},
-    {"onWall_RollerBlock_WithTurrets", &Logic_Base::onWall_RollerBlock_WithTurrets,
+    {"onWall_RollerBlock_WithTurrets", &SetPiecePatterns::onWall_RollerBlock_WithTurrets,
      [](RecyclableRandomStates& r, const Creator& me, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Item_1st, 3);
          r.Bool(RandomGenerator::Item_2nd, 50);
          r.Range(RandomGenerator::Enemy_2nd, 0, me.TurretMaxCount());
      },
      true},
-    {"onLaserPort_PingPong", &Logic_Base::onLaserPort_PingPong,
+    {"onLaserPort_PingPong", &SetPiecePatterns::onLaserPort_PingPong,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Range(RandomGenerator::Walls_2nd, 0, 3);
          r.Float01_Quantized_Centered(RandomGenerator::Enemy_1st, 8);
          r.Bool(RandomGenerator::Enemy_2nd, 50);
      },
      false},
-    {"onLaserPort_Lerp", &Logic_Base::onLaserPort_Lerp,
+    {"onLaserPort_Lerp", &SetPiecePatterns::onLaserPort_Lerp,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Range(RandomGenerator::Walls_2nd, 0, 3);
          r.Float01_Quantized_Centered(RandomGenerator::Enemy_1st, 8);
          r.Bool(RandomGenerator::Enemy_2nd, 50);
      },
      false},
-    {"onTowerStructure_WithTurret", &Logic_Base::onTowerStructure_WithTurret,
+    {"onTowerStructure_WithTurret", &SetPiecePatterns::onTowerStructure_WithTurret,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Item_1st, 3);
      },
      false},
-    {"onMissilePyramidStrip", &Logic_Base::onMissilePyramidStrip,
+    {"onMissilePyramidStrip", &SetPiecePatterns::onMissilePyramidStrip,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Enemy_1st, 5);
          r.Range(RandomGenerator::Enemy_2nd, 0, 3);
@@ -162,26 +162,26 @@ const DrawCase kCases[] = {
          for (int k = 0; k < count; ++k) r.Range(RandomGenerator::Enemy_2nd, 0.0f, 0.5f);
      },
      false},
-    {"onTarget_Practice", &Logic_Base::onTarget_Practice,
+    {"onTarget_Practice", &SetPiecePatterns::onTarget_Practice,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Item_2nd, 2);
          r.Float01_Quantized_Centered(RandomGenerator::Item_2nd, 2);
      },
      true},
-    {"onTriangleDoor", &Logic_Base::onTriangleDoor,
+    {"onTriangleDoor", &SetPiecePatterns::onTriangleDoor,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
          for (int t = 0; t < 6; ++t) r.Float01(RandomGenerator::Walls_2nd);
      },
      true},
-    {"onTriangleBlastDoor", &Logic_Base::onTriangleBlastDoor, blastDoorDraws, true},
-    {"onTriangleHexagonDoor", &Logic_Base::onTriangleHexagonDoor,
+    {"onTriangleBlastDoor", &SetPiecePatterns::onTriangleBlastDoor, blastDoorDraws, true},
+    {"onTriangleHexagonDoor", &SetPiecePatterns::onTriangleHexagonDoor,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
          for (int t = 0; t < 6; ++t) r.Float01(RandomGenerator::Walls_2nd);
      },
      true},
-    {"onTriangleWallStrip", &Logic_Base::onTriangleWallStrip,
+    {"onTriangleWallStrip", &SetPiecePatterns::onTriangleWallStrip,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized_Centered(RandomGenerator::Walls_1st, 3);
          for (int pair = 0; pair < 3; ++pair) {
@@ -191,7 +191,7 @@ const DrawCase kCases[] = {
          }
      },
      true},
-    {"onTriangleLooper_WithTurret", &Logic_Base::onTriangleLooper_WithTurret,
+    {"onTriangleLooper_WithTurret", &SetPiecePatterns::onTriangleLooper_WithTurret,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float11(RandomGenerator::Walls_2nd);
          r.Bool(RandomGenerator::Walls_1st, 50);
@@ -200,8 +200,8 @@ const DrawCase kCases[] = {
          for (int t = 0; t < turrets; ++t) r.Range(RandomGenerator::Enemy_2nd, 0, 1);
      },
      true},
-    {"onHexagonWallArray", &Logic_Base::onHexagonWallArray, hexagonArrayDraws, true},
-    {"onBoss_Block1", &Logic_Base::onBoss_Block1,
+    {"onHexagonWallArray", &SetPiecePatterns::onHexagonWallArray, hexagonArrayDraws, true},
+    {"onBoss_Block1", &SetPiecePatterns::onBoss_Block1,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized(RandomGenerator::Boss_Attack_1, 5);
          const int m = r.Range(RandomGenerator::Boss_Move_1, 1, 3);
@@ -209,13 +209,13 @@ const DrawCase kCases[] = {
          r.Bool(RandomGenerator::Walls_1st, 50);
      },
      true},
-    {"onBoss_test_level2", &Logic_Base::onBoss_test_level2,
+    {"onBoss_test_level2", &SetPiecePatterns::onBoss_test_level2,
      [](RecyclableRandomStates& r, const Creator&, int) {
          r.Float01_Quantized(RandomGenerator::Walls_1st, 5);
      },
      true},
-    {"onBoss_Door1", &Logic_Base::onBoss_Door1, blastDoorDraws, true},
-    {"onBoss_HexagonWall1", &Logic_Base::onBoss_HexagonWall1, hexagonArrayDraws, true},
+    {"onBoss_Door1", &SetPiecePatterns::onBoss_Door1, blastDoorDraws, true},
+    {"onBoss_HexagonWall1", &SetPiecePatterns::onBoss_HexagonWall1, hexagonArrayDraws, true},
 };
 
 class SetPieceDraws : public SetPieceFixture {
@@ -236,7 +236,7 @@ protected:
         RecyclableRandomStates replay = L().randomGenerators;
         const int behavioursSpare = AISetup::PooledCount();
         RunSeries([&](EventType t, const Creator& me) {
-            (L().*c.pattern)(t, me);
+            (P().*c.pattern)(t, me);
             // Every structure and collision group the call opened is closed again.
             EXPECT_EQ(LevelObjectBase::CurrentStructureCreationID % 2, 0) << c.name;
             EXPECT_EQ(CollisionGroups::CurrentCollisionCreationID, 0) << c.name;
@@ -273,9 +273,9 @@ TEST_F(SetPieceDraws, EveryPatternDrawsItsTableWithTheMissingKinds) {
 
 TEST_F(SetPieceDraws, AMissingKindIsReportedOnceByName) {
     const std::uint64_t before = engine::Log::Count(engine::LogChannel::Objects);
-    L().onHexagonWallArray(EventType::Event, Me());
+    P().onHexagonWallArray(EventType::Event, Me());
     const std::uint64_t afterFirst = engine::Log::Count(engine::LogChannel::Objects);
-    L().onHexagonWallArray(EventType::Event, Me());
+    P().onHexagonWallArray(EventType::Event, Me());
     EXPECT_LE(afterFirst - before, 1u);
     EXPECT_EQ(engine::Log::Count(engine::LogChannel::Objects), afterFirst);
 }

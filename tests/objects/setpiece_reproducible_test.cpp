@@ -13,37 +13,37 @@
 namespace Helixor::objects_test {
 namespace {
 
-using Pattern = void (Logic_Base::*)(EventType, const Creator&);
+using Pattern = void (SetPiecePatterns::*)(EventType, const Creator&);
 
 const Pattern kPatterns[] = {
-    &Logic_Base::onItem_Credit,
-    &Logic_Base::onItem_Star,
-    &Logic_Base::onItem_Bonus,
-    &Logic_Base::onItem_Coin_RadialAligned,
-    &Logic_Base::onItem_Star_RadialAligned,
-    &Logic_Base::onHelixor_Wall,
-    &Logic_Base::onWall_RollerPlate,
-    &Logic_Base::onWall_SimpleSquare_PingPong,
-    &Logic_Base::onWall_SimpleSquare_Lerp,
-    &Logic_Base::onWall_SimpleSquare_LerpInv,
-    &Logic_Base::onRandomWall,
-    &Logic_Base::onWall_BarRoller_WithTurrets,
-    &Logic_Base::onWall_RollerBlock_WithTurrets,
-    &Logic_Base::onLaserPort_PingPong,
-    &Logic_Base::onLaserPort_Lerp,
-    &Logic_Base::onTowerStructure_WithTurret,
-    &Logic_Base::onMissilePyramidStrip,
-    &Logic_Base::onTarget_Practice,
-    &Logic_Base::onTriangleDoor,
-    &Logic_Base::onTriangleBlastDoor,
-    &Logic_Base::onTriangleHexagonDoor,
-    &Logic_Base::onTriangleWallStrip,
-    &Logic_Base::onTriangleLooper_WithTurret,
-    &Logic_Base::onHexagonWallArray,
-    &Logic_Base::onBoss_Block1,
-    &Logic_Base::onBoss_test_level2,
-    &Logic_Base::onBoss_Door1,
-    &Logic_Base::onBoss_HexagonWall1,
+    &SetPiecePatterns::onItem_Credit,
+    &SetPiecePatterns::onItem_Star,
+    &SetPiecePatterns::onItem_Bonus,
+    &SetPiecePatterns::onItem_Coin_RadialAligned,
+    &SetPiecePatterns::onItem_Star_RadialAligned,
+    &SetPiecePatterns::onHelixor_Wall,
+    &SetPiecePatterns::onWall_RollerPlate,
+    &SetPiecePatterns::onWall_SimpleSquare_PingPong,
+    &SetPiecePatterns::onWall_SimpleSquare_Lerp,
+    &SetPiecePatterns::onWall_SimpleSquare_LerpInv,
+    &SetPiecePatterns::onRandomWall,
+    &SetPiecePatterns::onWall_BarRoller_WithTurrets,
+    &SetPiecePatterns::onWall_RollerBlock_WithTurrets,
+    &SetPiecePatterns::onLaserPort_PingPong,
+    &SetPiecePatterns::onLaserPort_Lerp,
+    &SetPiecePatterns::onTowerStructure_WithTurret,
+    &SetPiecePatterns::onMissilePyramidStrip,
+    &SetPiecePatterns::onTarget_Practice,
+    &SetPiecePatterns::onTriangleDoor,
+    &SetPiecePatterns::onTriangleBlastDoor,
+    &SetPiecePatterns::onTriangleHexagonDoor,
+    &SetPiecePatterns::onTriangleWallStrip,
+    &SetPiecePatterns::onTriangleLooper_WithTurret,
+    &SetPiecePatterns::onHexagonWallArray,
+    &SetPiecePatterns::onBoss_Block1,
+    &SetPiecePatterns::onBoss_test_level2,
+    &SetPiecePatterns::onBoss_Door1,
+    &SetPiecePatterns::onBoss_HexagonWall1,
 };
 
 void Describe(std::ostringstream& out, const LevelObjectBase& o) {
@@ -86,7 +86,7 @@ protected:
         constexpr int kCount = static_cast<int>(sizeof(kPatterns) / sizeof(kPatterns[0]));
         for (int e = 0; e < 60; ++e) {
             world().FarLerper()->CopyTo(*stepper->myLerper_recycled);
-            (L().*kPatterns[e % kCount])(EventType::Event, Me());
+            (P().*kPatterns[e % kCount])(EventType::Event, Me());
             NextFrame();
             RunPasses(1.0f / 60.0f);
             AdvanceCursors(1.5f);

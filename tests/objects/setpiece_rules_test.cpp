@@ -37,7 +37,7 @@ TEST_F(SetPieceRules, WallWidthIsAWholeNumberFromTwoUpToTheRadiusShareAndAtLeast
         SetDifficulties(c.wallDifficulty, 0);
         std::set<float> seen;
         for (int i = 0; i < 1000; ++i) {
-            seen.insert(L().calcNiceWallWidth(i % 2 == 0, Me()));
+            seen.insert(P().calcNiceWallWidth(i % 2 == 0, Me()));
         }
         EXPECT_EQ(seen, c.widths) << "radius " << c.radius << ", difficulty " << c.wallDifficulty;
     }
@@ -47,9 +47,9 @@ TEST_F(SetPieceRules, WallWidthReadsTheRadiusAlongItsMovement) {
     SetTunnelRadius({10.0f, 2.0f});
     SetDifficulties(5, 0);
     float widest = 0.0f;
-    for (int i = 0; i < 300; ++i) widest = std::max(widest, L().calcNiceWallWidth(false, Me()));
+    for (int i = 0; i < 300; ++i) widest = std::max(widest, P().calcNiceWallWidth(false, Me()));
     EXPECT_EQ(widest, 3.0f);
-    for (int i = 0; i < 300; ++i) widest = std::max(widest, L().calcNiceWallWidth(true, Me()));
+    for (int i = 0; i < 300; ++i) widest = std::max(widest, P().calcNiceWallWidth(true, Me()));
     EXPECT_EQ(widest, 8.0f);
 }
 
@@ -74,14 +74,14 @@ TEST_F(SetPieceRules, RandomItemWalksTheGroupWeights) {
                           {static_cast<BonusGroup>(7), 1, "star"},
                           {BonusGroup::Any, -1, "star"}};
     for (const Case& c : cases)
-        EXPECT_EQ(Logic_Base::getRandomItem(c.index, c.group), c.item)
+        EXPECT_EQ(SetPiecePatterns::getRandomItem(c.index, c.group), c.item)
             << "group " << static_cast<int>(c.group) << ", index " << c.index;
 }
 
 TEST_F(SetPieceRules, RadialCoinsStandAtTheRollAndAFifthOfATurnEitherSideAtTheSeriesEnds) {
     SetTunnelRadius({10.0f, 10.0f});
     stepper->creatorSettings.vector.x = 0.25f;
-    RunSeries([&](EventType t, const Creator& me) { L().onItem_Coin_RadialAligned(t, me); });
+    RunSeries([&](EventType t, const Creator& me) { P().onItem_Coin_RadialAligned(t, me); });
     const std::vector<LevelObjectBase*> coins = ObjectsOfKind("coin");
     ASSERT_EQ(coins.size(), 4u);
     const float expected[] = {108.0f, 90.0f, 90.0f, 72.0f};
@@ -95,7 +95,7 @@ TEST_F(SetPieceRules, RadialCoinsStandAtTheRollAndAFifthOfATurnEitherSideAtTheSe
 
 TEST_F(SetPieceRules, RadialStarTakesItsIndexAndColoursOnlyAtAnEvent) {
     stepper->creatorSettings.ints = {0, 0, 1, 2};
-    RunSeries([&](EventType t, const Creator& me) { L().onItem_Star_RadialAligned(t, me); });
+    RunSeries([&](EventType t, const Creator& me) { P().onItem_Star_RadialAligned(t, me); });
     const std::vector<LevelObjectBase*> stars = ObjectsOfKind("star");
     ASSERT_EQ(stars.size(), 2u);
     EXPECT_EQ(static_cast<LevelObject*>(stars[0])->customValue_StarIndex, 2);

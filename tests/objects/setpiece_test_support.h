@@ -15,6 +15,7 @@
 #include "objects/behaviours/ai_setup.h"
 #include "objects/level_object_requests.h"
 #include "objects/setpieces/projectiles.h"
+#include "objects/setpieces/setpiece_patterns.h"
 #include "scenes/ai_neighbours.h"
 #include "scenes/play_flow.h"
 #include "scenes/play_set_pieces.h"
@@ -79,6 +80,8 @@ protected:
     }
 
     Logic_Base& L() { return *gameLogic; }
+    // The set-piece patterns, run on the fixture's logic.
+    SetPiecePatterns P() { return SetPiecePatterns(*gameLogic); }
     // The Creator a stepper hands its callback.
     Creator Me() const { return stepper->creatorSettings; }
     void SetDifficulties(int walls, int enemies) {

@@ -1,7 +1,7 @@
+#include "objects/setpieces/level_creator_objects.h"
+
 #include "engine/math/mathf.h"
 #include "engine/scene/log.h"
-#include "game/level/level_creator.h"
-#include "game/level/level_object_creators.h"
 #include "game/world/lerper.h"
 #include "game/world/world_creator.h"
 #include "helpers/text/extensions_number.h"
@@ -9,16 +9,13 @@
 #include "objects/behaviours/ai_setups.h"
 #include "objects/level_object.h"
 
-// The course creators that make a level object themselves and hand it back: only the set-pieces call
-// them, so they live here, beside the objects they make (game/level declares them with the creators that
-// ask for objects through a request).
 namespace Helixor {
 
 // --- objects on the stepper's tunnel ---
 
-void LevelCreator::SetupTunnelFacePosBySpacing(const Creator& me, LevelObject* turret,
-                                               QORMaths::Direction parentFace, int creationIndex,
-                                               int maxIndex) {
+void LevelCreator_Objects::SetupTunnelFacePosBySpacing(const LevelCreator::Creator& me, LevelObject* turret,
+                                                       QORMaths::Direction parentFace, int creationIndex,
+                                                       int maxIndex) {
     if (turret == nullptr) return;
     const float f = QORHelpers::ExtensionsIntFloatDouble::InvLerp_LoopIterator_Centered_Safe(creationIndex,
                                                                                              maxIndex, 0.5f);
@@ -30,10 +27,11 @@ void LevelCreator::SetupTunnelFacePosBySpacing(const Creator& me, LevelObject* t
         turret->SetPosU(engine::Mathf::Lerp(-size.Width(), size.Width(), f));
 }
 
-LevelObject* LevelCreator::createObject(const Creator& me, const std::string& enemyRefName,
-                                        QORMaths::Direction parentFace, MeshSettings meshSettings,
-                                        VisualSettings visSettings, LevelObject* attachTo,
-                                        engine::Vector3 xyOffset) {
+LevelObject* LevelCreator_Objects::createObject(const LevelCreator::Creator& me,
+                                                const std::string& enemyRefName,
+                                                QORMaths::Direction parentFace, MeshSettings meshSettings,
+                                                VisualSettings visSettings, LevelObject* attachTo,
+                                                engine::Vector3 xyOffset) {
     if (attachTo != nullptr)
         return LevelObjectBase::CreateAttachedItem(enemyRefName, me.myLogic, meshSettings, visSettings,
                                                    attachTo, parentFace, xyOffset);
@@ -80,8 +78,8 @@ void alignBonusItem(LevelObject& o, const LevelCreator::Creator& me) {
 
 }  // namespace
 
-LevelObject* LevelCreator_BonusItems::createTarget_Practice(LevelCreator::LevelStepper* me, float randomX,
-                                                            float randomY) {
+LevelObject* LevelCreator_Objects::createTarget_Practice(LevelCreator::LevelStepper* me, float randomX,
+                                                         float randomY) {
     const VisualSettings vis = VisualSettings::DefaultEnemy(false, ColorSet::Gray, true, ColorSet::Red);
     LevelObject* o = LevelObjectBase::CreateRootItem("practice", ownerOf(me), MeshSettings::empty(), vis);
     if (o == nullptr) return nullptr;
@@ -90,9 +88,9 @@ LevelObject* LevelCreator_BonusItems::createTarget_Practice(LevelCreator::LevelS
     return o;
 }
 
-LevelObject* LevelCreator_BonusItems::createBonus_Item(const LevelCreator::Creator& me,
-                                                       const std::string& refName, float posXLerp01,
-                                                       float posYLerp01) {
+LevelObject* LevelCreator_Objects::createBonus_Item(const LevelCreator::Creator& me,
+                                                    const std::string& refName, float posXLerp01,
+                                                    float posYLerp01) {
     LevelObject* o = newBonusItem(me, refName);
     if (o == nullptr) return nullptr;
     placeInValidRange(*o, me.myStepper, posXLerp01, posYLerp01);
@@ -100,8 +98,8 @@ LevelObject* LevelCreator_BonusItems::createBonus_Item(const LevelCreator::Creat
     return o;
 }
 
-LevelObject* LevelCreator_BonusItems::createBonus_Item(const LevelCreator::Creator& me,
-                                                       const std::string& refName, float angle01) {
+LevelObject* LevelCreator_Objects::createBonus_Item(const LevelCreator::Creator& me,
+                                                    const std::string& refName, float angle01) {
     LevelObject* o = newBonusItem(me, refName);
     if (o == nullptr) return nullptr;
     const engine::Vector2 r =
@@ -112,8 +110,8 @@ LevelObject* LevelCreator_BonusItems::createBonus_Item(const LevelCreator::Creat
     return o;
 }
 
-LevelObject* LevelCreator_Events::createEvent_Laser(const LevelCreator::Creator& me, bool /*imVertical*/,
-                                                    float width) {
+LevelObject* LevelCreator_Objects::createEvent_Laser(const LevelCreator::Creator& me, bool /*imVertical*/,
+                                                     float width) {
     MeshSettings mesh = MeshSettings::empty();
     mesh.dim = {width, 1.0f};
     mesh.extrusionDepth = 1.0f;
