@@ -144,6 +144,8 @@ public:
     static void SetCameraClearColor4AllPanels(engine::Color clearColor);
     static void UpdateCurrentMusicToPanel(const std::string& musicFilename);
 
+    // Told when a switch completes, in the order added (a QORCore::Signal: one that throws is logged
+    // and the others are still told); removal takes out the occurrence added last.
     static void AddListener_PanelChange(delegatePanelChangeEvent listener);
     static void RemoveListener_PanelChange(delegatePanelChangeEvent listener);
 
