@@ -11,8 +11,6 @@
 #include "engine/scene/log.h"
 #include "engine/scene/memory.h"
 #include "engine/scene/world.h"
-#include "engine/ui/events/event_system.h"
-#include "engine/ui/events/touch_input_module.h"
 
 namespace QORCore {
 
@@ -47,18 +45,9 @@ void ExecutionOrderPre::initExecutionOrderSystem() {
     object->AddComponent<MemoryManager>();
     engine::World::Instance().SetFrameDriver(driver);
     GameNeighbours::Get().InitDeviceProfile();
-    if (AddEventSystemIfMissing) AddEventSystemIfMissing(*object, ScreenResizer::FingerPixelSize());
+    GameNeighbours::Get().AddEventSystemIfMissing(*object, ScreenResizer::FingerPixelSize());
     GameNeighbours::Get().EnsureClearCamera();
     game_hooks_defaults::EnsureAudioListener();
-}
-
-void ExecutionOrderPre::AddEngineEventSystemIfMissing(engine::GameObject& frameworkObject,
-                                                      int dragThresholdPixels) {
-    if (engine::EventSystem::current() != nullptr) return;
-    if (engine::World::Instance().FindObjectOfType<engine::EventSystem>() != nullptr) return;
-    auto& system = frameworkObject.AddComponent<engine::EventSystem>();
-    system.pixelDragThreshold = dragThresholdPixels;
-    frameworkObject.AddComponent<engine::TouchInputModule>().forceModuleActive = true;
 }
 
 // A plain function is its own owner key.

@@ -60,14 +60,6 @@ public:
     // One frame step: the clock, then the phases. A member's error ends the step and is logged.
     static void RunFrameStep();
 
-    // Step 6 of building the framework object: when no UI event system is current and none is found in
-    // the loaded scenes, one is added to the framework object with this drag threshold in pixels, and
-    // a touch module with forced activation after it. The default adds the engine's touch module; the
-    // game installs the hook that adds its own.
-    static void AddEngineEventSystemIfMissing(engine::GameObject& frameworkObject, int dragThresholdPixels);
-    static inline std::function<void(engine::GameObject& frameworkObject, int dragThresholdPixels)>
-        AddEventSystemIfMissing = &AddEngineEventSystemIfMissing;
-
     // Forgets the framework object and the listeners (tests; the engine's reset destroyed the object).
     static void Reset();
 

@@ -109,7 +109,7 @@ protected:
     }
     void TearDown() override {
         QORPersistent::GameRuntimeSetup::guiCamera(nullptr);
-        QORUI::UIMaterials::ResetForTests();
+        helixor_scenes::UIMaterialInstall::Uninstall();
         MainMenuTest::TearDown();
         QORUI::Text::overrideSizes = savedSizes_;
         Helixor::GUISetups::ResetStore();

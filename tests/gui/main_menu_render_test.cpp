@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         QORPersistent::GameRuntimeSetup::guiCamera(nullptr);
-        QORUI::UIMaterials::ResetForTests();
+        helixor_scenes::UIMaterialInstall::Uninstall();
         MainMenuTest::TearDown();
         Helixor::GUISetups::ResetStore();
         QORUI::Components::UIShapeSolid::ResetMeterStatics();

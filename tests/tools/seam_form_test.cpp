@@ -187,6 +187,10 @@ const OwnAnswer kOwnAnswers[] = {
     {"PlayerNeighbours::GameRecord", "the default player's record, from the save layer below"},
     {"LevelObjectNeighbours::WorldToViewportPoint", "the main camera's projection, from the engine below"},
     {"LevelObjectNeighbours::DifficultyEnemy", "the logic's enemy difficulty, from the game below"},
+    {"GameNeighbours::AddEventSystemIfMissing",
+     "the engine's event system and touch module, from the engine below"},
+    {"UIMaterialNeighbours::GetMaterialRef", "the engine's default UI material, from the engine below"},
+    {"UIMaterialNeighbours::GetTextureByColor", "one flat white lookup texture, made with the engine below"},
 };
 
 bool IsOwnAnswer(const std::string& hook) {
