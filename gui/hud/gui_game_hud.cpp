@@ -91,7 +91,7 @@ void GUI_GameHUD::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-GameManager* GUI_GameHUD::game() { return dynamic_cast<GameManager*>(&FlowNeighbours::Get()); }
+GameManager* GUI_GameHUD::game() { return GameManager::Running(); }
 
 bool GUI_GameHUD::isEndlessLevel() const { return LastPlayedLevel() == kEndlessLevel; }
 

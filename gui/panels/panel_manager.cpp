@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/gui_blackout.h"
+#include "gui/screens/gui_overlay.h"
 #include "render/camera_clear_handler.h"
 #include "render/global_screen_fader.h"
 
@@ -547,7 +548,8 @@ bool PanelManager::IsBlackOutOrGoing() { return Helixor::GUI_BlackOut::IsBlackou
 
 bool PanelManager::IsShouldShowUnderlayPanel() {
     State& s = state();
-    if (IsPopupShowing && IsPopupShowing()) return false;
+    // The underlay (the coin strip) stays hidden while a popup of the overlay screen is open.
+    if (Helixor::GUI_Overlay::IsAnyPopupOpen()) return false;
     const ViewGroup* group = CurrentGroup();
     if (group != nullptr && group->panelName() != common_Empty) {
         s.lastShowModeForCredits = group->HasFlag(PanelConfig::ShowUnderlayPanel);

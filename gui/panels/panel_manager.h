@@ -149,10 +149,6 @@ public:
     static void AddListener_PanelChange(delegatePanelChangeEvent listener);
     static void RemoveListener_PanelChange(delegatePanelChangeEvent listener);
 
-    // Whether a popup of the overlay screen is open (the underlay stays hidden meanwhile); the popup
-    // screen installs it. Default: none.
-    static inline std::function<bool()> IsPopupShowing;
-
     // Back to the start state (tests): nothing registered, level 1, no routine, no listeners.
     static void ResetForTests();
 

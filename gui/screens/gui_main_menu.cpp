@@ -64,7 +64,7 @@ void GUI_MainMenu::OnDestroy() {
 }
 
 GameManager* GUI_MainMenu::game() {
-    auto* manager = dynamic_cast<GameManager*>(&FlowNeighbours::Get());
+    auto* manager = GameManager::Running();
     if (manager == nullptr)
         engine::Log::WarningOnce(engine::LogChannel::Game,
                                  "GUI_MainMenu: no game manager; no run is started");
