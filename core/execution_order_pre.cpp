@@ -11,8 +11,6 @@
 #include "engine/scene/log.h"
 #include "engine/scene/memory.h"
 #include "engine/scene/world.h"
-#include "engine/ui/events/event_system.h"
-#include "engine/ui/events/touch_input_module.h"
 
 namespace QORCore {
 
@@ -23,9 +21,10 @@ void MemoryManager::ReceivedMemoryWarning(const std::string&) { engine::Memory::
 
 namespace QORThreading2 {
 
-std::vector<ExecutionOrderPre::Listener>& ExecutionOrderPre::Listeners() {
+Signal<bool>& ExecutionOrderPre::Listeners() {
     // Never destroyed: listeners may be removed by objects torn down at exit.
-    static auto* listeners = new std::vector<Listener>();
+    static auto* listeners =
+        new Signal<bool>(engine::LogChannel::Core, "ExecutionOrderPre: a focus listener");
     return *listeners;
 }
 
@@ -46,23 +45,15 @@ void ExecutionOrderPre::initExecutionOrderSystem() {
     object->AddComponent<MemoryManager>();
     engine::World::Instance().SetFrameDriver(driver);
     GameNeighbours::Get().InitDeviceProfile();
-    if (AddEventSystemIfMissing) AddEventSystemIfMissing(*object, ScreenResizer::FingerPixelSize());
+    GameNeighbours::Get().AddEventSystemIfMissing(*object, ScreenResizer::FingerPixelSize());
     GameNeighbours::Get().EnsureClearCamera();
     game_hooks_defaults::EnsureAudioListener();
 }
 
-void ExecutionOrderPre::AddEngineEventSystemIfMissing(engine::GameObject& frameworkObject,
-                                                      int dragThresholdPixels) {
-    if (engine::EventSystem::current() != nullptr) return;
-    if (engine::World::Instance().FindObjectOfType<engine::EventSystem>() != nullptr) return;
-    auto& system = frameworkObject.AddComponent<engine::EventSystem>();
-    system.pixelDragThreshold = dragThresholdPixels;
-    frameworkObject.AddComponent<engine::TouchInputModule>().forceModuleActive = true;
-}
-
+// A plain function is its own owner key.
 void ExecutionOrderPre::AddFocusListener(delegateFocusEvent func) {
     if (func == nullptr) return;
-    Listeners().push_back(Listener{reinterpret_cast<const void*>(func), func});
+    Listeners().Add(func, reinterpret_cast<const void*>(func));
 }
 
 void ExecutionOrderPre::RemoveFocusListener(delegateFocusEvent func) {
@@ -70,36 +61,12 @@ void ExecutionOrderPre::RemoveFocusListener(delegateFocusEvent func) {
 }
 
 void ExecutionOrderPre::AddFocusListener(const void* owner, std::function<void(bool)> func) {
-    if (!func) return;
-    Listeners().push_back(Listener{owner, std::move(func)});
+    Listeners().Add(std::move(func), owner);
 }
 
-void ExecutionOrderPre::RemoveFocusListener(const void* owner) {
-    auto& listeners = Listeners();
-    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
-        if (it->key == owner) {
-            listeners.erase(std::next(it).base());
-            return;
-        }
-    }
-}
+void ExecutionOrderPre::RemoveFocusListener(const void* owner) { Listeners().RemoveLatestOf(owner); }
 
-void ExecutionOrderPre::doAppPause(bool paused) {
-    auto& listeners = Listeners();
-    if (listeners.empty()) return;
-    // A snapshot: listeners may add or remove listeners while they are told.
-    std::vector<Listener> snapshot = listeners;
-    for (const Listener& listener : snapshot) {
-        try {
-            listener.call(!paused);
-        } catch (const std::exception& e) {
-            engine::Log::Error(engine::LogChannel::Core,
-                               std::string("ExecutionOrderPre: a focus listener threw: ") + e.what());
-        } catch (...) {
-            engine::Log::Error(engine::LogChannel::Core, "ExecutionOrderPre: a focus listener threw");
-        }
-    }
-}
+void ExecutionOrderPre::doAppPause(bool paused) { Listeners().Call(!paused); }
 
 void ExecutionOrderPre::RunFrameStep() {
     try {
@@ -118,7 +85,7 @@ void ExecutionOrderPre::RunFrameStep() {
 
 void ExecutionOrderPre::Reset() {
     _isInitialized = false;
-    Listeners().clear();
+    Listeners().Clear();
 }
 
 void ExecutionOrderPre::Update() { RunFrameStep(); }

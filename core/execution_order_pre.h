@@ -5,17 +5,19 @@
 // calls it before every other component (World::SetFrameDriver); each frame it advances the game clock
 // (Tick::OnTimeUpdate) and then runs the phased frame loop (ExecutionManager). It also turns the
 // engine's pause notices into the framework's focus event: every listener gets focus = !paused
-// (minimise, background and quit all arrive as a pause, so records are saved). A listener that throws
-// is logged and the others are still called.
+// (minimise, background and quit all arrive as a pause, so records are saved). The listeners are a
+// QORCore::Signal: a listener that throws is logged and the others are still called, and one added or
+// removed while they are told follows the Signal's rules.
 //
 // Nobody places it in a scene: the first registration with the frame loop (Initialize) builds the
 // object "ExecutionOrderPre" (static, layer "Ignore", kept across scene loads) with Persistent,
 // ExecutionOrderPre and MemoryManager, in that order. Main thread only.
 #include <functional>
-#include <vector>
+#include <string>
 
 #include "core/lumo_behavior.h"
 #include "core/plain_behavior.h"
+#include "core/signal.h"
 #include "engine/scene/game_object.h"
 
 namespace QORCore {
@@ -51,20 +53,12 @@ public:
     // The same for a callback bound to an owner: removal goes by the owner.
     static void AddFocusListener(const void* owner, std::function<void(bool)> func);
     static void RemoveFocusListener(const void* owner);
-    static int FocusListenerCount() { return static_cast<int>(Listeners().size()); }
+    static int FocusListenerCount() { return static_cast<int>(Listeners().Count()); }
 
     // The engine's pause and resume notice.
     static void doAppPause(bool paused);
     // One frame step: the clock, then the phases. A member's error ends the step and is logged.
     static void RunFrameStep();
-
-    // Step 6 of building the framework object: when no UI event system is current and none is found in
-    // the loaded scenes, one is added to the framework object with this drag threshold in pixels, and
-    // a touch module with forced activation after it. The default adds the engine's touch module; the
-    // game installs the hook that adds its own.
-    static void AddEngineEventSystemIfMissing(engine::GameObject& frameworkObject, int dragThresholdPixels);
-    static inline std::function<void(engine::GameObject& frameworkObject, int dragThresholdPixels)>
-        AddEventSystemIfMissing = &AddEngineEventSystemIfMissing;
 
     // Forgets the framework object and the listeners (tests; the engine's reset destroyed the object).
     static void Reset();
@@ -74,11 +68,7 @@ public:
     void OnDisable() override;
 
 private:
-    struct Listener {
-        const void* key;
-        std::function<void(bool)> call;
-    };
-    static std::vector<Listener>& Listeners();
+    static Signal<bool>& Listeners();
     static void initExecutionOrderSystem();
     static inline bool _isInitialized = false;
 };

@@ -11,6 +11,9 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/world.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/touch_input_module.h"
 #include "engine/ui/text/text.h"
 
 namespace QORCore {
@@ -87,6 +90,20 @@ void game_hooks_defaults::EnsureAudioListener() {
 }
 
 void game_hooks_defaults::ClearDefaultFont() { engine::Text::defaultFont.Reset(); }
+
+void game_hooks_defaults::AddEngineEventSystemIfMissing(engine::GameObject& frameworkObject,
+                                                        int dragThresholdPixels) {
+    if (engine::EventSystem::current() != nullptr) return;
+    if (engine::World::Instance().FindObjectOfType<engine::EventSystem>() != nullptr) return;
+    auto& system = frameworkObject.AddComponent<engine::EventSystem>();
+    system.pixelDragThreshold = dragThresholdPixels;
+    frameworkObject.AddComponent<engine::TouchInputModule>().forceModuleActive = true;
+}
+
+// The framework's own answer: the engine's event system, not a stand-in, so it does not report.
+void GameNeighbours::AddEventSystemIfMissing(engine::GameObject& frameworkObject, int dragThresholdPixels) {
+    game_hooks_defaults::AddEngineEventSystemIfMissing(frameworkObject, dragThresholdPixels);
+}
 
 std::int64_t game_hooks_defaults::MonotonicMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace QORCore {
 
 // Every narrow interface that a lower layer calls upward (these hooks, the tunnel's, the player's and
@@ -82,6 +86,10 @@ void EnsureClearCamera();
 void EnsureAudioListener();
 // New labels get no default font any more.
 void ClearDefaultFont();
+// When no UI event system is current and none is found in the loaded scenes: the engine's event system
+// on the object, with that drag threshold in pixels, and the engine's touch module with forced
+// activation after it.
+void AddEngineEventSystemIfMissing(engine::GameObject& frameworkObject, int dragThresholdPixels);
 // The platform's native clock, in its own unit (here milliseconds) and in nanoseconds: the monotonic
 // clock on this platform. The game clock and the game's native timer both read these, so they never
 // disagree.
@@ -99,10 +107,11 @@ public:
 
 // GameNeighbours: what the framework asks of the layers above it (the frame rate and frame time, the
 // "game is initialised" gate, whether an advert shows or a run is going or starting, the return-to-app
-// notice, whether the audio manager exists, the device profile, the clearing camera and the end of
-// the default font). The program installs one object at start-up (Install); until then each hook
-// reaches a default that does nothing, answers a 60 fps device with no game running, and only reports
-// once that it was reached (tests install their own). Main thread only.
+// notice, whether the audio manager exists, the device profile, the UI event system, the clearing
+// camera and the end of the default font). The program installs one object at start-up (Install);
+// until then each hook reaches a default that does nothing, answers a 60 fps device with no game
+// running, and only reports once that it was reached (tests install their own). The event system's
+// default is the framework's own answer instead: the engine's touch module. Main thread only.
 class GameNeighbours {
 public:
     virtual ~GameNeighbours() = default;
@@ -137,6 +146,10 @@ public:
     // Called once while the framework object is built, before the clearing camera and the audio
     // listener are made: compute the device profile.
     virtual void InitDeviceProfile() { DefaultReached<"GameNeighbours::InitDeviceProfile">(); }
+    // Called once while the framework object is built, after the device profile: a UI event system and
+    // its touch module, when none exists yet (game_hooks_defaults::AddEngineEventSystemIfMissing, which
+    // this default calls; the program adds its own touch module).
+    virtual void AddEventSystemIfMissing(engine::GameObject& frameworkObject, int dragThresholdPixels);
     // The clearing camera exists after this (the framework's own is game_hooks_defaults::EnsureClearCamera).
     virtual void EnsureClearCamera() { DefaultReached<"GameNeighbours::EnsureClearCamera">(); }
     // Called when the frame driver is disabled: the game's default font is dropped (the framework's own

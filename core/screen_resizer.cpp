@@ -1,44 +1,28 @@
 #include "core/screen_resizer.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "core/jobs/qor_threading_rx.h"
 #include "core/lerpers.h"
+#include "core/signal.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/log.h"
 
 namespace QORCore {
 
 namespace {
-std::vector<ScreenResizer::delegateScreenSizeChange>& Immediate() {
-    static std::vector<ScreenResizer::delegateScreenSizeChange> listeners;
+using ScreenListeners = Signal<int, int, ScreenResizer::LumoOrientation>;
+// A plain function is its own owner key, so removal takes out the occurrence added last.
+ScreenListeners& Immediate() {
+    static ScreenListeners listeners{engine::LogChannel::Core, "ScreenResizer: a screen listener"};
     return listeners;
 }
-std::vector<ScreenResizer::delegateScreenSizeChange>& Delayed() {
-    static std::vector<ScreenResizer::delegateScreenSizeChange> listeners;
+ScreenListeners& Delayed() {
+    static ScreenListeners listeners{engine::LogChannel::Core, "ScreenResizer: a screen listener"};
     return listeners;
 }
-void RemoveLast(std::vector<ScreenResizer::delegateScreenSizeChange>& list,
-                ScreenResizer::delegateScreenSizeChange f) {
-    auto found = std::find(list.rbegin(), list.rend(), f);
-    if (found != list.rend()) list.erase(std::next(found).base());
-}
-void Tell(const std::vector<ScreenResizer::delegateScreenSizeChange>& listeners, int w, int h,
-          ScreenResizer::LumoOrientation o) {
-    std::vector<ScreenResizer::delegateScreenSizeChange> snapshot = listeners;
-    for (auto listener : snapshot) {
-        try {
-            listener(w, h, o);
-        } catch (const std::exception& e) {
-            engine::Log::Error(engine::LogChannel::Core,
-                               std::string("ScreenResizer: a screen listener threw: ") + e.what());
-        } catch (...) {
-            engine::Log::Error(engine::LogChannel::Core, "ScreenResizer: a screen listener threw");
-        }
-    }
-}
+const void* KeyOf(ScreenResizer::delegateScreenSizeChange f) { return reinterpret_cast<const void*>(f); }
 bool loggedZeroScreen = false;
 engine::ScheduleHandle delayedSend;
 }  // namespace
@@ -134,13 +118,15 @@ void ScreenResizer::ScreenLit(bool lit) {
 }
 
 void ScreenResizer::AddListener(delegateScreenSizeChange func) {
-    if (func != nullptr) Immediate().push_back(func);
+    if (func != nullptr) Immediate().Add(func, KeyOf(func));
 }
-void ScreenResizer::RemoveListener(delegateScreenSizeChange func) { RemoveLast(Immediate(), func); }
+void ScreenResizer::RemoveListener(delegateScreenSizeChange func) { Immediate().RemoveLatestOf(KeyOf(func)); }
 void ScreenResizer::AddDelayedListener(delegateScreenSizeChange func) {
-    if (func != nullptr) Delayed().push_back(func);
+    if (func != nullptr) Delayed().Add(func, KeyOf(func));
 }
-void ScreenResizer::RemoveDelayedListener(delegateScreenSizeChange func) { RemoveLast(Delayed(), func); }
+void ScreenResizer::RemoveDelayedListener(delegateScreenSizeChange func) {
+    Delayed().RemoveLatestOf(KeyOf(func));
+}
 
 void ScreenResizer::UpdateScreenResizing() {
     if (_initialized) return;
@@ -189,12 +175,11 @@ void ScreenResizer::recalcValues() {
 }
 
 void ScreenResizer::sendEvent() {
-    if (!Immediate().empty()) Tell(Immediate(), _screenWidth, _screenHeight, _orientation);
-    if (!Delayed().empty()) {
+    Immediate().Call(_screenWidth, _screenHeight, _orientation);
+    if (!Delayed().Empty()) {
         // The listeners and values of the next frame are told, not those of now.
-        delayedSend = QORThreadingRx::InvokeFrameDelayed(1, [] {
-            if (!Delayed().empty()) Tell(Delayed(), _screenWidth, _screenHeight, _orientation);
-        });
+        delayedSend = QORThreadingRx::InvokeFrameDelayed(
+            1, [] { Delayed().Call(_screenWidth, _screenHeight, _orientation); });
     }
 }
 
@@ -218,8 +203,8 @@ void ScreenResizer::Reset() {
     _guiWidthDiff = _guiHeightDiff = _guiWidthDiffInv = _guiHeightDiffInv = 1.0f;
     _IsIPHONEX_MegaWide = false;
     fingerYOffset = 0.0f;
-    Immediate().clear();
-    Delayed().clear();
+    Immediate().Clear();
+    Delayed().Clear();
     loggedZeroScreen = false;
     delayedSend.Dispose();
     screen() = Source::Engine();

@@ -5,8 +5,9 @@
 // Until the measurement every cached value is the 1920 x 1080 landscape default; afterwards they
 // describe the start-up screen for the rest of the process (a later resize changes only the live
 // values). A screen reported 0 wide or high keeps the defaults and is logged once. Listeners are told
-// once, at the measurement (the delayed ones one frame later); a listener that throws is logged and the
-// others still run. Main thread only.
+// once, at the measurement (the delayed ones one frame later); they are QORCore::Signal lists, so a
+// listener that throws is logged and the others still run, and removal takes out the occurrence added
+// last. Main thread only.
 #include <functional>
 #include <string>
 #include <vector>

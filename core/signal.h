@@ -1,6 +1,9 @@
 #pragma once
 // A list of listeners called in the order they were added. Add returns a token for Remove, since
-// listeners cannot be compared; the token 0 is never handed out and Remove ignores it.
+// listeners cannot be compared; the token 0 is never handed out and Remove ignores it. A listener may
+// also be added under an owner key (any address: the object it belongs to, or a plain function's own
+// address), and then be taken out by that key: RemoveLatestOf takes the one of that key added last,
+// RemoveAllOf every one; a key with no listener changes nothing.
 //
 // During a call: every listener present when the call began, and not removed before its turn, is
 // called exactly once. One added during a call waits for the next call; one removed during a call
@@ -41,15 +44,39 @@ public:
     Signal& operator=(Signal&&) noexcept = default;
 
     // An empty function is not added: the token 0 is returned.
-    Token Add(Listener listener) {
+    Token Add(Listener listener, const void* owner = nullptr) {
         if (!listener) return 0;
         const Token token = ++lastToken_;
         if (calling_ > 0) {
-            pending_.push_back({token, std::move(listener)});
+            pending_.push_back({token, owner, std::move(listener)});
         } else {
-            entries_.push_back({token, std::move(listener)});
+            entries_.push_back({token, owner, std::move(listener)});
         }
         return token;
+    }
+
+    // The listener of that owner added last (the pending ones are the latest), by its token.
+    void RemoveLatestOf(const void* owner) {
+        for (std::size_t i = pending_.size(); i-- > 0;) {
+            if (pending_[i].owner != owner) continue;
+            Remove(pending_[i].token);
+            return;
+        }
+        for (std::size_t i = entries_.size(); i-- > 0;) {
+            if (entries_[i].token == 0 || entries_[i].owner != owner) continue;
+            Remove(entries_[i].token);
+            return;
+        }
+    }
+
+    void RemoveAllOf(const void* owner) {
+        std::erase_if(pending_, [owner](const Entry& entry) { return entry.owner == owner; });
+        for (Entry& entry : entries_) {
+            if (entry.token == 0 || entry.owner != owner) continue;
+            entry.token = 0;
+            ++removed_;
+        }
+        Compact();
     }
 
     void Remove(Token token) {
@@ -102,6 +129,7 @@ public:
 private:
     struct Entry {
         Token token;  // 0 once removed
+        const void* owner;
         Listener listener;
     };
 

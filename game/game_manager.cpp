@@ -26,7 +26,20 @@ int GameManager::ScoreBreakDown::CalcFinalTotalScore() const {
            static_cast<int>(std::floor(rushMeterScore));
 }
 
+namespace {
+// The managers alive, oldest first.
+std::vector<GameManager*>& alive() {
+    static std::vector<GameManager*> managers;
+    return managers;
+}
+}  // namespace
+
+GameManager* GameManager::Running() { return alive().empty() ? nullptr : alive().back(); }
+
+GameManager::~GameManager() { std::erase(alive(), this); }
+
 GameManager::GameManager(Player& player, FlowNeighbours* outer) : player_(player), outer_(outer) {
+    alive().push_back(this);
     if (outer_ != nullptr) return;
     // The logics' neighbours in place now, past a manager still running (which forwards to them).
     outer_ = &FlowNeighbours::Get();

@@ -48,6 +48,12 @@ public:
 
     // Null `outer`: the logics' neighbours installed when it is made.
     GameManager(Player& player, FlowNeighbours* outer);
+    ~GameManager() override;
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+    // The game manager made last of those alive (the main scene's, which its component runs), or null:
+    // the screens reach the running game through it.
+    static GameManager* Running();
     // The parts the calls it does not answer itself go to.
     FlowNeighbours* outer() const { return outer_; }
 

@@ -1,7 +1,6 @@
 #include "input/input_manager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "app/startup/game_layers.h"
 #include "core/qor_engine.h"
@@ -80,8 +79,7 @@ void InputManager::AddListener(std::string_view refName, int layerIndex, const v
                                Listener listener) {
     const int id = viewportOf(layerIndex);
     if (id < 0 || !listener) return;
-    GetOrCreateInput(refName).inputDelegates[static_cast<std::size_t>(id)].emplace_back(owner,
-                                                                                        std::move(listener));
+    GetOrCreateInput(refName).inputDelegates[static_cast<std::size_t>(id)].Add(std::move(listener), owner);
 }
 
 void InputManager::RemoveListener(std::string_view refName, int layerIndex, const void* owner) {
@@ -89,10 +87,7 @@ void InputManager::RemoveListener(std::string_view refName, int layerIndex, cons
     if (id < 0 || !inputRefNames) return;
     const auto found = inputRefNames->find(refName);
     if (found == inputRefNames->end()) return;
-    auto& listeners = found->second->inputDelegates[static_cast<std::size_t>(id)];
-    listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
-                                   [owner](const auto& entry) { return entry.first == owner; }),
-                    listeners.end());
+    found->second->inputDelegates[static_cast<std::size_t>(id)].RemoveAllOf(owner);
 }
 
 InputManager::InputStore* InputManager::record(int layerIndex, std::string_view refName, EventFlags flags,
@@ -133,7 +128,7 @@ void InputManager::OnControllerEvent(int layerIndex, std::string_view refName, E
 void InputManager::callListeners(InputStore& store, int viewportId) {
     const auto slot = static_cast<std::size_t>(viewportId);
     auto& listeners = store.inputDelegates[slot];
-    if (listeners.empty()) return;
+    if (listeners.Empty()) return;
     InputReturnValue& result = (*retInputs)[slot];
     result.flags = store.eventFlags[slot];
     result.booleanValue = store.boolValue[slot];
@@ -141,17 +136,9 @@ void InputManager::callListeners(InputStore& store, int viewportId) {
     result.vectorValue = store.vectorValue[slot];
     // Turned to the viewport's orientation, for players seated around a tablet.
     InputNeighbours::Get().TransformInput(viewportId, result.vectorValue);
-    // The listeners present when the event came, each once, even when one adds or removes listeners;
-    // one that throws is logged and the others are still called.
-    const auto calls = listeners;
-    for (const auto& [owner, call] : calls) {
-        try {
-            call(result);
-        } catch (const std::exception& e) {
-            engine::Log::Error(engine::LogChannel::Ui,
-                               std::string("InputManager: a listener failed: ") + e.what());
-        }
-    }
+    // The listeners present when the event came, each at most once, even when one adds or removes
+    // listeners; one that throws is logged and the others are still called.
+    listeners.Call(result);
 }
 
 const InputManager::InputReturnValue& InputManager::ResultOf(int viewportId) {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/signal.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
@@ -51,14 +52,20 @@ public:
     using Listener = std::function<void(const InputReturnValue&)>;
 
     // One reference name's values, one entry per viewport id 0..3. Listeners are kept with the owner
-    // that added them, so that the owner can remove its own.
+    // that added them, so that the owner can remove its own (a QORCore::Signal per viewport).
     class InputStore {
     public:
+        using Listeners = QORCore::Signal<const InputReturnValue&>;
+        static Listeners ListenersOfOneViewport() {
+            return Listeners(engine::LogChannel::Ui, "InputManager: a listener");
+        }
+
         std::array<EventFlags, kViewports> eventFlags{};
         std::array<engine::Vector2, kViewports> vectorValue{};
         std::array<bool, kViewports> boolValue{};
         std::array<float, kViewports> floatValue{};
-        std::array<std::vector<std::pair<const void*, Listener>>, kViewports> inputDelegates;
+        std::array<Listeners, kViewports> inputDelegates{ListenersOfOneViewport(), ListenersOfOneViewport(),
+                                                         ListenersOfOneViewport(), ListenersOfOneViewport()};
         ControllerType ctrlType = ControllerType::Button;
         // The controller object's transform (a template's root is a plain transform here).
         engine::Handle<engine::Transform> rootTform;

@@ -1,8 +1,10 @@
 #pragma once
-// InputNeighbours: what the input manager asks of the interface toolkit above it: a viewport's turn
-// of an input vector (players seated around a tablet). The program installs one object at start-up
-// (Install); until then the call reaches a default that leaves the vector as it is, answers no, and
-// only reports once that it was reached (tests install their own).
+// InputNeighbours: what the input folder asks of the layers above it: the input manager, a viewport's
+// turn of an input vector (players seated around a tablet, in the interface toolkit); the touch
+// steering, that a press counted for the steering tutorial (the in-play HUD's hints follow the counts).
+// The program installs one object at start-up (Install); until then each call reaches a default that
+// leaves the vector as it is, answers no, and only reports once that it was reached (tests install
+// their own).
 #include "core/game_hooks.h"
 #include "engine/math/vector2.h"
 
@@ -17,6 +19,8 @@ public:
         QORCore::DefaultReached<"InputNeighbours::TransformInput">();
         return false;
     }
+    // A press of the steering area raised the player's tap or swipe count.
+    virtual void TutorialCounted() { QORCore::DefaultReached<"InputNeighbours::TutorialCounted">(); }
 
     static InputNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
     // Null puts the default back.

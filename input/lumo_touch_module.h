@@ -11,8 +11,8 @@
 //     press. A layer is freed when its owning finger is released or cancelled, wherever that happens
 //     (a finger lifted over another layer would otherwise keep the layer for good);
 //   - dropping all input when the application loses focus.
-// The frame driver adds it (with its event system) through the AddEventSystemIfMissing hook, which
-// InputSetup::Install points here. Main thread only.
+// The frame driver adds it (with its event system) through GameNeighbours::AddEventSystemIfMissing,
+// which the program's answer (scenes/startup_seams.cpp) points here. Main thread only.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -67,7 +67,7 @@ public:
     bool ProcessTouchPress(int fingerId, engine::PointerEventData& pointerEvent, bool pressed,
                            bool released) override;
 
-    // The frame driver's hook: an event system with this module when the scene has none.
+    // The frame driver's GameNeighbours hook: an event system with this module when the scene has none.
     static void AddEventSystemIfMissing(engine::GameObject& frameworkObject, int dragThresholdPixels);
 
     // Gates open, no module found (tests).

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/player/player.h"
 #include "game/player/player_neighbours.h"
+#include "input/input_neighbours.h"
 
 namespace Helixor {
 
@@ -108,7 +109,7 @@ void UITouchHelixor::OnPointerDown(engine::PointerEventData& eventData) {
             record->TutorialsMovementClickCount(record->TutorialsMovementClickCount() + 1);
         }
     }
-    if (onTutorialCounted) onTutorialCounted();
+    QORCore::QORInput::InputNeighbours::Get().TutorialCounted();
 }
 
 void UITouchHelixor::OnBeginDrag(engine::PointerEventData& eventData) {

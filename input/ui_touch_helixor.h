@@ -9,7 +9,6 @@
 //
 // The area sits on layer 14 ("MI_Multitouch_0_Render"), not a single-touch "UI" layer, so two fingers
 // steer at once. Fingers stay in the map until Reset, a lifted one with 0. Main thread only.
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -57,9 +56,6 @@ public:
     static float value2Bit(float v);
     // The power one finger at x (screen pixels from the left) gives in the current mode.
     float PowerAt(float x) const;
-
-    // The HUD updates its tutorial hints when a press counts (it installs this). Default: nothing.
-    static inline std::function<void()> onTutorialCounted;
 
     void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;

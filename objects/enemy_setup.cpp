@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/game_hooks.h"
 #include "objects/level_object.h"
 
 namespace Helixor {
@@ -54,12 +53,8 @@ void EnemySetup::onCollided_basic(LevelObject* obj) {
 }
 
 void EnemySetup::writeDesc(EnemyPrintData o, const char* l1, const char* l1b) {
-    if (textSetter == nullptr) {
-        QORCore::DefaultReached<"EnemySetup text setter (the description screens)">();
-        return;
-    }
-    if (o.l1 != nullptr) textSetter(o.l1, l1);
-    if (o.l1b != nullptr) textSetter(o.l1b, l1b);
+    if (o.l1 != nullptr) o.l1->text = l1;
+    if (o.l1b != nullptr) o.l1b->text = l1b;
 }
 
 void EnemySetup::onDesc_event(EnemyPrintData o) { writeDesc(o, "", ""); }

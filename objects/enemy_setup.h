@@ -28,11 +28,10 @@ struct EnemyStats {
     friend bool operator==(const EnemyStats&, const EnemyStats&) = default;
 };
 
-// A UI text label the description writers fill; the UI toolkit installs the setter.
+// A text label the description writers fill.
 struct UIText {
     std::string text;
 };
-using TextSetter = void (*)(UIText* label, const std::string& text);
 
 class EnemySetup {
 public:
@@ -101,8 +100,7 @@ public:
     static void onCollided_laserwall(LevelObject* obj);
     static void onCollided_basic(LevelObject* obj);
 
-    // Description writers: fill l1 and l1b through the installed text setter.
-    static void InstallTextSetter(TextSetter setter) { textSetter = setter; }
+    // Description writers: fill the texts of l1 and l1b (a null label is left out).
     static void onDesc_event(EnemyPrintData o);
     static void onDesc_credit(EnemyPrintData o);
     static void onDesc_shield(EnemyPrintData o);
@@ -118,7 +116,6 @@ public:
 
 private:
     static void writeDesc(EnemyPrintData o, const char* l1, const char* l1b);
-    static inline TextSetter textSetter = nullptr;
 };
 
 // Flag tests on the three flag sets.

@@ -434,9 +434,8 @@ LevelObject* LevelObject::GetNew(const std::string& refMeshName, EnemySetup* ene
                                  const Lerper* atLerper, CollisionMode collisionMode,
                                  MeshSettings meshSettings, VisualSettings visSettings, EvaluationMode mode) {
     ClonedMeshInfo* mesh = nullptr;
-    MeshPool* meshPool = MeshPool::Get();
     try {
-        if (meshPool != nullptr) mesh = meshPool->GetFromAllMeshes(refMeshName, meshSettings, visSettings);
+        mesh = MeshPoolNeighbours::Get().GetFromAllMeshes(refMeshName, meshSettings, visSettings);
     } catch (...) {
         mesh = nullptr;
     }

@@ -1,9 +1,10 @@
 #pragma once
 // What the level objects need of rendering, as small interfaces: the mesh instance a kind's mesh is
-// cloned into (ClonedMeshInfo), the pool that clones it (MeshPool) and the two value records handed to
-// the pool (objects/mesh_settings.h). Rendering installs its pool at start-up and tests install fakes; with
-// no pool installed no object can be created (every object needs a mesh instance; a product run reports the
-// missing pool once). Main thread only.
+// cloned into (ClonedMeshInfo), the seam to the pool that clones it (MeshPoolNeighbours) and the two
+// value records handed to the pool (objects/mesh_settings.h). The program installs the rendering's object
+// mesh pool at start-up (scenes/render_hooks.cpp) and tests install fakes; with none installed no object
+// can be created (every object needs a mesh instance; a product run reports the missing pool once). Main
+// thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,24 +65,28 @@ public:
     virtual void UseUIRendering() = 0;
 };
 
-class MeshPool {
+class MeshPoolNeighbours {
 public:
-    virtual ~MeshPool() = default;
-    // A clone of the named mesh, or null when the pool has no mesh of that name.
-    virtual ClonedMeshInfo* GetFromAllMeshes(const std::string& catalogName, MeshSettings meshSettings,
-                                             VisualSettings visSettings) = 0;
-
-    // Null puts "no pool" back.
-    static void Install(MeshPool* pool) { installed_ = pool; }
-    // Null while no pool is installed (reported once in a product run): a caller without a pool makes
-    // no object and says nothing more, which the level objects and the UI's 3D view rely on.
-    static MeshPool* Get() {
-        if (installed_ == nullptr) QORCore::DefaultReached<"MeshPool::Get">();
-        return installed_;
+    virtual ~MeshPoolNeighbours() = default;
+    // A clone of the named mesh, or null when the pool has no mesh of that name; without a pool, null
+    // (reported once in a product run): the caller makes no object, which the level objects and the
+    // UI's 3D view rely on.
+    virtual ClonedMeshInfo* GetFromAllMeshes(const std::string& /*catalogName*/,
+                                             MeshSettings /*meshSettings*/, VisualSettings /*visSettings*/) {
+        QORCore::DefaultReached<"MeshPoolNeighbours::GetFromAllMeshes">();
+        return nullptr;
     }
 
+    static MeshPoolNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    // Null puts the default back.
+    static void Install(MeshPoolNeighbours* neighbours) { installed_ = neighbours; }
+
 private:
-    static inline MeshPool* installed_ = nullptr;
+    static MeshPoolNeighbours& defaults() {
+        static MeshPoolNeighbours none;
+        return none;
+    }
+    static inline MeshPoolNeighbours* installed_ = nullptr;
 };
 
 }  // namespace Helixor

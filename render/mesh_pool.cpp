@@ -220,8 +220,6 @@ ObjectMeshPool& ObjectMeshPool::Instance() {
     return instance;
 }
 
-void ObjectMeshPool::Install() { MeshPool::Install(&Instance()); }
-
 engine::Transform* ObjectMeshPool::Root() { return pool().root.Get(); }
 void ObjectMeshPool::SetRoot(engine::Transform* root) { pool().root = engine::HandleOf(root); }
 

@@ -112,13 +112,13 @@ private:
     static void fillAllWithDefaultSettings(MeshType type, const std::vector<std::string>& lowerNames);
 };
 
-// The pool. Installed as the level objects' MeshPool.
-class ObjectMeshPool final : public MeshPool {
+// The pool. The program answers the level objects' MeshPoolNeighbours with it (scenes/render_hooks.cpp).
+class ObjectMeshPool final {
 public:
     static constexpr const char* EVENT_NAME = "event";
 
     ClonedMeshInfo* GetFromAllMeshes(const std::string& catalogName, MeshSettings meshSettings,
-                                     VisualSettings visSettings) override;
+                                     VisualSettings visSettings);
     static ClonedMeshInfo* GetEvent(const std::string& catalogName, MeshSettings meshSettings);
     // The master for the settings, built and stored on a miss; none when no family builds it.
     static MeshPoolObject* getOrCreateFromStore(const std::string& catalogName,
@@ -140,7 +140,6 @@ public:
     };
 
     static ObjectMeshPool& Instance();
-    static void Install();
     // The parent of every copy; none before the pool's scene component initialises (copies then lie at
     // the top level and are kept across scene loads, as the masters are).
     static engine::Transform* Root();

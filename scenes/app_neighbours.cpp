@@ -4,6 +4,7 @@
 
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/text.h"
+#include "gui/hud/gui_game_hud.h"
 #include "gui/panels/panel_manager.h"
 #include "input/lumo_touch_module.h"
 #include "uikit/text/text.h"
@@ -47,6 +48,10 @@ bool InputNeighbours::TransformInput(int viewportId, engine::Vector2& vector) {
     if (view == nullptr) return false;
     vector = view->TransformInput(vector);
     return true;
+}
+
+void InputNeighbours::TutorialCounted() {
+    if (Helixor::GUI_GameHUD* hud = Helixor::GUI_GameHUD::instance()) hud->tutorialStuffUpdate();
 }
 
 void InputNeighbours::Install() {

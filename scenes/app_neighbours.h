@@ -1,7 +1,8 @@
 #pragma once
-// What the start-up's configuration, the advert manager, the input manager and the interface toolkit
+// What the start-up's configuration, the advert manager, the input folder and the interface toolkit
 // ask of the layers above them, answered for the program: the viewports' cameras and the labels' size
-// table, the touch module's advert gate, the viewports' turn of input vectors, the panel manager's
+// table, the touch module's advert gate, the viewports' turn of input vectors and the HUD's steering
+// hints, the panel manager's
 // change listeners and "back", and the game font's atlas for the font warm-up. Each Install puts one
 // program-lifetime instance in place; Uninstall puts the default back (tests). Main thread only.
 #include "app/services/ads_neighbours.h"
@@ -32,6 +33,8 @@ public:
 class InputNeighbours final : public QORCore::QORInput::InputNeighbours {
 public:
     bool TransformInput(int viewportId, engine::Vector2& vector) override;
+    // The in-play HUD's steering hints follow the counts (none while no HUD is up).
+    void TutorialCounted() override;
 
     static void Install();
     static void Uninstall();

@@ -7,7 +7,6 @@
 #include "engine/scene/log.h"
 #include "engine/scene/scene_manager.h"
 #include "game/logic/logic.h"
-#include "input/input_setup.h"
 #include "scenes/ai_neighbours.h"
 #include "scenes/app_neighbours.h"
 #include "scenes/intro_neighbours.h"
@@ -41,8 +40,6 @@ void GameProgram::Install() {
     helixor_scenes::RenderHooks::Install();
     helixor_scenes::UIMaterialInstall::Install();
     QORAudio::AudioSetup::Install();
-    // The touch module in the event system: the screens' buttons and the HUD's steering area.
-    QORCore::QORInput::InputSetup::Install();
     IntroNeighbours::Install();
     // The local games service's achievements and board screens.
     ServiceScreens::Install();

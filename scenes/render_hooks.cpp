@@ -146,18 +146,28 @@ void ShapeRenderNeighbours::Install() {
     QORMaths::QORShape::ShapeRenderNeighbours::Install(&neighbours);
 }
 
+Helixor::ClonedMeshInfo* PlayMeshPool::GetFromAllMeshes(const std::string& catalogName,
+                                                        Helixor::MeshSettings meshSettings,
+                                                        Helixor::VisualSettings visSettings) {
+    return Helixor::ObjectMeshPool::Instance().GetFromAllMeshes(catalogName, meshSettings, visSettings);
+}
+void PlayMeshPool::Install() {
+    static PlayMeshPool pool;
+    Helixor::MeshPoolNeighbours::Install(&pool);
+}
+
 void RenderHooks::Install() {
     RenderManagerNeighbours::Install();
     RenderNeighbours::Install();
     ShapeRenderNeighbours::Install();
-    Helixor::ObjectMeshPool::Install();
+    PlayMeshPool::Install();
 }
 
 void RenderHooks::Uninstall() {
     QORMesh::RenderManagerNeighbours::Install(nullptr);
     QORRendering::RenderNeighbours::Install(nullptr);
     QORMaths::QORShape::ShapeRenderNeighbours::Install(nullptr);
-    Helixor::MeshPool::Install(nullptr);
+    Helixor::MeshPoolNeighbours::Install(nullptr);
 }
 
 }  // namespace helixor_scenes

@@ -5,9 +5,11 @@
 // shape modeller's upload, linker, edge-laser bake and explosion-template hooks, and the object mesh pool.
 // Install is idempotent; tests and tools call it after making a World.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "mesh/material_clones.h"
+#include "objects/render_services.h"
 #include "render/render_neighbours.h"
 #include "shapes/mesher/shape_render_neighbours.h"
 
@@ -43,6 +45,16 @@ public:
         const std::vector<engine::Vector3>& edges, float lineExtraLength, float lineScale, int laserType,
         int color) override;
     bool AddRendererLinker(engine::GameObject& object) override;
+    // Installs the program's one instance.
+    static void Install();
+};
+
+// The level objects' and the UI 3D view's mesh copies, from the object mesh pool.
+class PlayMeshPool final : public Helixor::MeshPoolNeighbours {
+public:
+    Helixor::ClonedMeshInfo* GetFromAllMeshes(const std::string& catalogName,
+                                              Helixor::MeshSettings meshSettings,
+                                              Helixor::VisualSettings visSettings) override;
     // Installs the program's one instance.
     static void Install();
 };

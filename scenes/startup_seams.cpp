@@ -1,11 +1,7 @@
 #include "scenes/startup_seams.h"
 
 #include <optional>
-#include <string>
-#include <string_view>
 
-#include "app/persistent/config_persistent.h"
-#include "app/persistent/file_io.h"
 #include "app/services/ads_manager.h"
 #include "app/services/lumo_analytics.h"
 #include "app/services/services_setup.h"
@@ -16,7 +12,8 @@
 #include "engine/platform/desktop_touch_ring.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "game/logic/logic.h"
-#include "helpers/app_services.h"
+#include "input/lumo_touch_module.h"
+#include "scenes/name_lists.h"
 
 namespace QORGame {
 
@@ -36,6 +33,10 @@ public:
     void OnReturnedToApp() override { QORCore::LumoAnalytics::OnReturnedToApp(); }
     bool AudioManagerExists() override { return QORAudio::AudioManager::instance() != nullptr; }
     void InitDeviceProfile() override { DeviceInfo::InitInfoFromExecutionOrderInit(); }
+    // The game's touch module in the event system: the screens' buttons and the HUD's steering area.
+    void AddEventSystemIfMissing(engine::GameObject& frameworkObject, int dragThresholdPixels) override {
+        QORCore::QORInput::LumoTouchModule::AddEventSystemIfMissing(frameworkObject, dragThresholdPixels);
+    }
     void EnsureClearCamera() override { GameRuntimeSetup::clearCamera(); }
     void ClearDefaultFont() override { GameRuntimeSetup::DropDefaultFont(); }
 };
@@ -54,11 +55,7 @@ void StartupSeams::Install() {
     GameNeighbours::Install(&neighbours());
     GameNeighbours::dMaxDeltaTimePerFrame = DeviceInfo::dMaxDeltaTimePerFrame;
 
-    QORHelpers::AppServices::SetGameInitializedHook([] { return GameRuntimeSetup::IsGameInitialized(); });
-    QORHelpers::AppServices::SetLanguageHook(
-        [] { return QORPersistent::ConfigPersistent::saved().language(); });
-    QORHelpers::AppServices::SetTextResourceHook(
-        [](std::string_view path) { return QORCore::QORIO::FileIO::ReadText_Resources(std::string(path)); });
+    helixor_scenes::NameLists::Install();
     // The desktop's arrow keys press only where the UI's topmost target is the steering area.
     engine::DesktopTouchRing::SetTopmostLayerQuery(
         [](float x, float y) { return engine::TopmostRaycastTargetLayerAt(engine::Vector2(x, y)); });
@@ -70,9 +67,7 @@ void StartupSeams::Uninstall() {
     if (!savedMaxDelta) return;
     GameNeighbours::Install(nullptr);
     GameNeighbours::dMaxDeltaTimePerFrame = *savedMaxDelta;
-    QORHelpers::AppServices::SetGameInitializedHook(nullptr);
-    QORHelpers::AppServices::SetLanguageHook(nullptr);
-    QORHelpers::AppServices::SetTextResourceHook(nullptr);
+    helixor_scenes::NameLists::Uninstall();
     engine::DesktopTouchRing::SetTopmostLayerQuery(nullptr);
     QORCore::ServicesSetup::Uninstall();
 }

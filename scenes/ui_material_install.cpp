@@ -7,10 +7,8 @@
 #include "game/decoration/texture_generator.h"
 #include "render/lumo_material.h"
 #include "render/lumo_material_setups.h"
-#include "uikit/effects/ui_materials.h"
 
 namespace helixor_scenes {
-namespace {
 
 using QORRendering::CurveGlowStore;
 using QORRendering::CurveMathStore;
@@ -21,12 +19,13 @@ using QORRendering::LumoMaterialType;
 using QORRendering::TextureGenerator;
 
 // The toolkit numbers its kinds as the store does.
-engine::Material* MaterialOfKind(QORUI::LumoMaterialType kind) {
+engine::Material* UIMaterialInstall::GetMaterialRef(QORUI::LumoMaterialType kind) {
     LumoMaterial* material = LumoMaterialSetups::GetMaterialRef(static_cast<LumoMaterialType>(kind));
     return material != nullptr ? material->material0() : nullptr;
 }
 
-engine::Texture* LookupTexture(QORHelpers::ColorSet color, QORUI::LookupFamily family) {
+engine::Texture* UIMaterialInstall::GetTextureByColor(QORHelpers::ColorSet color,
+                                                      QORUI::LookupFamily family) {
     TextureGenerator::QorTexture found;
     switch (family) {
         case QORUI::LookupFamily::GlowSmooth:
@@ -42,7 +41,7 @@ engine::Texture* LookupTexture(QORHelpers::ColorSet color, QORUI::LookupFamily f
     return found.texture.Get();
 }
 
-engine::Texture* ShapeLighting(QORHelpers::ColorSet color, int curve) {
+engine::Texture* UIMaterialInstall::GetShapeLightingTexture(QORHelpers::ColorSet color, int curve) {
     if (curve < 0 || curve >= static_cast<int>(LightningCurveType::Last)) {
         engine::Log::WarningOnce(engine::LogChannel::Render,
                                  "UI shape lighting: no lightning curve " + std::to_string(curve));
@@ -52,11 +51,11 @@ engine::Texture* ShapeLighting(QORHelpers::ColorSet color, int curve) {
         .texture.Get();
 }
 
-}  // namespace
-
 void UIMaterialInstall::Install() {
-    QORUI::UIMaterials::Install(MaterialOfKind, LookupTexture);
-    QORUI::UIMaterials::InstallShapeLighting(ShapeLighting);
+    static UIMaterialInstall instance;
+    QORUI::UIMaterialNeighbours::Install(&instance);
 }
+
+void UIMaterialInstall::Uninstall() { QORUI::UIMaterialNeighbours::Install(nullptr); }
 
 }  // namespace helixor_scenes

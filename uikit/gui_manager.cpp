@@ -5,19 +5,19 @@
 namespace QORUI {
 
 engine::Material* GUIManager::GetSpriteMaterial() {
-    return UIMaterials::GetMaterialRef(LumoMaterialType::UIImageExtruder);
+    return UIMaterialNeighbours::Get().GetMaterialRef(LumoMaterialType::UIImageExtruder);
 }
 
 engine::Material* GUIManager::GetRawImageMaterial() {
-    return UIMaterials::GetMaterialRef(LumoMaterialType::UIImageRaw);
+    return UIMaterialNeighbours::Get().GetMaterialRef(LumoMaterialType::UIImageRaw);
 }
 
 engine::Texture* GUIManager::GetGlowTexture(QORHelpers::ColorSet color) {
-    return UIMaterials::GetTextureByColor(color, LookupFamily::GlowSmooth);
+    return UIMaterialNeighbours::Get().GetTextureByColor(color, LookupFamily::GlowSmooth);
 }
 
 engine::Texture* GUIManager::GetSpriteLightingTexture(QORHelpers::ColorSet color) {
-    return UIMaterials::GetTextureByColor(color, LookupFamily::MathsLinear);
+    return UIMaterialNeighbours::Get().GetTextureByColor(color, LookupFamily::MathsLinear);
 }
 
 }  // namespace QORUI

@@ -38,7 +38,6 @@ public:
 
     static inline std::optional<std::vector<ScoreBoardEntry>> retrievedScores;
     static inline std::optional<PendingDataBlock> waitForResult;
-    static inline std::function<void(bool)> callOnScoresResults;
     static inline std::int32_t amountToRetrieve = 50;
     static inline bool isRetrieving = false;
 
@@ -51,6 +50,10 @@ public:
     static void showLeaderboardUI(const std::string& board);
 
     static void ResetForTests();
+
+private:
+    // The answer of the page being loaded: retrieveScores' onDone, until the page is in.
+    static inline std::function<void(bool)> callOnScoresResults;
 };
 
 }  // namespace QORCore::QORSocial

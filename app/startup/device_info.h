@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/game_hooks.h"
+#include "engine/platform/system_info.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scheduler.h"
 
@@ -49,6 +50,8 @@ public:
     static bool IsHugeTabletScreen() { return _isHugeTabletScreen; }
     static bool IsSuperTinyScreen() { return _isSuperTinyScreen; }
     static bool isTextureCoordsTopDown() { return false; }
+    // Whether the device has a network (the engine's reading of the machine's interfaces).
+    static bool IsConnected() { return engine::SystemInfo::networkReachable(); }
     // Every threaded path runs on the main thread on this platform.
     static MultiThreadingMode mtSplines() { return MultiThreadingMode::No; }
     static MultiThreadingMode mtWorld() { return MultiThreadingMode::No; }

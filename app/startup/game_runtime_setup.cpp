@@ -20,9 +20,6 @@ namespace QORPersistent {
 
 using QORCore::DeviceInfo;
 
-std::function<void(const std::string&)> GameRuntimeSetup::SetTextDefaultFontOverride =
-    GameRuntimeSetup::defaultTextFontOverride;
-
 void GameRuntimeSetup::currentGameName(std::string name) {
     _currentGameNameLower = name;
     std::transform(_currentGameNameLower.begin(), _currentGameNameLower.end(), _currentGameNameLower.begin(),
@@ -49,7 +46,7 @@ const std::string& GameRuntimeSetup::defaultFont() {
 
 void GameRuntimeSetup::defaultFont(std::string font) {
     _defaultFont = std::move(font);
-    SetTextDefaultFontOverride(_defaultFont);
+    defaultTextFontOverride(_defaultFont);
 }
 
 void GameRuntimeSetup::defaultFontPixelSizes(FontSizeCode code, int size) {
@@ -122,7 +119,6 @@ void GameRuntimeSetup::ResetForTests() {
     _fontSizesScreenSizeAdjusted = {20, 32, 40, 60};
     _cachedGUIFontRenderingLocalHeight = {22.5f, 36.6f, 48.8f, 70.1f};
     deviceUnknownFontMultiplier = 1.0f;
-    SetTextDefaultFontOverride = defaultTextFontOverride;
     maxPlayersLocal = 1;
     maxPlayersTotal = 1;
     hasOnlineGaming = false;

@@ -9,7 +9,6 @@
 //   - the three frame-rate modes (battery-save, user, full) over the device profile (device_info.h).
 // Everything is static and main-thread only; it lives for the whole process.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -74,9 +73,8 @@ public:
         return _fontSizesScreenSizeAdjusted[index(code)];
     }
     static inline float deviceUnknownFontMultiplier = 1.0f;
-    // The labels' size table is reached through RuntimeNeighbours::SetTextSize, their default font
-    // through this.
-    static std::function<void(const std::string&)> SetTextDefaultFontOverride;
+    // The labels' size table is reached through RuntimeNeighbours::SetTextSize; their default font is
+    // the engine label's, which defaultFont(font) sets.
 
     // --- interface and music constants ---
     static inline float globalFadeInOutSpeed = 5.0f;

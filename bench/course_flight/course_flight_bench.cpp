@@ -63,7 +63,7 @@ void Fly(benchmark::State& state, const char* caseName, const char* levelName, d
     const long frames = static_cast<long>(seconds / tick);
     course_flight::WarmupPools();
     objects_test::TestMeshPool meshes;
-    MeshPool::Install(&meshes);
+    MeshPoolNeighbours::Install(&meshes);
 
     for (auto _ : state) {
         CountingFlow flow;
@@ -143,7 +143,7 @@ void Fly(benchmark::State& state, const char* caseName, const char* levelName, d
         FlowNeighbours::Install(nullptr);
         TunnelNeighbours::Install(nullptr);
     }
-    MeshPool::Install(nullptr);
+    MeshPoolNeighbours::Install(nullptr);
 }
 
 void BM_CourseFlight(benchmark::State& state, const char* levelName) {

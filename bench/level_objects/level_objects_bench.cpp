@@ -57,7 +57,7 @@ void BM_ThreePassesOver100Objects(benchmark::State& state) {
     TunnelNeighbours::Install(&tunnel);
     TestMeshPool meshes;
     RecordingGame game;
-    MeshPool::Install(&meshes);
+    MeshPoolNeighbours::Install(&meshes);
     LevelObjectNeighbours::Install(&game);
     QORCore::Tick::Reset();
     LevelObjectBase::ResetStatics();
@@ -110,7 +110,7 @@ void BM_ThreePassesOver100Objects(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(game.damages.size() + game.coins.size());
 
     LevelObjectBase::ForceTerminateAllObjects();
-    MeshPool::Install(nullptr);
+    MeshPoolNeighbours::Install(nullptr);
     LevelObjectNeighbours::Install(nullptr);
     TunnelManager::StopTheTunnelSystem();
     TunnelLogicNeighbours::Install(nullptr);

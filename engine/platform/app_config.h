@@ -37,6 +37,7 @@ struct DeviceProfileOverride {
     std::optional<int> systemMemoryMB;
     std::optional<int> processorCount;
     std::optional<int> graphicsMemoryMB;
+    std::optional<bool> networkReachable;
 };
 
 struct AppConfig {

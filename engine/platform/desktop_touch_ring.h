@@ -12,8 +12,9 @@
 //     point is on one of the layers kFirstSteeringLayer..kLastSteeringLayer (the HUD's steering areas):
 //     checked every frame while the key is held and not yet pressed, so menus never see the keys and the
 //     steering sees an ordinary finger. It is released with the key.
-// Which layer is topmost at a point is the UI's knowledge: the UI toolkit installs the query once at
-// start-up (SetTopmostLayerQuery). Until then no target is ever found, and the keys press nothing.
+// Which layer is topmost at a point is the UI's knowledge: the program installs the query (the UI
+// raycaster's topmost target) once at start-up (SetTopmostLayerQuery, scenes/startup_seams.cpp). Until then
+// no target is ever found, and the keys press nothing.
 //
 // Time stamps are SDL's event times in milliseconds. Main thread only; nothing allocates per frame.
 #include <cstdint>

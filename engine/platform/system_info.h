@@ -1,7 +1,8 @@
 #pragma once
-// What the device reports about itself: model name, system memory, processor count and graphics
-// memory. Read from the machine when the shell starts; each value can be overridden by the
-// configuration (--device-* flags) or by tests, so the weak and strong device paths can be forced.
+// What the device reports about itself: model name, system memory, processor count, graphics memory
+// and whether a network is reachable. Read from the machine when the shell starts; each value can be
+// overridden by the configuration (--device-* flags) or by tests, so the weak and strong device paths
+// (and an offline device) can be forced.
 #include <string>
 
 #include "engine/platform/app_config.h"
@@ -14,6 +15,9 @@ public:
     static int systemMemorySize() { return systemMemoryMB_; }  // MB
     static int processorCount() { return processorCount_; }
     static int graphicsMemorySize() { return graphicsMemoryMB_; }  // MB
+    // A network interface other than the loopback is up with an address (a local area network or a
+    // carrier's); before the shell starts, true.
+    static bool networkReachable() { return networkReachable_; }
 
     // Reads the machine's values (the graphics memory is not queryable without a GL extension, so it
     // reports a desktop-class 2048 MB), then applies the overrides.
@@ -25,6 +29,7 @@ private:
     static inline int systemMemoryMB_ = 4096;
     static inline int processorCount_ = 4;
     static inline int graphicsMemoryMB_ = 2048;
+    static inline bool networkReachable_ = true;
 };
 
 }  // namespace engine

@@ -5,12 +5,6 @@
 
 namespace Helixor {
 
-namespace {
-// Before main: the section records' pool builds this pool (and the rim and outline pools) before itself.
-[[maybe_unused]] const bool poolsFirstInstalled = (
-    SectionVisual::BuildPoolsFirst = [] { VisualSetup::PooledCount(); }, true);
-}  // namespace
-
 QORCore::ObjectPool_SAFE<VisualSetup>& VisualSetup::pooled() {
     // The rim pool is built first, so it is destroyed after this one: records deleted at exit hand their
     // rims back to a live pool.

@@ -1,15 +1,14 @@
 #include "game/world/bit_setup.h"
 
 #include "core/memory/object_pool.h"
+#include "game/decoration/visual_setup.h"
 
 namespace Helixor {
 
 namespace {
 int ensureTurnPoolOutlivesThis() { return TurnSetup::PooledCount(); }
-int ensureVisualPoolsOutliveThis() {
-    if (SectionVisual::BuildPoolsFirst != nullptr) SectionVisual::BuildPoolsFirst();
-    return 0;
-}
+// The visual set-ups' pool builds the rim and outline pools before itself.
+int ensureVisualPoolsOutliveThis() { return VisualSetup::PooledCount(); }
 
 QORCore::ObjectPool_SAFE<BitSetup>& pooled() {
     // The turn and visual pools are built first, so they are destroyed after this one: spare records

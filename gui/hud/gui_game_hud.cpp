@@ -77,16 +77,9 @@ void GUI_GameHUD::ResetForTests() {
     _instance = nullptr;
     _tutorialsActive = false;
     _explanationTimer = 0.0f;
-    UITouchHelixor::onTutorialCounted = nullptr;
 }
 
-void GUI_GameHUD::Awake() {
-    _instance = this;
-    // Touch steering counts the first touches of each steering mode; the hints follow them.
-    UITouchHelixor::onTutorialCounted = [] {
-        if (_instance != nullptr) _instance->tutorialStuffUpdate();
-    };
-}
+void GUI_GameHUD::Awake() { _instance = this; }
 
 void GUI_GameHUD::Start() {
     if (moverScores != nullptr) moverScores->Warmup();
@@ -95,13 +88,10 @@ void GUI_GameHUD::Start() {
 
 void GUI_GameHUD::OnDestroy() {
     GUI_Base::OnDestroy();
-    if (_instance == this) {
-        _instance = nullptr;
-        UITouchHelixor::onTutorialCounted = nullptr;
-    }
+    if (_instance == this) _instance = nullptr;
 }
 
-GameManager* GUI_GameHUD::game() { return dynamic_cast<GameManager*>(&FlowNeighbours::Get()); }
+GameManager* GUI_GameHUD::game() { return GameManager::Running(); }
 
 bool GUI_GameHUD::isEndlessLevel() const { return LastPlayedLevel() == kEndlessLevel; }
 

@@ -73,10 +73,6 @@ void GUI_BlackOut::HidePanel() {
 void GUI_BlackOut::OnLateUpdate() { OnFadeTick(QORCore::Tick::fDeltaUnpausedTick()); }
 
 void GUI_BlackOut::saveRecords() {
-    if (SaveRecords) {
-        SaveRecords();
-        return;
-    }
     QORPersistent::ConfigPersistent::DoSaveNOWIfNeeded();
     QORPersistent::PlayerManager::TrySaveNow();
 }

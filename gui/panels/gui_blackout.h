@@ -57,13 +57,10 @@ public:
     // One step with the given unpaused frame time.
     void OnFadeTick(float guiTick);
 
-    // The records' save (settings and players); the game installs its own. Default: both saved
-    // when changed.
-    static inline std::function<void()> SaveRecords;
-
 private:
     void updateMaterialAlpha(float level);
-    void saveRecords();
+    // The settings and the players, each saved when it changed.
+    static void saveRecords();
     static inline GUI_BlackOut* _instance = nullptr;
 };
 

@@ -5,12 +5,14 @@
 #include "app/startup/game_runtime_setup.h"
 #include "core/jobs/qor_threading_rx.h"
 #include "core/screen_resizer.h"
+#include "core/signal.h"
 #include "core/tick.h"
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/gui_blackout.h"
+#include "gui/screens/gui_overlay.h"
 #include "render/camera_clear_handler.h"
 #include "render/global_screen_fader.h"
 
@@ -45,7 +47,8 @@ struct PanelManager::State {
     std::vector<GroupRef> groupStack;
     GroupRef nextGroupToShow;
     float currentFadeSpeed = 0.0f;
-    std::vector<delegatePanelChangeEvent> listenPanelChangeEvents;
+    // A plain function is its own owner key, so removal takes out the occurrence added last.
+    Signal<> listenPanelChangeEvents{engine::LogChannel::Ui, "PanelManager: a panel-change listener"};
     bool lastShowModeForCredits = false;
     TransitionType transitionType = TransitionType::Continuing;
     std::vector<std::string> stackedPanelChanges;
@@ -63,7 +66,6 @@ struct PanelManager::State {
         registeredPanels.reserve(10);
         groupStack.reserve(5);
         stackedPanelChanges.reserve(5);
-        listenPanelChangeEvents.reserve(4);
     }
 };
 
@@ -412,10 +414,7 @@ void PanelManager::sendChangedToAll() {
     for (const PanelRef& record : records) Guarded([&] { record->SendEvent(PanelEvent::Changed); });
 }
 
-void PanelManager::callChangeListeners() {
-    std::vector<delegatePanelChangeEvent> listeners = state().listenPanelChangeEvents;
-    for (delegatePanelChangeEvent listener : listeners) listener();
-}
+void PanelManager::callChangeListeners() { state().listenPanelChangeEvents.Call(); }
 
 // ---- overlays and going back ---------------------------------------------------------------------
 
@@ -549,7 +548,8 @@ bool PanelManager::IsBlackOutOrGoing() { return Helixor::GUI_BlackOut::IsBlackou
 
 bool PanelManager::IsShouldShowUnderlayPanel() {
     State& s = state();
-    if (IsPopupShowing && IsPopupShowing()) return false;
+    // The underlay (the coin strip) stays hidden while a popup of the overlay screen is open.
+    if (Helixor::GUI_Overlay::IsAnyPopupOpen()) return false;
     const ViewGroup* group = CurrentGroup();
     if (group != nullptr && group->panelName() != common_Empty) {
         s.lastShowModeForCredits = group->HasFlag(PanelConfig::ShowUnderlayPanel);
@@ -598,13 +598,12 @@ void PanelManager::UpdateCurrentMusicToPanel(const std::string& musicFilename) {
 }
 
 void PanelManager::AddListener_PanelChange(delegatePanelChangeEvent listener) {
-    state().listenPanelChangeEvents.push_back(listener);
+    if (listener != nullptr)
+        state().listenPanelChangeEvents.Add(listener, reinterpret_cast<const void*>(listener));
 }
 
 void PanelManager::RemoveListener_PanelChange(delegatePanelChangeEvent listener) {
-    auto& list = state().listenPanelChangeEvents;
-    auto it = std::find(list.begin(), list.end(), listener);
-    if (it != list.end()) list.erase(it);
+    state().listenPanelChangeEvents.RemoveLatestOf(reinterpret_cast<const void*>(listener));
 }
 
 void PanelManager::ResetForTests() {

@@ -144,12 +144,10 @@ public:
     static void SetCameraClearColor4AllPanels(engine::Color clearColor);
     static void UpdateCurrentMusicToPanel(const std::string& musicFilename);
 
+    // Told when a switch completes, in the order added (a QORCore::Signal: one that throws is logged
+    // and the others are still told); removal takes out the occurrence added last.
     static void AddListener_PanelChange(delegatePanelChangeEvent listener);
     static void RemoveListener_PanelChange(delegatePanelChangeEvent listener);
-
-    // Whether a popup of the overlay screen is open (the underlay stays hidden meanwhile); the popup
-    // screen installs it. Default: none.
-    static inline std::function<bool()> IsPopupShowing;
 
     // Back to the start state (tests): nothing registered, level 1, no routine, no listeners.
     static void ResetForTests();

@@ -8,6 +8,7 @@
 #include "app/persistent/player_manager.h"
 #include "app/services/open_links.h"
 #include "app/services/vplayer.h"
+#include "app/startup/device_info.h"
 #include "app/startup/game_runtime_setup.h"
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
@@ -226,8 +227,7 @@ void GUI_AdsPlayer::openGameInstallURL() {
     const AdsURLs* promoted = nextVideoName;
     if (promoted == nullptr) return;
     QORCore::QORURL::Open::OpenLink(promoted->androidURL, promoted->vizName.c_str());
-    const bool online = !GUI_MainMenu::IsNetworkAvailable || GUI_MainMenu::IsNetworkAvailable();
-    if (!online) return;
+    if (!QORCore::DeviceInfo::IsConnected()) return;
     if (auto* player = QORPersistent::PlayerManager::Default())
         player->SetLocalAdInstallClicked(promoted->gameName);
     timer = std::min(timer, kTimerAfterInstall);

@@ -9,6 +9,7 @@
 #include "app/services/ads_manager.h"
 #include "app/services/open_links.h"
 #include "app/services/social_api.h"
+#include "app/startup/device_info.h"
 #include "audio/audio_manager.h"
 #include "audio/audio_store.h"
 #include "core/jobs/qor_threading_rx.h"
@@ -64,7 +65,7 @@ void GUI_MainMenu::OnDestroy() {
 }
 
 GameManager* GUI_MainMenu::game() {
-    auto* manager = dynamic_cast<GameManager*>(&FlowNeighbours::Get());
+    auto* manager = GameManager::Running();
     if (manager == nullptr)
         engine::Log::WarningOnce(engine::LogChannel::Game,
                                  "GUI_MainMenu: no game manager; no run is started");
@@ -314,7 +315,7 @@ void GUI_MainMenu::OnClickLeaderboard() {
 }
 
 void GUI_MainMenu::OpenExternalURL(std::function<void()> onBlackCallback, bool needsInternet) {
-    if (needsInternet && IsNetworkAvailable && !IsNetworkAvailable()) return;
+    if (needsInternet && !QORCore::DeviceInfo::IsConnected()) return;
     if (!PanelManager::CanSwitchPanel() || GUI_BlackOut::IsBlackout()) return;
     GUI_BlackOut* blackOut = GUI_BlackOut::instance();
     if (blackOut == nullptr) {

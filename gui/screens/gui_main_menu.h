@@ -89,11 +89,9 @@ public:
 
     // To the stage selection (the score screen uses it too).
     static void openMap();
-    // Opens a link behind the black-out: nothing when it needs the network and there is none, when a
-    // panel switch is pending, or when the black-out already runs.
+    // Opens a link behind the black-out: nothing when it needs the network and the device has none
+    // (DeviceInfo::IsConnected), when a panel switch is pending, or when the black-out already runs.
     static void OpenExternalURL(std::function<void()> onBlackCallback, bool needsInternet);
-    // Whether the device has a network; none installed counts as connected.
-    static inline std::function<bool()> IsNetworkAvailable;
 
     // --- the steps, public for the screen's tests ---
     void configMakeVisible(bool vis);

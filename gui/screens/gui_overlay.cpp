@@ -89,8 +89,6 @@ void GUI_Overlay::Awake() {
     if (buttonWatchAd == nullptr) buttonWatchAd = AnimatorOf(rootWatchAd);
     if (buttonAdLabel == nullptr) buttonAdLabel = LabelUnder(rootWatchAd);
     if (listOfDailies != nullptr) listOfDailies->SetActive(false);
-    // The coin strip stays hidden while a popup is open.
-    QORCore::Panels::PanelManager::IsPopupShowing = &GUI_Overlay::IsAnyPopupOpen;
 }
 
 void GUI_Overlay::OnEnable() {

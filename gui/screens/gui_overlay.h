@@ -60,10 +60,6 @@ public:
 
     // --- the popup shown now (one at a time) ---
     static inline bool commonADWatched4Reward = false;
-    static inline std::function<void()> onLocalCallbackCancel;
-    static inline std::function<void()> onLocalCallbackMaybe;
-    static inline std::function<void()> onLocalCallbackOK;
-    static inline std::function<void(bool)> callbackWhenADFinishes;
     static inline bool tryShowAdIfAvailable = false;
     static inline bool thisConcecutiveDaily = false;
 
@@ -116,6 +112,11 @@ private:
     static void onReachedBlack_StartAD();
     static void openRatingURL();
 
+    // The popup's own answers to its buttons and to the video, set when it is shown.
+    static inline std::function<void()> onLocalCallbackCancel;
+    static inline std::function<void()> onLocalCallbackMaybe;
+    static inline std::function<void()> onLocalCallbackOK;
+    static inline std::function<void(bool)> callbackWhenADFinishes;
     static inline GUI_Overlay* _instance = nullptr;
 };
 

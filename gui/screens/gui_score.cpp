@@ -79,7 +79,7 @@ engine::Color PlainColorOf(ColorSet color) {
 }  // namespace
 
 GameManager* GUI_Score::game() {
-    auto* manager = dynamic_cast<GameManager*>(&FlowNeighbours::Get());
+    auto* manager = GameManager::Running();
     if (manager == nullptr || manager->defaultPlayer == nullptr) {
         engine::Log::WarningOnce(
             engine::LogChannel::Game,
@@ -405,7 +405,7 @@ void GUI_Score::checkVideoAd() {
 
 void GUI_Score::resetAllValuesOnPanelHide() {
     resetPerResultValues();
-    if (auto* gm = dynamic_cast<GameManager*>(&FlowNeighbours::Get())) gm->ForceResetAllStatsAfterGame();
+    if (auto* gm = GameManager::Running()) gm->ForceResetAllStatsAfterGame();
     bonusVideoAvailableForThisScore = false;
     if (flashShields != nullptr) flashShields->StopFlash();
     for (QORUI::Components::UIFlashZoomer* flasher : starFlashers)

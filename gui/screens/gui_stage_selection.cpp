@@ -82,7 +82,7 @@ void GUI_StageSelection::OnClickStage(int stageNum) {
     if (!data.IsPlayable(stageNum)) return;
     data.CurSelectedStageNum(stageNum);
     record->SetPersistentLevelData(level, data);
-    if (auto* manager = dynamic_cast<GameManager*>(&FlowNeighbours::Get()))
+    if (auto* manager = GameManager::Running())
         manager->InitNewGame();
     else
         engine::Log::WarningOnce(engine::LogChannel::Game,

@@ -68,7 +68,7 @@ int KilledInfoFiller::StartKilledListScroller() {
     currentShownItem = 0;
     std::vector<KillListInfo>& list = killScrollerList();
     list.clear();
-    auto* manager = dynamic_cast<GameManager*>(&FlowNeighbours::Get());
+    auto* manager = GameManager::Running();
     if (manager == nullptr) {
         engine::Log::WarningOnce(engine::LogChannel::Ui,
                                  "KilledInfoFiller: no game manager; the list stays empty");

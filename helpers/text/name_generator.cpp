@@ -1,10 +1,13 @@
 #include "helpers/text/name_generator.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
+#include "core/game_hooks.h"
 #include "engine/math/random.h"
 #include "engine/scene/log.h"
-#include "helpers/app_services.h"
+#include "helpers/text/name_generator_neighbours.h"
 #include "maths/random/qor_randoms.h"
 
 namespace QORStrings::Names {
@@ -30,8 +33,10 @@ void Generator::Reset() { State() = GeneratorState{}; }
 void Generator::Init() {
     auto& s = State();
     if (s.lastRandoms) return;
-    if (QORHelpers::AppServices::IsGameInitialized())
-        s.curLanguage = QORHelpers::AppServices::SettingsLanguage();
+    if (QORCore::GameNeighbours::Get().IsGameInitialized()) {
+        std::string language = NameGeneratorNeighbours::Get().SettingsLanguage();
+        if (!language.empty()) s.curLanguage = std::move(language);
+    }
     s.lastRandoms = std::make_unique<std::vector<int>>();
     s.lastRandoms->reserve(10);
     s.familyNames = loadAndParseNames("Family");
@@ -42,8 +47,14 @@ void Generator::Init() {
 std::vector<std::string> Generator::loadAndParseNames(std::string_view type) {
     const std::string path = "Names/" + State().curLanguage + "_" + std::string(type);
     std::vector<std::string> names;
-    const auto text = QORHelpers::AppServices::ReadTextResource(path);
-    if (!text) {
+    std::optional<std::string> text;
+    // A failure inside the loader counts as a missing list, like an empty text.
+    try {
+        text = NameGeneratorNeighbours::Get().ReadTextResource(path);
+    } catch (...) {
+        text.reset();
+    }
+    if (!text || text->empty()) {
         engine::Log::Warning(engine::LogChannel::Helpers,
                              "Name generator: no names resource \"" + path + "\"");
         return names;

@@ -1,6 +1,7 @@
 #pragma once
 // Random person names from per-language name lists among the text resources
-// ("Names/<language>_Family", "_Male", "_Female": one name per line). Draws come from the engine's
+// ("Names/<language>_Family", "_Male", "_Female": one name per line), read through
+// NameGeneratorNeighbours (name_generator_neighbours.h). Draws come from the engine's
 // global random (not reproducible). Main thread only. A missing or empty list is logged once when
 // loaded and leaves its part of the name out; short lists never make the draws loop for ever.
 #include <map>

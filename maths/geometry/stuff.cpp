@@ -116,14 +116,14 @@ bool Stuff::CalcOnScreenBox(const engine::Camera& cam, const Matrix4x4& localToW
     return maxX >= 0.0f && minX <= 1.0f && maxY >= 0.0f && minY <= 1.0f && minZ >= cam.nearClipPlane;
 }
 
-bool Stuff::clickSample2World(Vector2 pixel, Vector3& wpos) {
+bool Stuff::clickSample2World(Vector2 pixel, Vector3& wpos, RaycastFunction raycast) {
     wpos = Vector3(0.0f, 0.0f, 0.0f);
     const engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr) return false;
     const engine::Ray ray = camera->ScreenPointToRay(
         Vector3(pixel.x, static_cast<float>(engine::Screen::height()) - pixel.y, 0.0f));
     RaycastHit hit;
-    if (!ViewServices::Raycast(ray, 100.0f, hit)) return false;
+    if (raycast == nullptr || !raycast(ray, 100.0f, hit)) return false;
     wpos = hit.point + hit.normal * 0.5f;
     return true;
 }

@@ -11,6 +11,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
+#include "engine/render/ray.h"
 #include "maths/geometry/view_services.h"
 
 namespace engine {
@@ -19,6 +20,12 @@ class Transform;
 }  // namespace engine
 
 namespace QORMaths {
+
+struct RaycastHit {
+    engine::Vector3 point;
+    engine::Vector3 normal;
+    float distance = 0.0f;
+};
 
 class Stuff {
 public:
@@ -29,7 +36,7 @@ public:
     // getViewportRectangle over the mesh's bounds.
     static bool GetGUIRectangle(const engine::Transform& obj, const engine::Mesh& sharedMesh,
                                 engine::Rect& rect);
-    // CalcOnScreenBox over the game camera of the runtime settings; false without one.
+    // CalcOnScreenBox over the game camera (ViewServices: player 0's view camera); false without one.
     static bool getViewportRectangle(const engine::Transform& obj, const engine::Bounds& bounds,
                                      engine::Rect& rect);
     // The viewport rectangle of a box given in obj's local space. rect is always written; the result
@@ -38,9 +45,12 @@ public:
                                 const engine::Bounds& bounds, engine::Rect& rect);
     static bool CalcOnScreenBox(const engine::Camera& cam, const engine::Matrix4x4& localToWorld,
                                 const engine::Bounds& bounds, engine::Rect& rect);
-    // A screen sample (y counting down from the top) cast through the main camera up to 100 m:
-    // the hit point lifted half a metre along the hit normal, or false and (0, 0, 0).
-    static bool clickSample2World(engine::Vector2 pixel, engine::Vector3& wpos);
+    // A physics ray cast against all layers up to maxDistance: true and the nearest hit, or false.
+    using RaycastFunction = bool (*)(const engine::Ray& ray, float maxDistance, RaycastHit& hit);
+    // A screen sample (y counting down from the top) cast through the main camera up to 100 m with the
+    // caller's ray cast (the engine has no physics of its own; null casts nothing): the hit point
+    // lifted half a metre along the hit normal, or false and (0, 0, 0).
+    static bool clickSample2World(engine::Vector2 pixel, engine::Vector3& wpos, RaycastFunction raycast);
     // 1 when the ray meets the triangle tri[0..2], 2 when it lies in the triangle's plane, else 0.
     // coords = (weight of tri[2], weight of tri[1]).
     static int IntersectRayQuad(const engine::Ray& R, std::span<const engine::Vector3> tri,

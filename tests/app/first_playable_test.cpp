@@ -23,7 +23,6 @@
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
 #include "input/android_native_input.h"
-#include "input/input_setup.h"
 #include "input/inputs.h"
 #include "input/lumo_touch_module.h"
 #include "maths/geometry/view_services.h"

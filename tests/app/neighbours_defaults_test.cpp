@@ -15,7 +15,12 @@
 #include "app/startup/logo_neighbours.h"
 #include "app/startup/runtime_neighbours.h"
 #include "core/game_hooks.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/touch_input_module.h"
+#include "helpers/text/name_generator_neighbours.h"
 #include "input/input_neighbours.h"
 #include "uikit/viewports/panel_neighbours.h"
 
@@ -28,6 +33,7 @@ using QORCore::QORInput::InputNeighbours;
 using QORCore::QORSocial::GamesServiceScreenNeighbours;
 using QORPersistent::FontSizeCode;
 using QORPersistent::RuntimeNeighbours;
+using QORStrings::Names::NameGeneratorNeighbours;
 using QORUI::PanelNeighbours;
 
 void NoListener() {}
@@ -43,6 +49,7 @@ protected:
         LogoNeighbours::Install(nullptr);
         GamesServiceScreenNeighbours::Install(nullptr);
         QORCore::Localization::FontAtlasNeighbours::Install(nullptr);
+        NameGeneratorNeighbours::Install(nullptr);
         previous_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel, std::string_view line) {
             lines_.emplace_back(line);
         });
@@ -107,6 +114,11 @@ TEST_F(NeighboursDefaults, EachDefaultLogsOnceByNameAndAnswersNeutrally) {
              return !InputNeighbours::Get().TransformInput(0, vector) &&
                     vector == engine::Vector2(0.3f, 0.7f);
          }},
+        {"InputNeighbours::TutorialCounted", [] { return InputNeighbours::Get().TutorialCounted(), true; }},
+        {"NameGeneratorNeighbours::SettingsLanguage",
+         [] { return NameGeneratorNeighbours::Get().SettingsLanguage().empty(); }},
+        {"NameGeneratorNeighbours::ReadTextResource",
+         [] { return !NameGeneratorNeighbours::Get().ReadTextResource("Names/eng_Male").has_value(); }},
         {"PanelNeighbours::AddPanelChangeListener",
          [] { return PanelNeighbours::Get().AddPanelChangeListener(&NoListener), true; }},
         {"PanelNeighbours::RemovePanelChangeListener",
@@ -135,6 +147,20 @@ TEST_F(NeighboursDefaults, TheFrameworksOwnAnswersAreNoSeams) {
     // nothing.
     EXPECT_GT(QORCore::SystemClock::NativeClock(), 0);
     EXPECT_GT(QORCore::SystemClock::NativeClockNano(), 0);
+    // The UI event system's default is the engine's own: an event system and a forced touch module.
+    engine::World::Instance().Reset();
+    engine::Handle<engine::GameObject> framework = engine::GameObject::Create("framework");
+    GameNeighbours::Get().AddEventSystemIfMissing(*framework, 40);
+    const auto* system = framework->GetComponent<engine::EventSystem>();
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->pixelDragThreshold, 40);
+    ASSERT_NE(framework->GetComponent<engine::TouchInputModule>(), nullptr);
+    EXPECT_TRUE(framework->GetComponent<engine::TouchInputModule>()->forceModuleActive);
+    GameNeighbours::Get().AddEventSystemIfMissing(*framework, 40);
+    std::vector<engine::EventSystem*> systems;
+    framework->GetComponents(systems);
+    EXPECT_EQ(systems.size(), 1u) << "one exists already";
+    engine::World::Instance().Reset();
     EXPECT_TRUE(lines_.empty()) << lines_.front();
 }
 

@@ -12,7 +12,6 @@
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
 #include "input/android_native_input.h"
-#include "input/input_setup.h"
 #include "input/inputs.h"
 #include "input/lumo_touch_module.h"
 #include "scenes/play_neighbours.h"
@@ -31,7 +30,6 @@ protected:
     void SetUp() override {
         StartupChainFixture::SetUp();
         ResetInput();
-        QORCore::QORInput::InputSetup::Install();
         helixor_scenes::PlayNeighbours::Install();
         helixor_scenes::PlayTunnel::Install();
         helixor_scenes::ServiceScreens::Install();
@@ -43,7 +41,6 @@ protected:
         Helixor::TunnelNeighbours::Install(nullptr);
         helixor_scenes::ServiceScreens::Uninstall();
         ResetInput();
-        QORCore::QORInput::InputSetup::Uninstall();
         StartupChainFixture::TearDown();
         PanelManager::ResetForTests();
         Helixor::GUI_Base::ResetForTests();

@@ -1,6 +1,6 @@
 // The hooks start-up installs: each answers from its owner (the gate, the device profile's rate and
-// frame time, the logic registry, the settings language, the text resources), and none of them
-// reports itself as an unwired default in the program's own run.
+// frame time, the logic registry, the name generator's settings language and text resources), and none
+// of them reports itself as an unwired default in the program's own run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include "core/game_hooks.h"
 #include "core/tick.h"
 #include "engine/scene/log.h"
-#include "helpers/app_services.h"
+#include "helpers/text/name_generator_neighbours.h"
 #include "tests/app/startup_test_fixture.h"
 
 namespace helixor::testing {
@@ -20,17 +20,15 @@ namespace {
 
 using QORCore::DeviceInfo;
 using QORCore::GameNeighbours;
-using QORHelpers::AppServices;
 using QORPersistent::GameRuntimeSetup;
+using QORStrings::Names::NameGeneratorNeighbours;
 
 using StartupHooks = StartupTestFixture;
 
 TEST_F(StartupHooks, InstalledHooksAnswerFromTheirOwners) {
     EXPECT_FALSE(GameNeighbours::Get().IsGameInitialized());
-    EXPECT_FALSE(AppServices::IsGameInitialized());
     GameRuntimeSetup::IsGameInitialized(true);
     EXPECT_TRUE(GameNeighbours::Get().IsGameInitialized());
-    EXPECT_TRUE(AppServices::IsGameInitialized());
 
     DeviceInfo::CurrentFPS(24);
     GameRuntimeSetup::recalcTickTimers();
@@ -40,8 +38,8 @@ TEST_F(StartupHooks, InstalledHooksAnswerFromTheirOwners) {
     EXPECT_DOUBLE_EQ(GameNeighbours::dMaxDeltaTimePerFrame, 2.0 / 60.0);
     EXPECT_FALSE(GameNeighbours::Get().IsGameLogicRunningOrStarting()) << "no logic runs";
 
-    EXPECT_EQ(AppServices::SettingsLanguage(), "eng");
-    const auto text = AppServices::ReadTextResource("helixor/Licenses/Comfortaa_license");
+    EXPECT_EQ(NameGeneratorNeighbours::Get().SettingsLanguage(), "eng");
+    const auto text = NameGeneratorNeighbours::Get().ReadTextResource("helixor/Licenses/Comfortaa_license");
     ASSERT_TRUE(text.has_value());
     EXPECT_NE(text->find("SIL OPEN FONT LICENSE"), std::string::npos);
 }
@@ -68,6 +66,8 @@ TEST_F(StartupHooks, NoInstalledHookReportsItselfInTheProgramsOwnRun) {
     GameNeighbours::Get().IsGameInitialized();
     GameNeighbours::Get().IsGameLogicRunningOrStarting();
     GameNeighbours::Get().ClearDefaultFont();
+    NameGeneratorNeighbours::Get().SettingsLanguage();
+    NameGeneratorNeighbours::Get().ReadTextResource("Names/eng_Male");
     QORCore::ProductRun::End();
     QORCore::SeamDefault::ForgetAll();
     const auto reported = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {

@@ -17,7 +17,6 @@
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
 #include "input/android_native_input.h"
-#include "input/input_setup.h"
 #include "input/inputs.h"
 #include "input/lumo_touch_module.h"
 #include "objects/level_object.h"

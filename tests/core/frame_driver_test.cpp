@@ -17,6 +17,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/touch_input_module.h"
 #include "tests/core/frame_fixture.h"
+#include "tests/core/game_neighbours_double.h"
 #include "tests/support/log_capture.h"
 
 using namespace QORCore;
@@ -106,7 +107,8 @@ TEST_F(FrameDriverTest, ManyRegistrationsBuildOneKeptAliveFrameworkObject) {
 TEST_F(FrameDriverTest, BuildingTheFrameworkObjectOffersItToTheEventSystemSetupOnce) {
     int offers = 0;
     int threshold = -1;
-    ExecutionOrderPre::AddEventSystemIfMissing = [&](engine::GameObject& object, int drag) {
+    helixor::testing::GameNeighboursDouble neighbours;
+    neighbours.addEventSystemIfMissing = [&](engine::GameObject& object, int drag) {
         ++offers;
         threshold = drag;
         EXPECT_EQ(object.name(), "ExecutionOrderPre");
@@ -114,7 +116,6 @@ TEST_F(FrameDriverTest, BuildingTheFrameworkObjectOffersItToTheEventSystemSetupO
     Counter a, b;
     ExecutionManager::AddUpdate(&a);
     ExecutionManager::AddUpdate(&b);
-    ExecutionOrderPre::AddEventSystemIfMissing = nullptr;
     EXPECT_EQ(offers, 1);
     EXPECT_EQ(threshold, ScreenResizer::FingerPixelSize());
 }

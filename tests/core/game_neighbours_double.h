@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/game_hooks.h"
+#include "engine/scene/game_object.h"
 
 namespace helixor::testing {
 
@@ -25,6 +26,7 @@ public:
     std::function<void()> clearDefaultFont;
     std::function<bool()> audioManagerExists;
     std::function<void()> onReturnedToApp;
+    std::function<void(engine::GameObject&, int)> addEventSystemIfMissing;
 
     int CurrentFPS() override { return currentFPS ? currentFPS() : previous_->CurrentFPS(); }
     float fFrameTimeForFPS() override {
@@ -50,6 +52,12 @@ public:
         return audioManagerExists ? audioManagerExists() : previous_->AudioManagerExists();
     }
     void InitDeviceProfile() override { previous_->InitDeviceProfile(); }
+    void AddEventSystemIfMissing(engine::GameObject& frameworkObject, int dragThresholdPixels) override {
+        if (addEventSystemIfMissing)
+            addEventSystemIfMissing(frameworkObject, dragThresholdPixels);
+        else
+            previous_->AddEventSystemIfMissing(frameworkObject, dragThresholdPixels);
+    }
     void EnsureClearCamera() override { previous_->EnsureClearCamera(); }
     void ClearDefaultFont() override {
         if (clearDefaultFont)

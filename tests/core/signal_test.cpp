@@ -104,6 +104,79 @@ TEST(Signal, ChangesDuringACallCallEachListenerPresentAtMostOnceAndAddsWaitForTh
     }
 }
 
+// Removal by owner key: which listeners of [a1, b, a2] (a1 and a2 added under the key a) are heard
+// afterwards, whether the removal comes before the call or from inside it.
+TEST(Signal, AnOwnersListenersAreRemovedByItsKeyTheLatestOrAll) {
+    struct Case {
+        const char* name;
+        bool all;         // RemoveAllOf rather than RemoveLatestOf
+        bool duringCall;  // b removes, in the first call
+        const void* key;  // the owner removed
+        std::vector<int> first;
+        std::vector<int> second;
+    };
+    const int ownerA = 0;
+    const int ownerB = 0;
+    const int stranger = 0;
+    const Case cases[] = {
+        {"the latest of a", false, false, &ownerA, {1, 2}, {1, 2}},
+        {"all of a", true, false, &ownerA, {2}, {2}},
+        {"the only one of b", false, false, &ownerB, {1, 3}, {1, 3}},
+        {"a key with no listener", true, false, &stranger, {1, 2, 3}, {1, 2, 3}},
+        {"the latest of a, from b's call: a2 is skipped", false, true, &ownerA, {1, 2}, {1, 2}},
+        {"all of a, from b's call: a1 was heard already", true, true, &ownerA, {1, 2}, {2}},
+    };
+    for (const Case& c : cases) {
+        Signal<> signal;
+        std::vector<int> heard;
+        bool acted = false;
+        signal.Add([&] { heard.push_back(1); }, &ownerA);
+        signal.Add(
+            [&] {
+                heard.push_back(2);
+                if (!c.duringCall || acted) return;
+                acted = true;
+                if (c.all)
+                    signal.RemoveAllOf(c.key);
+                else
+                    signal.RemoveLatestOf(c.key);
+            },
+            &ownerB);
+        signal.Add([&] { heard.push_back(3); }, &ownerA);
+        if (!c.duringCall) {
+            if (c.all)
+                signal.RemoveAllOf(c.key);
+            else
+                signal.RemoveLatestOf(c.key);
+        }
+        signal.Call();
+        EXPECT_EQ(heard, c.first) << c.name;
+        heard.clear();
+        signal.Call();
+        EXPECT_EQ(heard, c.second) << c.name;
+    }
+}
+
+// A listener added under a key during a call is taken out by that key before it is ever heard.
+TEST(Signal, APendingListenerIsTheLatestOfItsOwner) {
+    Signal<> signal;
+    const int owner = 0;
+    int early = 0;
+    int late = 0;
+    signal.Add([&] { ++early; }, &owner);
+    signal.Add([&] {
+        if (late == 0 && early == 1) {
+            signal.Add([&] { ++late; }, &owner);
+            signal.RemoveLatestOf(&owner);
+        }
+    });
+    signal.Call();
+    signal.Call();
+    EXPECT_EQ(early, 2);
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(signal.Count(), 2u);
+}
+
 TEST(Signal, AListenerAddedAndRemovedDuringOneCallIsNeverHeard) {
     Signal<> signal;
     int late = 0;

@@ -228,6 +228,24 @@ TEST_F(PlatformAppTest, DeviceProfileCanBeForcedWeakOrStrong) {
     EXPECT_EQ(engine::SystemInfo::graphicsMemorySize(), 2048);
 }
 
+// Whether a network is reachable is the machine's reading unless the configuration (or a test) says
+// otherwise, either way; the test leaves the device online for the tests after it.
+TEST_F(PlatformAppTest, TheNetworkReadingCanBeForcedEitherWay) {
+    engine::DeviceProfileOverride offline;
+    offline.networkReachable = false;
+    engine::SystemInfo::Initialize(offline);
+    EXPECT_FALSE(engine::SystemInfo::networkReachable());
+    engine::DeviceProfileOverride online;
+    online.networkReachable = true;
+    engine::SystemInfo::Apply(online);
+    EXPECT_TRUE(engine::SystemInfo::networkReachable());
+    engine::SystemInfo::Apply(offline);
+    engine::SystemInfo::Apply(engine::DeviceProfileOverride{});
+    EXPECT_FALSE(engine::SystemInfo::networkReachable()) << "an override that says nothing keeps the value";
+    engine::SystemInfo::Initialize();
+    engine::SystemInfo::Apply(online);
+}
+
 TEST_F(PlatformAppTest, ShellFramesAllocateNothingInSteadyState) {
     std::uint64_t atStart = 0;
     std::uint64_t atEnd = 0;

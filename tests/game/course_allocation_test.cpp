@@ -51,7 +51,7 @@ protected:
         engine::Random::InitState(2024);  // the endless level draws its seeds from the engine
         course_flight::WarmupPools();
         Logic::WarmupSpares();
-        MeshPool::Install(&meshes);
+        MeshPoolNeighbours::Install(&meshes);
         LevelObjectNeighbours::Install(&player);
         FlowNeighbours::Install(&counting);
     }
@@ -59,7 +59,7 @@ protected:
         LevelObjectBase::ForceTerminateAllObjects();
         LevelObjectRequests::Reset();
         LevelObjectNeighbours::Install(nullptr);
-        MeshPool::Install(nullptr);
+        MeshPoolNeighbours::Install(nullptr);
         FlowFixture::TearDown();
     }
     void Fly(int frames) {

@@ -49,12 +49,12 @@ protected:
         Locators::Locator_Mover::Warmup(80);
         QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(false);
         LevelObjectBase::FinishAllNewlyCreatedObjects();
-        MeshPool::Install(&meshes);
+        MeshPoolNeighbours::Install(&meshes);
     }
     void TearDown() override {
         LevelObjectBase::ForceTerminateAllObjects();
         LevelObjectRequests::Reset();
-        MeshPool::Install(nullptr);
+        MeshPoolNeighbours::Install(nullptr);
         FlowFixture::TearDown();
     }
     // Flies stage 0 of level_stage; each frame the newly made objects are read before the objects'

@@ -66,11 +66,11 @@ protected:
         LevelObject::Warmup(10);
         QORCore::ObjectPool_Tools::SetGlobalPoolWarmingMode(false);
         LevelObjectBase::FinishAllNewlyCreatedObjects();
-        MeshPool::Install(&meshes);
+        MeshPoolNeighbours::Install(&meshes);
     }
     void TearDown() override {
         LevelObjectBase::ForceTerminateAllObjects();
-        MeshPool::Install(nullptr);
+        MeshPoolNeighbours::Install(nullptr);
         bridge.reset();
         Flares::FlareGroups::ResetForTests();
         Flares::FlareManager::ResetForTests();

@@ -9,6 +9,7 @@
 
 #include "app/services/open_links.h"
 #include "app/services/vplayer.h"
+#include "engine/platform/system_info.h"
 #include "engine/platform/url_opener.h"
 #include "gui/panels/gui_blackout.h"
 #include "gui/screens/gui_ads_player.h"
@@ -140,7 +141,9 @@ TEST_F(AdsPlayerTest, InstallWithANetworkOpensTheStorePageRecordsTheClickAndLeav
 }
 
 TEST_F(AdsPlayerTest, InstallWithoutANetworkOnlyOpensTheStorePage) {
-    Helixor::GUI_MainMenu::IsNetworkAvailable = [] { return false; };
+    engine::DeviceProfileOverride offline;
+    offline.networkReachable = false;
+    engine::SystemInfo::Apply(offline);
     engine::UrlOpener::StartRecording();
     engine::UrlOpener::ClearRecorded();
     ForcedAdvertFromTheMenu();

@@ -1,8 +1,19 @@
 // The black-out: fade in, the reached-black callback once in the frame after full black, the
-// automatic close with its wait and fade out, the fader gate, saving, and a close during the fade-in.
-#include <optional>
+// automatic close with its wait and fade out, the fader gate, saving the records (for real, into a
+// folder of the test's own), and a close during the fade-in.
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/persistent/config_persistent.h"
+#include "app/persistent/player_manager.h"
+#include "app/startup/game_runtime_setup.h"
 #include "core/game_hooks.h"
+#include "engine/platform/application.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "gui/panels/gui_blackout.h"
@@ -26,14 +37,34 @@ protected:
         image = &blocker->AddComponent<engine::Image>();
         blackOut->raycastBlocker = image;
         blackOut->blockerTform = dynamic_cast<engine::RectTransform*>(&blocker->transform());
-        GUI_BlackOut::SaveRecords = [this] { ++saves; };
+        // The records are saved for real, into a folder of this process's own.
+        previousDataPath_ = engine::Application::persistentDataPath();
+        dataFolder_ =
+            std::filesystem::temp_directory_path() / ("helixor_blackout_test_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataFolder_);
+        std::filesystem::create_directories(dataFolder_);
+        engine::Application::SetPersistentDataPath(dataFolder_.string());
+        QORPersistent::ConfigPersistent::ResetForTests();
+        QORPersistent::PlayerManager::ResetForTests();
+        QORPersistent::GameRuntimeSetup::IsGameInitialized(true);
         Frames(1);
     }
     void TearDown() override {
-        GUI_BlackOut::SaveRecords = nullptr;
         adverts_.reset();
         PanelTest::TearDown();
+        QORPersistent::GameRuntimeSetup::IsGameInitialized(false);
+        QORPersistent::PlayerManager::ResetForTests();
+        QORPersistent::ConfigPersistent::ResetForTests();
+        engine::Application::SetPersistentDataPath(previousDataPath_);
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder_, ignored);
     }
+    // A change to the settings record, which the next save writes.
+    static void ChangeTheSettings() {
+        auto& settings = QORPersistent::ConfigPersistent::saved();
+        settings.hasLoggedInOnce(settings.hasLoggedInOnce() == 0 ? 1 : 0);
+    }
+    static bool SettingsSaved() { return !QORPersistent::ConfigPersistent::saved()._dirty; }
     // Runs frames until the level is back at rest and clear, recording the frames of interest.
     struct Trace {
         std::int64_t black = -1;     // first frame ending at level 1
@@ -54,8 +85,9 @@ protected:
 
     GUI_BlackOut* blackOut = nullptr;
     engine::Image* image = nullptr;
-    int saves = 0;
     std::optional<helixor::testing::GameNeighboursDouble> adverts_;
+    std::string previousDataPath_;
+    std::filesystem::path dataFolder_;
 
 private:
     engine::Handle<engine::GameObject> object_;
@@ -64,6 +96,9 @@ private:
 TEST_F(BlackOutTest, AutoClosingCallbackRunsOnceTheFrameAfterFullBlackAndTheGateOpensAtClear) {
     std::vector<std::int64_t> calls;
     blackOut->SetOnBlackCallback([&] { calls.push_back(Frame()); }, true);
+    // Each frame that saved the settings is noted, and the record is changed again for the next save.
+    std::vector<std::int64_t> saves;
+    ChangeTheSettings();
     GUI_BlackOut::ShowNow();
     EXPECT_TRUE(GUI_BlackOut::IsBlackout());
     EXPECT_FALSE(LumoTouchModule::faderInputOpen());
@@ -73,6 +108,10 @@ TEST_F(BlackOutTest, AutoClosingCallbackRunsOnceTheFrameAfterFullBlackAndTheGate
     Trace t;
     for (int i = 0; i < 200 && t.clear < 0; ++i) {
         Frames(1);
+        if (SettingsSaved()) {
+            saves.push_back(Frame());
+            ChangeTheSettings();
+        }
         if (t.black < 0 && blackOut->currentFadeValue >= 1.0f) t.black = Frame();
         if (t.black >= 0 && blackOut->currentFadeValue <= 0.0f) t.clear = Frame();
         if (t.clear < 0 && !GUI_BlackOut::IsBlackout()) blackoutAllAlong = false;
@@ -87,8 +126,11 @@ TEST_F(BlackOutTest, AutoClosingCallbackRunsOnceTheFrameAfterFullBlackAndTheGate
     EXPECT_FALSE(image->raycastTarget());
     // 0.45 s in, the callback, 0.5 s of waiting, 0.45 s out.
     EXPECT_NEAR(static_cast<double>(t.clear - t.black), (0.5 + 0.45) * 60.0, 2.0);
-    // Saved after the callback and once during the fade-out.
-    EXPECT_EQ(saves, 2);
+    // Saved after the callback, and once during the fade-out (after the 0.5 s wait).
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0], calls.front());
+    EXPECT_GT(saves[1], saves[0] + 25);
+    EXPECT_LT(saves[1], t.clear);
     Frames(60);
     EXPECT_EQ(calls.size(), 1u);
 }

@@ -23,6 +23,7 @@
 #include "gui/hud/ui_label_mover.h"
 #include "gui/screens/layout_parts.h"
 #include "panel_fixture.h"
+#include "scenes/app_neighbours.h"
 #include "tests/core/game_neighbours_double.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/game/hud_craft_neighbours.h"
@@ -43,6 +44,8 @@ protected:
         QORPersistent::GameRuntimeSetup::IsGameInitialized(true);
         gate_.emplace().isGameInitialized = [] { return true; };
         Helixor::PlayerNeighbours::Install(&craftRecord);
+        // The steering's counted touches reach the HUD's hints as in the program.
+        helixor_scenes::InputNeighbours::Install();
         rig = std::make_unique<Helixor::player_test::Rig>();
         gm = std::make_unique<Helixor::GameManager>(*rig->player, nullptr);
         gm->defaultPlayer = &player;
@@ -65,6 +68,7 @@ protected:
         gm.reset();
         rig.reset();
         Helixor::PlayerNeighbours::Install(nullptr);
+        helixor_scenes::InputNeighbours::Uninstall();
         QORPersistent::GameRuntimeSetup::guiCamera(nullptr);
         QORPersistent::GameRuntimeSetup::IsGameInitialized(false);
         gate_.reset();

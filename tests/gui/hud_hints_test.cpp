@@ -10,7 +10,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "hud_fixture.h"
-#include "input/ui_touch_helixor.h"
+#include "input/input_neighbours.h"
 
 namespace gui_test {
 namespace {
@@ -50,13 +50,13 @@ TEST_F(HudTest, CountedTouchesTakeTheHintAwayAtTheFifth) {
     record().TutorialsMovementClickCount(3);
     ShowFor("level_stage");
     ASSERT_GT(PowerOf(hud->animTutorialControls[0]), 0.0f);
-    // Touch steering raises the count and tells the HUD.
+    // Touch steering raises the count and tells the HUD, through the program's input neighbours.
+    QORCore::QORInput::InputNeighbours& steering = QORCore::QORInput::InputNeighbours::Get();
     record().TutorialsMovementClickCount(4);
-    ASSERT_TRUE(Helixor::UITouchHelixor::onTutorialCounted);
-    Helixor::UITouchHelixor::onTutorialCounted();
+    steering.TutorialCounted();
     EXPECT_GT(PowerOf(hud->animTutorialControls[0]), 0.0f);
     record().TutorialsMovementClickCount(5);
-    Helixor::UITouchHelixor::onTutorialCounted();
+    steering.TutorialCounted();
     EXPECT_EQ(PowerOf(hud->animTutorialControls[0]), 0.0f);
     EXPECT_FALSE(Helixor::GUI_GameHUD::tutorialsActive());
 }

@@ -123,7 +123,7 @@ protected:
         QORCore::QORThreading2::ExecutionOrderPre::Reset();
         QORCore::Tick::Reset();
         QORCore::Tick::RemPauseMode(QORCore::Tick::GamePaused);
-        QORUI::UIMaterials::ResetForTests();
+        helixor_scenes::UIMaterialInstall::Uninstall();
         QORUI::Components::UIShapeSolid::ResetMeterStatics();
         Helixor::GUISetups::ResetStore();
         QORRendering::LumoMaterialSetups::ResetForTests();

@@ -16,6 +16,7 @@
 #include "app/persistent/player_manager.h"
 #include "app/services/ads_manager.h"
 #include "engine/platform/application.h"
+#include "engine/platform/system_info.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text/text.h"
 #include "game/game_manager.h"
@@ -66,7 +67,10 @@ protected:
         ASSERT_NE(player, nullptr);
         // The game's font, as the run-time set-up installs it for new labels.
         QORPersistent::GameRuntimeSetup::defaultFont(kGameFont);
-        Helixor::GUI_BlackOut::SaveRecords = [this] { ++saves; };
+        // A device with a network, whatever the machine running the tests has.
+        engine::DeviceProfileOverride online;
+        online.networkReachable = true;
+        engine::SystemInfo::Apply(online);
         Helixor::ScreenClock::nowUTC = [this] { return now; };
         now = Date(2026, 12, 28, 9);
 
@@ -85,9 +89,10 @@ protected:
         rig.reset();
         Helixor::PlayerNeighbours::Install(nullptr);
         Helixor::ScreenClock::nowUTC = nullptr;
-        Helixor::GUI_MainMenu::IsNetworkAvailable = nullptr;
+        engine::DeviceProfileOverride online;
+        online.networkReachable = true;
+        engine::SystemInfo::Apply(online);
         Helixor::GUI_AdsPlayer::ResetForTests();
-        Helixor::GUI_BlackOut::SaveRecords = nullptr;
         engine::Text::defaultFont = {};
         QORCore::QORAds::ADsManager::ResetForTests();
         PanelTest::TearDown();
@@ -152,7 +157,6 @@ protected:
 
     PlayerBase* player = nullptr;
     QORPersistent::DateStamp now;
-    int saves = 0;
     Helixor::flow_test::RecordingFlow flow;
     Helixor::player_test::RecordingPlayerNeighbours craft;
     std::unique_ptr<Helixor::player_test::Rig> rig;

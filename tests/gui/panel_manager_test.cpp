@@ -3,6 +3,9 @@
 #include <map>
 
 #include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "gui/screens/gui_overlay.h"
 #include "panel_fixture.h"
 
 namespace gui_test {
@@ -254,9 +257,16 @@ TEST_F(PanelManagerTest, UnderlayDecisionKeepsThePreviousPanelsWhileEmptyIsShown
     EXPECT_TRUE(PanelManager::IsShouldShowUnderlayPanel());
     PanelManager::ShowView_Stacked("empty", PanelManager::TransitionType::Continuing);
     EXPECT_TRUE(PanelManager::IsShouldShowUnderlayPanel());
-    PanelManager::IsPopupShowing = [] { return true; };
+    // An open popup of the overlay screen hides it.
+    struct OpenOverlay final : Helixor::GUI_Overlay {
+        void Open() { _imVisible = true; }
+    };
+    engine::Handle<engine::GameObject> popup =
+        engine::GameObject::CreateWith<engine::RectTransform>("Overlay");
+    popup->AddComponent<OpenOverlay>().Open();
     EXPECT_FALSE(PanelManager::IsShouldShowUnderlayPanel());
-    PanelManager::IsPopupShowing = nullptr;
+    engine::World::Instance().DestroyImmediate(popup.Get());
+    EXPECT_TRUE(PanelManager::IsShouldShowUnderlayPanel());
 }
 
 TEST_F(PanelManagerTest, FlagQueriesAnswerZeroAndDoNothingForUnknownNames) {

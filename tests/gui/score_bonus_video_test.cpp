@@ -35,11 +35,9 @@ protected:
         blocker->transform().SetParent(&blackOutObject->transform(), false);
         blackOut.raycastBlocker = &blocker->AddComponent<engine::Image>();
         blackOut.blockerTform = dynamic_cast<engine::RectTransform*>(&blocker->transform());
-        GUI_BlackOut::SaveRecords = [] {};
         Frames(60);  // the advert's readiness is asked every 60 frames
     }
     void TearDown() override {
-        GUI_BlackOut::SaveRecords = nullptr;
         QORCore::ServicesSetup::Uninstall();
         QORCore::QORAds::ADsManager::ResetForTests();
         QORCore::QORAds::ADsEngine::ResetForTests();

@@ -3,6 +3,8 @@
 // on that copy, dark, once its materials were released and it is not lit again.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/render/recording_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -10,6 +12,7 @@
 #include "gui/screens/layout_parts.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "helpers/engine/extensions_materials.h"
+#include "tests/uikit/ui_materials_double.h"
 #include "uikit/animators/ui_fade_animator.h"
 #include "uikit/effects/ui_materials.h"
 #include "uikit/setups/ui_shape_effect.h"
@@ -28,13 +31,14 @@ protected:
         previous_ = engine::MeshBackend::Current();
         engine::MeshBackend::SetCurrent(&backend);
         registered = backend.CloneMaterial(nullptr);
-        QORUI::UIMaterials::Install([this](QORUI::LumoMaterialType) { return registered; }, nullptr);
+        materials_.emplace();
+        materials_->materialOfKind = [this](QORUI::LumoMaterialType) { return registered; };
         root = engine::GameObject::CreateWith<engine::RectTransform>("Element");
         animator = &root->AddComponent<UIFadeAnimator>();
     }
     void TearDown() override {
         engine::World::Instance().Reset();
-        QORUI::UIMaterials::ResetForTests();
+        materials_.reset();
         EngineMaterialRecycler::ResetForTests();
         engine::MeshBackend::SetCurrent(previous_);
     }
@@ -51,6 +55,7 @@ protected:
 
 private:
     engine::MeshBackend* previous_ = nullptr;
+    std::optional<uikit_test::UIMaterialsDouble> materials_;
 };
 
 TEST_F(ScreenPartsShapeTest, EachShapeDrawsWithOneCopyOfItsBlendingsMaterial) {

@@ -3,6 +3,7 @@
 // press does while the craft is dead.
 #include <cmath>
 
+#include "input/input_neighbours.h"
 #include "touch_scene_fixture.h"
 
 namespace gui_test {
@@ -83,14 +84,18 @@ TEST_F(TouchSteeringTest, MirroredControlsSteerTheOtherWay) {
 }
 
 TEST_F(TouchSteeringTest, APressCountsTheTutorialOfTheCurrentMode) {
-    int hints = 0;
-    Helixor::UITouchHelixor::onTutorialCounted = [&] { ++hints; };
+    struct Hints final : QORCore::QORInput::InputNeighbours {
+        int told = 0;
+        void TutorialCounted() override { ++told; }
+    } counted;
+    QORCore::QORInput::InputNeighbours::Install(&counted);
     Mode(ControllerType::MovementClicks);
     Down(1, 100.0f);
     Mode(ControllerType::MovementSwiper);
     Down(2, 100.0f);
     Down(3, 100.0f);
-    Helixor::UITouchHelixor::onTutorialCounted = nullptr;
+    QORCore::QORInput::InputNeighbours::Install(nullptr);
+    const int hints = counted.told;
     EXPECT_EQ(neighbours.record.TutorialsMovementClickCount(), 1);
     EXPECT_EQ(neighbours.record.TutorialMovementSwipeCount(), 2);
     EXPECT_EQ(hints, 3);

@@ -6,38 +6,55 @@
 #include <vector>
 
 #include "engine/math/random.h"
-#include "helpers/app_services.h"
 #include "helpers/text/name_generator.h"
+#include "helpers/text/name_generator_neighbours.h"
+#include "tests/core/game_neighbours_double.h"
 #include "tests/support/log_capture.h"
 
-using QORHelpers::AppServices;
 using QORStrings::Names::Generator;
+using QORStrings::Names::NameGeneratorNeighbours;
 
 namespace {
+
+// The settings language "eng" and the lists of the test, as the program's settings and files would answer.
+class NameLists final : public NameGeneratorNeighbours {
+public:
+    explicit NameLists(const std::map<std::string, std::string>& resources) : resources_(resources) {}
+    std::string SettingsLanguage() override { return "eng"; }
+    std::optional<std::string> ReadTextResource(std::string_view path) override {
+        const auto it = resources_.find(std::string(path));
+        if (it == resources_.end()) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    const std::map<std::string, std::string>& resources_;
+};
 
 class NameGenerator : public ::testing::Test {
 protected:
     void SetUp() override {
         Generator::Reset();
         engine::Random::InitState(77);
-        AppServices::SetTextResourceHook([this](std::string_view path) -> std::optional<std::string> {
-            const auto it = resources.find(std::string(path));
-            if (it == resources.end()) return std::nullopt;
-            return it->second;
-        });
+        NameGeneratorNeighbours::Install(&lists);
     }
     void TearDown() override {
-        AppServices::SetTextResourceHook(nullptr);
-        AppServices::SetGameInitializedHook(nullptr);
-        AppServices::SetLanguageHook(nullptr);
+        NameGeneratorNeighbours::Install(nullptr);
         Generator::Reset();
     }
+    // The game counts as initialised only for the cases that say so.
+    void GameInitialized() {
+        game.isGameInitialized = [] { return true; };
+    }
+
     std::map<std::string, std::string> resources;
+    NameLists lists{resources};
+    helixor::testing::GameNeighboursDouble game;
     helixor::testing::LogCapture log{engine::LogChannel::Helpers};
 };
 
 TEST_F(NameGenerator, EnglishNamesAreFirstThenFamily) {
-    AppServices::SetGameInitializedHook([] { return true; });
+    GameInitialized();
     resources["Names/eng_Family"] = "Smith\r\n  Jones \n\n";
     resources["Names/eng_Male"] = "John\nPaul";
     resources["Names/eng_Female"] = "Ann";
@@ -53,7 +70,7 @@ TEST_F(NameGenerator, EnglishNamesAreFirstThenFamily) {
 }
 
 TEST_F(NameGenerator, MissingListsAreLoggedAndLeftOut) {
-    AppServices::SetGameInitializedHook([] { return true; });
+    GameInitialized();
     resources["Names/eng_Male"] = "John";
     EXPECT_EQ(Generator::CreateName(), "John ");
     EXPECT_EQ(log.Lines().size(), 2u);  // Family and Female

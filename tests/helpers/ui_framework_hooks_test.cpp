@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "core/execution_manager.h"
 #include "core/execution_order_pre.h"
@@ -27,11 +28,14 @@ class FrameworkHooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetAll();
-        ExecutionOrderPre::AddEventSystemIfMissing = &ExecutionOrderPre::AddEngineEventSystemIfMissing;
+        // Whatever the binary installed, the framework's own event system here.
+        neighbours_.emplace();
+        neighbours_->addEventSystemIfMissing = &QORCore::game_hooks_defaults::AddEngineEventSystemIfMissing;
         engine::EventSystem::doAutoUpdate = true;
     }
     void TearDown() override {
         ResetAll();
+        neighbours_.reset();
         engine::Text::defaultFont.Reset();
         engine::EventSystem::doAutoUpdate = true;
         engine::Screen::SetSize(1280, 720);
@@ -44,6 +48,7 @@ protected:
         engine::Time::Reset();
         engine::Time::UseManualClock(true);
     }
+    std::optional<helixor::testing::GameNeighboursDouble> neighbours_;
 };
 
 struct Nothing : QORCore::ILumoUpdate_UpdateSingle {

@@ -166,7 +166,7 @@ TEST(Stuff, OnScreenBoxOverACamera) {
     EXPECT_NE(rect.width, 0.0f);
     // Off to the side.
     EXPECT_FALSE(Stuff::CalcOnScreenBox(cam, Matrix4x4::Translate({50, 0, 10}), box, rect));
-    // Through the game camera of the runtime settings, and without one.
+    // Through the game camera, and without one.
     auto object = engine::GameObject::Create("boxed");
     object->transform().SetLocalPosition({0, 0, 10});
     QORMaths::ViewServices::SetGameCamera(const_cast<engine::Camera*>(&cam));
@@ -182,18 +182,16 @@ TEST(Stuff, ClickSampleOverTheRayCast) {
     engine::Screen::SetSize(1000, 1000);
     Vector3 wpos(7, 7, 7);
     // No main camera: no hit.
-    EXPECT_FALSE(Stuff::clickSample2World({500, 250}, wpos));
+    EXPECT_FALSE(Stuff::clickSample2World({500, 250}, wpos, &HitsFloorAtZ10));
     ExpectNear(wpos, {0, 0, 0});
     PinholeCamera();
-    // No ray cast installed: no hit.
-    EXPECT_FALSE(Stuff::clickSample2World({500, 500}, wpos));
+    // No ray cast: no hit.
+    EXPECT_FALSE(Stuff::clickSample2World({500, 500}, wpos, nullptr));
     ExpectNear(wpos, {0, 0, 0});
-    QORMaths::ViewServices::SetRaycast(&HitsFloorAtZ10);
-    EXPECT_TRUE(Stuff::clickSample2World({500, 250}, wpos));
+    EXPECT_TRUE(Stuff::clickSample2World({500, 250}, wpos, &HitsFloorAtZ10));
     // The sample's y counts down from the top: a quarter down is half-way up the 90 degree view,
     // which meets the floor 10 m ahead at y = 5; the point is lifted 0.5 m off the floor.
     ExpectNear(wpos, {0, 5, 9.5f}, 1e-4f);
-    QORMaths::ViewServices::SetRaycast(nullptr);
     engine::Screen::SetSize(1280, 720);
     engine::World::Instance().Reset();
 }

@@ -72,8 +72,7 @@ TEST(Catalogue, FlagTests) {
         HasMaskExact(EnemySetup::DamageDefault, EnemySetup::CollidePlayer | EnemySetup::CollideOthers));
 }
 
-TEST(Catalogue, DescriptionWritersFillBothLabelsThroughTheTextHook) {
-    EnemySetup::InstallTextSetter([](UIText* label, const std::string& text) { label->text = text; });
+TEST(Catalogue, DescriptionWritersFillBothLabels) {
     UIText a, b;
     EnemySetup::onDesc_slowdown({&a, &b});
     EXPECT_EQ(a.text, "Slowdown desc");
@@ -81,7 +80,11 @@ TEST(Catalogue, DescriptionWritersFillBothLabelsThroughTheTextHook) {
     EnemySetup::onDesc_event({&a, &b});
     EXPECT_EQ(a.text, "");
     EXPECT_EQ(b.text, "");
-    EnemySetup::InstallTextSetter(nullptr);
+    // A missing label is left out.
+    b.text = "kept";
+    EnemySetup::onDesc_wall({&a, nullptr});
+    EXPECT_EQ(a.text, "Obstacle");
+    EXPECT_EQ(b.text, "kept");
 }
 
 TEST(CollisionGroupsGate, FirstMemberPassesLaterOnesDoNotAndIdsAreOdd) {

@@ -69,7 +69,7 @@ public:
     void Recycle() override;
 };
 
-class TestMeshPool : public MeshPool {
+class TestMeshPool : public MeshPoolNeighbours {
 public:
     TestMeshPool() {
         // Two solid bars either side of a 2 m gap, in the wall's x-y plane.

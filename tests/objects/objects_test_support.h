@@ -31,7 +31,7 @@ protected:
         CollisionGroups::Reset();
         logic.type = BitType::Straight;
         logic.meander = false;
-        MeshPool::Install(&meshes);
+        MeshPoolNeighbours::Install(&meshes);
         LevelObjectNeighbours::Install(&game);
         WorldCreator::CreateWorld();
         logic.InitLogicSystem();
@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         LevelObjectBase::ForceTerminateAllObjects();
         LevelObjectBase::FinishAllNewlyCreatedObjects();
-        MeshPool::Install(nullptr);
+        MeshPoolNeighbours::Install(nullptr);
         LevelObjectNeighbours::Install(nullptr);
         tunnel_test::TunnelFixture::TearDown();
     }

@@ -24,7 +24,7 @@ public:
 
 // Any name gets a box: dim is the full width and height (1 m when zero), the extrusion its depth (at
 // least 0.1 m); the first outline is the hexagon of radius dim.x / 2 (corners at 0, 60, ... degrees).
-class BoxMeshPool : public MeshPool {
+class BoxMeshPool : public MeshPoolNeighbours {
 public:
     BoxMeshPool() {
         for (int i = 0; i < 400; ++i) spare.push_back(make());

@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         farMeters = 60.0f;
         ObjectsFixture::SetUp();
-        MeshPool::Install(&boxes);
+        MeshPoolNeighbours::Install(&boxes);
         LevelObjectNeighbours::Install(&services);
         // The set pieces' requests become objects through the program's flow.
         FlowNeighbours::Install(&flow);

@@ -1,7 +1,8 @@
-// The defaults of the seams the renderer, the mesh library, the shape modeller and the behaviours call
-// through: in the program's own run each one reached reports itself once, by name, and answers as the
-// missing part would (nothing done, no camera, structure 0, no player, no flare, no pool, no shape
-// output); outside it they stay silent.
+// The defaults of the seams the renderer, the mesh library, the shape modeller, the behaviours, the
+// level objects' mesh pool and the UI toolkit's materials call through: in the program's own run each
+// one reached reports itself once, by name, and answers as the missing part would (nothing done, no
+// camera, structure 0, no player, no flare, no mesh copy, no shape output, no lighting texture);
+// outside it they stay silent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "objects/render_services.h"
 #include "render/render_neighbours.h"
 #include "shapes/mesher/shape_render_neighbours.h"
+#include "uikit/effects/ui_materials.h"
 
 namespace {
 
@@ -35,8 +37,9 @@ protected:
         RenderManagerNeighbours::Install(nullptr);
         RenderNeighbours::Install(nullptr);
         AINeighbours::Install(nullptr);
-        Helixor::MeshPool::Install(nullptr);
+        Helixor::MeshPoolNeighbours::Install(nullptr);
         ShapeRenderNeighbours::Install(nullptr);
+        QORUI::UIMaterialNeighbours::Install(nullptr);
         QORCore::SeamDefault::ForgetAll();
         previous_ = engine::Log::SetSink([this](engine::LogLevel, engine::LogChannel, std::string_view line) {
             lines.emplace_back(line);
@@ -99,7 +102,11 @@ protected:
                  AINeighbours::Get().FlareReleaseID(id, true);
                  return id == 7;
              }},
-            {"MeshPool::Get", [] { return Helixor::MeshPool::Get() == nullptr; }},
+            {"MeshPoolNeighbours::GetFromAllMeshes",
+             [] {
+                 return Helixor::MeshPoolNeighbours::Get().GetFromAllMeshes(
+                            "coin", Helixor::MeshSettings(), Helixor::VisualSettings()) == nullptr;
+             }},
             {"ShapeRenderNeighbours::UploadMesh",
              [] {
                  engine::Handle<engine::GameObject> object = engine::GameObject::Create("result");
@@ -119,6 +126,11 @@ protected:
              [] {
                  const std::vector<engine::Vector3> pair = {{0, 0, 0}, {0, 1, 0}};
                  return !ShapeRenderNeighbours::Get().CreateLaserMesh(pair, 0.3f, 0.05f, 1, 6).has_value();
+             }},
+            {"UIMaterialNeighbours::GetShapeLightingTexture",
+             [] {
+                 return QORUI::UIMaterialNeighbours::Get().GetShapeLightingTexture(QORHelpers::ColorSet::Red,
+                                                                                   0) == nullptr;
              }},
             {"ShapeRenderNeighbours::AddRendererLinker",
              [] {

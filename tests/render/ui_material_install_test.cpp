@@ -19,7 +19,7 @@ using QORHelpers::ColorSet;
 using QORRendering::LumoMaterialSetups;
 using QORRendering::TextureGenerator;
 using QORUI::LookupFamily;
-using QORUI::UIMaterials;
+using QORUI::UIMaterialNeighbours;
 using TT = TextureGenerator::TextureType;
 
 class UIMaterialInstall : public render_test::RecordingRenderTest {
@@ -30,7 +30,7 @@ protected:
         helixor_scenes::UIMaterialInstall::Install();
     }
     void TearDown() override {
-        UIMaterials::ResetForTests();
+        helixor_scenes::UIMaterialInstall::Uninstall();
         RecordingRenderTest::TearDown();
     }
 
@@ -51,33 +51,36 @@ TEST_F(UIMaterialInstall, EveryToolkitKindIsTheStoresMaterialOfThatNumber) {
             LumoMaterialSetups::GetMaterialRef(static_cast<QORRendering::LumoMaterialType>(kind))
                 ->material0();
         ASSERT_NE(expected, nullptr);
-        EXPECT_EQ(UIMaterials::GetMaterialRef(kind), expected);
+        EXPECT_EQ(UIMaterialNeighbours::Get().GetMaterialRef(kind), expected);
     }
-    EXPECT_NE(UIMaterials::GetMaterialRef(K::UI_Shape_Add), UIMaterials::GetMaterialRef(K::UI_Shape_Darken));
+    EXPECT_NE(UIMaterialNeighbours::Get().GetMaterialRef(K::UI_Shape_Add),
+              UIMaterialNeighbours::Get().GetMaterialRef(K::UI_Shape_Darken));
 }
 
 TEST_F(UIMaterialInstall, TheLookupFamiliesAndShapeLightingAreTheGeneratorsTextures) {
     TextureGenerator::WarmupRemaining();
     for (ColorSet color : {ColorSet::Red, ColorSet::Blue}) {
         SCOPED_TRACE(static_cast<int>(color));
-        EXPECT_EQ(UIMaterials::GetTextureByColor(color, LookupFamily::GlowSmooth),
+        EXPECT_EQ(UIMaterialNeighbours::Get().GetTextureByColor(color, LookupFamily::GlowSmooth),
                   Generated(TT::Glows, color, 1));
-        EXPECT_EQ(UIMaterials::GetTextureByColor(color, LookupFamily::MathsGamma),
+        EXPECT_EQ(UIMaterialNeighbours::Get().GetTextureByColor(color, LookupFamily::MathsGamma),
                   Generated(TT::MathColors, color, 1));
-        EXPECT_EQ(UIMaterials::GetTextureByColor(color, LookupFamily::MathsLinear),
+        EXPECT_EQ(UIMaterialNeighbours::Get().GetTextureByColor(color, LookupFamily::MathsLinear),
                   Generated(TT::MathColors, color, 0));
-        EXPECT_EQ(UIMaterials::GetShapeLightingTexture(color, 0), Generated(TT::Lightning, color, 0));
+        EXPECT_EQ(UIMaterialNeighbours::Get().GetShapeLightingTexture(color, 0),
+                  Generated(TT::Lightning, color, 0));
         const int last = TextureGenerator::CurveCount(TT::Lightning) - 1;
-        EXPECT_EQ(UIMaterials::GetShapeLightingTexture(color, last), Generated(TT::Lightning, color, last));
+        EXPECT_EQ(UIMaterialNeighbours::Get().GetShapeLightingTexture(color, last),
+                  Generated(TT::Lightning, color, last));
     }
-    EXPECT_NE(UIMaterials::GetTextureByColor(ColorSet::Red, LookupFamily::GlowSmooth),
-              UIMaterials::GetTextureByColor(ColorSet::Blue, LookupFamily::GlowSmooth));
+    EXPECT_NE(UIMaterialNeighbours::Get().GetTextureByColor(ColorSet::Red, LookupFamily::GlowSmooth),
+              UIMaterialNeighbours::Get().GetTextureByColor(ColorSet::Blue, LookupFamily::GlowSmooth));
 }
 
 TEST_F(UIMaterialInstall, AShapeCurveOutsideTheLightingFamilyIsLoggedAndGivesNone) {
     const int count = TextureGenerator::CurveCount(TT::Lightning);
-    EXPECT_EQ(UIMaterials::GetShapeLightingTexture(ColorSet::Red, count), nullptr);
-    EXPECT_EQ(UIMaterials::GetShapeLightingTexture(ColorSet::Red, -1), nullptr);
+    EXPECT_EQ(UIMaterialNeighbours::Get().GetShapeLightingTexture(ColorSet::Red, count), nullptr);
+    EXPECT_EQ(UIMaterialNeighbours::Get().GetShapeLightingTexture(ColorSet::Red, -1), nullptr);
     int lines = 0;
     for (const std::string& line : logs.Lines()) lines += line.find("UI shape lighting") != std::string::npos;
     EXPECT_EQ(lines, 2);

@@ -61,7 +61,7 @@ protected:
     // the stores and the device after it.
     void TearDown() override {
         QORPersistent::GameRuntimeSetup::guiCamera(nullptr);
-        QORUI::UIMaterials::ResetForTests();
+        helixor_scenes::UIMaterialInstall::Uninstall();
         SceneTest::TearDown();
         Helixor::GUISetups::ResetStore();
         QORUI::Components::UIShapeSolid::ResetMeterStatics();

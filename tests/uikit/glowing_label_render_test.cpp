@@ -14,6 +14,7 @@
 #include "helpers/engine/engine_material_recycler.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/support/render_fixture.h"
+#include "tests/uikit/ui_materials_double.h"
 #include "uikit/effects/ui_font_effect_setup.h"
 #include "uikit/effects/ui_glow_creator.h"
 #include "uikit/effects/ui_materials.h"
@@ -81,7 +82,6 @@ void main() {
 class GlowingLabelRenderTest : public RenderTest {
 protected:
     void TearDown() override {
-        QORUI::UIMaterials::ResetForTests();
         QORUI::UIFontEffectSetup::ResetForTests();
         QORHelpers::EngineMaterialRecycler::ResetForTests();
         QORUI::Text::Lumo_Cleanup();
@@ -98,13 +98,12 @@ TEST_P(GlowingLabelRenderTest, GlowBandsFollowTheWordsOfThisFrame) {
         engine::GLMaterial::Create(engine::Shader::FromSource("uikit_test_glow", kTestGlowShader));
     engine::Handle<engine::GLMaterial> textMaterial =
         engine::GLMaterial::Create(engine::Shader::FromSource("uikit_test_lit_text", kTestTextShader));
-    QORUI::UIMaterials::Install(
-        [&](QORUI::LumoMaterialType kind) -> engine::Material* {
-            if (kind == QORUI::LumoMaterialType::UIGlow) return glowMaterial.Get();
-            if (kind == QORUI::LumoMaterialType::UIFontExtruder) return textMaterial.Get();
-            return engine::BuiltinMaterials::UIDefault();
-        },
-        nullptr);
+    uikit_test::UIMaterialsDouble materials;
+    materials.materialOfKind = [&](QORUI::LumoMaterialType kind) -> engine::Material* {
+        if (kind == QORUI::LumoMaterialType::UIGlow) return glowMaterial.Get();
+        if (kind == QORUI::LumoMaterialType::UIFontExtruder) return textMaterial.Get();
+        return engine::BuiltinMaterials::UIDefault();
+    };
     auto setup = engine::GameObject::Create("font effects");
     setup->AddComponent<QORUI::UIFontEffectSetup>().initData();
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/platform/screen.h"
@@ -14,6 +15,7 @@
 #include "helpers/engine/engine_material_recycler.h"
 #include "tests/engine/scene_test_world.h"
 #include "tests/engine/ui_test_scene.h"
+#include "tests/uikit/ui_materials_double.h"
 #include "uikit/effects/ui_glow_creator.h"
 #include "uikit/effects/ui_materials.h"
 
@@ -30,19 +32,18 @@ protected:
         engine::MeshBackend::SetCurrent(&backend_);
         QORHelpers::EngineMaterialRecycler::ResetForTests();
         QORUI::UIFontEffectSetup::ResetForTests();
-        QORUI::UIMaterials::Install(
-            [this](LumoMaterialType kind) -> engine::Material* {
-                asked.push_back(kind);
-                return engine::BuiltinMaterials::UIDefault();
-            },
-            nullptr);
+        materials_.emplace();
+        materials_->materialOfKind = [this](LumoMaterialType kind) -> engine::Material* {
+            asked.push_back(kind);
+            return engine::BuiltinMaterials::UIDefault();
+        };
         engine::Screen::SetSize(1920, 1080);
         camera = &ui_test::MakeGuiCamera();
         canvas = &ui_test::MakeCanvas(camera);
     }
     void TearDown() override {
         SceneTest::TearDown();
-        QORUI::UIMaterials::ResetForTests();
+        materials_.reset();
         QORUI::UIFontEffectSetup::ResetForTests();
         QORHelpers::EngineMaterialRecycler::ResetForTests();
         engine::MeshBackend::SetCurrent(previous_);
@@ -73,6 +74,7 @@ protected:
 private:
     engine::RecordingMeshBackend backend_;
     engine::MeshBackend* previous_ = nullptr;
+    std::optional<uikit_test::UIMaterialsDouble> materials_;
 };
 
 TEST_F(ImageGlowExtruderTest, DefaultIconIsLitThroughTheSpriteMaterialAndTakesTheIconGlow) {

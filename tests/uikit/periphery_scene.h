@@ -105,8 +105,8 @@ struct PeripheryScene {
             engine::Vector3(30.0f, 10.0f, 0.0f);
         rect("swing").gameObject().AddComponent<QORUI::Components::UIAnchorAnim>().quantizedPositions = 3;
         rect("tilt").gameObject().AddComponent<QORAnimation::GyroTilter>().forceGyroAlways = true;
-        QORAnimation::GyroTilter::rotationSpeedSource = [] { return engine::Vector3(3.0f, -1.0f, 0.0f); };
-        QORAnimation::GyroTilter::accelerationSource = [] { return engine::Vector3(0.2f, 0.5f, 0.0f); };
+        QORAnimation::GyroTilter::rotationSpeedReading = engine::Vector3(3.0f, -1.0f, 0.0f);
+        QORAnimation::GyroTilter::accelerationReading = engine::Vector3(0.2f, 0.5f, 0.0f);
         creditsRoot = static_cast<engine::RectTransform*>(
             &engine::GameObject::CreateWith<engine::RectTransform>("credits root")->transform());
         credits = &engine::GameObject::Create("credits")->AddComponent<QORAnimation::AnimCredits>();

@@ -169,7 +169,7 @@ TEST_F(SmallAnimationsTest, WithTheGyroSettingOffTheTiltRootIsHeldAtIdentity) {
     engine::RectTransform& rect = Rect("tilt");
     rect.SetLocalRotation(Quaternion::Euler(0, 0, 30));
     rect.gameObject().AddComponent<GyroTilter>();
-    GyroTilter::rotationSpeedSource = [] { return Vector3(5, 5, 0); };
+    GyroTilter::rotationSpeedReading = Vector3(5, 5, 0);
     Frames(3);
     EXPECT_NEAR(Quaternion::Angle(rect.localRotation(), Quaternion::identity()), 0.0f, 1e-3f);
 }
@@ -188,8 +188,8 @@ TEST_F(SmallAnimationsTest, TheTiltEasesTowardsTheReadingsAndIsClampedToItsLimit
     engine::RectTransform& rect = Rect("tilt");
     auto& tilter = rect.gameObject().AddComponent<GyroTilter>();
     tilter.forceGyroAlways = true;
-    GyroTilter::rotationSpeedSource = [] { return Vector3(100, 0.2f, 0); };
-    GyroTilter::accelerationSource = [] { return Vector3(0.2f, 0.1f, 0); };
+    GyroTilter::rotationSpeedReading = Vector3(100, 0.2f, 0);
+    GyroTilter::accelerationReading = Vector3(0.2f, 0.1f, 0);
     Frames(2);  // started; one tick ran
     const Vector3 rot = tilter.gyroRot;
     const Vector3 pos = tilter.gyroPos;

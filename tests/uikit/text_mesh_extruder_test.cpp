@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/startup/game_runtime_setup.h"
@@ -16,6 +17,7 @@
 #include "tests/engine/scene_test_world.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/uikit/label_scene.h"
+#include "tests/uikit/ui_materials_double.h"
 #include "uikit/effects/ui_font_effect_setup.h"
 #include "uikit/effects/ui_glow_creator.h"
 #include "uikit/effects/ui_materials.h"
@@ -38,26 +40,26 @@ TEST_F(FontManagerTest, KeyIsColourPlusModeTimes256) {
 TEST_F(FontManagerTest, RecordsAreCachedOnlyOnceValidAndModesShareKinds) {
     FontManager::ResetForTests();
     std::vector<QORUI::LumoMaterialType> asked;
-    QORUI::UIMaterials::Install(
-        [&](QORUI::LumoMaterialType kind) -> engine::Material* {
-            asked.push_back(kind);
-            return engine::BuiltinMaterials::UIDefault();
-        },
-        // The lookup textures are not generated yet.
-        [](ColorSet, QORUI::LookupFamily) -> engine::Texture* { return nullptr; });
+    std::optional<uikit_test::UIMaterialsDouble> materials;
+    materials.emplace();
+    materials->materialOfKind = [&](QORUI::LumoMaterialType kind) -> engine::Material* {
+        asked.push_back(kind);
+        return engine::BuiltinMaterials::UIDefault();
+    };
+    // The lookup textures are not generated yet.
+    materials->lookupTexture = [](ColorSet, QORUI::LookupFamily) -> engine::Texture* { return nullptr; };
     EXPECT_FALSE(FontManager::GetFont(ColorSet::Red, BlendingMode::Additive).IsValid());
     EXPECT_EQ(FontManager::CachedCount(), 0u);
-    QORUI::UIMaterials::ResetForTests();
+    materials.reset();
     EXPECT_TRUE(FontManager::GetFont(ColorSet::Red, BlendingMode::Additive).IsValid());
     EXPECT_EQ(FontManager::CachedCount(), 1u);
 
     asked.clear();
-    QORUI::UIMaterials::Install(
-        [&](QORUI::LumoMaterialType kind) -> engine::Material* {
-            asked.push_back(kind);
-            return engine::BuiltinMaterials::UIDefault();
-        },
-        nullptr);
+    materials.emplace();
+    materials->materialOfKind = [&](QORUI::LumoMaterialType kind) -> engine::Material* {
+        asked.push_back(kind);
+        return engine::BuiltinMaterials::UIDefault();
+    };
     for (BlendingMode mode :
          {BlendingMode::Additive, BlendingMode::Multiplicative, BlendingMode::Solid, BlendingMode::Darken})
         FontManager::GetFont(ColorSet::Blue, mode);
@@ -65,7 +67,7 @@ TEST_F(FontManagerTest, RecordsAreCachedOnlyOnceValidAndModesShareKinds) {
               (std::vector<QORUI::LumoMaterialType>{
                   QORUI::LumoMaterialType::UIFontExtruder, QORUI::LumoMaterialType::UIFontExtruder_Mult,
                   QORUI::LumoMaterialType::UIFontExtruder, QORUI::LumoMaterialType::UIFontExtruder}));
-    QORUI::UIMaterials::ResetForTests();
+    materials.reset();
     FontManager::ResetForTests();
 }
 

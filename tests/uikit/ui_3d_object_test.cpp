@@ -54,7 +54,7 @@ private:
     QORMaths::OOBB_3D_Thin box_;
 };
 
-class FakePool : public Helixor::MeshPool {
+class FakePool : public Helixor::MeshPoolNeighbours {
 public:
     Helixor::ClonedMeshInfo* GetFromAllMeshes(const std::string& catalogName, Helixor::MeshSettings,
                                               Helixor::VisualSettings vis) override {
@@ -75,11 +75,11 @@ protected:
     void SetUp() override {
         UikitFixture::SetUp();
         QORCore::Tick::Reset();
-        Helixor::MeshPool::Install(&pool);
+        Helixor::MeshPoolNeighbours::Install(&pool);
         uikit_test::ClockFrame();
     }
     void TearDown() override {
-        Helixor::MeshPool::Install(nullptr);
+        Helixor::MeshPoolNeighbours::Install(nullptr);
         UikitFixture::TearDown();
     }
     // A 100-unit-high rect with its orientation and pivot nodes.

@@ -41,7 +41,8 @@ public:
     }
     void GetLumoMaterial() override {
         if (usedLumoMaterial == nullptr)
-            usedLumoMaterial = QORUI::UIMaterials::GetMaterialRef(QORUI::LumoMaterialType::UIGlow);
+            usedLumoMaterial =
+                QORUI::UIMaterialNeighbours::Get().GetMaterialRef(QORUI::LumoMaterialType::UIGlow);
     }
 
 private:

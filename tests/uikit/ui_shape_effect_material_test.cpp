@@ -3,9 +3,12 @@
 // a copy again once it lights up; without a backend that copies materials the registered one is used.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/render/recording_mesh.h"
 #include "helpers/engine/engine_material_recycler.h"
 #include "tests/uikit/shape_graphic_support.h"
+#include "tests/uikit/ui_materials_double.h"
 #include "tests/uikit/uikit_fixture.h"
 #include "uikit/effects/ui_materials.h"
 #include "uikit/setups/ui_shape_effect.h"
@@ -21,10 +24,11 @@ protected:
         previous_ = engine::MeshBackend::Current();
         engine::MeshBackend::SetCurrent(&backend);
         registered = backend.CloneMaterial(nullptr);
-        QORUI::UIMaterials::Install([this](QORUI::LumoMaterialType) { return registered; }, nullptr);
+        materials_.emplace();
+        materials_->materialOfKind = [this](QORUI::LumoMaterialType) { return registered; };
     }
     void TearDown() override {
-        QORUI::UIMaterials::ResetForTests();
+        materials_.reset();
         UikitFixture::TearDown();
         QORHelpers::EngineMaterialRecycler::ResetForTests();
         engine::MeshBackend::SetCurrent(previous_);
@@ -42,6 +46,7 @@ protected:
 
 private:
     engine::MeshBackend* previous_ = nullptr;
+    std::optional<uikit_test::UIMaterialsDouble> materials_;
 };
 
 TEST_F(ShapeEffectMaterial, TwoShapesOfOneBlendingKeepTheirOwnBrightness) {

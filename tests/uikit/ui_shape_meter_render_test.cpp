@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/support/render_fixture.h"
+#include "tests/uikit/ui_materials_double.h"
 #include "tests/uikit/uikit_fixture.h"
 #include "uikit/effects/ui_materials.h"
 #include "uikit/setups/gui_setups.h"
@@ -30,7 +31,6 @@ protected:
         UIShapeSolid::ResetMeterStatics();
     }
     void TearDown() override {
-        QORUI::UIMaterials::ResetForTests();
         UIShapeSolid::ResetMeterStatics();
         Helixor::GUISetups::ResetStore();
         RenderTest::TearDown();
@@ -55,7 +55,8 @@ TEST_P(MeterRenderTest, TheMarkerTravelsAcrossTheFrame) {
         for (int x = 0; x < 2; ++x) lookup->SetPixel(x, y, engine::Color(v, 0.55f * v, 0.1f * v, 1.0f));
     }
     lookup->Apply(false);
-    QORUI::UIMaterials::InstallShapeLighting([&lookup](QORHelpers::ColorSet, int) { return lookup.Get(); });
+    uikit_test::UIMaterialsDouble materials;
+    materials.shapeLighting = [&lookup](QORHelpers::ColorSet, int) { return lookup.Get(); };
 
     engine::RenderTexture& target = *engine::RenderTexture::Create(kW, kH, 24);
     engine::Camera& camera = ui_test::MakeGuiCamera();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/uikit/shape_graphic_support.h"
+#include "tests/uikit/ui_materials_double.h"
 #include "tests/uikit/uikit_fixture.h"
 #include "uikit/effects/ui_materials.h"
 #include "uikit/setups/ui_shape_effect.h"
@@ -241,12 +242,11 @@ TEST_F(UIShapeSolidTest, EachBlendingModeAsksTheRegistryForItsOwnMaterialKind) {
     };
     for (const auto& [mode, kind] : cases) {
         std::vector<LumoMaterialType> asked;
-        QORUI::UIMaterials::Install(
-            [&asked](LumoMaterialType k) {
-                asked.push_back(k);
-                return static_cast<engine::Material*>(nullptr);
-            },
-            nullptr);
+        uikit_test::UIMaterialsDouble materials;
+        materials.materialOfKind = [&asked](LumoMaterialType k) {
+            asked.push_back(k);
+            return static_cast<engine::Material*>(nullptr);
+        };
         ShapeUnderTest& shape = MakeShape("square", {100, 100});
         auto& effect = shape.gameObject().AddComponent<Helixor::UIShapeEffect>();
         effect.uiShape = &shape;
@@ -255,7 +255,6 @@ TEST_F(UIShapeSolidTest, EachBlendingModeAsksTheRegistryForItsOwnMaterialKind) {
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0], kind) << static_cast<int>(mode);
     }
-    QORUI::UIMaterials::ResetForTests();
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace QORAnimation {
 using engine::Vector3;
 
 namespace {
-Vector3 Read(const GyroTilter::Reading& source) { return source ? source() : Vector3(); }
 
 float Rate(const Vector3& input) {
     const bool moving =
@@ -33,13 +32,13 @@ void GyroTilter::OnLastUpdate() {
     const float dt = QORCore::Tick::deltaTimeUnscaled();
     const float f = gyroFlip ? -1.0f : 1.0f;
 
-    const Vector3 r = Read(rotationSpeedSource);
+    const Vector3 r = rotationSpeedReading;
     gyroRot = Vector3::Lerp(gyroRot, r, Rate(r) * dt);
     currentGyroRotation = engine::Quaternion::Euler(
         engine::Mathf::Clamp(f * gyroRot.x * gyroRotationStrength, -xLimit, xLimit),
         engine::Mathf::Clamp(f * gyroRotationStrength * gyroRot.y, -yLimit, yLimit), 0.0f);
 
-    const Vector3 a = Read(accelerationSource);
+    const Vector3 a = accelerationReading;
     gyroPos = Vector3::Lerp(gyroPos, a, Rate(a) * dt);
     currentGyroPosition =
         Vector3(f * gyroPos.x * gyroMoveStrength, -(f * gyroMoveStrength * gyroPos.y), 0.0f);
@@ -50,8 +49,8 @@ void GyroTilter::OnLastUpdate() {
 void GyroTilter::ResetForTests() {
     currentGyroRotation = engine::Quaternion::identity();
     currentGyroPosition = Vector3();
-    rotationSpeedSource = nullptr;
-    accelerationSource = nullptr;
+    rotationSpeedReading = Vector3();
+    accelerationReading = Vector3();
 }
 
 }  // namespace QORAnimation

@@ -6,9 +6,8 @@
 // currentGyroPosition; the object's local rotation becomes its rotation at creation × the tilt. With
 // the setting off its local rotation is held at identity.
 //
-// The platform has no sensor reader: both readings answer zero, so the object keeps its rotation from
-// creation while the setting is on. Tests script the readings through the two sources. Last phase.
-#include <functional>
+// The platform has no sensor reader: both readings stay zero, so the object keeps its rotation from
+// creation while the setting is on. Tests write readings of their own into the two values. Last phase.
 
 #include "core/lumo_behavior.h"
 #include "core/lumo_update_interfaces.h"
@@ -23,8 +22,6 @@ namespace QORAnimation {
 
 class GyroTilter : public QORCore::LumoBehavior, public QORCore::ILumoUpdate_LastSingle {
 public:
-    using Reading = std::function<engine::Vector3()>;
-
     engine::Vector3 gyroRot;
     engine::Vector3 gyroPos;
     float xLimit = 40.0f;
@@ -42,9 +39,9 @@ public:
     static inline engine::Quaternion currentGyroRotation = engine::Quaternion::identity();
     static inline engine::Vector3 currentGyroPosition;
 
-    // The device's rotation speed and acceleration; empty sources read zero.
-    static inline Reading rotationSpeedSource;
-    static inline Reading accelerationSource;
+    // The device's last rotation speed and acceleration readings (zero: no sensor is read).
+    static inline engine::Vector3 rotationSpeedReading;
+    static inline engine::Vector3 accelerationReading;
 
     engine::Transform* rootGyro = nullptr;
     engine::Quaternion originalRotation = engine::Quaternion::identity();

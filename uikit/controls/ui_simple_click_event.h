@@ -1,26 +1,24 @@
 #pragma once
 // A click event with one int argument: the scene builder binds the screens' handlers to it, the
-// controls invoke it. Listeners run in the order they were added.
-#include <functional>
+// controls invoke it. Listeners run in the order they were added (a QORCore::Signal: one that throws is
+// logged and the others still run).
 #include <utility>
-#include <vector>
+
+#include "core/signal.h"
 
 namespace QORUI::Components {
 
 class UISimpleClickEvent {
 public:
-    using Listener = std::function<void(int)>;
+    using Listener = QORCore::Signal<int>::Listener;
 
-    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    bool empty() const { return listeners_.empty(); }
-    void Invoke(int value) const {
-        for (const Listener& listener : listeners_)
-            if (listener) listener(value);
-    }
+    void AddListener(Listener listener) { listeners_.Add(std::move(listener)); }
+    void RemoveAllListeners() { listeners_.Clear(); }
+    bool empty() const { return listeners_.Empty(); }
+    void Invoke(int value) { listeners_.Call(value); }
 
 private:
-    std::vector<Listener> listeners_;
+    QORCore::Signal<int> listeners_{engine::LogChannel::Ui, "a control's click listener"};
 };
 
 }  // namespace QORUI::Components

@@ -106,7 +106,8 @@ void UIGlowCreator::setupGlowMaterialTextures() {
 }
 
 void UIGlowCreator::GetLumoMaterial() {
-    if (usedLumoMaterial == nullptr) usedLumoMaterial = UIMaterials::GetMaterialRef(LumoMaterialType::UIGlow);
+    if (usedLumoMaterial == nullptr)
+        usedLumoMaterial = UIMaterialNeighbours::Get().GetMaterialRef(LumoMaterialType::UIGlow);
 }
 
 void UIGlowCreator::createMaterials() {

@@ -1,10 +1,7 @@
 #pragma once
-// Where the UI effects get their materials and lookup textures: the registered material of a kind and
-// the lookup texture of a colour set in a curve family. The rendering layer installs its registry once
-// at start-up (Install); until then every kind is the engine's default UI material and every lookup
-// is one flat white texture, so the effects run, copy and parameterise their materials the same way.
-#include <functional>
-
+// The UI effects' material kinds and lookup families, and UIMaterialNeighbours, where the effects get
+// their materials and lookup textures.
+#include "core/game_hooks.h"
 #include "helpers/engine/color_set.h"
 
 namespace engine {
@@ -31,30 +28,37 @@ enum class LumoMaterialType {
 // curve: text lighting; linear curve: sprite lighting).
 enum class LookupFamily { GlowSmooth = 0, MathsGamma = 1, MathsLinear = 2 };
 
-class UIMaterials {
+// UIMaterialNeighbours: where the UI effects get their materials and lookup textures. The program
+// installs one object at start-up (Install) that answers from the rendering store and the lookup-texture
+// generator; until then the material and lookup defaults are the toolkit's own plain stand-ins (the
+// engine's default UI material, one flat white lookup texture), so the effects run, copy and
+// parameterise their materials the same way, and the shape lighting reports once that it was reached and
+// answers none (tests install their own). Main thread only.
+class UIMaterialNeighbours {
 public:
-    using MaterialOfKind = std::function<engine::Material*(LumoMaterialType)>;
-    using LookupTexture = std::function<engine::Texture*(QORHelpers::ColorSet, LookupFamily)>;
-    // The shapes' lighting lookup of a colour set and brightness curve (by number, 0 is Laser1).
-    using ShapeLightingTexture = std::function<engine::Texture*(QORHelpers::ColorSet, int curve)>;
+    virtual ~UIMaterialNeighbours() = default;
 
     // The source material of a kind (copies are taken from it), or null when it does not exist yet.
-    static engine::Material* GetMaterialRef(LumoMaterialType kind);
+    virtual engine::Material* GetMaterialRef(LumoMaterialType kind);
     // The lookup texture, or null while the textures are not generated yet.
-    static engine::Texture* GetTextureByColor(QORHelpers::ColorSet color, LookupFamily family);
-    // The shape lighting texture, or null until the rendering side installs its textures (a shape
-    // then samples its graphic's own texture).
-    static engine::Texture* GetShapeLightingTexture(QORHelpers::ColorSet color, int curve);
+    virtual engine::Texture* GetTextureByColor(QORHelpers::ColorSet color, LookupFamily family);
+    // The shapes' lighting lookup of a colour set and brightness curve (by number, 0 is Laser1), or null
+    // (a shape then samples its graphic's own texture).
+    virtual engine::Texture* GetShapeLightingTexture(QORHelpers::ColorSet /*color*/, int /*curve*/) {
+        QORCore::DefaultReached<"UIMaterialNeighbours::GetShapeLightingTexture">();
+        return nullptr;
+    }
 
-    static void Install(MaterialOfKind materials, LookupTexture textures);
-    static void InstallShapeLighting(ShapeLightingTexture textures);
-    // Back to the plain stand-ins (tests).
-    static void ResetForTests();
+    static UIMaterialNeighbours& Get() { return installed_ != nullptr ? *installed_ : defaults(); }
+    // Null puts the default back.
+    static void Install(UIMaterialNeighbours* neighbours) { installed_ = neighbours; }
 
 private:
-    static MaterialOfKind& materials();
-    static LookupTexture& textures();
-    static ShapeLightingTexture& shapeLighting();
+    static UIMaterialNeighbours& defaults() {
+        static UIMaterialNeighbours none;
+        return none;
+    }
+    static inline UIMaterialNeighbours* installed_ = nullptr;
 };
 
 }  // namespace QORUI

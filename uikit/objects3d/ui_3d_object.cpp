@@ -78,11 +78,12 @@ void UI_3DObject::createMesh(const std::string& name) {
     lastCreatedMeshRef = name;
     recycleMesh();
     if (!hasNodes()) return;
-    Helixor::MeshPool* pool = Helixor::MeshPool::Get();
-    if (pool == nullptr) return;
-    refClonedMeshInfo = pool->GetFromAllMeshes(name, meshSettings, visSettings);
+    refClonedMeshInfo = Helixor::MeshPoolNeighbours::Get().GetFromAllMeshes(name, meshSettings, visSettings);
     if (refClonedMeshInfo == nullptr) {
-        engine::Log::WarningOnce(engine::LogChannel::Ui, "UI 3D object: no mesh named '" + name + "'");
+        // Once per name, and a name already reported costs nothing: a kill list cycles its names.
+        static engine::LogOncePerName missing;
+        if (missing.First(name))
+            engine::Log::Warning(engine::LogChannel::Ui, "UI 3D object: no mesh named '" + name + "'");
         return;
     }
     refClonedMeshInfo->UseUIRendering();

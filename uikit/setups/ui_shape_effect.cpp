@@ -36,7 +36,7 @@ void UIShapeEffect::createMaterials() {
     engine::Material* material = own_.Get();
     if (material == nullptr) {
         const auto kind = static_cast<QORUI::LumoMaterialType>(usedLumoMaterial);
-        engine::Material* registered = QORUI::UIMaterials::GetMaterialRef(kind);
+        engine::Material* registered = QORUI::UIMaterialNeighbours::Get().GetMaterialRef(kind);
         if (registered == nullptr) return;
         engine::Material* copy = engine::MeshBackend::Current() != nullptr
                                      ? QORHelpers::EngineMaterialRecycler::getUniqueEngineMaterial(registered)

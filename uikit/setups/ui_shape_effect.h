@@ -1,8 +1,8 @@
 #pragma once
 // The mesh effect that gives a UI shape graphic its material and colour. The shape's mesh passes
 // unchanged; the effect chooses the registry material of its blending mode once (the first choice
-// is kept) and hands the shape that material. The registry is reached through UIMaterials, which
-// the rendering side installs at start-up; until then the shape gets the default UI material.
+// is kept) and hands the shape that material. The registry is reached through UIMaterialNeighbours,
+// which the program installs at start-up; until then the shape gets the default UI material.
 // Its visual power times (1 + the pulse offset) reaches the shape's material as "_Power".
 #include <cstdint>
 #include <memory>

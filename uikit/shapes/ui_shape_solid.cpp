@@ -87,7 +87,8 @@ void UIShapeSolid::alignRectTransform2FitPixels() {
 }
 
 engine::Texture* UIShapeSolid::mainTexture() const {
-    if (engine::Texture* texture = QORUI::UIMaterials::GetShapeLightingTexture(guiColor, guiCurve))
+    if (engine::Texture* texture =
+            QORUI::UIMaterialNeighbours::Get().GetShapeLightingTexture(guiColor, guiCurve))
         return texture;
     return MaskableGraphic::mainTexture();
 }

@@ -16,12 +16,12 @@ std::int32_t FontManager::CreateID(QORHelpers::ColorSet color, BlendingMode mode
 void FontManager::init() { fontSettings(); }
 
 void FontManager::fillFontSettings(LumoFontSetting& record, QORHelpers::ColorSet color, BlendingMode mode) {
-    record.lumoMaterial = engine::HandleOf(UIMaterials::GetMaterialRef(
+    record.lumoMaterial = engine::HandleOf(UIMaterialNeighbours::Get().GetMaterialRef(
         mode == BlendingMode::Multiplicative ? LumoMaterialType::UIFontExtruder_Mult
                                              : LumoMaterialType::UIFontExtruder));
     record.lightingColor = color;
     record.fontLightingTexture =
-        engine::HandleOf(UIMaterials::GetTextureByColor(color, LookupFamily::MathsGamma));
+        engine::HandleOf(UIMaterialNeighbours::Get().GetTextureByColor(color, LookupFamily::MathsGamma));
 }
 
 FontManager::LumoFontSetting FontManager::GetFont(QORHelpers::ColorSet color, BlendingMode mode) {

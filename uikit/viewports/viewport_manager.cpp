@@ -287,20 +287,17 @@ void ViewportManager::ShowHideViewportStuff(bool show) {
 }
 
 void ViewportManager::AddListener(const void* owner, delegateViewportsChangedEvent listener) {
-    callViewportsChangedEvent_.emplace_back(owner, std::move(listener));
+    callViewportsChangedEvent_.Add(std::move(listener), owner);
 }
 
-void ViewportManager::RemoveListener(const void* owner) {
-    std::erase_if(callViewportsChangedEvent_, [owner](const auto& entry) { return entry.first == owner; });
-}
+void ViewportManager::RemoveListener(const void* owner) { callViewportsChangedEvent_.RemoveAllOf(owner); }
 
 void ViewportManager::TriggerChangedEvent() {
     if (ViewportCount() > 0)
         Tick::RemPauseMode(Tick::GameInvalid);
     else
         Tick::SetPauseMode(Tick::GameInvalid);
-    for (const auto& [owner, listener] : callViewportsChangedEvent_)
-        if (listener) listener();
+    callViewportsChangedEvent_.Call();
 }
 
 void ViewportManager::loadSettings() {
@@ -388,7 +385,7 @@ void ViewportManager::ResetForTests() {
     rootHUDSetup_ = nullptr;
     rootHUDObject_ = {};
     CurrentViewportLayerToCreate = 0;
-    callViewportsChangedEvent_.clear();
+    callViewportsChangedEvent_.Clear();
 }
 
 }  // namespace QORUI

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/signal.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
@@ -119,7 +120,8 @@ public:
     static PlayerBase* GetLayerPlayer(const engine::GameObject& object);
     static QORGame::AttachedGame* GetLayerGame(const engine::GameObject& object);
     static void ShowHideViewportStuff(bool show);
-    // Listeners are told in the order added; removal goes by the owner given when adding.
+    // Listeners are told in the order added (a QORCore::Signal: one that throws is logged and the
+    // others are still told); removal goes by the owner given when adding and takes all of its own.
     static void AddListener(const void* owner, delegateViewportsChangedEvent listener);
     static void RemoveListener(const void* owner);
     static void TriggerChangedEvent();
@@ -151,8 +153,8 @@ private:
     static inline bool initialized_ = false;
     static inline HUDRoot_Setup* rootHUDSetup_ = nullptr;
     static inline engine::Handle<engine::GameObject> rootHUDObject_;
-    static inline std::vector<std::pair<const void*, delegateViewportsChangedEvent>>
-        callViewportsChangedEvent_;
+    static inline QORCore::Signal<> callViewportsChangedEvent_{engine::LogChannel::Ui,
+                                                               "ViewportManager: a viewports listener"};
 };
 
 }  // namespace QORUI
