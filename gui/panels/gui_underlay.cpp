@@ -73,6 +73,17 @@ void GUI_Underlay::updateCoins() {
     textCoinWallet->SetText(FormatCoins(player->Coins()));
 }
 
+bool GUI_Underlay::IsLeaving() const {
+    if (GUI_Base::IsLeaving()) return true;
+    return IsVisible() && QORPersistent::GameRuntimeSetup::IsGameInitialized() &&
+           !QORCore::Panels::PanelManager::IsShouldShowUnderlayPanel();
+}
+
+void GUI_Underlay::LeaveAtOnce() {
+    if (IsVisible()) HidePanel();
+    GUI_Base::LeaveAtOnce();
+}
+
 void GUI_Underlay::OnLateUpdate() { OnUnderlayTick(QORCore::Tick::fDeltaUnpausedTick()); }
 
 void GUI_Underlay::OnUnderlayTick(float guiTick) {

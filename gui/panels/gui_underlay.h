@@ -34,6 +34,11 @@ public:
     void OnUnderlayTick(float guiTick);
     void updateCoins();
     void OnClickInsertCoins() {}
+    // Also while it still shows but the shown panel no longer wants it: it hides at its next tick, and
+    // a screen shown in between (the HUD of a run started from the menu) waits for it.
+    bool IsLeaving() const override;
+    // About to go, it goes now (hidden, its wallet off at once).
+    void LeaveAtOnce() override;
 
     // "12.345": grouped by three from the right with "." (negative shown as 0).
     static std::string FormatCoins(int coins);
