@@ -1,8 +1,8 @@
 // One screen hands over to the next: watched frame by frame, a screen that comes in draws nothing while
 // the one it replaces (or the coin strip going with it) still plays out, and then plays in from
-// nothing; a screen that must take touches at once (as the HUD does) cuts the coin strip short instead
-// of drawing over it; and the score screen shown again on the way back from the promotion never draws
-// its reset values over it.
+// nothing; the coin strip comes back with the menu, not over the settings; a screen that must take
+// touches at once (as the HUD does) cuts the strip short instead of drawing over it; the score screen
+// shown again on the way back from the promotion never draws its reset values over it.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -95,6 +95,16 @@ TEST_F(ScreenHandOver, TheSettingsPlayInFromNothingOnceTheMenuHasPlayedOut) {
     ASSERT_TRUE(WatchUntil({menu, settings, underlay}, [&] { return Shown(PanelManager::common_Config); }));
     Frames(30);
     EXPECT_TRUE(Drawn(settings));
+}
+
+TEST_F(ScreenHandOver, TheCoinStripComesBackWithTheMenuNotOverTheSettings) {
+    GUI_Base* settings = ScreenOf("Screen_config");
+    GUI_Base* underlay = Helixor::GUI_Underlay::instance();
+    Open(PanelManager::common_Config);
+    ASSERT_FALSE(Drawn(underlay));
+    Press("Back", "Screen_config");
+    ASSERT_TRUE(WatchUntil({menu, settings, underlay}, [&] { return Drawn(menu) && Drawn(underlay); }));
+    EXPECT_FALSE(Drawn(settings));
 }
 
 TEST_F(ScreenHandOver, AScreenThatCannotWaitCutsTheCoinStripShortInsteadOfDrawingOverIt) {
