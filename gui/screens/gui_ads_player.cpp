@@ -183,6 +183,7 @@ void GUI_AdsPlayer::RestoreVisibility() {
     GUI_Base::RestoreVisibility();
     timer = SHOW_TIMER;
     stillShowing = true;
+    stopVideoWhenGone_ = false;
     showTimer();
     Force(animExitButton, false);
     Force(animTimerButton, true);
@@ -191,13 +192,18 @@ void GUI_AdsPlayer::RestoreVisibility() {
 
 void GUI_AdsPlayer::HidePanel() {
     GUI_Base::HidePanel();
-    if (vplayer != nullptr) vplayer->StopVideo();
+    // The picture fades out with the screen; the video stops once nothing of the screen shows.
+    stopVideoWhenGone_ = true;
     stillShowing = false;
     nextVideoName = nullptr;
 }
 
 void GUI_AdsPlayer::OnUpdateTick(float guiTick) {
     GUI_Base::OnUpdateTick(guiTick);
+    if (stopVideoWhenGone_ && !IsVisible() && !IsLeaving()) {
+        stopVideoWhenGone_ = false;
+        if (vplayer != nullptr) vplayer->StopVideo();
+    }
     timer -= guiTick;
     if (!stillShowing) return;
     showTimer();

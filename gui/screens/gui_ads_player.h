@@ -6,8 +6,10 @@
 //
 // The countdown counts in GUI ticks, so it stops while the panel manager ticks no screens. Install
 // opens the promoted game's store page behind the black-out; with a network the click is recorded and
-// the countdown cut to at most 3 seconds. The promoted games are this game's list without the running
-// game itself: "quarvel". A name outside that list opens nothing. Main thread only.
+// the countdown cut to at most 3 seconds. The video fades with the screen: it plays on while the
+// screen plays out and stops once the screen has gone. The promoted games are this game's list
+// without the running game itself: "quarvel". A name outside that list opens nothing. Main thread
+// only.
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +108,8 @@ private:
 
     static inline GUI_AdsPlayer* _instance = nullptr;
     static inline std::function<void(bool)> onClosed_;
+    // The video plays until the hidden screen has played out.
+    bool stopVideoWhenGone_ = false;
 };
 
 }  // namespace Helixor

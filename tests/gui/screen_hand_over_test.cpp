@@ -2,14 +2,18 @@
 // the one it replaces (or the coin strip going with it) still plays out, and then plays in from
 // nothing; the coin strip comes back with the menu, not over the settings; a screen that must take
 // touches at once (as the HUD does) cuts the strip short instead of drawing over it; the score screen
-// shown again on the way back from the promotion never draws its reset values over it.
+// shown again on the way back from the promotion never draws its reset values over it; and the
+// promotion's video fades out with its screen, showing its picture, and stops once the screen is gone.
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/services/vplayer.h"
+#include "engine/media/video_player.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/image.h"
 #include "gui/panels/gui_underlay.h"
 #include "gui/panels/page_layout_base.h"
 #include "gui/screens/gui_ads_player.h"
@@ -171,6 +175,34 @@ TEST_F(ScreenHandOver, TheScoreScreenShownAgainOnTheWayBackFromThePromotionNever
         Frames(1);
         EXPECT_FALSE(Drawn(score)) << "frame " << i + 1 << " after the run's start";
     }
+}
+
+TEST_F(ScreenHandOver, ThePromotionsVideoFadesOutWithItsScreenAndStopsOnceItIsGone) {
+    auto* promotion = Helixor::GUI_AdsPlayer::instance();
+    ASSERT_NE(promotion, nullptr);
+    ASSERT_TRUE(Helixor::GUI_AdsPlayer::StartNextAd("quarvel"));
+    const engine::VideoPlayer* video = promotion->vplayer->videoPlayer.Get();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return video->isPlaying() && video->time() > 0.6; }, 300));
+    const engine::RawImage* image = promotion->imageAndroid;
+    const QORUI::Text* name = promotion->labelGameName;
+    EXPECT_GT(image->color().a, 0.99f);
+
+    PanelManager::ShowView_Stacked(PanelManager::common_MainMenu, PanelManager::TransitionType::Reversing);
+    ASSERT_FALSE(promotion->IsVisible());
+    int playingOut = 0;
+    while (Drawn(promotion) && playingOut < 100) {
+        EXPECT_NEAR(image->color().a, name->color().a, 0.01f) << "frame " << playingOut;
+        EXPECT_NE(promotion->vplayer->shownPicture(), promotion->vplayer->blackImageWhenInactive)
+            << "the picture, not black, frame " << playingOut;
+        Frames(1);
+        ++playingOut;
+    }
+    EXPECT_GT(playingOut, 10) << "it played out over its fade";
+    Frames(1);
+    EXPECT_LT(image->color().a, 0.01f);
+    EXPECT_FALSE(video->isPlaying()) << "stopped once the screen is gone";
+    EXPECT_EQ(promotion->vplayer->shownPicture(), promotion->vplayer->blackImageWhenInactive);
 }
 
 }  // namespace
