@@ -1,7 +1,8 @@
 // Helixor's entry point: reads the command line, installs the start-up's hooks and the renderer, then
 // runs the game from its first loader scene on, in a window (or offscreen when there is no display).
 // With --dev NAME it starts in that developer scene instead and exits with 1 unless the scene's own
-// check passed. --screenshot DIR (the screens check's own option) writes its screens there as PNGs.
+// check passed. --screenshot DIR (the option of the screens check and of the screen changes scene)
+// writes their screens, or the frames of each change, there as PNGs.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/game_hooks.h"
 #include "devtools/dev_scene_check.h"
 #include "devtools/dev_scenes.h"
+#include "devtools/screen_changes_walk.h"
 #include "devtools/screens_walk.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             QORxDebugging::ScreensWalk::screenshotFolder = argv[++i];
+            QORxDebugging::ScreenChangesWalk::screenshotFolder = QORxDebugging::ScreensWalk::screenshotFolder;
             continue;
         }
         arguments.push_back(argument);

@@ -16,5 +16,6 @@ void MotionTesters(engine::Scene& scene);
 void EffectTesters(engine::Scene& scene);
 void TitleWords(engine::Scene& scene);
 void Screens(engine::Scene& scene);
+void ScreenChanges(engine::Scene& scene);
 
 }  // namespace QORxDebugging::DevSceneBuilders

@@ -24,6 +24,7 @@ const std::vector<std::pair<std::string, Builder>>& Table() {
         {"effect_testers", &DevSceneBuilders::EffectTesters},
         {"title_words", &DevSceneBuilders::TitleWords},
         {"screens", &DevSceneBuilders::Screens},
+        {"screen_changes", &DevSceneBuilders::ScreenChanges},
     };
     return table;
 }

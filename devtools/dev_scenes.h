@@ -13,6 +13,7 @@
 //   motion_testers  camera sway, scrollers, rotators, viewport ping-pong
 //   effect_testers  flare tester and ticker, laser beam, spiral line
 //   title_words     the title word baker and its sentence
+//   screen_changes  the screen changes played through and filmed frame by frame (--screenshot DIR)
 //
 // Main thread only.
 #include <string>

@@ -45,7 +45,11 @@ void VPlayer::Show(engine::VideoTexture* picture, engine::Color tint) {
     engine::RawImage* target = image.Get();
     if (target == nullptr) return;
     target->SetTexture(picture != nullptr ? picture->gpuTexture() : nullptr);
-    if (target->color() != tint) target->SetColor(tint);
+    // The tint is the video's fade from black, a grey level; the image's opacity is its screen's (the
+    // screen fades the image with its page), so it is kept.
+    engine::Color shown = tint;
+    shown.a = target->color().a;
+    if (target->color() != shown) target->SetColor(shown);
 }
 
 void VPlayer::Start() {

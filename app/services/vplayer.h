@@ -4,8 +4,9 @@
 // while nothing plays the image shows the black picture. The scene's player is the Instance.
 //
 // The picture shown (shownPicture) is the engine player's, or the black one; the image shows it
-// through the picture's texture and is tinted with the fade. Without an image set, nothing is drawn
-// and the player still runs. Update phase of the frame loop; main thread.
+// through the picture's texture and is tinted with the fade (its red, green and blue; the image's
+// opacity is left to the screen it lies on, which fades it in and out with the screen). Without an
+// image set, nothing is drawn and the player still runs. Update phase of the frame loop; main thread.
 #include <memory>
 
 #include "core/lumo_behavior.h"

@@ -41,6 +41,10 @@ class UITouchHelixor;
 
 class GUI_GameHUD : public GUI_Base {
 public:
+    // The run starts under the HUD and its steering area must take the first touch: it never waits for
+    // the screens before it (it cuts their playing out short instead).
+    bool WaitsForHandOver() const override { return false; }
+
     using UIAnimatorBase = QORUI::Components::UIAnimatorBase;
     using UIFadeAnimator = QORUI::Components::UIFadeAnimator;
     using UIShapeSolid = QORUI::Components::UIShapeSolid;

@@ -22,18 +22,35 @@ std::vector<GUI_Base*>& GUI_Base::lastVisible() {
     return list;
 }
 
+std::vector<GUI_Base*>& GUI_Base::liveScreens() {
+    static std::vector<GUI_Base*> list = [] {
+        std::vector<GUI_Base*> v;
+        v.reserve(16);
+        return v;
+    }();
+    return list;
+}
+
 void GUI_Base::OnEnable() {
     rtform_ = dynamic_cast<engine::RectTransform*>(&gameObject().transform());
+    auto& live = liveScreens();
+    if (std::find(live.begin(), live.end(), this) == live.end()) live.push_back(this);
     initRefs();
     LumoBehavior::OnEnable();
 }
 
-void GUI_Base::OnDisable() { LumoBehavior::OnDisable(); }
+void GUI_Base::OnDisable() {
+    auto& live = liveScreens();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    LumoBehavior::OnDisable();
+}
 
 void GUI_Base::OnDestroy() {
     QORCore::Panels::PanelManager::ForgetScreen(this);
     auto& list = lastVisible();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    auto& live = liveScreens();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 void GUI_Base::RestoreVisibility() {
@@ -45,15 +62,53 @@ void GUI_Base::RestoreVisibility() {
 
 void GUI_Base::showMenu() {
     _imVisible = true;
+    // The pages are shown now (the screen's own code then sets its items over that); held back, they
+    // only wait for their first step, with nothing drawn.
+    engine::Canvas* canvas = myCanvas.Get();
+    const bool hold = mainFlipper != nullptr && canvas != nullptr && !canvas->enabled() &&
+                      WaitsForHandOver() && anotherScreenLeaving();
     if (mainFlipper != nullptr) mainFlipper->ShowLastPages_R(FadeMode::PanelChange);
+    if (hold) {
+        showHeld_ = true;
+        heldFor_ = 0.0f;
+        return;
+    }
+    playIn();
+}
+
+void GUI_Base::playIn() {
+    showHeld_ = false;
+    if (!WaitsForHandOver()) {
+        // A copy: leaving at once may take a screen off the list (its canvas object stays).
+        const std::vector<GUI_Base*> live = liveScreens();
+        for (GUI_Base* screen : live)
+            if (screen != this && screen->IsLeaving()) screen->LeaveAtOnce();
+    }
     if (engine::Canvas* canvas = myCanvas.Get()) canvas->SetEnabled(true);
     if (engine::GraphicRaycaster* raycaster = myGraphicRaycaster.Get()) raycaster->SetEnabled(true);
+}
+
+bool GUI_Base::IsLeaving() const {
+    if (_imVisible || mainFlipper == nullptr) return false;
+    const engine::Canvas* canvas = myCanvas.Get();
+    return canvas != nullptr && canvas->enabled() && mainFlipper->IsAnyElementVisible();
+}
+
+void GUI_Base::LeaveAtOnce() {
+    if (!_imVisible) ForceHide();
+}
+
+bool GUI_Base::anotherScreenLeaving() const {
+    for (const GUI_Base* screen : liveScreens())
+        if (screen != this && screen->IsLeaving()) return true;
+    return false;
 }
 
 void GUI_Base::HidePanel() { hideMenu(); }
 
 void GUI_Base::hideMenu() {
     _imVisible = false;
+    showHeld_ = false;
     if (mainFlipper != nullptr) mainFlipper->HideAll_R(FadeMode::PanelChange);
 }
 
@@ -69,6 +124,11 @@ bool GUI_Base::tickable() {
 
 void GUI_Base::OnUpdateTick(float guiTick) {
     if (!tickable()) return;
+    if (showHeld_) {
+        heldFor_ += guiTick;
+        if (heldFor_ < kHandOverSeconds && anotherScreenLeaving()) return;
+        playIn();
+    }
     mainFlipper->OnPageTick(guiTick);
     checkVisibility();
 }
@@ -83,6 +143,7 @@ void GUI_Base::checkVisibility() {
 
 void GUI_Base::ForceHide() {
     _imVisible = false;
+    showHeld_ = false;
     if (engine::Canvas* canvas = myCanvas.Get(); canvas != nullptr && canvas->enabled())
         canvas->SetEnabled(false);
     if (engine::GraphicRaycaster* raycaster = myGraphicRaycaster.Get()) raycaster->SetEnabled(false);

@@ -73,6 +73,17 @@ void GUI_Underlay::updateCoins() {
     textCoinWallet->SetText(FormatCoins(player->Coins()));
 }
 
+bool GUI_Underlay::IsLeaving() const {
+    if (GUI_Base::IsLeaving()) return true;
+    return IsVisible() && QORPersistent::GameRuntimeSetup::IsGameInitialized() &&
+           !QORCore::Panels::PanelManager::IsShouldShowUnderlayPanel();
+}
+
+void GUI_Underlay::LeaveAtOnce() {
+    if (IsVisible()) HidePanel();
+    GUI_Base::LeaveAtOnce();
+}
+
 void GUI_Underlay::OnLateUpdate() { OnUnderlayTick(QORCore::Tick::fDeltaUnpausedTick()); }
 
 void GUI_Underlay::OnUnderlayTick(float guiTick) {
@@ -82,8 +93,11 @@ void GUI_Underlay::OnUnderlayTick(float guiTick) {
         timerDelay -= guiTick;
         if (timerDelay <= 0.0f) updateCoins();
     }
-    const bool shouldShow = QORCore::Panels::PanelManager::IsShouldShowUnderlayPanel();
-    if (shouldShow && !IsVisible()) RestoreVisibility();
+    using QORCore::Panels::PanelManager;
+    const bool shouldShow = PanelManager::IsShouldShowUnderlayPanel();
+    // Back only once a switch has run: from its start the panel manager already names the screen
+    // switched to, while the screen switched from is still shown, and the strip would lie over it.
+    if (shouldShow && !IsVisible() && !PanelManager::IsTransitioning()) RestoreVisibility();
     if (!shouldShow && IsVisible()) HidePanel();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // GUI_Underlay: the coin strip under the menus, a wallet with the default player's coin balance. Each
 // frame (Late phase, unpaused frame time) it shows itself when the panel manager says the shown panel
-// wants it and hides otherwise. The balance is written only while visible and after the first 3 s of
+// wants it and no switch is running (it comes with the screen switched to, not over the one switched
+// from), and hides otherwise. The balance is written only while visible and after the first 3 s of
 // ticks, on showing and on every coin change; a balance of 0 is written as "0" (leaving the label as
 // it was showed a stale or empty wallet), a negative one as 0. Main thread only.
 #include "core/lumo_update_interfaces.h"
@@ -34,6 +35,11 @@ public:
     void OnUnderlayTick(float guiTick);
     void updateCoins();
     void OnClickInsertCoins() {}
+    // Also while it still shows but the shown panel no longer wants it: it hides at its next tick, and
+    // a screen shown in between (the HUD of a run started from the menu) waits for it.
+    bool IsLeaving() const override;
+    // About to go, it goes now (hidden, its wallet off at once).
+    void LeaveAtOnce() override;
 
     // "12.345": grouped by three from the right with "." (negative shown as 0).
     static std::string FormatCoins(int coins);

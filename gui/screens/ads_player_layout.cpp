@@ -83,11 +83,13 @@ engine::GameObject& BuildAdsPlayerScreen(engine::Transform& parent) {
                   {FontSizeCode::Large, {1.0f, 0.86f, 0.35f, 1.0f}});
     screen.rootLabelGameName = &name;
 
-    // The video, in a 16:9 frame in the middle; the player shows black until a picture comes.
+    // The video, in a 16:9 frame in the middle; the player shows black until a picture comes. It fades
+    // in and out with the screen (the player tints it, the page gives it its opacity).
     engine::RectTransform& video = Element("Video", area, {0.0f, 40.0f}, kVideoSize);
     auto& image = video.gameObject().AddComponent<engine::RawImage>();
     image.SetRaycastTarget(false);
-    image.SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+    image.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    Faded(page, image);
     screen.imageAndroid = &image;
     auto& player = video.gameObject().AddComponent<QORCore::QORVideoPlayer::VPlayer>();
     player.image = engine::HandleOf(image);

@@ -110,6 +110,7 @@ void GUI_AdsPlayer::ResetForTests() {
     stillShowing = false;
     timer = SHOW_TIMER;
     onClosed_ = nullptr;
+    installOpened_ = false;
 }
 
 // ---- the screen --------------------------------------------------------------------------------------
@@ -130,9 +131,13 @@ void GUI_AdsPlayer::Awake() {
         engine::World::Instance().Destroy(imageIOS);
         imageIOS = nullptr;
     }
+    pauseListener_ =
+        engine::World::Instance().AddPauseListener([this](bool paused) { OnGamePaused(paused); });
 }
 
 void GUI_AdsPlayer::OnDestroy() {
+    if (pauseListener_ != 0) engine::World::Instance().RemoveListener(pauseListener_);
+    pauseListener_ = 0;
     GUI_Base::OnDestroy();
     if (_instance == this) _instance = nullptr;
 }
@@ -184,6 +189,8 @@ void GUI_AdsPlayer::RestoreVisibility() {
     GUI_Base::RestoreVisibility();
     timer = SHOW_TIMER;
     stillShowing = true;
+    installOpened_ = false;
+    stopVideoWhenGone_ = false;
     showTimer();
     Force(animExitButton, false);
     Force(animTimerButton, true);
@@ -192,13 +199,19 @@ void GUI_AdsPlayer::RestoreVisibility() {
 
 void GUI_AdsPlayer::HidePanel() {
     GUI_Base::HidePanel();
-    if (vplayer != nullptr) vplayer->StopVideo();
+    // The picture fades out with the screen; the video stops once nothing of the screen shows.
+    stopVideoWhenGone_ = true;
     stillShowing = false;
+    installOpened_ = false;
     nextVideoName = nullptr;
 }
 
 void GUI_AdsPlayer::OnUpdateTick(float guiTick) {
     GUI_Base::OnUpdateTick(guiTick);
+    if (stopVideoWhenGone_ && !IsVisible() && !IsLeaving()) {
+        stopVideoWhenGone_ = false;
+        if (vplayer != nullptr) vplayer->StopVideo();
+    }
     timer -= guiTick;
     if (!stillShowing) return;
     showTimer();
@@ -230,6 +243,13 @@ void GUI_AdsPlayer::openGameInstallURL() {
     if (!QORCore::DeviceInfo::IsConnected()) return;
     if (auto* player = QORPersistent::PlayerManager::Default())
         player->SetLocalAdInstallClicked(promoted->gameName);
+    // The countdown goes on: it is cut only if the store page takes the player away.
+    installOpened_ = true;
+}
+
+void GUI_AdsPlayer::OnGamePaused(bool paused) {
+    if (paused || !installOpened_ || !stillShowing) return;
+    installOpened_ = false;
     timer = std::min(timer, kTimerAfterInstall);
 }
 

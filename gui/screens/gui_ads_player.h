@@ -5,9 +5,13 @@
 // button finishes that advert (the run it held back then starts).
 //
 // The countdown counts in GUI ticks, so it stops while the panel manager ticks no screens. Install
-// opens the promoted game's store page behind the black-out; with a network the click is recorded and
-// the countdown cut to at most 3 seconds. The promoted games are this game's list without the running
-// game itself: "quarvel". A name outside that list opens nothing. Main thread only.
+// opens the promoted game's store page behind the black-out, and the video and the countdown go on
+// under it; with a network the click is recorded, and when the store page takes the player away (the
+// game is paused) the countdown is cut to at most 3 seconds for their return. A link that leaves the
+// game running (a headless run records it) cuts nothing. The video fades with the screen: it plays on
+// while the screen plays out and stops once the screen has gone. The promoted games are this game's
+// list without the running game itself: "quarvel". A name outside that list opens nothing. Main
+// thread only.
 #include <functional>
 #include <string>
 #include <vector>
@@ -92,6 +96,9 @@ public:
     void OnClickExit();
     void OnClickInstall();
     static void openGameInstallURL();
+    // The game paused (true) or back (false): back from the store page an install opened, the
+    // countdown is cut.
+    void OnGamePaused(bool paused);
 
     // Back to the start state (tests): lists built again, nothing promoted, no exit callback.
     static void ResetForTests();
@@ -106,6 +113,11 @@ private:
 
     static inline GUI_AdsPlayer* _instance = nullptr;
     static inline std::function<void(bool)> onClosed_;
+    // With a network, the store page was opened during this showing.
+    static inline bool installOpened_ = false;
+    // The video plays until the hidden screen has played out.
+    bool stopVideoWhenGone_ = false;
+    int pauseListener_ = 0;
 };
 
 }  // namespace Helixor

@@ -143,6 +143,10 @@ TEST_F(ScreenRoutes, TheNextDaysMenuOffersTheDailyBonusAndCollectCloses) {
     TapOn(PanelManager::common_StageSelector, "Screen_stageselection/Button_Back");
     ExpectShown(PanelManager::common_MainMenu);
     ASSERT_TRUE(Helixor::GUI_Overlay::ImOpen());
+    // The popup plays in with the menu, once the map has played out.
+    const auto playedIn = [] { return !Helixor::GUI_Overlay::instance()->IsWaitingForHandOver(); };
+    for (int f = 0; f < 60 && !playedIn(); ++f) InputFrames(1);
+    ASSERT_TRUE(playedIn());
     const int shields = record().ShieldStorage();
     ASSERT_TRUE(ScreenTaps::IsOnScreen("Screen_PopupOverlay/Button_Maybe"));
     Tap("Screen_PopupOverlay/Button_Maybe");

@@ -2,7 +2,8 @@
 # Every developer scene the program lists runs headless for 120 frames of 1/60 s and passes its own
 # check (exit 0), each in a scratch working directory of its own (the screenshot and bake tools write
 # there); an unknown scene name exits with 2 and names the scenes. Runs go three at a time. The screens
-# check walks the whole game, far past 120 frames, and has a test of its own (screens_check.sh).
+# check and the screen changes walk the whole game, far past 120 frames, and have tests of their own
+# (screens_check.sh, screen_changes_check.sh).
 # Usage: dev_scenes_check.sh <helixor binary> <assets folder> <scratch folder>
 set -euo pipefail
 program=$1
@@ -10,7 +11,7 @@ assets=$2
 scratch=$3
 rm -rf "$scratch"
 mkdir -p "$scratch"
-mapfile -t names < <("$program" --dev list | grep -vx screens)
+mapfile -t names < <("$program" --dev list | grep -vx -e screens -e screen_changes)
 [[ ${#names[@]} -ge 1 ]] || { echo "--dev list gave no names"; exit 1; }
 
 set +e

@@ -21,3 +21,11 @@ foreach(size "540;960" "365;648" "1280;720")
     LABELS devtools
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
 endforeach()
+
+# The screen changes played through frame by frame (screen_changes_check.sh).
+add_test(NAME ScreenChanges.EveryChangeHandsOverWithoutOverlap
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/devtools/screen_changes_check.sh" $<TARGET_FILE:helixor>
+                 "${PROJECT_SOURCE_DIR}/assets" "${CMAKE_CURRENT_BINARY_DIR}/screen-changes-check")
+set_tests_properties(ScreenChanges.EveryChangeHandsOverWithoutOverlap PROPERTIES
+  LABELS devtools
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")

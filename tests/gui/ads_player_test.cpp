@@ -1,7 +1,8 @@
 // The promotion video screen: the promoted games (the running game left out), a new save's advert
 // counters, the forced advert that shows it when no rewarded video is ready, the countdown counted in
 // GUI ticks down to the exit button, the exit finishing the advert so the run starts, the install link
-// behind the black-out (with a network: the click recorded and the countdown cut to 3 s), and names
+// behind the black-out (the video and the countdown going on; with a network the click recorded, and
+// the countdown cut to 3 s once the store page took the player away and they came back), and names
 // that are not promoted opening nothing.
 #include <set>
 #include <string>
@@ -9,8 +10,10 @@
 
 #include "app/services/open_links.h"
 #include "app/services/vplayer.h"
+#include "engine/media/video_player.h"
 #include "engine/platform/system_info.h"
 #include "engine/platform/url_opener.h"
+#include "engine/scene/world.h"
 #include "gui/panels/gui_blackout.h"
 #include "gui/screens/gui_ads_player.h"
 #include "screens_fixture.h"
@@ -125,18 +128,60 @@ TEST_F(AdsPlayerTest, TheForcedAdvertCountsDownInGuiTicksAndItsExitStartsTheRun)
     EXPECT_EQ(GUI_AdsPlayer::nextVideoName, nullptr);
 }
 
-TEST_F(AdsPlayerTest, InstallWithANetworkOpensTheStorePageRecordsTheClickAndLeavesThreeSeconds) {
+// INSTALL opens the store page behind the black-out; the game stays (the link is only recorded), so the
+// video plays on under it and the countdown runs on tick by tick.
+TEST_F(AdsPlayerTest, InstallWithANetworkRecordsTheClickWhileTheVideoAndTheCountdownGoOn) {
+    engine::UrlOpener::StartRecording();
+    engine::UrlOpener::ClearRecorded();
+    ForcedAdvertFromTheMenu();
+    const engine::VideoPlayer* video = screen->vplayer->videoPlayer.Get();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return GUI_AdsPlayer::timer <= 6.2f && video->isPlaying(); }, 300));
+    const float left = GUI_AdsPlayer::timer;
+    const double played = video->time();
+    const std::int64_t pressedAt = Frame();
+    Press("Install", "Screen_adsplayer");
+    EXPECT_TRUE(Helixor::GUI_BlackOut::IsBlackout());
+    int frames = 0;
+    double lastPlayed = played;
+    while (Helixor::GUI_BlackOut::IsBlackout() && frames < 200) {
+        Frames(1);
+        ++frames;
+        EXPECT_GE(video->time(), lastPlayed) << "the video never starts over, frame " << frames;
+        lastPlayed = video->time();
+    }
+    ASSERT_FALSE(Helixor::GUI_BlackOut::IsBlackout());
+    ASSERT_EQ(engine::UrlOpener::Recorded().size(), 1u);
+    EXPECT_EQ(engine::UrlOpener::Recorded().front(), QORCore::QORURL::Open::_Quarvel_URL);
+    EXPECT_TRUE(player->IsLocalAdInstallClicked("quarvel"));
+    const float ticked = static_cast<float>(Frame() - pressedAt) * kTick;
+    EXPECT_NEAR(GUI_AdsPlayer::timer, left - ticked, 0.002f) << "the countdown ran on, tick by tick";
+    EXPECT_TRUE(video->isPlaying());
+    EXPECT_GT(video->time(), played + 0.5) << "the video played on under the black-out";
+    engine::UrlOpener::StopRecording();
+}
+
+// The store page took the player away (the game paused): back in the game, at most 3 s are left.
+TEST_F(AdsPlayerTest, BackFromTheStorePageTheCountdownLeavesThreeSeconds) {
     engine::UrlOpener::StartRecording();
     engine::UrlOpener::ClearRecorded();
     ForcedAdvertFromTheMenu();
     ASSERT_TRUE(FramesUntil([] { return GUI_AdsPlayer::timer <= 6.2f; }, 300));
+    engine::World::Instance().SendApplicationPause(true);  // away before the install: nothing to cut
+    engine::World::Instance().SendApplicationPause(false);
+    EXPECT_GT(GUI_AdsPlayer::timer, 6.0f);
     Press("Install", "Screen_adsplayer");
-    EXPECT_TRUE(Helixor::GUI_BlackOut::IsBlackout());
     ASSERT_TRUE(FramesUntil([] { return !engine::UrlOpener::Recorded().empty(); }));
-    EXPECT_EQ(engine::UrlOpener::Recorded().front(), QORCore::QORURL::Open::_Quarvel_URL);
-    EXPECT_TRUE(player->IsLocalAdInstallClicked("quarvel"));
+    EXPECT_GT(GUI_AdsPlayer::timer, 5.0f) << "the game is still there";
+    engine::World::Instance().SendApplicationPause(true);
+    EXPECT_GT(GUI_AdsPlayer::timer, 5.0f) << "the cut waits for the return";
+    engine::World::Instance().SendApplicationPause(false);
     EXPECT_LE(GUI_AdsPlayer::timer, 3.0f);
     EXPECT_GT(GUI_AdsPlayer::timer, 2.9f);
+    Frames(30);
+    engine::World::Instance().SendApplicationPause(true);
+    engine::World::Instance().SendApplicationPause(false);
+    EXPECT_LT(GUI_AdsPlayer::timer, 2.6f) << "one cut per install";
     engine::UrlOpener::StopRecording();
 }
 

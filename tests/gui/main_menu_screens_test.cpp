@@ -169,10 +169,12 @@ TEST_P(MainMenuOnScreenTest, EachScreensButtonsLieOnTheScreenAndApart) {
             Helixor::GUI_Overlay::instance()->ShowSocialFollowerPopup();
         else
             PanelManager::ShowView_Stacked(c.panel, PanelManager::TransitionType::Continuing);
-        // The switch fades; once over, the shown canvas is placed on the GUI camera.
-        ASSERT_TRUE(FramesUntil([&] { return c.panel.empty() || Shown(c.panel); }));
+        // The switch fades and the screen waits for the one it replaces to play out; once it plays
+        // in, the shown canvas is placed on the GUI camera.
+        engine::Canvas* canvas = Find(c.screen)->GetComponent<engine::Canvas>();
+        ASSERT_TRUE(FramesUntil([&] { return (c.panel.empty() || Shown(c.panel)) && canvas->enabled(); }));
         Frames(1);
-        ASSERT_TRUE(Find(c.screen)->GetComponent<engine::Canvas>()->enabled());
+        ASSERT_TRUE(canvas->enabled());
         std::vector<std::array<float, 4>> rects;
         for (engine::GameObject* button : ButtonsOf(c.screen)) {
             const std::array<float, 4> r = PixelsOf(*button);
