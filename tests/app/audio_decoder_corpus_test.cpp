@@ -23,11 +23,14 @@ TEST(AudioDecoderCorpus, EveryInputKeepsItsPromisesAndEverySeedDecodes) {
     int regressions = 0;
     for (const auto& entry : fs::directory_iterator(corpus)) {
         const std::vector<std::uint8_t> bytes = ReadBytes(entry.path());
-        const fuzzing::AudioDecoderOutcome outcome =
-            fuzzing::RunAudioDecoderInput(bytes.data(), bytes.size());
-        EXPECT_TRUE(outcome.consistent) << entry.path();
         const std::string name = entry.path().filename().string();
-        if (name.starts_with("regression-")) {
+        // The inputs that broke a decoder are decoded only in the child process, as the game decodes
+        // every clip: some fault inside libvorbis, and in this process would give what the heap held.
+        const bool knownToFault = name.starts_with("regression-");
+        const fuzzing::AudioDecoderOutcome outcome =
+            fuzzing::RunAudioDecoderInput(bytes.data(), bytes.size(), !knownToFault);
+        EXPECT_TRUE(outcome.consistent) << entry.path();
+        if (knownToFault) {
             ++regressions;
         } else {
             EXPECT_TRUE(outcome.decoded) << entry.path();
