@@ -91,16 +91,19 @@ void JudgePair(DrawnElement& a, DrawnElement& b) {
         return;
     }
     if (OwnGround(a, b) || OwnGround(b, a)) return;
-    if (a.owner != nullptr && b.owner != nullptr && a.owner != b.owner) {
-        // Two buttons: apart by at least a clear pixel, or they read as one.
+    // A button lies on a page's plate (or a popup's backdrop) whole.
+    if ((a.owner == nullptr && Inside(b.extent, a.extent, kSlack)) ||
+        (b.owner == nullptr && Inside(a.extent, b.extent, kSlack)))
+        return;
+    if (a.owner != nullptr || b.owner != nullptr) {
+        // A button keeps a clear pixel from every ground it does not hold, or they read as one.
         if (Touch(a.extent, b.extent)) {
             Mark(a, b, "touches the");
             Mark(b, a, "touches the");
         }
         return;
     }
-    if (Overlaps(a.extent, b.extent, kSlack) && !Inside(a.extent, b.extent, kSlack) &&
-        !Inside(b.extent, a.extent, kSlack)) {
+    if (Overlaps(a.extent, b.extent, kSlack)) {
         Mark(a, b, "crosses the");
         Mark(b, a, "crosses the");
     }

@@ -6,9 +6,10 @@
 //   - off screen: it draws past the window's edge;
 //   - clipped: a figure (icon, bar, 3D object, label) draws past the button it is part of, or past
 //     the plate laid under it;
-//   - overlapping: two figures cross (a tick over a label, a count over its icon), a figure crosses the
-//     edge of a plate, frame or ring it does not belong to or lies on another button, or the grounds
-//     (plates, frames, rings, images) of two buttons cross or touch, so they read as one.
+//   - overlapping: two figures touch or cross (a tick over a label, a count over its icon), a figure
+//     crosses the edge of a plate, frame or ring it does not belong to or lies on another button, a
+//     button's ground (its plate, frame or ring) touches a ground it does not hold or lie on whole, or
+//     two page plates cross.
 // Parts of one drawing (the slots of one slider, the layers stretched over one rect) do not count
 // against each other. Screen pixels count from the bottom left; boxes are half-open, as in
 // label_reading.h.

@@ -163,6 +163,7 @@ std::vector<DrawnElement> ReadShownElements(const std::vector<std::string>& scre
     const PixelBox reach{-width, -height, 2 * width, 2 * height};
     const PixelBox window{0, 0, width, height};
     std::vector<DrawnElement> elements;
+    std::vector<std::string> shapeNames;  // the GUI shape of each element read from a graphic
     std::vector<QORUI::Components::UI_3DObject*> objects;
     std::vector<std::string> objectScreens;
     for (engine::Canvas* canvas : engine::Canvas::allCanvases()) {
@@ -194,6 +195,8 @@ std::vector<DrawnElement> ReadShownElements(const std::vector<std::string>& scre
             if (element.extent.empty()) continue;
             Place(element, graphic->transform(), camera);
             elements.push_back(std::move(element));
+            const auto* shape = dynamic_cast<const UIShapeSolid*>(graphic);
+            shapeNames.push_back(shape != nullptr ? shape->refNameGUI : std::string());
         }
         std::vector<QORUI::Components::UI_3DObject*> found;
         canvas->gameObject().GetComponentsInChildren(found);
@@ -257,6 +260,23 @@ std::vector<DrawnElement> ReadShownElements(const std::vector<std::string>& scre
         }
         ScreensSurvey::RedrawFrame();
     }
+
+    // A shape and a shadow of that same shape beside it are one drawing: the figure's own darkening of
+    // what lies behind, not a plate it lies on.
+    for (std::size_t i = 0; i < shapeNames.size(); ++i)
+        for (std::size_t j = 0; j < shapeNames.size(); ++j) {
+            DrawnElement& plate = elements[i];
+            DrawnElement& figure = elements[j];
+            if (i == j || plate.kind != ElementKind::Plate || ElementReading::IsGround(figure.kind) ||
+                shapeNames[i].empty() || shapeNames[i] != shapeNames[j] || plate.ancestors.empty() ||
+                figure.ancestors.empty() || plate.ancestors.front() != figure.ancestors.front())
+                continue;
+            plate.drawing = figure.drawing = plate.ancestors.front();
+            if (figure.plate == plate.object) {
+                figure.plate = nullptr;
+                figure.hasContainer = false;
+            }
+        }
 
     for (const ScreensSurvey::LabelFinding& label : labels) {
         if (label.object == nullptr) continue;

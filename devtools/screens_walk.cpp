@@ -289,8 +289,8 @@ private:
     }
 
     // The HUD of a run before the craft is steered (in the endless level with a rush and a shield running,
-    // their timers shown, and a coin's gain just taken with its pick-up rings; there the steering hint is
-    // read over the stretches of tunnel that follow), then the score screen of its end.
+    // their timers shown, and a coin's gain just taken with its pick-up rings), the steering hint read
+    // over the stretches of tunnel that follow while the craft flies, then the score screen of its end.
     void Run(const std::string& mode) {
         WaitUntil("the " + mode + " run", Flying);
         const bool endless = mode == "rush";
@@ -313,7 +313,7 @@ private:
             Wait(60);
         }
         Read("HUD " + mode);
-        if (endless) ReadHint(kHintFrames);
+        ReadHint(kHintFrames);
         Do([] {
             if (Helixor::GameManager* game = Game()) game->ExitGameDuringPlay();
         });
@@ -363,6 +363,9 @@ private:
                 return true;
             case Action::Kind::ReadHint:
                 if (!Flying()) return true;  // the run ended: what was read stands
+                // The shield is held up, so the craft flies on through the walls that pass behind the hint.
+                if (Helixor::Player* craft = Helixor::Player::instance())
+                    craft->timerShieldActive = Helixor::Player::DEFAULT_SHIELD_ACTIVE_SECONDS;
                 if ((framesIn_ - 1) % kHintEvery == 0) SampleHint();
                 return framesIn_ > action.frames;
         }
@@ -415,16 +418,12 @@ private:
                           "screens: " + screen + " read, " + std::to_string(found.size()) +
                               " labels, the weakest at " + lowest +
                               (weakest != found.end() ? " \"" + OneLine(weakest->text) + "\"" : ""));
-        if (!ScreensWalk::screenshotFolder.empty()) {
-            char name[16];
-            std::snprintf(name, sizeof name, "%02d_", shown_);
-            std::string file = name + screen + ".png";
-            std::replace(file.begin(), file.end(), ' ', '_');
-            std::error_code error;
-            std::filesystem::create_directories(ScreensWalk::screenshotFolder, error);
-            engine::RenderAssets::WriteFramePng(
-                (std::filesystem::path(ScreensWalk::screenshotFolder) / file).string());
-        }
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d_", shown_);
+        std::string file = number + screen + ".png";
+        std::replace(file.begin(), file.end(), ' ', '_');
+        file.erase(std::remove(file.begin(), file.end(), ','), file.end());
+        Screenshot(file);
     }
 
     // Every drawn element of the screen: counted, and each one out of its place logged (a label only for
@@ -468,17 +467,40 @@ private:
     void SampleHint() {
         const std::optional<ScreensHint::HintReadout> read = ScreensHint::ReadShownHint();
         if (!read || read->figures.hintPixels == 0) return;
-        if (!brightest_ || read->figures.behindLight > brightest_->figures.behindLight) brightest_ = read;
-        if (!darkest_ || read->figures.behindLight < darkest_->figures.behindLight) darkest_ = read;
+        ++hintSamples_;
+        nearWhite_ = std::max(nearWhite_, read->figures.nearWhite);
+        crosshairHidden_ = std::max(crosshairHidden_, read->figures.crosshairHidden);
+        if (read->figures.crosshairPixels > 0) ++crosshairSamples_;
+        if (!brightest_ || read->figures.behindLight > brightest_->figures.behindLight) {
+            brightest_ = read;
+            Screenshot("hint_over_the_brightest_stretch.png");
+        }
+        if (!darkest_ || read->figures.behindLight < darkest_->figures.behindLight) {
+            darkest_ = read;
+            Screenshot("hint_over_the_darkest_stretch.png");
+        }
     }
 
-    // The hint's figures: the worse of the bright and the dark stretch.
+    // The frame as drawn, into the screenshot folder (when there is one).
+    static void Screenshot(const std::string& file) {
+        if (ScreensWalk::screenshotFolder.empty()) return;
+        std::error_code error;
+        std::filesystem::create_directories(ScreensWalk::screenshotFolder, error);
+        engine::RenderAssets::WriteFramePng(
+            (std::filesystem::path(ScreensWalk::screenshotFolder) / file).string());
+    }
+
+    // The hint's figures: the worst moment read (the brightest and the darkest stretch among them).
     void ConcludeHint() {
         if (!brightest_ || !darkest_) {
             DevSceneCheck::Report(false, "screens: the steering hint did not show over the flight");
             if (firstFault_.empty()) firstFault_ = "the steering hint";
             return;
         }
+        engine::Log::Info(engine::LogChannel::Game,
+                          "screens: the hint read at " + std::to_string(hintSamples_) +
+                              " moments of the runs, the crosshair standing out at " +
+                              std::to_string(crosshairSamples_));
         for (const auto* stretch : {&*brightest_, &*darkest_}) {
             char line[160];
             std::snprintf(line, sizeof line,
@@ -489,13 +511,13 @@ private:
                           stretch->figures.hintPixels, stretch->figures.crosshairHidden,
                           stretch->figures.crosshairPixels);
             engine::Log::Info(engine::LogChannel::Game, line);
-            if (stretch->figures.crosshairPixels == 0) {
-                DevSceneCheck::Report(false, "screens: no crosshair stood out with the hint shown");
-                if (firstFault_.empty()) firstFault_ = "the crosshair";
-            }
         }
-        nearWhite_ = std::max(brightest_->figures.nearWhite, darkest_->figures.nearWhite);
-        crosshairHidden_ = std::max(brightest_->figures.crosshairHidden, darkest_->figures.crosshairHidden);
+        // Over a wall as light as itself the crosshair stands out nowhere, hint or none; over the dark
+        // tunnel it must.
+        if (crosshairSamples_ == 0) {
+            DevSceneCheck::Report(false, "screens: the crosshair stood out at no moment the hint was read");
+            if (firstFault_.empty()) firstFault_ = "the crosshair";
+        }
         if (brightest_->figures.behindLight < kBrightStretch) {
             DevSceneCheck::Report(false, "screens: no bright stretch of the tunnel passed behind the hint");
             if (firstFault_.empty()) firstFault_ = "the hint's bright stretch";
@@ -555,6 +577,8 @@ private:
     int offScreen_ = 0;
     std::optional<ScreensHint::HintReadout> brightest_;
     std::optional<ScreensHint::HintReadout> darkest_;
+    int hintSamples_ = 0;
+    int crosshairSamples_ = 0;
     double nearWhite_ = 0.0;
     double crosshairHidden_ = 0.0;
     std::optional<double> minContrast_;

@@ -6,16 +6,16 @@
 // a rush (with a rush, a shield and a coin's gain running) and of a stage, the score screen of both),
 // tapping the screens' buttons through the ordinary input road. On each it reads the labels shown
 // (ScreensSurvey) and every other drawn element (ScreensElements), and logs every fault as an error
-// naming the screen, the element and what is wrong. Over the rush's first seconds it reads the steering
+// naming the screen, the element and what is wrong. Over both runs' first seconds it reads the steering
 // hint over the flight (ScreensHint), keeping the brightest and the darkest stretch of tunnel behind it.
 // At the end it prints
 //   screens: shown=N labels=N elements=N clipped=N overlapping=N off_screen=N min_contrast=X worst="..."
 //   hint: near_white=F crosshair_hidden=F bright=L dark=L
 // (elements counts the labels too; worst: the first fault, or the label of the lowest contrast when there
-// is none; the hint's figures are the worse of its two stretches, L the light behind it there), gives the
-// developer check its verdict and ends the run. A screen that does not show in time is a fault and ends
-// the walk there. With screenshotFolder set, each screen is written there as a PNG once it was read.
-// Main thread only.
+// is none; the hint's figures are its worst moment read, L the light behind it over its brightest and its
+// darkest stretch), gives the developer check its verdict and ends the run. A screen that does not show in
+// time is a fault and ends the walk there. With screenshotFolder set, each screen is written there as a PNG
+// once it was read. Main thread only.
 #include <string>
 
 namespace QORxDebugging {

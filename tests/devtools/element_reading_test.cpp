@@ -134,6 +134,29 @@ TEST(ElementReading, TwoButtonsMayNotTouchAndAFigureLiesOnlyOnItsOwnButtonOrAPag
     EXPECT_NE(elements[6].overlapsWith.find("lies on"), std::string::npos);
 }
 
+TEST(ElementReading, AButtonKeepsAClearPixelFromAPlateItDoesNotLieOnWhole) {
+    std::vector<DrawnElement> elements = {
+        // A score plate and the exit button's ring beside it, meeting on a column.
+        Element("ScorePlate", ElementKind::Plate, {10, 10, 60, 60}, &kPlate, nullptr, {&kPage}),
+        Element("ExitRing", ElementKind::Frame, {60, 20, 100, 50}, &kFrameA, &kButtonA),
+        // A popup's plate with its button on it, whole.
+        Element("PopupPlate", ElementKind::Image, {120, 10, 190, 90}, &kLabelPlate, nullptr, {&kPage}),
+        Element("PopupButton", ElementKind::Frame, {130, 20, 180, 80}, &kFrameB, &kButtonB),
+        // Two plates of the page, one laid next to the other, and one crossing the second.
+        Element("Side", ElementKind::Plate, {10, 70, 60, 95}, &kSlotA, nullptr, {&kPage}),
+        Element("Next", ElementKind::Plate, {60, 70, 100, 95}, &kSlotB, nullptr, {&kPage}),
+        Element("Across", ElementKind::Plate, {90, 60, 110, 99}, &kIconOnPlate, nullptr, {&kPage}),
+    };
+    JudgeElements(elements, kWindow);
+    Expect(elements, {{false, false, true},
+                      {false, false, true},
+                      {false, false, false},
+                      {false, false, false},
+                      {false, false, false},
+                      {false, false, true},
+                      {false, false, true}});
+}
+
 TEST(ElementReading, LabelsAmongThemselvesAndElementsOfOtherScreensAreNotCompared) {
     std::vector<DrawnElement> elements = {
         Element("One", ElementKind::Label, {10, 10, 50, 30}, &kLabelA),
