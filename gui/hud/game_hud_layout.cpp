@@ -52,15 +52,26 @@ constexpr PanelConfig kPanelFlags =
 // Button and slider placement (GUI units from their corner).
 constexpr float kButtonSize = 170.0f;
 constexpr float kButtonInset = 150.0f;
+// A ring's line, its antialiased edge and its fringe reach this far past its button's rect.
+constexpr float kRingReach = 7.0f;
+// The exit button, smaller than the action buttons, keeps its whole ring this far in from the window's
+// top and right edges.
+constexpr float kExitSize = 130.0f;
+constexpr float kExitMargin = 30.0f;
+constexpr float kExitInset = kExitMargin + kRingReach + kExitSize * 0.5f;
 // The two timer sliders of a button: rows over it, left and right of its centre, filling outwards.
+// A row's slots stand twice the slider's height, centred on it; the rows keep kBarGap clear of the
+// top of the button's ring.
 constexpr float kSliderOffset = 46.0f;
-constexpr float kSliderHeight = 108.0f;
-const Vector2 kSliderSize(84.0f, 34.0f);
+constexpr float kSliderRowHeight = 24.0f;
+const Vector2 kSliderSize(84.0f, kSliderRowHeight);
+constexpr float kBarGap = 12.0f;
+constexpr float kSliderHeight = kButtonSize * 0.5f + kRingReach + kBarGap + kSliderRowHeight;
 constexpr int kSliderSlots = 5;
 // The plates at the top (score, stage meter) stand this far left of the centre, clear of the exit
-// button in the top-right corner on the narrowest (9:16) screen.
-constexpr float kTopPlatesX = -70.0f;
-constexpr float kScorePlateWidth = 400.0f;
+// button's ring in the top-right corner on the narrowest (9:16) screen by about 15.
+constexpr float kTopPlatesX = -80.0f;
+constexpr float kScorePlateWidth = 380.0f;
 
 struct Label {
     QORUI::Text* text = nullptr;
@@ -124,12 +135,12 @@ public:
         return fader;
     }
 
-    // A round button: a ring and an icon over an invisible catcher that takes the taps while the
-    // button is shown. `count` gives it a number label under the icon.
+    // A round button `size` across: a ring and an icon over an invisible catcher that takes the taps
+    // while the button is shown. `count` gives it a number label under the icon.
     RectTransform& Button(const std::string& name, engine::Transform& parent, Vector2 anchor,
                           Vector2 position, const char* icon, bool scripted, std::function<void()> onClick,
-                          Label* count = nullptr) {
-        RectTransform& rect = Element(name, parent, position, Vector2(kButtonSize, kButtonSize), anchor);
+                          Label* count = nullptr, float size = kButtonSize) {
+        RectTransform& rect = Element(name, parent, position, Vector2(size, size), anchor);
         auto& catcher = rect.gameObject().AddComponent<engine::Image>();
         catcher.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
         // Under the ring: a dark disc, there at full strength however dim the screen holds a disabled
@@ -138,8 +149,9 @@ public:
         RectTransform& ringRect = FullElement("Ring", rect);
         UIShapeEffect& ring = Outline(ringRect, "frame_circle", ColorSet::Green, 5.0f);
         const bool withCount = count != nullptr;
-        RectTransform& iconRect = Element("Icon", rect, Vector2(0.0f, withCount ? 22.0f : 0.0f),
-                                          Vector2(withCount ? 70.0f : 80.0f, withCount ? 70.0f : 80.0f));
+        const float iconSize = (withCount ? 70.0f : 80.0f) * size / kButtonSize;
+        RectTransform& iconRect =
+            Element("Icon", rect, Vector2(0.0f, withCount ? 22.0f : 0.0f), Vector2(iconSize, iconSize));
         UIShapeEffect& iconShape = Shape(iconRect, icon, ColorSet::Green);
         std::initializer_list<IUIEffectPower*> parts{&ring, &iconShape};
         UIFadeAnimator* fader = nullptr;
@@ -249,12 +261,12 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     hud.moverRush = &b.Mover("Mover_Rush", pageRect, Vector2(0.0f, -380.0f), scoreAt);
 
     // The tunnel meter and the stars (stage levels) share one plate, shown with the meter.
-    RectTransform& stagePlate =
-        Element("StageShadow", pageRect, Vector2(kTopPlatesX, -140.0f), Vector2(400.0f, 250.0f), kTop);
+    RectTransform& stagePlate = Element("StageShadow", pageRect, Vector2(kTopPlatesX, -140.0f),
+                                        Vector2(kScorePlateWidth, 250.0f), kTop);
     // The tunnel meter (stage levels): its frame and the red position marker.
     {
-        RectTransform& meter =
-            Element("Meter", pageRect, Vector2(-70.0f, -80.0f), Vector2(360.0f, 40.0f), kTop);
+        RectTransform& meter = Element("Meter", pageRect, Vector2(kTopPlatesX, -80.0f),
+                                       Vector2(kScorePlateWidth - 40.0f, 40.0f), kTop);
         const auto line = [&b](RectTransform& rect, UIShapeSolid::ShapeLineMode mode, ColorSet color) {
             UIShapeEffect& effect = b.Shape(rect, "meter_bar", color);
             UIShapeSolid& shape = *effect.uiShape;
@@ -279,12 +291,13 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
 
     // The stage's three stars: an empty outline per slot, the star mesh over it once collected.
     {
-        RectTransform& stars =
-            Element("Stars", pageRect, Vector2(-70.0f, -190.0f), Vector2(340.0f, 120.0f), kTop);
+        RectTransform& stars = Element("Stars", pageRect, Vector2(kTopPlatesX, -190.0f),
+                                       Vector2(kScorePlateWidth - 40.0f, 120.0f), kTop);
         for (int i = 0; i < 3; ++i) {
             const auto slot = static_cast<std::size_t>(i);
+            // Apart by more than their outlines' width, so three stars read as three.
             const Vector2 at(-110.0f + 110.0f * static_cast<float>(i), 0.0f);
-            RectTransform& empty = Element("Star_" + std::to_string(i), stars, at, Vector2(100.0f, 100.0f));
+            RectTransform& empty = Element("Star_" + std::to_string(i), stars, at, Vector2(94.0f, 94.0f));
             UIShapeEffect& outline = b.Outline(empty, "icon_star", ColorSet::Metallic, 3.0f);
             hud.animStars[slot] = &b.Fader(empty.gameObject(), {&outline}, true);
             RectTransform& mesh = Element("Star3D_" + std::to_string(i), stars, at, Vector2(100.0f, 100.0f));
@@ -324,8 +337,9 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     hud.rootButtonShield_Stars = &b.Button(
         "Button_Shield_Stars", pageRect, kBottomRight, Vector2(-kButtonInset, kButtonInset), "icon_shield",
         true, [screen] { screen->OnClickShield_Stars(); }, &shieldCount);
-    b.Button("Button_ExitGame", pageRect, kTopRight, Vector2(-80.0f, -80.0f), "icon_close", false,
-             [screen] { screen->OnClickExitGame(); });
+    b.Button(
+        "Button_ExitGame", pageRect, kTopRight, Vector2(-kExitInset, -kExitInset), "icon_close", false,
+        [screen] { screen->OnClickExitGame(); }, nullptr, kExitSize);
 
     // The steering hints: tap (0) and swipe (1). A hint is light added over the flight, with no plate
     // under it, so the craft and the next wall show through it; it sits centred above the action
