@@ -72,6 +72,13 @@ constexpr int kSliderSlots = 5;
 // button's ring in the top-right corner on the narrowest (9:16) screen by about 15.
 constexpr float kTopPlatesX = -80.0f;
 constexpr float kScorePlateWidth = 380.0f;
+// The score gains: the coins' and the rush's side by side under the score plate, left and right of the
+// middle, each on its own plate (the rings of a pick-up spread behind them).
+constexpr float kGainsY = -290.0f;
+const Vector2 kGainSize(180.0f, 72.0f);
+constexpr float kGainsX = 110.0f;
+constexpr float kGainBrightness = 0.8f;
+constexpr float kGainFlashBrightness = 1.0f;
 
 struct Label {
     QORUI::Text* text = nullptr;
@@ -187,23 +194,29 @@ public:
         return rect;
     }
 
-    // A gain mover: the gain label at `gainAt`, its one flyer, and the target it flies to. The mover
-    // shows and hides its labels at once (never fading), and a reset shows its flyers (empty and dark),
-    // so they stay out of the page: the hidden screen's canvas goes off without waiting for them.
+    // A gain mover: the gain label at `gainAt` on its own plate (shown and hidden with it), its one
+    // flyer, and the target it flies to. The mover shows and hides its labels at once (never fading), and
+    // a reset shows its flyers (empty and dark), so they stay out of the page: the hidden screen's canvas
+    // goes off without waiting for them.
     UILabelMover& Mover(const std::string& name, engine::Transform& parent, Vector2 gainAt,
                         Vector2 targetAt) {
         RectTransform& rect = FullElement(name, parent);
         RectTransform& target = Element("Target", rect, targetAt, Vector2(10.0f, 10.0f), kTop);
-        RectTransform& gain = Element("Gain", rect, gainAt, Vector2(420.0f, 80.0f), kTop);
+        RectTransform& plate = Element("Gain_Shadow", rect, gainAt, kGainSize, kTop);
+        RectTransform& gain = Element("Gain", rect, gainAt, kGainSize, kTop);
         Label gainLabel = Text(gain, 56, ColorSet::Green);
-        Fader(gain.gameObject(), {gainLabel.power}, true, false);
-        RectTransform& flyer = Element("Flyer", rect, gainAt, Vector2(420.0f, 80.0f), kTop);
+        UIFadeAnimator& gainFader = Fader(gain.gameObject(), {gainLabel.power}, true, false);
+        AddShadow(gainFader, plate, "frame_round");
+        RectTransform& flyer = Element("Flyer", rect, gainAt, kGainSize, kTop);
         Label flyerLabel = Text(flyer, 56, ColorSet::Green);
         Fader(flyer.gameObject(), {flyerLabel.power}, true, false);
         auto& mover = rect.gameObject().AddComponent<UILabelMover>();
         mover.tformMoveToLocation = &target;
         mover.tformNew = &gain;
         mover.rootFlyers = {&flyer};
+        // On its plate the gain reads at the brightness of a label, flashing brighter as it comes.
+        mover.newValueFlashBrightness = kGainFlashBrightness;
+        mover.newValueNormalBrightness = kGainBrightness;
         return mover;
     }
 };
@@ -257,8 +270,8 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     }
     // Both gains fly into the total score.
     const Vector2 scoreAt(kTopPlatesX, -162.0f);
-    hud.moverScores = &b.Mover("Mover_Coins", pageRect, Vector2(0.0f, -300.0f), scoreAt);
-    hud.moverRush = &b.Mover("Mover_Rush", pageRect, Vector2(0.0f, -380.0f), scoreAt);
+    hud.moverScores = &b.Mover("Mover_Coins", pageRect, Vector2(-kGainsX, kGainsY), scoreAt);
+    hud.moverRush = &b.Mover("Mover_Rush", pageRect, Vector2(kGainsX, kGainsY), scoreAt);
 
     // The tunnel meter and the stars (stage levels) share one plate, shown with the meter.
     RectTransform& stagePlate = Element("StageShadow", pageRect, Vector2(kTopPlatesX, -140.0f),
