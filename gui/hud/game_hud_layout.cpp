@@ -79,6 +79,10 @@ const Vector2 kGainSize(180.0f, 72.0f);
 constexpr float kGainsX = 110.0f;
 constexpr float kGainBrightness = 0.8f;
 constexpr float kGainFlashBrightness = 1.0f;
+// The steering hints sit above the crosshair (the craft's nose, a little under the window's middle),
+// clear of it and under the gains.
+constexpr float kHintSize = 200.0f;
+constexpr float kHintBottom = 505.0f;
 
 struct Label {
     QORUI::Text* text = nullptr;
@@ -354,24 +358,31 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
         "Button_ExitGame", pageRect, kTopRight, Vector2(-kExitInset, -kExitInset), "icon_close", false,
         [screen] { screen->OnClickExitGame(); }, nullptr, kExitSize);
 
-    // The steering hints: tap (0) and swipe (1). A hint is light added over the flight, with no plate
-    // under it, so the craft and the next wall show through it; it sits centred above the action
-    // buttons' timer rows (bottom ones at kButtonInset + kSliderHeight), clear of them.
+    // The steering hints: tap (0) and swipe (1). A hint is blended over the flight at its brightness:
+    // its shadow, the hint's own shape darkening what lies behind by that brightness, then its light
+    // added in its colour set. Over the dark tunnel it shows as its light; over a bright wall the wall
+    // shows through at the rest of its strength and the hint keeps its colour rather than turning white.
+    // It stands above the crosshair, which it leaves clear.
     {
-        constexpr float kHintSize = 240.0f;
-        const Vector2 hintAt(0.0f,
-                             kButtonInset + kSliderHeight + kSliderSize.y * 0.5f + 25.0f + kHintSize * 0.5f);
+        const Vector2 hintAt(0.0f, kHintBottom + kHintSize * 0.5f);
+        const float brightness = hud.shieldButtonBrightnessEnabled;
         for (const char* hint : {"hint_tap", "hint_swipe"}) {
             RectTransform& rect = Element(std::string("Hint_") + (hint[5] == 't' ? "Tap" : "Swipe"), pageRect,
                                           hintAt, Vector2(kHintSize, kHintSize), kBottom);
             UIFadeAnimator& fader = b.Fader(rect.gameObject(), {}, true);
+            UIShapeSolid& shadow =
+                AddShadow(fader, Element("Hint_Shadow", rect, Vector2(), Vector2(kHintSize, kHintSize)), hint,
+                          brightness);
+            // The shadow keeps to the light's edge: on the linear curve it darkens as far out as the light
+            // reaches, so no fringe of light is added unblended over a bright wall.
+            shadow.guiCurve = static_cast<int>(QORRendering::LightningCurveType::Linear);
             UIShapeSolid& shape =
                 AddShape(fader, "Hint", rect, hint, Vector2(), Vector2(kHintSize, kHintSize), ColorSet::Aqua);
             // The shape's face lies at its profile's core; on the laser curves the lookup is past full light
             // there, white in every colour set. This curve keeps the face in the set's own colour.
             shape.guiCurve = static_cast<int>(QORRendering::LightningCurveType::Secondary1);
             // As bright as an enabled action button: news for the player, not a light over the tunnel.
-            shape.gameObject().GetComponent<ShapePowerLink>()->powerScale = hud.shieldButtonBrightnessEnabled;
+            shape.gameObject().GetComponent<ShapePowerLink>()->powerScale = brightness;
             hud.rootTutorialControls.push_back(&rect);
         }
     }
