@@ -32,8 +32,9 @@ using QORUI::Components::UIShapeSolid;
 
 // Below this power a shape draws nothing a player sees (a hidden button's parts are held at 0).
 constexpr float kShownPower = 0.005f;
-// The screen a 3D object left drawing by a hidden screen is put on: every such object is out of place.
-const std::string kHiddenScreen = "hidden ";
+// What the screen of a 3D object left drawing by a hidden screen starts with: every such object is out
+// of place, whatever it lies over.
+constexpr const char* kHiddenScreen = "hidden ";
 // Below this opacity an image is a tap catcher, not a picture.
 constexpr float kShownAlpha = 0.02f;
 
@@ -220,7 +221,7 @@ std::vector<DrawnElement> ReadShownElements(const std::vector<std::string>& scre
         while (top->parent() != nullptr && top->gameObject().GetComponent<engine::Canvas>() == nullptr)
             top = top->parent();
         objects.push_back(object);
-        objectScreens.push_back(kHiddenScreen + top->gameObject().name());
+        objectScreens.push_back(std::string(kHiddenScreen) + top->gameObject().name());
     }
 
     // A 3D object draws where taking its renderers away changes the frame.
@@ -252,7 +253,7 @@ std::vector<DrawnElement> ReadShownElements(const std::vector<std::string>& scre
                 }
             if (element.extent.empty()) continue;
             Place(element, objects[i]->transform(), ScreensSurvey::CameraOf(objects[i]->gameObject()));
-            if (StartsWith(element.screen, kHiddenScreen.c_str())) {
+            if (StartsWith(element.screen, kHiddenScreen)) {
                 element.overlapping = true;
                 element.overlapsWith = "draws for the " + element.screen + " screen";
             }

@@ -463,7 +463,8 @@ private:
         engine::Log::Info(engine::LogChannel::Game, "screens: " + screen + " draws " + counts);
     }
 
-    // One moment of the hint over the flight, kept when it is the brightest or the darkest stretch so far.
+    // One moment of the hint over the flight: its figures count towards the worst, and the moment is kept
+    // (and written as a screenshot) when it is the brightest or the darkest stretch so far.
     void SampleHint() {
         const std::optional<ScreensHint::HintReadout> read = ScreensHint::ReadShownHint();
         if (!read || read->figures.hintPixels == 0) return;
