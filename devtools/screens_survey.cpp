@@ -25,39 +25,6 @@ namespace {
 
 using LabelReading::PixelBox;
 
-std::vector<std::uint8_t> Redraw() {
-    engine::CanvasUpdateRegistry::PerformUpdate();
-    engine::GraphicsDevice::RenderFrame();
-    std::vector<std::uint8_t> rows;
-    engine::RenderTarget::ReadRGBA(nullptr, 0, 0, engine::Screen::width(), engine::Screen::height(), rows);
-    return rows;
-}
-
-const engine::Camera* CameraOf(const engine::GameObject& object) {
-    const auto* canvas = object.GetComponentInParent<engine::Canvas>();
-    if (canvas == nullptr) return nullptr;
-    const engine::Canvas* root = canvas->rootCanvas();
-    return (root != nullptr ? root : canvas)->renderCamera();
-}
-
-PixelBox BoxOf(const engine::RectTransform& rect, const engine::Camera* camera) {
-    std::array<engine::Vector3, 4> corners;
-    rect.GetWorldCorners(corners);
-    return LabelReading::BoxOfCorners(engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]),
-                                      engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]));
-}
-
-engine::RectTransform* Sibling(const engine::Transform& of, const std::string& name) {
-    const engine::Transform* parent = of.parent();
-    if (parent == nullptr) return nullptr;
-    for (int i = 0; i < parent->childCount(); ++i) {
-        engine::Transform* child = parent->GetChild(i);
-        if (child != &of && child->gameObject().name() == name && child->gameObject().activeInHierarchy())
-            return dynamic_cast<engine::RectTransform*>(child);
-    }
-    return nullptr;
-}
-
 bool IsButton(const engine::Transform* at) {
     return at != nullptr && at->gameObject().GetComponent<QORUI::Components::UIControlButton>() != nullptr;
 }
@@ -127,6 +94,39 @@ struct Candidate {
 
 }  // namespace
 
+std::vector<std::uint8_t> RedrawFrame() {
+    engine::CanvasUpdateRegistry::PerformUpdate();
+    engine::GraphicsDevice::RenderFrame();
+    std::vector<std::uint8_t> rows;
+    engine::RenderTarget::ReadRGBA(nullptr, 0, 0, engine::Screen::width(), engine::Screen::height(), rows);
+    return rows;
+}
+
+const engine::Camera* CameraOf(const engine::GameObject& object) {
+    const auto* canvas = object.GetComponentInParent<engine::Canvas>();
+    if (canvas == nullptr) return nullptr;
+    const engine::Canvas* root = canvas->rootCanvas();
+    return (root != nullptr ? root : canvas)->renderCamera();
+}
+
+PixelBox BoxOf(const engine::RectTransform& rect, const engine::Camera* camera) {
+    std::array<engine::Vector3, 4> corners;
+    rect.GetWorldCorners(corners);
+    return LabelReading::BoxOfCorners(engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]),
+                                      engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]));
+}
+
+engine::RectTransform* Sibling(const engine::RectTransform& of, const std::string& name) {
+    const engine::Transform* parent = of.parent();
+    if (parent == nullptr) return nullptr;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::Transform* child = parent->GetChild(i);
+        if (child != &of && child->gameObject().name() == name && child->gameObject().activeInHierarchy())
+            return dynamic_cast<engine::RectTransform*>(child);
+    }
+    return nullptr;
+}
+
 void FindOverlaps(std::vector<LabelFinding>& labels, const std::vector<ButtonBox>& buttons,
                   const std::vector<std::vector<const void*>>& ancestors) {
     const auto under = [&ancestors](std::size_t label, const void* object) {
@@ -168,11 +168,8 @@ std::vector<LabelFinding> ReadShownLabels(const std::vector<std::string>& screen
         canvas->gameObject().GetComponentsInChildren(found);
         for (QORUI::Text* label : found) {
             if (!label->isActiveAndEnabled() || label->text().empty() || label->color().a <= 0.0f) continue;
-            const engine::Transform* parent = label->transform().parent();
-            if (parent != nullptr && parent->parent() != nullptr &&
-                parent->parent()->gameObject().name().rfind("Mover_", 0) == 0)
-                continue;
-            if (parent != nullptr && parent->gameObject().name().rfind("Mover_", 0) == 0) continue;
+            // A gain flying into the total passes in a blink; the gain itself stays to be read.
+            if (label->gameObject().name() == kFlyerName) continue;
             candidates.push_back({label, screen});
         }
         std::vector<QORUI::Components::UIControlButton*> controls;
@@ -189,7 +186,7 @@ std::vector<LabelFinding> ReadShownLabels(const std::vector<std::string>& screen
 
     std::vector<LabelFinding> findings;
     std::vector<std::vector<const void*>> ancestors;
-    const std::vector<std::uint8_t> with = Redraw();
+    const std::vector<std::uint8_t> with = RedrawFrame();
     for (const Candidate& candidate : candidates) {
         QORUI::Text& label = *candidate.label;
         const engine::Camera* camera = CameraOf(label.gameObject());
@@ -209,7 +206,7 @@ std::vector<LabelFinding> ReadShownLabels(const std::vector<std::string>& screen
         finding.fullPixels = static_cast<int>(glyphs.fullPixels.size());
 
         label.SetEnabled(false);
-        const std::vector<std::uint8_t> without = Redraw();
+        const std::vector<std::uint8_t> without = RedrawFrame();
         label.SetEnabled(true);
         // A label that draws nothing (hidden by its power, or covered) is not shown.
         if (glyphs.ink.empty() || ChangedPixels(glyphs.ink, with, without) == 0) continue;
@@ -218,8 +215,10 @@ std::vector<LabelFinding> ReadShownLabels(const std::vector<std::string>& screen
             finding.greyed = own->visualPowerLerpTarget() < kGreyedPower;
 
         const engine::Transform& at = label.transform();
-        engine::RectTransform* plate = Sibling(at, finding.name + "_Shadow");
-        if (plate == nullptr && !IsButton(at.parent())) plate = Sibling(at, "Shadow");
+        finding.object = &at;
+        const auto* own = dynamic_cast<const engine::RectTransform*>(&at);
+        engine::RectTransform* plate = own != nullptr ? Sibling(*own, finding.name + "_Shadow") : nullptr;
+        if (plate == nullptr && own != nullptr && !IsButton(at.parent())) plate = Sibling(*own, "Shadow");
         const auto* parentRect = dynamic_cast<const engine::RectTransform*>(at.parent());
         if (plate != nullptr) {
             finding.container = BoxOf(*plate, camera);
@@ -237,7 +236,7 @@ std::vector<LabelFinding> ReadShownLabels(const std::vector<std::string>& screen
         ancestors.push_back(std::move(chain));
         findings.push_back(std::move(finding));
     }
-    Redraw();
+    RedrawFrame();
     FindOverlaps(findings, buttons, ancestors);
     return findings;
 }

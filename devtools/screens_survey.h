@@ -9,12 +9,19 @@
 //   - its fully covered glyph pixels must stand out from what lies behind them at 3:1 or better, read
 //     at their weakest tenth, unless the label is greyed on purpose (its own animator held below half
 //     power: an offer the player cannot take yet), as the accessibility rule exempts inactive controls.
-// The score gains that flash up and fly into the total are passing highlights, not labels to read, and
-// are left out. Main thread only; it draws with the running graphics device.
+// A score gain is read while it shows; its flight into the total (the label "Flyer") passes in a blink
+// and is left out. Main thread only; it draws with the running graphics device.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "devtools/label_reading.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Camera;
+}  // namespace engine
 
 namespace QORxDebugging::ScreensSurvey {
 
@@ -23,11 +30,14 @@ inline constexpr double kLeastContrast = 3.0;
 inline constexpr int kSlack = 1;
 // A label's own animator held below this power greys it on purpose.
 inline constexpr float kGreyedPower = 0.5f;
+// The object name of a gain's flying copy.
+inline constexpr const char* kFlyerName = "Flyer";
 
 struct LabelFinding {
     std::string screen;  // the root canvas's object
     std::string name;    // the label's object
     std::string text;
+    const void* object = nullptr;  // the label's transform
     LabelReading::PixelBox ink;
     LabelReading::PixelBox container;
     LabelReading::PixelBox claim;
@@ -54,6 +64,15 @@ struct ButtonBox {
 // the same plate compare inks.
 void FindOverlaps(std::vector<LabelFinding>& labels, const std::vector<ButtonBox>& buttons,
                   const std::vector<std::vector<const void*>>& ancestors);
+
+// The frame drawn again as it stands (canvases brought up to date first), read back as RGBA rows.
+std::vector<std::uint8_t> RedrawFrame();
+// The camera that draws the object's root canvas (none for an overlay canvas).
+const engine::Camera* CameraOf(const engine::GameObject& object);
+// The screen pixels a rect covers on its canvas.
+LabelReading::PixelBox BoxOf(const engine::RectTransform& rect, const engine::Camera* camera);
+// The active sibling of that name, or none.
+engine::RectTransform* Sibling(const engine::RectTransform& of, const std::string& name);
 
 // Reads the labels of the named root canvases (every active root canvas when none is named) and leaves
 // the frame drawn as it stood.

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,10 @@
 #include "app/services/services_setup.h"
 #include "app/startup/loaders.h"
 #include "devtools/dev_scene_check.h"
+#include "devtools/element_reading.h"
+#include "devtools/hint_reading.h"
+#include "devtools/screens_elements.h"
+#include "devtools/screens_hint.h"
 #include "devtools/screens_survey.h"
 #include "engine/math/vector3.h"
 #include "engine/platform/application.h"
@@ -41,6 +46,7 @@
 namespace QORxDebugging {
 namespace {
 
+using ElementReading::DrawnElement;
 using QORCore::Panels::PanelManager;
 using ScreensSurvey::LabelFinding;
 
@@ -48,6 +54,13 @@ constexpr int kFinger = 7;
 // Frames a screen may take to show (the start-up chain to the menu takes the longest).
 constexpr int kShowFrames = 900;
 constexpr int kFirstMenuFrames = 3000;
+// The hint is read every this many frames of a run's first seconds, over the stretches of the tunnel
+// that pass behind it.
+constexpr int kHintEvery = 6;
+constexpr int kHintFrames = 480;
+// The brightest stretch read must be at least this bright behind the hint (mean relative luminance),
+// or the run never showed the hint over a bright wall.
+constexpr double kBrightStretch = 0.2;
 
 engine::GameObject* FindUnder(engine::GameObject& root, std::string_view name) {
     if (root.name() == name) return &root;
@@ -111,7 +124,7 @@ bool MenuShown() {
 }
 
 struct Action {
-    enum class Kind { Do, Tap, WaitUntil, Wait, Read };
+    enum class Kind { Do, Tap, WaitUntil, Wait, Read, ReadHint };
     Kind kind = Kind::Do;
     std::string what;  // the button, the screen awaited or the screen read
     std::function<void()> run;
@@ -150,6 +163,8 @@ private:
     void Read(std::string screen, std::vector<std::string> canvases = {}) {
         actions_.push_back({Action::Kind::Read, std::move(screen), {}, {}, 0, std::move(canvases)});
     }
+    // The hint read over the frames of the run that follow, while the craft flies.
+    void ReadHint(int frames) { actions_.push_back({Action::Kind::ReadHint, "", {}, {}, frames, {}}); }
     void ToPanel(const char* button, const std::string& panel) {
         Tap(button);
         WaitUntil("the panel \"" + panel + "\"", [panel] { return Showing(panel); });
@@ -190,9 +205,21 @@ private:
         WaitUntil("the gear row", [] { return CentreOf("Screen_MainMenu/Button_Config_Music").has_value(); });
         Wait(40);
         Read("gear row");
+        // The music off (its cross over the toggle), then on again.
+        Tap("Screen_MainMenu/Button_Config_Music");
+        Wait(40);
+        Read("gear row, music off");
+        Tap("Screen_MainMenu/Button_Config_Music");
+        Wait(10);
         ToPanel("Screen_MainMenu/Button_Config_More", PanelManager::common_Config);
         Wait(40);
         Read("settings");
+        // The other steering mode's tick, then the first one's again.
+        Tap("Screen_config/Button_ControllerType_Swipe");
+        Wait(20);
+        Read("settings, swipe chosen");
+        Tap("Screen_config/Button_ControllerType_Clicks");
+        Wait(10);
         BackToMenu("Screen_config/Button_Back");
         ToPanel("Screen_MainMenu/Button_Coin2ShieldsShop", PanelManager::common_CoinsShop);
         Wait(40);
@@ -261,11 +288,32 @@ private:
         Run("stage");
     }
 
-    // The HUD of a run before the craft is steered, then the score screen of its end.
+    // The HUD of a run before the craft is steered (in the endless level with a rush and a shield running,
+    // their timers shown, and a coin's gain just taken with its pick-up rings), the steering hint read
+    // over the stretches of tunnel that follow while the craft flies, then the score screen of its end.
     void Run(const std::string& mode) {
         WaitUntil("the " + mode + " run", Flying);
-        Wait(60);
+        const bool endless = mode == "rush";
+        if (endless) {
+            Wait(30);
+            Do([] {
+                Helixor::Player* craft = Helixor::Player::instance();
+                if (craft != nullptr) {
+                    craft->TryRushing();
+                    craft->TryShielding();
+                }
+                if (Helixor::GameManager* game = Game()) {
+                    game->GiveScore_CollectedCoin();
+                    game->CreateScreenEffect(Helixor::GameManager::EffectType::Health, {0.5f, 0.62f});
+                }
+            });
+            // Past the gain's flash, at its steady brightness, the rings still spreading.
+            Wait(24);
+        } else {
+            Wait(60);
+        }
         Read("HUD " + mode);
+        ReadHint(kHintFrames);
         Do([] {
             if (Helixor::GameManager* game = Game()) game->ExitGameDuringPlay();
         });
@@ -313,6 +361,13 @@ private:
             case Action::Kind::Read:
                 ReadScreen(action.what, action.canvases);
                 return true;
+            case Action::Kind::ReadHint:
+                if (!Flying()) return true;  // the run ended: what was read stands
+                // The shield is held up, so the craft flies on through the walls that pass behind the hint.
+                if (Helixor::Player* craft = Helixor::Player::instance())
+                    craft->timerShieldActive = Helixor::Player::DEFAULT_SHIELD_ACTIVE_SECONDS;
+                if ((framesIn_ - 1) % kHintEvery == 0) SampleHint();
+                return framesIn_ > action.frames;
         }
         return true;
     }
@@ -330,20 +385,17 @@ private:
             ++labels_;
             const std::string where =
                 screen + ": " + label.screen + "/" + label.name + " \"" + OneLine(label.text) + "\"";
-            if (label.clipped) {
-                ++clipped_;
-                Fault(label, where + " is not within its plate or parent (ink " + Box(label.ink) + ", room " +
-                                 Box(label.container) + ")");
-            }
-            if (label.overlapping) {
-                ++overlapping_;
-                Fault(label, where + " overlaps " + label.overlapsWith + " (" + Box(label.claim) + ")");
-            }
+            if (label.clipped)
+                Fault(OneLine(label.text), where + " is not within its plate or parent (ink " +
+                                               Box(label.ink) + ", room " + Box(label.container) + ")");
+            if (label.overlapping)
+                Fault(OneLine(label.text),
+                      where + " overlaps " + label.overlapsWith + " (" + Box(label.claim) + ")");
             if (label.lowContrast()) {
                 char figure[64];
                 std::snprintf(figure, sizeof figure, "%.2f over %d fully covered pixels", label.contrast,
                               label.fullPixels);
-                Fault(label, where + " reads at a contrast of " + figure + ", below 3:1");
+                Fault(OneLine(label.text), where + " reads at a contrast of " + figure + ", below 3:1");
             }
             if (label.greyed) continue;
             if (!minContrast_ || label.contrast < *minContrast_) {
@@ -355,6 +407,7 @@ private:
             DevSceneCheck::Report(false, "screens: " + screen + " shows no label");
             if (firstFault_.empty()) firstFault_ = screen;
         }
+        ReadElements(screen, canvases, found);
         const auto weakest =
             std::min_element(found.begin(), found.end(), [](const LabelFinding& a, const LabelFinding& b) {
                 return (a.greyed ? 99.0 : a.contrast) < (b.greyed ? 99.0 : b.contrast);
@@ -365,15 +418,118 @@ private:
                           "screens: " + screen + " read, " + std::to_string(found.size()) +
                               " labels, the weakest at " + lowest +
                               (weakest != found.end() ? " \"" + OneLine(weakest->text) + "\"" : ""));
-        if (!ScreensWalk::screenshotFolder.empty()) {
-            char name[16];
-            std::snprintf(name, sizeof name, "%02d_", shown_);
-            std::string file = name + screen + ".png";
-            std::replace(file.begin(), file.end(), ' ', '_');
-            std::error_code error;
-            std::filesystem::create_directories(ScreensWalk::screenshotFolder, error);
-            engine::RenderAssets::WriteFramePng(
-                (std::filesystem::path(ScreensWalk::screenshotFolder) / file).string());
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d_", shown_);
+        std::string file = number + screen + ".png";
+        std::replace(file.begin(), file.end(), ' ', '_');
+        file.erase(std::remove(file.begin(), file.end(), ','), file.end());
+        Screenshot(file);
+    }
+
+    // Every drawn element of the screen: counted, and each one out of its place logged (a label only for
+    // what the label survey did not find already).
+    void ReadElements(const std::string& screen, const std::vector<std::string>& canvases,
+                      const std::vector<LabelFinding>& labels) {
+        const std::vector<DrawnElement> elements = ScreensElements::ReadShownElements(canvases, labels);
+        std::map<std::string, int> kinds;
+        for (const DrawnElement& element : elements) {
+            ++elements_;
+            ++kinds[ElementReading::KindName(element.kind)];
+            const std::string where = screen + ": " + element.screen + "/" + element.name + " (" +
+                                      ElementReading::KindName(element.kind) + ", " + Box(element.extent) +
+                                      ")";
+            const auto label = std::find_if(labels.begin(), labels.end(), [&element](const LabelFinding& l) {
+                return l.object == element.object;
+            });
+            const bool byLabels = label != labels.end();
+            if (element.offScreen) {
+                ++offScreen_;
+                Fault(element.name, where + " draws past the window's edge");
+            }
+            if (element.clipped) {
+                ++clipped_;
+                if (!byLabels)
+                    Fault(element.name,
+                          where + " is not within its button or plate (" + Box(element.container) + ")");
+            }
+            if (element.overlapping) {
+                ++overlapping_;
+                if (!byLabels || !label->overlapping) Fault(element.name, where + " " + element.overlapsWith);
+            }
+        }
+        std::string counts;
+        for (const auto& [kind, count] : kinds)
+            counts += (counts.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+        engine::Log::Info(engine::LogChannel::Game, "screens: " + screen + " draws " + counts);
+    }
+
+    // One moment of the hint over the flight: its figures count towards the worst, and the moment is kept
+    // (and written as a screenshot) when it is the brightest or the darkest stretch so far.
+    void SampleHint() {
+        const std::optional<ScreensHint::HintReadout> read = ScreensHint::ReadShownHint();
+        if (!read || read->figures.hintPixels == 0) return;
+        ++hintSamples_;
+        nearWhite_ = std::max(nearWhite_, read->figures.nearWhite);
+        crosshairHidden_ = std::max(crosshairHidden_, read->figures.crosshairHidden);
+        if (read->figures.crosshairPixels > 0) ++crosshairSamples_;
+        if (!brightest_ || read->figures.behindLight > brightest_->figures.behindLight) {
+            brightest_ = read;
+            Screenshot("hint_over_the_brightest_stretch.png");
+        }
+        if (!darkest_ || read->figures.behindLight < darkest_->figures.behindLight) {
+            darkest_ = read;
+            Screenshot("hint_over_the_darkest_stretch.png");
+        }
+    }
+
+    // The frame as drawn, into the screenshot folder (when there is one).
+    static void Screenshot(const std::string& file) {
+        if (ScreensWalk::screenshotFolder.empty()) return;
+        std::error_code error;
+        std::filesystem::create_directories(ScreensWalk::screenshotFolder, error);
+        engine::RenderAssets::WriteFramePng(
+            (std::filesystem::path(ScreensWalk::screenshotFolder) / file).string());
+    }
+
+    // The hint's figures: the worst moment read (the brightest and the darkest stretch among them).
+    void ConcludeHint() {
+        if (!brightest_ || !darkest_) {
+            DevSceneCheck::Report(false, "screens: the steering hint did not show over the flight");
+            if (firstFault_.empty()) firstFault_ = "the steering hint";
+            return;
+        }
+        engine::Log::Info(engine::LogChannel::Game,
+                          "screens: the hint read at " + std::to_string(hintSamples_) +
+                              " moments of the runs, the crosshair standing out at " +
+                              std::to_string(crosshairSamples_));
+        for (const auto* stretch : {&*brightest_, &*darkest_}) {
+            char line[160];
+            std::snprintf(line, sizeof line,
+                          "screens: %s over %s tunnel (light %.2f behind it): near_white=%.3f of %d pixels, "
+                          "crosshair_hidden=%.3f of %d pixels",
+                          stretch->hint.c_str(), stretch == &*brightest_ ? "the brightest" : "the darkest",
+                          stretch->figures.behindLight, stretch->figures.nearWhite,
+                          stretch->figures.hintPixels, stretch->figures.crosshairHidden,
+                          stretch->figures.crosshairPixels);
+            engine::Log::Info(engine::LogChannel::Game, line);
+        }
+        // Over a wall as light as itself the crosshair stands out nowhere, hint or none; over the dark
+        // tunnel it must.
+        if (crosshairSamples_ == 0) {
+            DevSceneCheck::Report(false, "screens: the crosshair stood out at no moment the hint was read");
+            if (firstFault_.empty()) firstFault_ = "the crosshair";
+        }
+        if (brightest_->figures.behindLight < kBrightStretch) {
+            DevSceneCheck::Report(false, "screens: no bright stretch of the tunnel passed behind the hint");
+            if (firstFault_.empty()) firstFault_ = "the hint's bright stretch";
+        }
+        if (nearWhite_ > HintReading::kMostNearWhite) {
+            DevSceneCheck::Report(false, "screens: the steering hint turns white over the flight");
+            if (firstFault_.empty()) firstFault_ = "the steering hint";
+        }
+        if (crosshairHidden_ > HintReading::kMostCrosshairHidden) {
+            DevSceneCheck::Report(false, "screens: the steering hint hides the crosshair");
+            if (firstFault_.empty()) firstFault_ = "the crosshair";
         }
     }
 
@@ -382,17 +538,27 @@ private:
                std::to_string(box.y0) + ".." + std::to_string(box.y1);
     }
 
-    void Fault(const LabelFinding& label, const std::string& what) {
-        DevSceneCheck::Report(false, "screens: " + what);
-        if (firstFault_.empty()) firstFault_ = OneLine(label.text);
+    void Fault(const std::string& what, const std::string& line) {
+        DevSceneCheck::Report(false, "screens: " + line);
+        if (firstFault_.empty()) firstFault_ = what;
     }
 
     void Finish() {
         if (pressed_) engine::ScriptedInput::FingerUp(kFinger, pressedAt_);
         pressed_ = false;
+        if (!failed_) ConcludeHint();
         const std::string worst = !firstFault_.empty() ? firstFault_ : lowest_;
-        std::printf("screens: shown=%d labels=%d clipped=%d overlapping=%d min_contrast=%.2f worst=\"%s\"\n",
-                    shown_, labels_, clipped_, overlapping_, minContrast_.value_or(0.0), worst.c_str());
+        std::printf(
+            "screens: shown=%d labels=%d elements=%d clipped=%d overlapping=%d off_screen=%d "
+            "min_contrast=%.2f "
+            "worst=\"%s\"\n",
+            shown_, labels_, elements_, clipped_, overlapping_, offScreen_, minContrast_.value_or(0.0),
+            worst.c_str());
+        if (brightest_ && darkest_)
+            std::printf("hint: near_white=%.3f crosshair_hidden=%.3f bright=%.2f dark=%.2f\n", nearWhite_,
+                        crosshairHidden_, brightest_->figures.behindLight, darkest_->figures.behindLight);
+        else
+            std::printf("hint: none\n");
         std::fflush(stdout);
         DevSceneCheck::Conclude();
         engine::Application::Quit();
@@ -406,8 +572,16 @@ private:
     bool failed_ = false;
     int shown_ = 0;
     int labels_ = 0;
+    int elements_ = 0;
     int clipped_ = 0;
     int overlapping_ = 0;
+    int offScreen_ = 0;
+    std::optional<ScreensHint::HintReadout> brightest_;
+    std::optional<ScreensHint::HintReadout> darkest_;
+    int hintSamples_ = 0;
+    int crosshairSamples_ = 0;
+    double nearWhite_ = 0.0;
+    double crosshairHidden_ = 0.0;
     std::optional<double> minContrast_;
     std::string lowest_;
     std::string firstFault_;

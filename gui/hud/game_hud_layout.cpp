@@ -52,15 +52,37 @@ constexpr PanelConfig kPanelFlags =
 // Button and slider placement (GUI units from their corner).
 constexpr float kButtonSize = 170.0f;
 constexpr float kButtonInset = 150.0f;
+// A ring's line, its antialiased edge and its fringe reach this far past its button's rect.
+constexpr float kRingReach = 7.0f;
+// The exit button, smaller than the action buttons, keeps its whole ring this far in from the window's
+// top and right edges.
+constexpr float kExitSize = 130.0f;
+constexpr float kExitMargin = 30.0f;
+constexpr float kExitInset = kExitMargin + kRingReach + kExitSize * 0.5f;
 // The two timer sliders of a button: rows over it, left and right of its centre, filling outwards.
+// A row's slots stand twice the slider's height, centred on it; the rows keep kBarGap clear of the
+// top of the button's ring.
 constexpr float kSliderOffset = 46.0f;
-constexpr float kSliderHeight = 108.0f;
-const Vector2 kSliderSize(84.0f, 34.0f);
+constexpr float kSliderRowHeight = 24.0f;
+const Vector2 kSliderSize(84.0f, kSliderRowHeight);
+constexpr float kBarGap = 12.0f;
+constexpr float kSliderHeight = kButtonSize * 0.5f + kRingReach + kBarGap + kSliderRowHeight;
 constexpr int kSliderSlots = 5;
 // The plates at the top (score, stage meter) stand this far left of the centre, clear of the exit
-// button in the top-right corner on the narrowest (9:16) screen.
-constexpr float kTopPlatesX = -70.0f;
-constexpr float kScorePlateWidth = 400.0f;
+// button's ring in the top-right corner on the narrowest (9:16) screen by about 15.
+constexpr float kTopPlatesX = -80.0f;
+constexpr float kScorePlateWidth = 380.0f;
+// The score gains: the coins' and the rush's side by side under the score plate, left and right of the
+// middle, each on its own plate (the rings of a pick-up spread behind them).
+constexpr float kGainsY = -290.0f;
+const Vector2 kGainSize(180.0f, 72.0f);
+constexpr float kGainsX = 110.0f;
+constexpr float kGainBrightness = 0.8f;
+constexpr float kGainFlashBrightness = 1.0f;
+// The steering hints sit above the crosshair (the craft's nose, a little under the window's middle),
+// clear of it and under the gains.
+constexpr float kHintSize = 200.0f;
+constexpr float kHintBottom = 505.0f;
 
 struct Label {
     QORUI::Text* text = nullptr;
@@ -124,12 +146,12 @@ public:
         return fader;
     }
 
-    // A round button: a ring and an icon over an invisible catcher that takes the taps while the
-    // button is shown. `count` gives it a number label under the icon.
+    // A round button `size` across: a ring and an icon over an invisible catcher that takes the taps
+    // while the button is shown. `count` gives it a number label under the icon.
     RectTransform& Button(const std::string& name, engine::Transform& parent, Vector2 anchor,
                           Vector2 position, const char* icon, bool scripted, std::function<void()> onClick,
-                          Label* count = nullptr) {
-        RectTransform& rect = Element(name, parent, position, Vector2(kButtonSize, kButtonSize), anchor);
+                          Label* count = nullptr, float size = kButtonSize) {
+        RectTransform& rect = Element(name, parent, position, Vector2(size, size), anchor);
         auto& catcher = rect.gameObject().AddComponent<engine::Image>();
         catcher.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
         // Under the ring: a dark disc, there at full strength however dim the screen holds a disabled
@@ -138,8 +160,9 @@ public:
         RectTransform& ringRect = FullElement("Ring", rect);
         UIShapeEffect& ring = Outline(ringRect, "frame_circle", ColorSet::Green, 5.0f);
         const bool withCount = count != nullptr;
-        RectTransform& iconRect = Element("Icon", rect, Vector2(0.0f, withCount ? 22.0f : 0.0f),
-                                          Vector2(withCount ? 70.0f : 80.0f, withCount ? 70.0f : 80.0f));
+        const float iconSize = (withCount ? 70.0f : 80.0f) * size / kButtonSize;
+        RectTransform& iconRect =
+            Element("Icon", rect, Vector2(0.0f, withCount ? 22.0f : 0.0f), Vector2(iconSize, iconSize));
         UIShapeEffect& iconShape = Shape(iconRect, icon, ColorSet::Green);
         std::initializer_list<IUIEffectPower*> parts{&ring, &iconShape};
         UIFadeAnimator* fader = nullptr;
@@ -175,23 +198,29 @@ public:
         return rect;
     }
 
-    // A gain mover: the gain label at `gainAt`, its one flyer, and the target it flies to. The mover
-    // shows and hides its labels at once (never fading), and a reset shows its flyers (empty and dark),
-    // so they stay out of the page: the hidden screen's canvas goes off without waiting for them.
+    // A gain mover: the gain label at `gainAt` on its own plate (shown and hidden with it), its one
+    // flyer, and the target it flies to. The mover shows and hides its labels at once (never fading), and
+    // a reset shows its flyers (empty and dark), so they stay out of the page: the hidden screen's canvas
+    // goes off without waiting for them.
     UILabelMover& Mover(const std::string& name, engine::Transform& parent, Vector2 gainAt,
                         Vector2 targetAt) {
         RectTransform& rect = FullElement(name, parent);
         RectTransform& target = Element("Target", rect, targetAt, Vector2(10.0f, 10.0f), kTop);
-        RectTransform& gain = Element("Gain", rect, gainAt, Vector2(420.0f, 80.0f), kTop);
+        RectTransform& plate = Element("Gain_Shadow", rect, gainAt, kGainSize, kTop);
+        RectTransform& gain = Element("Gain", rect, gainAt, kGainSize, kTop);
         Label gainLabel = Text(gain, 56, ColorSet::Green);
-        Fader(gain.gameObject(), {gainLabel.power}, true, false);
-        RectTransform& flyer = Element("Flyer", rect, gainAt, Vector2(420.0f, 80.0f), kTop);
+        UIFadeAnimator& gainFader = Fader(gain.gameObject(), {gainLabel.power}, true, false);
+        AddShadow(gainFader, plate, "frame_round");
+        RectTransform& flyer = Element("Flyer", rect, gainAt, kGainSize, kTop);
         Label flyerLabel = Text(flyer, 56, ColorSet::Green);
         Fader(flyer.gameObject(), {flyerLabel.power}, true, false);
         auto& mover = rect.gameObject().AddComponent<UILabelMover>();
         mover.tformMoveToLocation = &target;
         mover.tformNew = &gain;
         mover.rootFlyers = {&flyer};
+        // On its plate the gain reads at the brightness of a label, flashing brighter as it comes.
+        mover.newValueFlashBrightness = kGainFlashBrightness;
+        mover.newValueNormalBrightness = kGainBrightness;
         return mover;
     }
 };
@@ -245,16 +274,16 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     }
     // Both gains fly into the total score.
     const Vector2 scoreAt(kTopPlatesX, -162.0f);
-    hud.moverScores = &b.Mover("Mover_Coins", pageRect, Vector2(0.0f, -300.0f), scoreAt);
-    hud.moverRush = &b.Mover("Mover_Rush", pageRect, Vector2(0.0f, -380.0f), scoreAt);
+    hud.moverScores = &b.Mover("Mover_Coins", pageRect, Vector2(-kGainsX, kGainsY), scoreAt);
+    hud.moverRush = &b.Mover("Mover_Rush", pageRect, Vector2(kGainsX, kGainsY), scoreAt);
 
     // The tunnel meter and the stars (stage levels) share one plate, shown with the meter.
-    RectTransform& stagePlate =
-        Element("StageShadow", pageRect, Vector2(kTopPlatesX, -140.0f), Vector2(400.0f, 250.0f), kTop);
+    RectTransform& stagePlate = Element("StageShadow", pageRect, Vector2(kTopPlatesX, -140.0f),
+                                        Vector2(kScorePlateWidth, 250.0f), kTop);
     // The tunnel meter (stage levels): its frame and the red position marker.
     {
-        RectTransform& meter =
-            Element("Meter", pageRect, Vector2(-70.0f, -80.0f), Vector2(360.0f, 40.0f), kTop);
+        RectTransform& meter = Element("Meter", pageRect, Vector2(kTopPlatesX, -80.0f),
+                                       Vector2(kScorePlateWidth - 40.0f, 40.0f), kTop);
         const auto line = [&b](RectTransform& rect, UIShapeSolid::ShapeLineMode mode, ColorSet color) {
             UIShapeEffect& effect = b.Shape(rect, "meter_bar", color);
             UIShapeSolid& shape = *effect.uiShape;
@@ -279,12 +308,13 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
 
     // The stage's three stars: an empty outline per slot, the star mesh over it once collected.
     {
-        RectTransform& stars =
-            Element("Stars", pageRect, Vector2(-70.0f, -190.0f), Vector2(340.0f, 120.0f), kTop);
+        RectTransform& stars = Element("Stars", pageRect, Vector2(kTopPlatesX, -190.0f),
+                                       Vector2(kScorePlateWidth - 40.0f, 120.0f), kTop);
         for (int i = 0; i < 3; ++i) {
             const auto slot = static_cast<std::size_t>(i);
+            // Apart by more than their outlines' width, so three stars read as three.
             const Vector2 at(-110.0f + 110.0f * static_cast<float>(i), 0.0f);
-            RectTransform& empty = Element("Star_" + std::to_string(i), stars, at, Vector2(100.0f, 100.0f));
+            RectTransform& empty = Element("Star_" + std::to_string(i), stars, at, Vector2(94.0f, 94.0f));
             UIShapeEffect& outline = b.Outline(empty, "icon_star", ColorSet::Metallic, 3.0f);
             hud.animStars[slot] = &b.Fader(empty.gameObject(), {&outline}, true);
             RectTransform& mesh = Element("Star3D_" + std::to_string(i), stars, at, Vector2(100.0f, 100.0f));
@@ -324,27 +354,35 @@ engine::GameObject& BuildGameHUDScreen(engine::Transform& parent) {
     hud.rootButtonShield_Stars = &b.Button(
         "Button_Shield_Stars", pageRect, kBottomRight, Vector2(-kButtonInset, kButtonInset), "icon_shield",
         true, [screen] { screen->OnClickShield_Stars(); }, &shieldCount);
-    b.Button("Button_ExitGame", pageRect, kTopRight, Vector2(-80.0f, -80.0f), "icon_close", false,
-             [screen] { screen->OnClickExitGame(); });
+    b.Button(
+        "Button_ExitGame", pageRect, kTopRight, Vector2(-kExitInset, -kExitInset), "icon_close", false,
+        [screen] { screen->OnClickExitGame(); }, nullptr, kExitSize);
 
-    // The steering hints: tap (0) and swipe (1). A hint is light added over the flight, with no plate
-    // under it, so the craft and the next wall show through it; it sits centred above the action
-    // buttons' timer rows (bottom ones at kButtonInset + kSliderHeight), clear of them.
+    // The steering hints: tap (0) and swipe (1). A hint is blended over the flight at its brightness:
+    // its shadow, the hint's own shape darkening what lies behind by that brightness, then its light
+    // added in its colour set. Over the dark tunnel it shows as its light; over a bright wall the wall
+    // shows through at the rest of its strength and the hint keeps its colour rather than turning white.
+    // It stands above the crosshair, which it leaves clear.
     {
-        constexpr float kHintSize = 240.0f;
-        const Vector2 hintAt(0.0f,
-                             kButtonInset + kSliderHeight + kSliderSize.y * 0.5f + 25.0f + kHintSize * 0.5f);
+        const Vector2 hintAt(0.0f, kHintBottom + kHintSize * 0.5f);
+        const float brightness = hud.shieldButtonBrightnessEnabled;
         for (const char* hint : {"hint_tap", "hint_swipe"}) {
             RectTransform& rect = Element(std::string("Hint_") + (hint[5] == 't' ? "Tap" : "Swipe"), pageRect,
                                           hintAt, Vector2(kHintSize, kHintSize), kBottom);
             UIFadeAnimator& fader = b.Fader(rect.gameObject(), {}, true);
+            UIShapeSolid& shadow =
+                AddShadow(fader, Element("Hint_Shadow", rect, Vector2(), Vector2(kHintSize, kHintSize)), hint,
+                          brightness);
+            // The shadow keeps to the light's edge: on the linear curve it darkens as far out as the light
+            // reaches, so no fringe of light is added unblended over a bright wall.
+            shadow.guiCurve = static_cast<int>(QORRendering::LightningCurveType::Linear);
             UIShapeSolid& shape =
                 AddShape(fader, "Hint", rect, hint, Vector2(), Vector2(kHintSize, kHintSize), ColorSet::Aqua);
             // The shape's face lies at its profile's core; on the laser curves the lookup is past full light
             // there, white in every colour set. This curve keeps the face in the set's own colour.
             shape.guiCurve = static_cast<int>(QORRendering::LightningCurveType::Secondary1);
             // As bright as an enabled action button: news for the player, not a light over the tunnel.
-            shape.gameObject().GetComponent<ShapePowerLink>()->powerScale = hud.shieldButtonBrightnessEnabled;
+            shape.gameObject().GetComponent<ShapePowerLink>()->powerScale = brightness;
             hud.rootTutorialControls.push_back(&rect);
         }
     }

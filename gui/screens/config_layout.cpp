@@ -25,6 +25,9 @@ constexpr PanelConfig kConfigFlags = PanelConfig::Blocking | PanelConfig::KeepLi
 constexpr engine::Vector2 kHalfButton{220.0f, 95.0f};
 constexpr engine::Vector2 kWideButton{460.0f, 95.0f};
 constexpr float kTickBox = 60.0f;
+// The chosen mode's tick stands inside its button at the right end, the label ending left of it.
+constexpr float kModeTick = 26.0f;
+constexpr float kModeTickInset = 6.0f;
 // The rows under the title (its plate ends 285 above the middle): the caption, the modes, the mirror,
 // the sign-in, the links, each clear of the next.
 
@@ -51,14 +54,17 @@ void BuildModes(GUI_Config& screen, PageLayoutBase& page, engine::Transform& are
         int type;
     } modes[] = {{"ControllerType_Clicks", "TAP", "hint_tap", -120.0f, 0},
                  {"ControllerType_Swipe", "SWIPE", "hint_swipe", 120.0f, 1}};
+    ButtonLook look = Look("", ColorSet::Lime);
+    look.labelRightInset = kModeTick + 2.0f;
     for (const auto& mode : modes) {
         const int type = mode.type;
+        look.icon = mode.icon;
         Button button = MakeButton(
             page, area, mode.handler, mode.label, {mode.x, 145.0f}, kHalfButton,
-            [&screen, type] { screen.OnClickControllerType(type); }, Look(mode.icon, ColorSet::Lime));
+            [&screen, type] { screen.OnClickControllerType(type); }, look);
         PageAnimator& tick = MakeMarker(page, RectOf(button), "Selector", "icon_check",
-                                        {kHalfButton.x * 0.5f - 16.0f, kHalfButton.y * 0.5f - 16.0f},
-                                        {40.0f, 40.0f}, ColorSet::Green);
+                                        {kHalfButton.x * 0.5f - kModeTickInset - kModeTick * 0.5f, 0.0f},
+                                        {kModeTick, kModeTick}, ColorSet::Green);
         screen.rootSelectors.push_back(
             static_cast<engine::RectTransform*>(&tick.animatorObject().transform()));
     }

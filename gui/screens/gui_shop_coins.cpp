@@ -51,6 +51,10 @@ void GUI_ShopCoins::RestoreVisibility() {
 void GUI_ShopCoins::HidePanel() {
     GUI_Base::HidePanel();
     stopListening();
+    // The tiles' coins are 3D objects the UI's cameras draw whether or not the shop's canvas shows: they
+    // shrink away with the screen (every screen is ticked, shown or not) instead of staying over the next.
+    for (CoinTradeFiller* tile : fillers)
+        if (tile != nullptr) tile->ClosePanel();
 }
 
 void GUI_ShopCoins::stopListening() {

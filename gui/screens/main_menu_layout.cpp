@@ -4,6 +4,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/decoration/curve_types.h"
 #include "gui/panels/page_elements.h"
 #include "gui/panels/page_layout_base.h"
@@ -69,13 +70,21 @@ void BuildRows(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& area
         [&menu] { menu.OnClickLeaderboard(); }, Look("icon_leaderboard", ColorSet::Blue));
 }
 
-// A red cross at a toggle's top right corner. The cross's face lies at its shape's profile core, where
-// the laser curves' lookup is past full light and white in every colour set: this curve keeps it red,
-// and it replaces the toggle's plate under it (light added to the grey plate paled it to white).
+// The mute cross's size and its inset from the toggle's top right corner; the toggles' labels stand this
+// far under the middle, leaving that corner to the cross.
+constexpr float kMuteSize = 26.0f;
+constexpr float kMuteInset = 5.0f;
+constexpr float kToggleLabelDrop = 10.0f;
+
+// A red cross inside a toggle's top right corner, above its label. The cross's face lies at its shape's
+// profile core, where the laser curves' lookup is past full light and white in every colour set: this
+// curve keeps it red, and it replaces the toggle's plate under it (light added to the grey plate paled
+// it to white).
 PageAnimator& MuteMarker(PageLayoutBase& page, const Button& toggle, const char* name, engine::Vector2 size) {
+    const float corner = kMuteInset + kMuteSize * 0.5f;
     PageAnimator& marker =
         MakeMarker(page, toggle.object->transform(), name, "icon_close",
-                   {size.x * 0.5f - 12.0f, size.y * 0.5f - 12.0f}, {34.0f, 34.0f}, ColorSet::Red);
+                   {size.x * 0.5f - corner, size.y * 0.5f - corner}, {kMuteSize, kMuteSize}, ColorSet::Red);
     if (engine::GameObject* cross = FindUnder(marker.animatorObject(), "Shape"))
         if (auto* shape = cross->GetComponent<QORUI::Components::UIShapeSolid>()) {
             shape->guiCurve = static_cast<int>(QORRendering::LightningCurveType::Secondary1);
@@ -114,6 +123,10 @@ void BuildSettings(GUI_MainMenu& menu, PageLayoutBase& page, engine::Transform& 
     Button more = MakeButton(
         page, area, "Config_More", "MORE", {first + 2.0f * kStep, -145.0f}, size,
         [&menu] { menu.OnClickConfig_More(); }, toggle);
+    for (const Button* each : {&music, &fx, &more}) {
+        auto& label = static_cast<engine::RectTransform&>(each->label->transform());
+        label.SetAnchoredPosition(label.anchoredPosition() - engine::Vector2(0.0f, kToggleLabelDrop));
+    }
     menu.animMusic = music.pageAnimator;
     menu.animFX = fx.pageAnimator;
     menu.animMore = more.pageAnimator;

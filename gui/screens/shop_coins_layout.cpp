@@ -32,6 +32,16 @@ constexpr engine::Vector2 kTileSize{460.0f, 150.0f};
 // The first offer's centre: its tile ends under the subtitle (whose plate ends 210 above the middle)
 // and the last one's above the close button.
 constexpr float kFirstTileY = 130.0f;
+// Across a tile, left to right, ten apart: the coin, the price on its plate, the shield, the shields on
+// their plate (wide enough for "+20"), eight in from the tile's right end.
+constexpr float kCoinX = -175.0f;
+constexpr float kCoinSize = 100.0f;
+constexpr float kPriceX = -55.0f;
+constexpr float kPriceWidth = 140.0f;
+constexpr float kShieldX = 55.0f;
+constexpr float kShieldSize = 60.0f;
+constexpr float kShieldsX = 158.5f;
+constexpr float kShieldsWidth = 127.0f;
 
 UIFadeAnimator* FaderOf(PageAnimator& marker) {
     return marker.animatorObject().GetComponent<UIFadeAnimator>();
@@ -51,22 +61,23 @@ CoinTradeFiller& BuildTile(GUI_ShopCoins& shop, PageLayoutBase& page, engine::Tr
     tile.rimColor = &static_cast<engine::RectTransform&>(rect.GetChild(0)->gameObject().transform());
     tile.allAnimators.push_back(button.animator);
 
-    tile.coin3d = &Make3DObject("Coin3D", rect, {-170.0f, 0.0f}, 110.0f);
-    engine::RectTransform& coins = Element("CoinsValue", rect, {-50.0f, 0.0f}, {150.0f, 100.0f});
-    UIFadeAnimator& coinsLabel = MakePageLabel(page, "Label", coins, "", {0.0f, 0.0f}, {150.0f, 100.0f},
+    tile.coin3d = &Make3DObject("Coin3D", rect, {kCoinX, 0.0f}, kCoinSize);
+    engine::RectTransform& coins = Element("CoinsValue", rect, {kPriceX, 0.0f}, {kPriceWidth, 100.0f});
+    UIFadeAnimator& coinsLabel = MakePageLabel(page, "Label", coins, "", {0.0f, 0.0f}, {kPriceWidth, 100.0f},
                                                {FontSizeCode::Large, {1.0f, 0.88f, 0.35f, 1.0f}});
     QORUI::ExtensionsText::Text(*coinsLabel.gameObject().GetComponent<QORUI::Text>(), trade.coins);
     tile.tformCoinsValue = &coins;
     tile.allAnimators.push_back(&coinsLabel);
 
     // The shield in the offer's state colour: green while it can be bought, red while not.
-    PageAnimator& shield =
-        MakeMarker(page, rect, "Shield", "icon_shield", {70.0f, 0.0f}, {70.0f, 70.0f}, ColorSet::Green);
+    PageAnimator& shield = MakeMarker(page, rect, "Shield", "icon_shield", {kShieldX, 0.0f},
+                                      {kShieldSize, kShieldSize}, ColorSet::Green);
     tile.shapeSolid = shield.animatorObject().GetComponentInChildren<QORUI::Components::UIShapeSolid>(true);
     tile.allAnimators.push_back(FaderOf(shield));
-    engine::RectTransform& shields = Element("ShieldsValue", rect, {160.0f, 0.0f}, {120.0f, 100.0f});
-    UIFadeAnimator& shieldsLabel =
-        MakePageLabel(page, "Label", shields, "", {0.0f, 0.0f}, {120.0f, 100.0f}, {FontSizeCode::Large});
+    engine::RectTransform& shields =
+        Element("ShieldsValue", rect, {kShieldsX, 0.0f}, {kShieldsWidth, 100.0f});
+    UIFadeAnimator& shieldsLabel = MakePageLabel(page, "Label", shields, "", {0.0f, 0.0f},
+                                                 {kShieldsWidth, 100.0f}, {FontSizeCode::Large});
     QORUI::ExtensionsText::Text(*shieldsLabel.gameObject().GetComponent<QORUI::Text>(), "+", trade.shields);
     tile.tformShieldsValue = &shields;
     tile.allAnimators.push_back(&shieldsLabel);

@@ -37,6 +37,9 @@ constexpr float kIconStepX = 155.0f;
 constexpr float kIconStepY = 185.0f;
 // The tile behind the number lights at this share of its shape's full light, so the number reads on it.
 constexpr float kTilePower = 0.45f;
+// The page arrows' row: between the icons' lower row and the back button (whose top is 205 above the
+// bottom, 335 under the middle), clear of both.
+constexpr float kArrowsY = -245.0f;
 
 // Icon i of the grid: three a row, the first row on top.
 engine::Vector2 IconPosition(int index) {
@@ -131,15 +134,16 @@ engine::GameObject& BuildStageSelectionScreen(engine::Transform& parent) {
     stages.makeIcon = [&page](engine::RectTransform& at, int index) { return BuildIcon(page, at, index); };
     screen.tunnelFiller = &stages;
 
+    // The page arrows under the icons, well above the back button: buttons that touch read as one.
     ButtonLook arrow = Look("icon_arrow_left", ColorSet::Aqua);
     arrow.scriptControlled = true;  // shown while there is a page that way
     screen.animPrevPage = MakeButton(
-                              page, area, "PrevPage", "", {-165.0f, -290.0f}, {130.0f, 90.0f},
+                              page, area, "PrevPage", "", {-165.0f, kArrowsY}, {130.0f, 90.0f},
                               [&screen] { screen.OnClickPrevPage(); }, arrow)
                               .pageAnimator;
     arrow.icon = "icon_arrow_right";
     screen.animNextPage = MakeButton(
-                              page, area, "NextPage", "", {165.0f, -290.0f}, {130.0f, 90.0f},
+                              page, area, "NextPage", "", {165.0f, kArrowsY}, {130.0f, 90.0f},
                               [&screen] { screen.OnClickNextPage(); }, arrow)
                               .pageAnimator;
     ButtonLook back = Look("icon_back", ColorSet::Gray, kBottom);

@@ -10,7 +10,8 @@ set_tests_properties(DevScenes.EveryListedSceneRunsAndPassesItsOwnCheck PROPERTI
   LABELS devtools
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
 
-# The screens check (screens_check.sh) at a portrait phone's size, a small one and a landscape one.
+# The screens check (screens_check.sh) at a portrait phone's size, a small one and a landscape one: every
+# screen's labels and other drawn elements in their places, and the steering hint over the flight.
 foreach(size "540;960" "365;648" "1280;720")
   list(GET size 0 width)
   list(GET size 1 height)

@@ -1,7 +1,7 @@
 // The coin shop: which offers are bright and green (affordable) or dim and red, a purchase taking the
 // price, adding the shields, playing the coin sound once and dimming its own tile in the same frame
-// when the rest cannot buy it again, taps that buy nothing, and the main menu's shop button following
-// what the coins can buy.
+// when the rest cannot buy it again, taps that buy nothing, the main menu's shop button following
+// what the coins can buy, and the tiles' coins closing when the shop is left.
 #include <array>
 
 #include "gui/screens/coin_trade_filler.h"
@@ -94,6 +94,28 @@ TEST_F(CoinShopTest, SevenHundredCoinsBuyTheLastOfferAndLeaveTheOthersActive) {
     ExpectTile(2, false);
     EXPECT_GT(Tile(2).animBlinker->curLerpPower, 0.0f) << "the bought tile flashes";
     EXPECT_EQ(Tile(0).animBlinker->curLerpPower, 0.0f);
+}
+
+// The coins are 3D objects drawn whether or not the shop's canvas shows: leaving the shop closes them,
+// and they shrink away while the hidden shop is ticked.
+TEST_F(CoinShopTest, LeavingTheShopClosesItsCoins) {
+    player->Coins(700);
+    Open(PanelManager::common_CoinsShop);
+    std::array<bool, 3> modelled{};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Tile(i).coin3d->IsMeshVisible());
+        modelled[static_cast<std::size_t>(i)] = Tile(i).coin3d->refClonedMeshInfo != nullptr;
+    }
+    Press("Close", "Screen_shopcoins");
+    ASSERT_TRUE(FramesUntil([this] { return Shown(PanelManager::common_MainMenu); }));
+    Frames(40);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(Tile(i).coin3d->IsMeshVisible());
+        if (modelled[static_cast<std::size_t>(i)]) {
+            EXPECT_EQ(Tile(i).coin3d->refClonedMeshInfo, nullptr) << "the coin's model went back to its pool";
+        }
+    }
 }
 
 TEST_F(CoinShopTest, ACoinChangeWhileShownLeavesAnAffordableTileAloneAndDimsTheOthers) {

@@ -9,6 +9,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "gui/hud/ui_label_mover.h"
 #include "hud_fixture.h"
 #include "input/input_neighbours.h"
 
@@ -103,8 +104,11 @@ protected:
         engine::GameObject* object = Find(name);
         EXPECT_NE(object, nullptr) << name;
         if (object == nullptr) return {0.0f, 0.0f, 0.0f, 0.0f};
+        return PixelsOf(static_cast<const engine::RectTransform&>(object->transform()));
+    }
+    std::array<float, 4> PixelsOf(const engine::RectTransform& rect) const {
         std::array<engine::Vector3, 4> corners;
-        static_cast<engine::RectTransform&>(object->transform()).GetWorldCorners(corners);
+        rect.GetWorldCorners(corners);
         const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
         const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -134,6 +138,14 @@ TEST_P(HudHintLayout, TheHintsLieOnTheScreenClearOfTheButtonsAndTheirTimerRows) 
             const std::array<float, 4> o = PixelsOf(other);
             const bool apart = h[2] <= o[0] || o[2] <= h[0] || h[3] <= o[1] || o[3] <= h[1];
             EXPECT_TRUE(apart) << hint << " overlaps " << other;
+        }
+        // Nor the score gains that flash up while the hints show.
+        for (const Helixor::UILabelMover* mover : {hud->moverScores, hud->moverRush}) {
+            ASSERT_NE(mover, nullptr);
+            ASSERT_NE(mover->tformNew, nullptr);
+            const std::array<float, 4> o = PixelsOf(*mover->tformNew);
+            const bool apart = h[2] <= o[0] || o[2] <= h[0] || h[3] <= o[1] || o[3] <= h[1];
+            EXPECT_TRUE(apart) << hint << " overlaps the gain " << mover->gameObject().name();
         }
     }
 }

@@ -1,7 +1,7 @@
 // The HUD drawn offscreen with the game's own UI materials, shapes and font, compared with two reviewed
 // images: the endless level (score "12.345", the shield count, a running rush's timer sliders) and a
-// stage level (the meter halfway, one star collected); and the tap hint of a first run over a grey
-// stand-in for the flight. Portrait 270 x 480, fixed 1/60 s step.
+// stage level (the meter halfway, one star collected); and the tap hint of a first run over a grey and a
+// white stand-in for the flight. Portrait 270 x 480, fixed 1/60 s step.
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -10,6 +10,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/persistent/player_base.h"
 #include "app/persistent/player_helixor.h"
@@ -187,10 +189,12 @@ TEST_P(HudRender, AStageLevelShowsTheMeterHalfwayAndOneStar) {
     EXPECT_TRUE(helixor::testing::MatchesReference(Read(*target), "hud_stage", 16, 0.01, &report)) << report;
 }
 
-// The tap hint of a new player's first run over a mid-grey stand-in for the flight: the hint is Aqua
-// light added over it, the grey shows through everywhere in the hint's square (no plate darkens it),
-// and the hint's face reads as its colour, not as white.
-TEST_P(HudRender, TheSteeringHintIsAquaLightThroughWhichThePlayAreaShows) {
+// The tap hint of a new player's first run over a stand-in for the flight, mid-grey and then white (a
+// bright wall): the hint is blended over it at its brightness, so the flight shows through everywhere in
+// the hint's square, darkened by the hint's face at most to the share its brightness leaves; the face
+// reads as Aqua over the grey and keeps that hue over the white instead of turning white as added light
+// would.
+TEST_P(HudRender, TheSteeringHintIsBlendedOverTheFlightInItsColourOverAnyWall) {
     if (!started) GTEST_SKIP() << "no graphics device";
     ASSERT_NE(hud, nullptr);
     engine::Camera* camera = GameRuntimeSetup::guiCamera();
@@ -209,38 +213,57 @@ TEST_P(HudRender, TheSteeringHintIsAquaLightThroughWhichThePlayAreaShows) {
     const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
     const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
     // Screen points count from the bottom; the image's rows from the top.
-    const int left = static_cast<int>(std::ceil(std::min(a.x, b.x)));
-    const int right = static_cast<int>(std::floor(std::max(a.x, b.x)));
-    const int top = kH - static_cast<int>(std::floor(std::max(a.y, b.y)));
-    const int bottom = kH - static_cast<int>(std::ceil(std::min(a.y, b.y)));
+    const int left = std::max(0, static_cast<int>(std::ceil(std::min(a.x, b.x))));
+    const int right = std::min(kW, static_cast<int>(std::floor(std::max(a.x, b.x))));
+    const int top = std::max(0, kH - static_cast<int>(std::floor(std::max(a.y, b.y))));
+    const int bottom = std::min(kH, kH - static_cast<int>(std::ceil(std::min(a.y, b.y))));
     ASSERT_GT(right - left, 40);
     ASSERT_GT(bottom - top, 40);
 
     const std::uint8_t* grey = frame.At(2, kH / 2);  // the bare flight at the screen's left edge
-    int darkened = 0, lit = 0;
+    const float kept = 1.0f - hud->shieldButtonBrightnessEnabled;
+    int covered = 0, lit = 0;
     double r = 0.0, g = 0.0, bl = 0.0;
-    for (int y = std::max(top, 0); y < std::min(bottom, kH); ++y)
-        for (int x = std::max(left, 0); x < std::min(right, kW); ++x) {
+    std::vector<std::pair<int, int>> face;  // the pixels the hint lights clearly over the grey
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
             const std::uint8_t* p = frame.At(x, y);
-            if (p[0] + 12 < grey[0] || p[1] + 12 < grey[1] || p[2] + 12 < grey[2]) ++darkened;
+            for (int c = 0; c < 3; ++c)
+                if (p[c] + 6 < static_cast<int>(grey[c] * kept)) ++covered;
             if (p[2] > grey[2] + 80) {
                 ++lit;
+                face.emplace_back(x, y);
                 r += p[0];
                 g += p[1];
                 bl += p[2];
             }
         }
-    EXPECT_EQ(darkened, 0) << "the flight shows through the whole hint";
+    EXPECT_EQ(covered, 0) << "the flight shows through the whole hint";
     ASSERT_GT(lit, 200) << "the hint shows";
     r /= lit;
     g /= lit;
     bl /= lit;
     EXPECT_GT(bl - r, 50.0) << "Aqua, not white: " << r << " " << g << " " << bl;
     EXPECT_GT(g - r, 30.0) << "Aqua, not blue: " << r << " " << g << " " << bl;
-
     std::string report;
     EXPECT_TRUE(helixor::testing::MatchesReference(frame, "hud_hint_over_flight", 16, 0.01, &report))
         << report;
+
+    // Over a white wall the face keeps its hue: next to none of its pixels is near-white.
+    camera->backgroundColor = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    Frames(2);
+    const helixor::testing::Image bright = Read(*target);
+    int white = 0;
+    double redOverWhite = 0.0, blueOverWhite = 0.0;
+    for (const auto& [x, y] : face) {
+        const std::uint8_t* p = bright.At(x, y);
+        if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++white;
+        redOverWhite += p[0];
+        blueOverWhite += p[2];
+    }
+    const auto faceSize = static_cast<int>(face.size());
+    EXPECT_LE(white, faceSize / 20) << white << " of " << faceSize << " pixels of the face near-white";
+    EXPECT_GT((blueOverWhite - redOverWhite) / faceSize, 40.0) << "the hint keeps its hue over a white wall";
 }
 
 HELIXOR_RENDER_TEST_APIS(HudRender);
