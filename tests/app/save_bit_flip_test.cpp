@@ -1,8 +1,8 @@
 // Every one-bit flip of a real player file that has a backup: a flip the reader can see (the
-// document no longer decodes, or its keys changed, the names of its levels too) loads the backup's
-// coins. Only a flip inside a
-// value is beyond any check the format allows (it has no checksum), and such a flip keeps every
-// key of the document. The document is decoded here independently of the save layer.
+// document no longer decodes, or its keys changed, the names of its levels and boards too) loads
+// the backup's coins. Only a flip inside a value is beyond any check the format allows (it has no
+// checksum), and such a flip keeps every key of the document. The document is decoded here
+// independently of the save layer.
 #include <gtest/gtest.h>
 
 #include <lzf.h>
@@ -130,6 +130,9 @@ TEST_F(PlayerFileBitFlips, EveryFlipTheReaderCanSeeLoadsTheBackupsCoins) {
         progress.HiScore(500);
         player->Games().Helixor().SetPersistentLevelData(level, progress);
     }
+    // Bests on the boards too, still pending: both lists are keyed by the board names.
+    player->ScoreBoard_SetNewValue(500, "survival_score");
+    player->ScoreBoard_SetNewValue(60, "star_score");
     PlayerManager::OnSaveNow();
     player->Coins(kCoins);
     player->Games().Helixor().TutorialsMovementClickCount(3);
