@@ -148,6 +148,8 @@ struct ServiceFileCase {
     std::optional<std::int64_t> rush, stage;  // the all-time bests at the next start
     const char* kept = nullptr;               // a board the game did not register, with this best
     std::int64_t keptBest = 0;
+    double stage5 = 100.0;                  // the progress of the achievement both copies hold
+    const char* keptAchievement = nullptr;  // an achievement the game did not register, at 100
 };
 
 void PrintTo(const ServiceFileCase& c, std::ostream* out) { *out << c.what; }
@@ -176,6 +178,9 @@ const ServiceFileCase kServiceFileCases[] = {
     {"an achievement renamed, backup whole", true,
      [](const Bytes& f) { return RenameListEntry(f, "achievements", "hlx_stage5", "hlx_stage4"); }, true,
      true, kBackupRush, kBackupStage},
+    {"an achievement renamed, no backup", true,
+     [](const Bytes& f) { return RenameListEntry(f, "achievements", "hlx_stage5", "hlx_stage4"); }, false,
+     true, kRush, kStage, nullptr, 0, 0.0, "hlx_stage4"},
     {"stage missing, nothing unknown", true,
      [](const Bytes& f) {
          QORCore::QORIO::Json document = QORCore::QORIO::Json::from_bson(DecodeSaveFile(f));
@@ -241,6 +246,14 @@ TEST_P(LocalGamesServiceFile, ReadAsTheRuleSaysAndKeptByTheNextSave) {
         if (c.kept != nullptr) {
             EXPECT_EQ(AllTime(service, c.kept), c.keptBest) << c.kept << " is kept, " << when;
         }
+        const auto progress = [&](const std::string& id) {
+            const auto found = service.record().achievements.find(id);
+            return found == service.record().achievements.end() ? std::optional<double>() : found->second;
+        };
+        EXPECT_EQ(progress("hlx_stage5").value_or(0.0), c.stage5) << when;
+        if (c.keptAchievement != nullptr) {
+            EXPECT_EQ(progress(c.keptAchievement), 100.0) << c.keptAchievement << " is kept, " << when;
+        }
     };
 
     std::unique_ptr<LocalGamesService> service = Restart(c.registered);
@@ -254,11 +267,14 @@ TEST_P(LocalGamesServiceFile, ReadAsTheRuleSaysAndKeptByTheNextSave) {
         EXPECT_EQ(LogLinesContaining("'" + File().string() + "' is damaged"), 1) << log_.front();
         EXPECT_EQ(LogLinesContaining(c.withBackup ? "loaded its backup" : "what it holds was taken"), 1);
         EXPECT_EQ(ReadBytes(aside), damaged) << "moved aside as it was";
+        if (!c.withBackup) {
+            EXPECT_TRUE(fs::exists(File())) << "what it held is stored again at once";
+        }
     }
 
     // The next report saves.
     SignIn(*service);
-    service->ReportProgress("hlx_stage5", 100.0, nullptr);
+    service->ReportProgress("hlx_stars50", 10.0, nullptr);
     Frames(1);
     if (c.damaged && c.withBackup) {
         EXPECT_EQ(ReadBytes(Backup()), backup) << "the backup left alone";
