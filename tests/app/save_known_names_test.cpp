@@ -43,6 +43,9 @@ const std::string kPlayer = "yzsnozqnqhddefault";
 
 PlayerBase& Player() { return *PlayerManager::Default(); }
 
+// The fixture's player: its backup holds the first two values in every list, its file the others.
+constexpr int kBackupRush = 300, kBackupStage = 40, kRush = 500, kStage = 60;
+
 // One keyed list of the player record, with the two entries the fixture stores in it: the rush's
 // and the stage's.
 struct KeyedList {
@@ -104,7 +107,7 @@ const KeyedList kBoards{"boards",
                         "boss_score",
                         [](const std::string& board) { return Player().ScoreBoard_GetValue(board); },
                         [](const Json& entry) { return entry.get<int>(); },
-                        [](Json& record) { record["_OBF_scoreBoards"]["boss_score"] = 500; },
+                        [](Json& record) { record["_OBF_scoreBoards"]["boss_score"] = kRush; },
                         // Nothing is pending for a board without a best.
                         [](Json& record, const std::string& board) {
                             record["_OBF_scoreBoards"].erase(board);
@@ -124,8 +127,8 @@ const KeyedList kPending{
     PendingScore,
     [](const Json& entry) { return entry.get<int>(); },
     [](Json& record) {
-        record["_OBF_scoreBoards"]["boss_score"] = 500;
-        record["_OBF_unreportedBoards"]["boss_score"] = 500;
+        record["_OBF_scoreBoards"]["boss_score"] = kRush;
+        record["_OBF_unreportedBoards"]["boss_score"] = kRush;
     },
     [](Json& record, const std::string& board) { record["_OBF_unreportedBoards"].erase(board); },
     std::nullopt};
@@ -148,9 +151,6 @@ std::optional<int> StoredValue(const KeyedList& list, const Bytes& file, const s
     if (!entries.is_object() || !entries.contains(name)) return std::nullopt;
     return list.stored(entries[name]);
 }
-
-// The fixture's player: its backup holds the first two values in every list, its file the others.
-constexpr int kBackupRush = 300, kBackupStage = 40, kRush = 500, kStage = 60;
 
 class KnownNamesInPlayerFile : public SaveTestFixture {
 protected:
@@ -253,7 +253,7 @@ const Shape kNewerWhileStageMissing{"a newer entry while stage is missing",
 // record holds no best for has had its name changed.
 const Shape kPendingWithoutABest{"a pending board without a best",
                                  [](const KeyedList& l, const Bytes& f) {
-                                     return EditRecord(f, [&](Json& r) { At(r, l.path)[l.newer] = 500; });
+                                     return EditRecord(f, [&](Json& r) { At(r, l.path)[l.newer] = kRush; });
                                  },
                                  true,
                                  true,
@@ -294,7 +294,7 @@ std::vector<ListCase> AllCases() {
     cases.back().shape.rush = kRush;
     cases.back().shape.stage = 0;
     cases.back().shape.kept = Shape::Kept::Newer;
-    cases.back().shape.keptValue = 500;
+    cases.back().shape.keptValue = kRush;
     cases.push_back({&kPending, kPendingWithoutABest});
     cases.push_back({&kPending, kPendingRenamedWithoutStage});
     return cases;
