@@ -89,8 +89,9 @@ public:
 
     // Writes the record to the save file of that name; true on success. A failure leaves the
     // previous file and its backup as they were, and so does a held record (false, logged once).
-    // isCloudFile has no effect.
-    template <SaveRecord T>
+    // isCloudFile has no effect. Only the writing half is needed: a record that reads itself with
+    // more than the document (LocalGamesRecord) is stored here too, and read with LoadDocument.
+    template <WritingRecord T>
     static bool JSONSaveFile(const std::string& name, const T& record, bool isCloudFile = false) {
         static_cast<void>(isCloudFile);
         Json document = Json::object();

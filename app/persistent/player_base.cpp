@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/persistent/board_names.h"
 #include "app/persistent/decoy_numbers.h"
 #include "app/persistent/player_manager.h"
 
@@ -317,7 +318,37 @@ void PlayerBase::ReadKeys(const Json& document, std::string& damage) {
     keys.Read("_OBF_unreportedAchievements", _OBF_unreportedAchievements);
     keys.Read("_OBF_scoreBoards", _OBF_scoreBoards);
     keys.Read("_OBF_unreportedBoards", _OBF_unreportedBoards);
+    CheckBoardNames(keys);
     keys.Finish();
+}
+
+void PlayerBase::CheckBoardNames(RecordKeys::KeyReader& keys) {
+    // A board renamed by damage is kept under the name it has now, and the board it was starts
+    // with no best, as a level does (Player_Helixor::ReadKeys); its entry is made here, so that the
+    // record stored again from a damaged file reads as whole next time.
+    const auto startMissingBoards = [this, &keys] {
+        if (!_OBF_scoreBoards) return;
+        for (const std::string_view missing :
+             keys.KnownNames(*_OBF_scoreBoards, "_OBF_scoreBoards", kKnownBoardNames))
+            (*_OBF_scoreBoards)[std::string(missing)] = 0;
+    };
+    startMissingBoards();
+    if (!_OBF_unreportedBoards) return;
+    // Every pending score is a best of its board too (ScoreBoard_SetNewValue records both, and
+    // only the pending one is ever removed), so one for a board without a best has had its name
+    // changed. It stays pending under that name and becomes that board's best as well, for the
+    // same reason.
+    bool kept = false;
+    for (const auto& [board, value] : *_OBF_unreportedBoards) {
+        if (_OBF_scoreBoards && _OBF_scoreBoards->find(board) != _OBF_scoreBoards->end()) continue;
+        keys.Note("'" + keys.Path("_OBF_unreportedBoards/" + board) + "' is pending, and '" +
+                  keys.Path("_OBF_scoreBoards") + "' holds no best for it");
+        if (!_OBF_scoreBoards) _OBF_scoreBoards.emplace();
+        (*_OBF_scoreBoards)[board] = value;
+        kept = true;
+    }
+    // A board kept that way is one the game does not know: the boards it knows are all there then.
+    if (kept) startMissingBoards();
 }
 
 }  // namespace QORPersistent::PlayerDataPersistent

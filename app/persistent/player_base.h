@@ -151,9 +151,12 @@ public:
 
     void WriteKeys(Json& document) const;
     // Reads what the document holds; what looks damaged is noted in damage (RecordKeys::KeyReader).
+    // The best scores are a keyed list of the game's boards (a renamed board is noted as a level
+    // is), and a pending score for a board the record holds no best for is noted too.
     void ReadKeys(const Json& document, std::string& damage);
 
 private:
+    void CheckBoardNames(RecordKeys::KeyReader& keys);
     template <class T>
     void SetCompared(T& field, const T& value) {
         if (field == value) return;

@@ -215,16 +215,35 @@ void KeyReader::Read(const char* key, DateStamp& value) {
 
 std::vector<std::string_view> KeyReader::KnownNames(const Json& list, const std::string& key,
                                                     std::span<const std::string_view> knownNames) {
+    if (!list.is_object()) return {};
+    std::vector<std::string_view> names;
+    names.reserve(list.size());
+    for (const auto& item : list.items()) names.emplace_back(item.key());
+    return CheckNames(names, key, knownNames);
+}
+
+std::vector<std::string_view> KeyReader::KnownNames(const NameIntMap& list, const std::string& key,
+                                                    std::span<const std::string_view> knownNames) {
+    std::vector<std::string_view> names;
+    names.reserve(list.size());
+    for (const auto& entry : list) names.emplace_back(entry.first);
+    return CheckNames(names, key, knownNames);
+}
+
+std::vector<std::string_view> KeyReader::CheckNames(std::span<const std::string_view> names,
+                                                    const std::string& key,
+                                                    std::span<const std::string_view> knownNames) {
+    const auto isIn = [](std::span<const std::string_view> list, std::string_view name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
     std::vector<std::string_view> missing;
-    if (!list.is_object()) return missing;
     for (const std::string_view name : knownNames) {
-        if (list.find(name) == list.end()) missing.push_back(name);
+        if (!isIn(names, name)) missing.push_back(name);
     }
     if (missing.empty()) return missing;
-    for (const auto& item : list.items()) {
-        const bool known = std::find(knownNames.begin(), knownNames.end(), item.key()) != knownNames.end();
-        if (!known) {
-            Note("'" + Path(key + "/" + item.key()) + "' is not a name the game knows, and '" +
+    for (const std::string_view name : names) {
+        if (!isIn(knownNames, name)) {
+            Note("'" + Path(key + "/" + std::string(name)) + "' is not a name the game knows, and '" +
                  Path(key + "/" + std::string(missing.front())) + "' is missing");
             return missing;
         }

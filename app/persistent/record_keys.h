@@ -79,12 +79,15 @@ public:
     }
 
     // Checks the names of a keyed list found under key whose names the game knows (the levels of
-    // its catalogue). A name the game does not know while one it knows is missing is what a
-    // flipped bit in a name leaves, and is noted; the known names the list lacks are given back
-    // then (so the caller can start them fresh), none otherwise. An unknown name beside every
-    // known one is a newer version's entry, and a known name missing alone one never made: both
-    // are read as they are.
+    // its catalogue, its score boards). A name the game does not know while one it knows is
+    // missing is what a flipped bit in a name leaves, and is noted; the known names the list lacks
+    // are given back then (so the caller can start them fresh), none otherwise. An unknown name
+    // beside every known one is a newer version's entry, and a known name missing alone one never
+    // made: both are read as they are.
     std::vector<std::string_view> KnownNames(const Json& list, const std::string& key,
+                                             std::span<const std::string_view> knownNames);
+    // The same check over a list already read into a map.
+    std::vector<std::string_view> KnownNames(const NameIntMap& list, const std::string& key,
                                              std::span<const std::string_view> knownNames);
 
     void Finish();
@@ -93,6 +96,9 @@ public:
     std::string& damage() { return damage_; }
 
 private:
+    std::vector<std::string_view> CheckNames(std::span<const std::string_view> names, const std::string& key,
+                                             std::span<const std::string_view> knownNames);
+
     const Json* doc_;
     std::string& damage_;
     std::string where_;

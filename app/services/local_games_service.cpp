@@ -37,10 +37,17 @@ Json WriteDated(const LocalGamesRecord::DatedScore& dated) {
     return Json{{"score", dated.score}, {"time", dated.utcMilliseconds}};
 }
 
-bool ReadDated(const Json& board, const char* key, LocalGamesRecord::DatedScore& dated) {
+// boardKeys reads the board's document: every key is named to it, so that a renamed one is noted.
+bool ReadDated(RecordKeys::KeyReader& boardKeys, const Json& board, const char* key,
+               LocalGamesRecord::DatedScore& dated) {
+    boardKeys.Value(key);
     const Json* found = nullptr;
     if (!RecordKeys::FindDocument(board, key, found)) return false;
     if (found == nullptr) return true;
+    RecordKeys::KeyReader parts = boardKeys.Sub(*found, key);
+    parts.Value("score");
+    parts.Value("time");
+    parts.Finish();
     dated.set = RecordKeys::Read(*found, "score", dated.score) &&
                 RecordKeys::Read(*found, "time", dated.utcMilliseconds);
     return dated.set;
@@ -93,7 +100,12 @@ void LocalGamesRecord::WriteKeys(Json& document) const {
     document["boards"] = std::move(boardList);
 }
 
-bool LocalGamesRecord::ReadKeys(const Json& document) {
+bool LocalGamesRecord::ReadKeys(const Json& document, std::string& damage, const KnownIds& known) {
+    // Values of another kind refuse the document; the keys' names are checked by the reader.
+    RecordKeys::KeyReader keys(document, damage);
+    keys.Value("achievements");
+    keys.Value("boards");
+    keys.Finish();
     const Json* list = nullptr;
     if (!RecordKeys::FindDocument(document, "achievements", list)) return false;
     if (list != nullptr) {
@@ -102,6 +114,8 @@ bool LocalGamesRecord::ReadKeys(const Json& document) {
             if (!RecordKeys::ToDouble(value, percent)) return false;
             achievements[id] = std::clamp(percent, 0.0, 100.0);
         }
+        for (const std::string_view missing : keys.KnownNames(*list, "achievements", known.achievements))
+            achievements.emplace(std::string(missing), 0.0);
     }
     const Json* boardList = nullptr;
     if (!RecordKeys::FindDocument(document, "boards", boardList)) return false;
@@ -109,11 +123,16 @@ bool LocalGamesRecord::ReadKeys(const Json& document) {
         for (const auto& [name, value] : boardList->items()) {
             if (!value.is_object()) return false;
             Board board;
-            if (!ReadDated(value, "allTime", board.allTime) || !ReadDated(value, "day", board.day) ||
-                !ReadDated(value, "week", board.week))
+            RecordKeys::KeyReader boardKeys = keys.Sub(value, "boards/" + name);
+            if (!ReadDated(boardKeys, value, "allTime", board.allTime) ||
+                !ReadDated(boardKeys, value, "day", board.day) ||
+                !ReadDated(boardKeys, value, "week", board.week))
                 return false;
+            boardKeys.Finish();
             boards[name] = board;
         }
+        for (const std::string_view missing : keys.KnownNames(*boardList, "boards", known.boards))
+            boards.emplace(std::string(missing), Board{});
     }
     return true;
 }
@@ -138,9 +157,29 @@ bool LocalGamesService::TakeReportFailure() {
 void LocalGamesService::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
-    std::unique_ptr<LocalGamesRecord> slot;
-    if (QORCore::QORIO::FileIO::JSONLoadFile(ServiceSettings::localGamesSaveName, slot) && slot)
-        record_ = std::move(*slot);
+    // The file layer's document load, as JSONLoadFile does it, with the registration handed to the
+    // reader: the copy read last is the one taken.
+    using QORCore::QORIO::FileIO;
+    const auto ids = [](const std::vector<Registered>& registration) {
+        std::vector<std::string_view> list;
+        list.reserve(registration.size());
+        for (const Registered& entry : registration) list.emplace_back(entry.id);
+        return list;
+    };
+    const std::vector<std::string_view> achievements = ids(registeredAchievements);
+    const std::vector<std::string_view> boards = ids(registeredBoards);
+    std::optional<LocalGamesRecord> read;
+    const FileIO::DocumentLoad loaded = FileIO::LoadDocument(
+        ServiceSettings::localGamesSaveName, [&](const Json& document, std::string& damage) {
+            LocalGamesRecord record;
+            if (!record.ReadKeys(document, damage, {achievements, boards})) return false;
+            read = std::move(record);
+            return true;
+        });
+    if (loaded == FileIO::DocumentLoad::None || !read) return;
+    record_ = std::move(*read);
+    // No whole copy was left (the damaged one has been moved aside): what it held is stored at once.
+    if (loaded == FileIO::DocumentLoad::FromDamaged) Save();
 }
 
 void LocalGamesService::Save() {

@@ -2,10 +2,13 @@
 // LocalGamesService: the games service of this platform, which has none online. One local user,
 // always the one signed in after a sign-in (id and display name from the service settings), whose
 // achievements (id -> highest percentage reported) and best scores are kept in a save file of the
-// service's own (FileIO, record name ServiceSettings::localGamesSaveName). A board keeps three
-// dated bests: all time, the current UTC day and the current UTC week (weeks start on Monday), so
-// a daily or weekly page shows only scores of that day or week. An unreadable file is moved aside by
-// the file layer and the service starts empty.
+// service's own (FileIO, record name ServiceSettings::localGamesSaveName; its achievements and
+// boards are checked against the registration when it is read, so the registration is set before
+// the first use). A board keeps three dated bests: all time, the current UTC day and the current
+// UTC week (weeks start on Monday), so a daily or weekly page shows only scores of that day or
+// week. An unreadable file is moved aside by the file layer and its backup read, else the service
+// starts empty; a damaged one that can be read is moved aside too, and what it holds is taken only
+// without a whole copy (FileIO).
 //
 // Every answer is queued and delivered on the main thread at a later frame's update step (see
 // GamesService). Its two screens list the game's registered achievements (each with the progress the
@@ -16,7 +19,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/persistent/record_keys.h"
@@ -48,7 +53,19 @@ struct LocalGamesRecord {
                                      std::int64_t nowUtcMilliseconds) const;
 
     void WriteKeys(QORPersistent::Json& document) const;
-    bool ReadKeys(const QORPersistent::Json& document);
+    // The ids the game registered, which the achievements and the boards are checked against (an
+    // empty list: no check).
+    struct KnownIds {
+        std::span<const std::string_view> achievements;
+        std::span<const std::string_view> boards;
+    };
+    // False when the document holds what no file of the service holds in a form it can take (a
+    // list or a value of another kind). What can be taken but looks damaged is noted in damage: a
+    // renamed key, or in either list an id the game did not register while one it registered is
+    // missing, which is what a flipped bit in an id leaves (RecordKeys::KeyReader::KnownNames).
+    // Such an entry is kept under the id it has, and the registered ones missing then are made,
+    // with no progress and no best, so that the record stored again reads whole.
+    bool ReadKeys(const QORPersistent::Json& document, std::string& damage, const KnownIds& known);
 };
 
 class LocalGamesService : public engine::GamesService {

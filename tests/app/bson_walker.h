@@ -1,6 +1,9 @@
 #pragma once
 // An independent BSON reader for the tests: walks a document byte by byte, so the tests check
 // the bytes the save layer writes without trusting the library that wrote them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -109,6 +112,36 @@ inline std::vector<std::uint8_t> EncodeLikeASave(const std::vector<std::uint8_t>
     QORCore::QORIO::SaveScrambler::Scramble(out.data(), out.size());
     for (char c : std::string("OMBRAK1N")) out.push_back(static_cast<std::uint8_t>(c));
     return out;
+}
+
+// The BSON of a save file whose keyed list under listKey (a sub-document) has its entry `from`
+// renamed in place to `to` (the same length), as a flipped bit leaves it; the first list of that
+// key is taken. Only the list's own entries are looked at: a value elsewhere that reads the same,
+// or an entry of another list, stays.
+inline std::vector<std::uint8_t> RenameListEntry(const std::vector<std::uint8_t>& file,
+                                                 const std::string& listKey, const std::string& from,
+                                                 const std::string& to) {
+    std::vector<std::uint8_t> bson = DecodeSaveFile(file);
+    const std::string list = '\x03' + listKey + '\0';
+    const auto at = std::search(bson.begin(), bson.end(), list.begin(), list.end());
+    EXPECT_NE(at, bson.end()) << listKey;
+    EXPECT_EQ(from.size(), to.size());
+    if (at == bson.end() || from.size() != to.size()) return file;
+    // The list's document: its size, its elements (a type byte, then the key), a closing zero.
+    const std::size_t begin = static_cast<std::size_t>(at - bson.begin()) + list.size();
+    std::int32_t size = 0;
+    std::memcpy(&size, bson.data() + begin, 4);
+    std::vector<std::uint8_t> listBytes(bson.begin() + static_cast<std::ptrdiff_t>(begin),
+                                        bson.begin() + static_cast<std::ptrdiff_t>(begin) + size);
+    std::size_t key = 0;
+    for (const BsonElement& element : WalkDocument(listBytes)) {
+        if (element.key == from) break;
+        key += 1 + element.key.size() + 1 + element.value.size();
+    }
+    EXPECT_LT(key + 4, listBytes.size()) << from << " in " << listKey;
+    if (key + 4 >= listBytes.size()) return file;
+    std::copy(to.begin(), to.end(), bson.begin() + static_cast<std::ptrdiff_t>(begin + 4 + key + 1));
+    return EncodeLikeASave(bson);
 }
 
 // The element of that key; an empty element of type 0 when missing.

@@ -1,23 +1,32 @@
 // The local games service on its own: what it keeps survives a restart, pages honour the day and
-// the week, an unreadable file is moved aside, answers come later and never inside a call, and the
-// switches make it misbehave on purpose.
+// the week, an unreadable file is moved aside, a board renamed in its file is seen, answers come
+// later and never inside a call, and the switches make it misbehave on purpose.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/persistent/file_io.h"
 #include "app/services/games_service_screen_neighbours.h"
 #include "app/services/local_games_service.h"
 #include "app/services/service_settings.h"
+#include "app/services/services_setup.h"
+#include "tests/app/bson_walker.h"
 #include "tests/app/services_test_fixture.h"
 
 namespace helixor::testing {
 namespace {
 
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
 using QORCore::ServiceSettings;
+using QORCore::QORIO::FileIO;
+using QORCore::QORSocial::LocalGamesRecord;
 using QORCore::QORSocial::LocalGamesService;
 using ::testing::ElementsAre;
 
@@ -122,6 +131,166 @@ TEST_F(LocalGamesServiceTest, AnUnreadableFileIsMovedAsideAndTheServiceStartsEmp
                 ElementsAre(ServiceSettings::localGamesSaveName + ".savegame",
                             ServiceSettings::localGamesSaveName + ".savegame.unreadable-1"));
 }
+
+// The service's boards and achievements are keyed lists of the ids the game registered. A flipped
+// bit in one leaves an id it did not register while one it did is missing (for the boards, their
+// service ids always are: the game reports by reference name), and a renamed list key leaves the
+// list missing: the file is damaged, so it is moved aside, the backup is read and left alone by the
+// next save. Without a whole copy the renamed board is kept under its id, the registered ones
+// missing are made with no best, and the file is stored again so that the next start reads it
+// whole. Without a registration, ids are not checked.
+struct ServiceFileCase {
+    const char* what;
+    bool registered;
+    std::function<Bytes(const Bytes& file)> damage;
+    bool withBackup;
+    bool damaged;
+    std::optional<std::int64_t> rush, stage;  // the all-time bests at the next start
+    const char* kept = nullptr;               // a board the game did not register, with this best
+    std::int64_t keptBest = 0;
+    double stage5 = 100.0;                  // the progress of the achievement both copies hold
+    const char* keptAchievement = nullptr;  // an achievement the game did not register, at 100
+};
+
+void PrintTo(const ServiceFileCase& c, std::ostream* out) { *out << c.what; }
+
+// The backup holds the first two bests, the file the others.
+constexpr std::int64_t kBackupRush = 300, kBackupStage = 40, kRush = 500, kStage = 60;
+
+const ServiceFileCase kServiceFileCases[] = {
+    {"intact", true, [](const Bytes& f) { return f; }, true, false, kRush, kStage},
+    {"rush renamed, backup whole", true,
+     [](const Bytes& f) { return RenameListEntry(f, "boards", "survival_score", "survival_scord"); }, true,
+     true, kBackupRush, kBackupStage},
+    {"rush renamed, no backup", true,
+     [](const Bytes& f) { return RenameListEntry(f, "boards", "survival_score", "survival_scord"); }, false,
+     true, std::nullopt, kStage, "survival_scord", kRush},
+    {"the list's key renamed, backup whole", true,
+     [](const Bytes& f) {
+         Bytes bson = DecodeSaveFile(f);
+         const std::string key = "boards";
+         auto at = std::search(bson.begin(), bson.end(), key.begin(), key.end());
+         EXPECT_NE(at, bson.end());
+         if (at != bson.end()) at[5] = 'r';
+         return EncodeLikeASave(bson);
+     },
+     true, true, kBackupRush, kBackupStage},
+    {"an achievement renamed, backup whole", true,
+     [](const Bytes& f) { return RenameListEntry(f, "achievements", "hlx_stage5", "hlx_stage4"); }, true,
+     true, kBackupRush, kBackupStage},
+    {"an achievement renamed, no backup", true,
+     [](const Bytes& f) { return RenameListEntry(f, "achievements", "hlx_stage5", "hlx_stage4"); }, false,
+     true, kRush, kStage, nullptr, 0, 0.0, "hlx_stage4"},
+    {"stage missing, nothing unknown", true,
+     [](const Bytes& f) {
+         QORCore::QORIO::Json document = QORCore::QORIO::Json::from_bson(DecodeSaveFile(f));
+         document["boards"].erase("star_score");
+         return EncodeLikeASave(QORCore::QORIO::Json::to_bson(document));
+     },
+     true, false, kRush, std::nullopt},
+    {"rush renamed, nothing registered", false,
+     [](const Bytes& f) { return RenameListEntry(f, "boards", "survival_score", "survival_scord"); }, true,
+     false, std::nullopt, kStage, "survival_scord", kRush},
+};
+
+class LocalGamesServiceFile : public LocalGamesServiceTest,
+                              public ::testing::WithParamInterface<ServiceFileCase> {
+protected:
+    void SetUp() override {
+        LocalGamesServiceTest::SetUp();
+        // The game's registration, as the start-up gives it to its service; then the fixture's
+        // service is put back.
+        QORCore::ServicesSetup::Install();
+        achievements_ = QORCore::ServicesSetup::gamesService().registeredAchievements;
+        boards_ = QORCore::ServicesSetup::gamesService().registeredBoards;
+        QORCore::ServicesSetup::Install(*games_, *ads_);
+        for (const auto& [rush, stage] : {std::pair{kBackupRush, kBackupStage}, std::pair{kRush, kStage}}) {
+            LocalGamesRecord record;
+            record.achievements["hlx_stage5"] = 100.0;
+            record.AddScore("survival_score", rush, kWednesday);
+            record.AddScore("star_score", stage, kWednesday);
+            ASSERT_TRUE(FileIO::JSONSaveFile(ServiceSettings::localGamesSaveName, record));
+        }
+    }
+    fs::path File() const { return SaveFile(ServiceSettings::localGamesSaveName); }
+    fs::path Backup() const { return File().string() + ".bak"; }
+    // The service as the next start makes it: the file layer as new, the registration first.
+    std::unique_ptr<LocalGamesService> Restart(bool registered) {
+        FileIO::ResetForTests();
+        log_.clear();
+        auto service = std::make_unique<LocalGamesService>();
+        service->clock = [] { return kWednesday; };
+        if (registered) {
+            service->registeredAchievements = achievements_;
+            service->registeredBoards = boards_;
+        }
+        service->record();
+        return service;
+    }
+    static std::optional<std::int64_t> AllTime(LocalGamesService& service, const std::string& board) {
+        return service.record().Best(board, engine::ScoreTimeScope::AllTime, kWednesday);
+    }
+
+    std::vector<LocalGamesService::Registered> achievements_, boards_;
+};
+
+TEST_P(LocalGamesServiceFile, ReadAsTheRuleSaysAndKeptByTheNextSave) {
+    const ServiceFileCase& c = GetParam();
+    const Bytes backup = ReadBytes(Backup());
+    const Bytes damaged = c.damage(ReadBytes(File()));
+    WriteBytes(File(), damaged);
+    if (!c.withBackup) fs::remove(Backup());
+    const auto expectBests = [&](LocalGamesService& service, const char* when) {
+        EXPECT_EQ(AllTime(service, "survival_score"), c.rush) << when;
+        EXPECT_EQ(AllTime(service, "star_score"), c.stage) << when;
+        if (c.kept != nullptr) {
+            EXPECT_EQ(AllTime(service, c.kept), c.keptBest) << c.kept << " is kept, " << when;
+        }
+        const auto progress = [&](const std::string& id) {
+            const auto found = service.record().achievements.find(id);
+            return found == service.record().achievements.end() ? std::optional<double>() : found->second;
+        };
+        EXPECT_EQ(progress("hlx_stage5").value_or(0.0), c.stage5) << when;
+        if (c.keptAchievement != nullptr) {
+            EXPECT_EQ(progress(c.keptAchievement), 100.0) << c.keptAchievement << " is kept, " << when;
+        }
+    };
+
+    std::unique_ptr<LocalGamesService> service = Restart(c.registered);
+    expectBests(*service, "at the next start");
+    const fs::path aside = File().string() + ".unreadable-1";
+    if (!c.damaged) {
+        EXPECT_TRUE(log_.empty()) << (log_.empty() ? "" : log_.front());
+        EXPECT_FALSE(fs::exists(aside));
+    } else {
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_EQ(LogLinesContaining("'" + File().string() + "' is damaged"), 1) << log_.front();
+        EXPECT_EQ(LogLinesContaining(c.withBackup ? "loaded its backup" : "what it holds was taken"), 1);
+        EXPECT_EQ(ReadBytes(aside), damaged) << "moved aside as it was";
+        if (!c.withBackup) {
+            EXPECT_TRUE(fs::exists(File())) << "what it held is stored again at once";
+        }
+    }
+
+    // The next report saves.
+    SignIn(*service);
+    service->ReportProgress("hlx_stars50", 10.0, nullptr);
+    Frames(1);
+    if (c.damaged && c.withBackup) {
+        EXPECT_EQ(ReadBytes(Backup()), backup) << "the backup left alone";
+    }
+    service = Restart(c.registered);
+    EXPECT_TRUE(log_.empty()) << (log_.empty() ? "" : log_.front());
+    expectBests(*service, "a start later");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocalGamesServiceFile, ::testing::ValuesIn(kServiceFileCases),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
 
 TEST_F(LocalGamesServiceTest, AnswersComeAtALaterFrameAndTheDelaySwitchHoldsThemBack) {
     int answered = 0;

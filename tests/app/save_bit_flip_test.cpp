@@ -1,7 +1,7 @@
-// Every one-bit flip of a real player file that has a backup: a flip the reader can see (the
-// document no longer decodes, or its keys changed, the names of its levels too) loads the backup's
-// coins. Only a flip inside a
-// value is beyond any check the format allows (it has no checksum), and such a flip keeps every
+// Every one-bit flip of a real save file that has a backup (a player's, and the local games
+// service's): a flip the reader can see (the document no longer decodes, or its keys changed, the
+// names in its keyed lists too: levels, boards, achievements) loads the backup. Only a flip inside
+// a value is beyond any check the format allows (it has no checksum), and such a flip keeps every
 // key of the document. The document is decoded here independently of the save layer.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
@@ -18,14 +19,20 @@
 #include "app/persistent/player_base.h"
 #include "app/persistent/player_manager.h"
 #include "app/persistent/save_scrambler.h"
+#include "app/services/local_games_service.h"
+#include "app/services/service_settings.h"
+#include "app/services/services_setup.h"
 #include "tests/app/save_test_fixture.h"
 
 namespace helixor::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using QORCore::ServiceSettings;
 using QORCore::QORIO::FileIO;
 using QORCore::QORIO::SaveScrambler;
+using QORCore::QORSocial::LocalGamesRecord;
+using QORCore::QORSocial::LocalGamesService;
 using QORPersistent::PlayerManager;
 using QORPersistent::PlayerDataPersistent::PlayerBase;
 
@@ -114,28 +121,82 @@ bool DecodeKeyPaths(std::vector<std::uint8_t> file, std::set<std::string>& paths
     return KeyPaths(bson, 0, bson.size(), "", false, 0, paths, end) && end == bson.size();
 }
 
-using PlayerFileBitFlips = SaveTestFixture;
+// A save file with its backup: the records saved into both, and the record read back as a start
+// reads it, by a value that tells the two copies apart.
+struct FlippedFile {
+    const char* what;
+    std::function<std::string()> name;  // the record's save name
+    std::function<void()> saveBackupThenFile;
+    std::function<int()> load;  // 0 when nothing loads
+    int backupValue;
+};
 
-TEST_F(PlayerFileBitFlips, EveryFlipTheReaderCanSeeLoadsTheBackupsCoins) {
-    constexpr int kBackupCoins = 7;
-    constexpr int kCoins = 12;
-    PlayerManager::Init();
-    PlayerBase* player = PlayerManager::Default();
-    player->Coins(kBackupCoins);
-    player->AchieveNow_Put2UnreportedQueue("first_flight");
-    player->Games().Helixor().TutorialsMovementClickCount(2);
-    // Level progress too: its entries are keyed by the level names, which a flip may rename.
-    for (const char* level : {"level_rush", "level_stage"}) {
-        auto progress = player->Games().Helixor().GetPersistentLevelData(level);
-        progress.HiScore(500);
-        player->Games().Helixor().SetPersistentLevelData(level, progress);
-    }
-    PlayerManager::OnSaveNow();
-    player->Coins(kCoins);
-    player->Games().Helixor().TutorialsMovementClickCount(3);
-    PlayerManager::OnSaveNow();
-    const std::string name = "yzsnozqnqhddefault";
-    const fs::path file = SaveFile(name);
+constexpr int kBackupCoins = 7, kCoins = 12;
+constexpr std::int64_t kBackupBest = 300, kBest = 500;
+constexpr std::int64_t kMonday = 1741600800000;  // 2025-03-10 10:00 UTC
+
+const FlippedFile kPlayerFile{"player", [] { return std::string("yzsnozqnqhddefault"); },
+                              [] {
+                                  PlayerManager::Init();
+                                  PlayerBase* player = PlayerManager::Default();
+                                  player->Coins(kBackupCoins);
+                                  player->AchieveNow_Put2UnreportedQueue("first_flight");
+                                  player->Games().Helixor().TutorialsMovementClickCount(2);
+                                  // Level progress too: its entries are keyed by the level names, which a
+                                  // flip may rename.
+                                  for (const char* level : {"level_rush", "level_stage"}) {
+                                      auto progress = player->Games().Helixor().GetPersistentLevelData(level);
+                                      progress.HiScore(500);
+                                      player->Games().Helixor().SetPersistentLevelData(level, progress);
+                                  }
+                                  // Bests on the boards too, still pending: both lists are keyed by the board
+                                  // names.
+                                  player->ScoreBoard_SetNewValue(500, "survival_score");
+                                  player->ScoreBoard_SetNewValue(60, "star_score");
+                                  PlayerManager::OnSaveNow();
+                                  player->Coins(kCoins);
+                                  player->Games().Helixor().TutorialsMovementClickCount(3);
+                                  PlayerManager::OnSaveNow();
+                              },
+                              [] {
+                                  auto slot = std::make_unique<PlayerBase>();
+                                  return FileIO::JSONLoadFile("yzsnozqnqhddefault", slot) ? slot->Coins() : 0;
+                              },
+                              kBackupCoins};
+
+// The local games service's file, read with the game's registration: achievements and boards are
+// keyed by their ids, which a flip may rename.
+const FlippedFile kGamesServiceFile{
+    "games_service", [] { return ServiceSettings::localGamesSaveName; },
+    [] {
+        for (const std::int64_t best : {kBackupBest, kBest}) {
+            LocalGamesRecord record;
+            record.achievements["hlx_stage5"] = 100.0;
+            record.achievements["hlx_score1000"] = 50.0;
+            record.AddScore("survival_score", best, kMonday);
+            record.AddScore("star_score", 40, kMonday - 86'400'000);
+            ASSERT_TRUE(FileIO::JSONSaveFile(ServiceSettings::localGamesSaveName, record));
+        }
+    },
+    [] {
+        QORCore::ServicesSetup::Install();
+        LocalGamesService service;
+        service.registeredAchievements = QORCore::ServicesSetup::gamesService().registeredAchievements;
+        service.registeredBoards = QORCore::ServicesSetup::gamesService().registeredBoards;
+        QORCore::ServicesSetup::Uninstall();
+        const auto best = service.record().Best("survival_score", engine::ScoreTimeScope::AllTime, kMonday);
+        return static_cast<int>(best.value_or(0));
+    },
+    static_cast<int>(kBackupBest)};
+
+void PrintTo(const FlippedFile* saved, std::ostream* out) { *out << saved->what; }
+
+class SaveFileBitFlips : public SaveTestFixture, public ::testing::WithParamInterface<const FlippedFile*> {};
+
+TEST_P(SaveFileBitFlips, EveryFlipTheReaderCanSeeLoadsTheBackup) {
+    const FlippedFile& saved = *GetParam();
+    saved.saveBackupThenFile();
+    const fs::path file = SaveFile(saved.name());
     const fs::path backup = file.string() + ".bak";
     const std::vector<std::uint8_t> good = ReadBytes(file);
     const std::vector<std::uint8_t> goodBackup = ReadBytes(backup);
@@ -155,25 +216,27 @@ TEST_F(PlayerFileBitFlips, EveryFlipTheReaderCanSeeLoadsTheBackupsCoins) {
             std::set<std::string> paths;
             const bool decodes = DecodeKeyPaths(flipped, paths);
             const bool sameKeys = decodes && paths == goodPaths;
-            auto slot = std::make_unique<PlayerBase>();
-            const int coins = FileIO::JSONLoadFile(name, slot) ? slot->Coins() : 0;
+            const int value = saved.load();
             ++flips;
             decoded += decodes ? 1 : 0;
             keysChanged += decodes && !sameKeys ? 1 : 0;
-            fellBack += coins == kBackupCoins ? 1 : 0;
-            fewerThanBackup += coins < kBackupCoins ? 1 : 0;
-            fewerWithKeysChanged += coins < kBackupCoins && !sameKeys ? 1 : 0;
+            fellBack += value == saved.backupValue ? 1 : 0;
+            fewerThanBackup += value < saved.backupValue ? 1 : 0;
+            fewerWithKeysChanged += value < saved.backupValue && !sameKeys ? 1 : 0;
             if (!sameKeys) {
-                EXPECT_EQ(coins, kBackupCoins) << "byte " << byte << " bit " << bit
-                                               << (decodes ? ": keys changed" : ": does not decode");
+                EXPECT_EQ(value, saved.backupValue) << "byte " << byte << " bit " << bit
+                                                    << (decodes ? ": keys changed" : ": does not decode");
             }
         }
     }
-    std::cout << "flips " << flips << ", decode " << decoded << ", keys changed " << keysChanged
-              << ", loaded the backup " << fellBack << ", fewer coins than the backup " << fewerThanBackup
-              << " (with keys changed or not decoding: " << fewerWithKeysChanged << ")\n";
+    std::cout << saved.what << ": flips " << flips << ", decode " << decoded << ", keys changed "
+              << keysChanged << ", loaded the backup " << fellBack << ", less than the backup's "
+              << fewerThanBackup << " (with keys changed or not decoding: " << fewerWithKeysChanged << ")\n";
     EXPECT_EQ(fewerWithKeysChanged, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, SaveFileBitFlips, ::testing::Values(&kPlayerFile, &kGamesServiceFile),
+                         [](const auto& info) { return std::string(info.param->what); });
 
 }  // namespace
 }  // namespace helixor::testing
