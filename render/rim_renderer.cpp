@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "game/decoration/texture_generator.h"
 #include "game/decoration/visual_setup.h"
 #include "game/world/lerper.h"
@@ -54,6 +56,45 @@ void Rim_Renderer::PrepareAhead() {
     initMesh(QORRendering::LumoMaterialType::RimOpaque, {}, {});
     if (_umesh) _umesh->SetFrom(_data.get(), UploadFirst);
     Hide();
+}
+
+int Rim_Renderer::WarmUpLooks() {
+    using QORRendering::LumoMaterialType;
+    using QORRendering::TextureGenerator;
+    const QORHelpers::QorTexture rimLookup = TextureGenerator::GetTextureByColor4Type(
+        QORHelpers::ColorSet::Gray, QORRendering::CurveRimStripesStore::CurveType::Helixor1);
+    const QORHelpers::QorTexture black = TextureGenerator::GetBlackTexture();
+    if (!rimLookup.IsValid() || !black.IsValid()) return 0;
+    // What the generators give (tunnel_gfx*.cpp): a rim's two lookups, or a plane's lookup over black.
+    const struct {
+        LumoMaterialType type;
+        const QORHelpers::QorTexture& second;
+    } looks[] = {
+        {LumoMaterialType::RimOpaque, rimLookup},
+        {LumoMaterialType::InfinitePlane, rimLookup},
+        {LumoMaterialType::InfinitePlane, black},
+    };
+    engine::Handle<engine::GameObject> holder = engine::GameObject::Create("RimLookWarmUp");
+    Rim_Renderer& renderer = holder->AddComponent<Rim_Renderer>();
+    int drawn = 0;
+    for (const auto& look : looks) drawn += renderer.warmUpLook(look.type, rimLookup, look.second);
+    renderer.Hide();
+    engine::World::Instance().Destroy(holder.Get());
+    return drawn;
+}
+
+int Rim_Renderer::warmUpLook(QORRendering::LumoMaterialType matType, const QORHelpers::QorTexture& texture,
+                             const QORHelpers::QorTexture& texture2) {
+    initMesh(matType, texture, texture2);
+    if (!_umesh || !_data) return 0;
+    // A full rim's triangles: without a visual the mesh would have none to draw.
+    _data->SetupRimIndices4QuadStrip(SizedEdges);
+    // The channels of a section's first upload, as the rim job sends it through the upload queue.
+    int flags = UploadFirst | MeshHelper::UploadMesh;
+    if (matType == QORRendering::LumoMaterialType::InfinitePlane) flags |= MeshHelper::Tangents;
+    _umesh->SetFrom(_data.get(), flags);
+    auto* renderer = dynamic_cast<engine::MeshRenderer*>(_umesh->renderer());
+    return renderer != nullptr ? engine::RenderPipeline::WarmUpDraws(*renderer) : 0;
 }
 
 void Rim_Renderer::SetupRim2GroupRendering(VisualSetup* setup, RimGroupTransform* rimG) {

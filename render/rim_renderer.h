@@ -56,6 +56,12 @@ public:
     // sends the whole buffers once, hidden: a renderer made ahead of play is set up for a section
     // later without allocating.
     void PrepareAhead();
+    // Draws once, folded onto one point, each look the course generators give rims: opaque rims and
+    // planes over two rim lookup textures, planes also over the black texture, on a throw-away renderer
+    // with a full rim's buffers. The GPU driver's first-draw work for those looks (engine::DrawVariants)
+    // is then done in the warm-up, not in the frame the first section shows. Needs the material store and
+    // the lookup textures; returns the warm-up draws made.
+    static int WarmUpLooks();
     void SetupRim2GroupRendering(VisualSetup* setup, RimGroupTransform* rimG);
     void initMesh(QORRendering::LumoMaterialType matType, const QORHelpers::QorTexture& texture,
                   const QORHelpers::QorTexture& texture2);
@@ -83,6 +89,8 @@ public:
 
 private:
     void setVisual(VisualSetup* value);
+    int warmUpLook(QORRendering::LumoMaterialType matType, const QORHelpers::QorTexture& texture,
+                   const QORHelpers::QorTexture& texture2);
     void sizeLoopBuffers(int rimVertexCount);
     bool preCalcSpline_T(LerperBaker::StoredData*& slot, const Lerper& lerp, bool doFadeIn, bool doFadeOut);
     void updateGeometry_T(const LerperBaker::StoredData& baker, bool isAmbientBit);

@@ -198,7 +198,11 @@ void RegisterScenes() {
         Helixor::ParticleExplosionHandler::AddTo(*engine::GameObject::Create("ParticleExplosions"));
         // In the scene's own loading frame: the menu's and the HUD's first shows (the start of a run)
         // then render no glyphs and send no atlas to the GPU.
-        QORCore::Localization::FontWarmer::WarmupLabels(MainPanels::BuildScreens());
+        engine::GameObject& screens = MainPanels::BuildScreens();
+        QORCore::Localization::FontWarmer::WarmupLabels(screens);
+        // And draw nothing the GPU driver has not prepared.
+        engine::GameObject::Create("ScreensDrawWarmer")->AddComponent<Helixor::ScreensDrawWarmer>().screens =
+            engine::HandleOf(screens);
     });
 }
 

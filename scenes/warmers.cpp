@@ -17,8 +17,10 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
+#include "engine/render/draw_variants.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/world.h"
 #include "game/decoration/curve_stores.h"
 #include "game/decoration/rim_setup.h"
 #include "game/decoration/texture_generator.h"
@@ -41,9 +43,11 @@
 #include "objects/level_object.h"
 #include "objects/locator.h"
 #include "objects/locator_mover.h"
+#include "render/draw_warmup.h"
 #include "render/lumo_material_setups.h"
 #include "render/mesh_setup_families.h"
 #include "render/render_manager.h"
+#include "render/rim_renderer.h"
 #include "render/skybox_creator.h"
 #include "render/visual_setups.h"
 #include "shapes/looptools/edge_points.h"
@@ -189,6 +193,18 @@ void Warmer_Helixor_Final::doWarming() {
     QORRendering::TextureGenerator::WarmupRemaining();
     RimSetups::Warmup();
     VisualSetups::Warmup();
+    // With every lookup texture built: the looks the tunnel's rims are drawn with.
+    Rim_Renderer::WarmUpLooks();
+}
+
+void ScreensDrawWarmer::Start() { StartRoutine(CoWarmNextFrame()); }
+
+engine::Routine ScreensDrawWarmer::CoWarmNextFrame() {
+    co_yield engine::WaitFrames(1);
+    if (screens) DrawWarmup::WarmGraphics(*screens);
+    DrawWarmup::WarmDrawables();
+    engine::DrawVariants::EndWarmUp();
+    engine::World::Instance().Destroy(gameObject());
 }
 
 namespace {

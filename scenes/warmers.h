@@ -1,12 +1,12 @@
 #pragma once
 // The seven warm-up components the company-logo intro loads one by one while it types the logo, so that
 // play never stalls on first-time work: pools, curve stores, lookup textures, the material store, the
-// object meshes (in four phases) and the rim presets. They follow the start-up's warm-up protocol
-// (app/startup/warmer.h: the "started" flag at start, the "done" flag after the work, one frame later with
-// useCORoutine2, the work's time reported under the class name). A failure inside a mesh phase logs the
-// phase and the error and the warmer still raises its done flag. Steps whose owners are not part of the
-// program yet (the GUI shape store, skybox, the random rim presets) do nothing.
-// Main thread only.
+// object meshes (in four phases) and the rim presets with the rims' looks drawn once; and the main scene's
+// warm-up draws that close the start-up's warm-up (ScreensDrawWarmer). They follow the start-up's warm-up
+// protocol (app/startup/warmer.h: the "started" flag at start, the "done" flag after the work, one frame
+// later with useCORoutine2, the work's time reported under the class name). A failure inside a mesh phase
+// logs the phase and the error and the warmer still raises its done flag. Steps whose owners are not part of
+// the program yet (the GUI shape store, skybox, the random rim presets) do nothing. Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/startup/warmer.h"
+#include "core/plain_behavior.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
 
 namespace Helixor {
 
@@ -106,5 +108,21 @@ void RegisterWarmerTemplates();
 // Runs the seven warm-ups in their order at once, as the logo intro does over its frames (tools,
 // benchmarks and tests that start without the intro).
 void RunAllWarmers();
+
+// The main scene's warm-up draws, the last of the start-up's warm-up: what only exists once the scene is
+// built (every screen's graphics under `screens`, shown or not, the HUD, the overlays under the view
+// camera) is drawn once, folded (DrawWarmup), so the menu's first frame and a run's start compile no GPU
+// driver variant. It waits one frame: the objects the scene's starters make in their first frame are
+// there by then, and the work falls on the scene's black loading frame, not on the star field's last one.
+// Then the warm-up is over (engine::DrawVariants::EndWarmUp) and the component removes its object.
+class ScreensDrawWarmer final : public QORCore::PlainBehavior {
+public:
+    engine::Handle<engine::GameObject> screens;
+    std::shared_ptr<engine::Component> Clone() const override { return engine::CloneAs(*this); }
+    void Start() override;
+
+private:
+    engine::Routine CoWarmNextFrame();
+};
 
 }  // namespace Helixor

@@ -59,6 +59,7 @@ public:
     TextureFormat format() const { return format_; }
     bool isReadable() const { return readable_; }
     int mipmapCount() const override { return mipCount_; }
+    int formatClass() const override { return 3; }
 
     // Texel reads and writes clamp to the face.
     Color GetPixel(CubemapFace face, int x, int y) const;

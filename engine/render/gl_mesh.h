@@ -78,6 +78,11 @@ public:
     bool Prepare();
     std::uint32_t vertexArray() const { return vertexArray_.name; }
     Range subMeshRange(int subMesh) const;
+    // The components of a channel the GPU copy holds (0: the channel is absent).
+    int channelComponents(int channel) const {
+        const auto c = static_cast<std::size_t>(channel);
+        return channel >= 0 && channel < kChannelCount && channelLength_[c] > 0 ? channelComponents_[c] : 0;
+    }
     bool hasBoneWeights() const { return boneWeightCount_ == vertexCount_ && vertexCount_ > 0; }
     const std::vector<Matrix4x4>& bindPoses() const { return bindPoses_; }
     // How often a channel (or kIndices) went to the GPU, and what the GPU holds: the structure checks

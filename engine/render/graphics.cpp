@@ -93,6 +93,11 @@ void Flush() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     const Matrix4x4 identity = Matrix4x4::identity();
     if (program->objectToWorld >= 0) glUniformMatrix4fv(program->objectToWorld, 1, GL_FALSE, &identity.m00);
+    // The lines' own layout: positions (3 floats) at location 0, colours at location 3.
+    std::uint32_t inputs = 0;
+    if ((program->inputLocations() & (1u << GLMesh::Positions)) != 0) inputs |= 3u << (3 * GLMesh::Positions);
+    if ((program->inputLocations() & (1u << GLMesh::Colors)) != 0) inputs |= 4u << (3 * GLMesh::Colors);
+    RenderPipeline::NoteDraw(inputs, 1);
     glDrawArrays(GL_LINES, 0, count);
     GraphicsDevice::CountDraw();
     GraphicsDevice::CountUpload(static_cast<std::int64_t>(sizeof(LineVertex) * count));

@@ -8,10 +8,12 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/render/draw_variants.h"
 #include "engine/render/gl.h"
 #include "engine/render/gl_mesh_backend.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
@@ -199,6 +201,8 @@ bool GraphicsDevice::Start(const GraphicsSettings& settings) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &state.maxTextureSize);
     if (state.ownWindow && width > 0 && height > 0) Screen::SetSize(width, height);
     GLState::Forget();
+    DrawVariants::Forget();
+    RenderTarget::NoteBound(0);
     state.previousBackend = MeshBackend::Current();
     MeshBackend::SetCurrent(&GLMeshBackend::Instance());
     AttachToWorld();

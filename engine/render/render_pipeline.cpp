@@ -9,6 +9,7 @@
 #include "engine/math/rect.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_batch.h"
+#include "engine/render/draw_variants.h"
 #include "engine/render/gl.h"
 #include "engine/render/gl_material.h"
 #include "engine/render/gl_mesh.h"
@@ -61,6 +62,31 @@ struct PipelineState {
 PipelineState& State() {
     static PipelineState state;
     return state;
+}
+
+// What the last BindMaterial set up, for the variant of the draws that follow it.
+struct BoundDraw {
+    std::uint32_t program = 0;
+    std::uint32_t state = 0;
+    std::array<std::uint16_t, DrawVariant::kMaxSamplers> samplers{};
+    const std::string* what = nullptr;
+};
+
+BoundDraw& Bound() {
+    static BoundDraw bound;
+    return bound;
+}
+
+DrawVariant BoundVariant(std::uint32_t inputs, std::uint8_t primitive) {
+    const BoundDraw& bound = Bound();
+    DrawVariant variant;
+    variant.program = bound.program;
+    variant.state = bound.state;
+    variant.inputs = inputs;
+    variant.target = RenderTarget::boundKind();
+    variant.primitive = primitive;
+    variant.samplers = bound.samplers;
+    return variant;
 }
 
 std::uint32_t OneTexel(GpuName& name, std::uint8_t value) {
@@ -165,19 +191,28 @@ int MainTexId() {
     return id;
 }
 
+// Binds every sampler's texture and notes, per unit, the kind of texture bound (the draw variant's).
 void BindTextures(ShaderProgram& program, GLMaterial& material, Texture* mainTexture) {
+    std::array<std::uint16_t, DrawVariant::kMaxSamplers>& classes = Bound().samplers;
+    classes.fill(0);
+    const auto note = [&classes](int unit, std::uint16_t kind) {
+        if (unit < DrawVariant::kMaxSamplers) classes[static_cast<std::size_t>(unit)] = kind;
+    };
     for (const UniformSlot& slot : program.materialUniforms()) {
         if (slot.unit < 0) continue;
         glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + slot.unit));
         if (mainTexture != nullptr && slot.propertyId == MainTexId()) {
             const std::uint32_t bound = mainTexture->BindForSampling();
             if (bound == 0) glBindTexture(GL_TEXTURE_2D, RenderPipeline::BlackTexture());
+            note(slot.unit,
+                 bound == 0 ? DrawVariant::kStandInTexture : DrawVariant::SamplerClassOf(*mainTexture));
             continue;
         }
         const MaterialProperty* value = material.FindValue(slot.propertyId);
         Texture* texture =
             value != nullptr && value->kind == PropertyKind::Texture ? value->texture.Get() : nullptr;
         std::uint32_t bound = texture != nullptr ? texture->BindForSampling() : 0;
+        note(slot.unit, bound == 0 ? DrawVariant::kStandInTexture : DrawVariant::SamplerClassOf(*texture));
         if (bound == 0) {
             // Unset (or gone): black, unless the shader names white as its default.
             const bool white = texture == nullptr && value != nullptr &&
@@ -298,6 +333,10 @@ ShaderProgram* RenderPipeline::BindMaterial(GLMaterial& material, bool skinned, 
     }
     GLState::UseProgram(program->name());
     GLState::Apply(material.state());
+    BoundDraw& bound = Bound();
+    bound.program = program->name();
+    bound.state = DrawVariant::StateBits(material.state());
+    bound.what = shader != nullptr ? &shader->name() : nullptr;
     if (program->lastMaterial != material.instanceId() || program->lastVersion != material.version()) {
         WriteMaterialValues(*program, material);
         program->lastMaterial = material.instanceId();
@@ -330,40 +369,99 @@ void RenderPipeline::DrawMesh(ShaderProgram& program, GLMesh& mesh, int subMesh,
         if (program.skinInfluences >= 0) glUniform1i(program.skinInfluences, skinInfluences);
     }
     GLState::BindVertexArray(mesh.vertexArray());
+    NoteDraw(DrawVariant::InputsOf(program, mesh), 0);
     glDrawElements(
         GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.first) * sizeof(std::uint32_t)));
     GraphicsDevice::CountDraw();
 }
 
-void RenderPipeline::WarmUpDraws(Drawable& drawable) {
-    if (!GraphicsDevice::isRunning()) return;
+bool RenderPipeline::NoteDraw(std::uint32_t inputs, std::uint8_t primitive) {
+    static const std::string unnamed = "(no shader)";
+    const std::string* what = Bound().what;
+    return DrawVariants::Note(BoundVariant(inputs, primitive), what != nullptr ? *what : unnamed);
+}
+
+namespace {
+
+// Scale zero: each triangle has no area, so none reaches a pixel.
+const Matrix4x4& Folded() {
+    static const Matrix4x4 folded = Matrix4x4::Scale(Vector3(0.0f, 0.0f, 0.0f));
+    return folded;
+}
+
+const Matrix4x4* FoldedBones() {
+    static const std::array<Matrix4x4, Shader::kMaxBones> bones = [] {
+        std::array<Matrix4x4, Shader::kMaxBones> all;
+        all.fill(Folded());
+        return all;
+    }();
+    return bones.data();
+}
+
+// Outside a camera: into the active render texture or the screen, where draws outside a camera go.
+void BindWarmUpTarget() {
+    if (State().current != nullptr) return;
+    int width = 0;
+    int height = 0;
+    RenderTarget::Bind(RenderTexture::active(), width, height);
+}
+
+// One folded draw, made only when its variant is new: a draw alike the driver has prepared already
+// would add nothing.
+bool WarmUpItem(GLMaterial& material, GLMesh& mesh, int subMesh, Texture* mainTexture, bool skinned,
+                int boneCount, int skinInfluences) {
+    if (!mesh.Prepare()) return false;
+    ShaderProgram* program = RenderPipeline::BindMaterial(material, skinned, mainTexture);
+    if (program == nullptr) return false;
+    if (DrawVariants::Known(BoundVariant(DrawVariant::InputsOf(*program, mesh), 0))) return false;
+    RenderPipeline::DrawMesh(*program, mesh, subMesh, Folded(), skinned ? FoldedBones() : nullptr, boneCount,
+                             skinInfluences);
+    return true;
+}
+
+}  // namespace
+
+int RenderPipeline::WarmUpDraws(Drawable& drawable) {
+    if (!GraphicsDevice::isRunning()) return 0;
     PipelineState& state = State();
-    if (state.current == nullptr) {
-        int width = 0;
-        int height = 0;
-        RenderTarget::Bind(RenderTexture::active(), width, height);
-    }
+    BindWarmUpTarget();
     // Every layer, no volume: the default view's planes pass everything.
     const CameraView everything;
     state.warmItems.clear();
     drawable.Collect(everything, state.warmItems);
-    // Scale zero: each triangle has no area, so none reaches a pixel.
-    const Matrix4x4 folded = Matrix4x4::Scale(Vector3(0.0f, 0.0f, 0.0f));
-    const std::array<Matrix4x4, Shader::kMaxBones> foldedBones = [&] {
-        std::array<Matrix4x4, Shader::kMaxBones> bones;
-        bones.fill(folded);
-        return bones;
-    }();
-    for (const DrawItem& item : state.warmItems) {
-        if (item.mesh == nullptr || item.material == nullptr || !item.mesh->Prepare()) continue;
-        const bool skinned = item.bones != nullptr;
-        if (ShaderProgram* program = BindMaterial(*item.material, skinned))
-            DrawMesh(*program, *item.mesh, item.subMesh, folded, skinned ? foldedBones.data() : nullptr,
-                     item.boneCount, item.skinInfluences);
+    int drawn = 0;
+    for (std::size_t i = 0; i < state.warmItems.size(); ++i) {
+        const DrawItem item = state.warmItems[i];
+        if (item.canvas != nullptr) {
+            // Every entry, those drawn as nothing now (transparent) too, then the attached drawables.
+            for (const CanvasBatchEntry& entry : item.canvas->entries()) {
+                GLMesh* mesh = entry.mesh.Get();
+                GLMaterial* material = entry.material.Get();
+                if (mesh != nullptr && material != nullptr &&
+                    WarmUpItem(*material, *mesh, entry.subMesh, entry.mainTexture.Get(), false, 0, 4))
+                    ++drawn;
+            }
+            for (Drawable* attached : item.canvas->drawables())
+                attached->Collect(everything, state.warmItems);
+            continue;
+        }
+        if (item.mesh == nullptr || item.material == nullptr) continue;
+        if (WarmUpItem(*item.material, *item.mesh, item.subMesh, nullptr, item.bones != nullptr,
+                       item.boneCount, item.skinInfluences))
+            ++drawn;
     }
     state.warmItems.clear();
     GLState::Forget();
+    return drawn;
+}
+
+bool RenderPipeline::WarmUpDraw(GLMaterial& material, GLMesh& mesh, Texture* mainTexture) {
+    if (!GraphicsDevice::isRunning()) return false;
+    BindWarmUpTarget();
+    const bool drawn = WarmUpItem(material, mesh, 0, mainTexture, false, 0, 4);
+    GLState::Forget();
+    return drawn;
 }
 
 void RenderPipeline::RenderAllCameras() {

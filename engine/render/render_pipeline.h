@@ -49,12 +49,21 @@ public:
     // Draws one sub-mesh with the bound program (an out-of-range sub-mesh draws nothing).
     static void DrawMesh(ShaderProgram& program, GLMesh& mesh, int subMesh, const Matrix4x4& objectToWorld,
                          const Matrix4x4* bones, int boneCount, int skinInfluences);
+    // Notes the variant of a draw about to be made with what the last BindMaterial bound (DrawMesh does;
+    // the renderer's other draws call it): `inputs` as DrawVariant::inputs, primitive 0 triangles, 1
+    // lines. True when it is the first of its variant.
+    static bool NoteDraw(std::uint32_t inputs, std::uint8_t primitive);
     // Draws each of the drawable's meshes with each of its materials once, every vertex folded onto
     // one point, into the target being drawn into: the driver prepares what those draws need (the
-    // software GPU compiles its shader variants for a program, state and vertex layout on their first
-    // draw, allocating as it goes) and not a pixel changes. Warm-ups call it on objects that play shows
-    // later; nothing happens without a running device.
-    static void WarmUpDraws(Drawable& drawable);
+    // software GPU compiles its shader variants for a program, state, target, vertex layout and kind of
+    // texture on their first draw, allocating as it goes) and not a pixel changes. A canvas batch gives
+    // every entry, transparent ones too, and its attached drawables. Only draws of a variant not drawn
+    // yet are made (DrawVariants), so warming what is warm costs no draw. Warm-ups call it on objects that
+    // play shows later; nothing happens without a running device. Returns the draws made.
+    static int WarmUpDraws(Drawable& drawable);
+    // The same for one mesh drawn with a material (and in place of its "_MainTex", when given, that
+    // texture), as a canvas would draw it; true when the draw was made.
+    static bool WarmUpDraw(GLMaterial& material, GLMesh& mesh, Texture* mainTexture = nullptr);
     // The one-texel textures that stand in for unset ones.
     static std::uint32_t BlackTexture();
     static std::uint32_t WhiteTexture();

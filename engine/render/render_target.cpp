@@ -5,6 +5,15 @@
 #include "engine/render/render_texture.h"
 
 namespace engine {
+namespace {
+std::uint32_t& Bound() {
+    static std::uint32_t kind = 0;
+    return kind;
+}
+}  // namespace
+
+std::uint32_t RenderTarget::boundKind() { return Bound(); }
+void RenderTarget::NoteBound(std::uint32_t kind) { Bound() = kind; }
 
 bool RenderTarget::Bind(RenderTexture* target, int& width, int& height) {
     if (target != nullptr && target->BindAsTarget()) {
@@ -13,6 +22,7 @@ bool RenderTarget::Bind(RenderTexture* target, int& width, int& height) {
         return true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    NoteBound(0);
     width = GraphicsDevice::screenWidth();
     height = GraphicsDevice::screenHeight();
     return target == nullptr;
@@ -48,6 +58,7 @@ void RenderTarget::ReadTexture(std::uint32_t texture, int width, int height, std
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    NoteBound(0);
     glDeleteFramebuffers(1, &framebuffer);
 }
 

@@ -22,6 +22,10 @@ public:
                          std::vector<std::uint8_t>& out);
     // The texels of a GL texture of that size, bottom row first (through a temporary framebuffer).
     static void ReadTexture(std::uint32_t texture, int width, int height, std::vector<Color32>& out);
+    // The framebuffer bound for drawing, as draw variants tell targets apart (DrawVariant::target): 0 the
+    // screen, 1 + its depth bits a render texture. Whatever binds a framebuffer says so (NoteBound).
+    static std::uint32_t boundKind();
+    static void NoteBound(std::uint32_t kind);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/gl.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
@@ -83,6 +84,7 @@ bool RenderTexture::Create() {
     }
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    RenderTarget::NoteBound(0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error(LogChannel::Render, "RenderTexture '" + name() +
                                            "': the driver refused its framebuffer (status " +
@@ -102,6 +104,7 @@ void RenderTexture::SetActive(RenderTexture* target) {
 bool RenderTexture::BindAsTarget() {
     if (!Create()) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name);
+    RenderTarget::NoteBound(1 + static_cast<std::uint32_t>(depth_));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/render/draw_variants.h"
 #include "engine/render/gl.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/property_names.h"
@@ -48,6 +49,7 @@ bool IsSampler(GLenum type) { return type == GL_SAMPLER_2D; }
 
 std::unique_ptr<ShaderProgram> ShaderProgram::Build(const std::string& vertex, const std::string& fragment,
                                                     std::string& error) {
+    DrawVariants::NoteProgramBuilt();
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
     if (vs == 0) return nullptr;
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
@@ -78,6 +80,16 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Build(const std::string& vertex, c
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
     int nextUnit = 0;
     char buffer[256];
+    GLint attributes = 0;
+    glGetProgramiv(program, GL_ACTIVE_ATTRIBUTES, &attributes);
+    for (GLint i = 0; i < attributes; ++i) {
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveAttrib(program, static_cast<GLuint>(i), sizeof buffer, &length, &size, &type, buffer);
+        const GLint location = glGetAttribLocation(program, buffer);
+        if (location >= 0 && location < 32) built->inputLocations_ |= 1u << location;
+    }
     for (GLint i = 0; i < count; ++i) {
         GLsizei length = 0;
         GLint size = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // One linked GL program with its uniforms: the material properties it reads (by interned name, with
-// a texture unit for each sampler) and the locations of the renderer's own "hx_" uniforms.
+// a texture unit for each sampler), the locations of the renderer's own "hx_" uniforms and the vertex
+// attribute locations it reads. Every build is counted (DrawVariants::programsBuilt).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ public:
     bool current() const { return program_.current(); }
     std::uint32_t name() const { return program_.name; }
     const std::vector<UniformSlot>& materialUniforms() const { return uniforms_; }
+    // One bit per vertex attribute location the program reads (the mesh channels, GLMesh::Channel).
+    std::uint32_t inputLocations() const { return inputLocations_; }
 
     int objectToWorld = -1;
     int matrixVP = -1;
@@ -47,6 +50,7 @@ public:
 private:
     GpuName program_;
     std::vector<UniformSlot> uniforms_;
+    std::uint32_t inputLocations_ = 0;
 };
 
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
     void SetWrapMode(TextureWrapMode mode);
     int anisoLevel = 1;
     virtual int mipmapCount() const = 0;
+    // How the GPU stores the texels, as draws tell textures apart (DrawVariant): 0 RGBA of 8 bits a channel
+    // (render textures too), 1 RGB, 2 alpha only, 3 a cube.
+    virtual int formatClass() const { return 0; }
 
     // The renderer's side: the GL texture ready to sample on the bound unit, with this texture's
     // filter and wrap modes; 0 when it has nothing to show (the renderer then samples black).

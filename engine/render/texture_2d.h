@@ -37,6 +37,9 @@ public:
     ~Texture2D() override;
 
     TextureFormat format() const { return format_; }
+    int formatClass() const override {
+        return format_ == TextureFormat::RGB24 ? 1 : format_ == TextureFormat::Alpha8 ? 2 : 0;
+    }
     bool isReadable() const { return readable_; }
     int mipmapCount() const override { return mipCount_; }
 

@@ -1,9 +1,10 @@
 // helixor-demo: the game itself, played by a script. Offscreen at 540 x 960 on a fixed 1/60 s step,
 // seeded and unpaced, over a fresh save folder; the driver starts "rush" from the main menu, flies it
 // and prints one summary line (demo_driver.h), after the line of the seams still on their defaults
-// ("seams: defaults_reached=N name,..."). Exit code 0 when a run was flown, 1 when none started
-// or the program could not run, 2 for a bad command line or an assets folder without what the
-// start-up reads (StartupAssets).
+// ("seams: defaults_reached=N name,...") and the line of what the GPU driver met for the first time after
+// the start-up's warm-up ("warmup: late_programs=N late_variants=N", then one "warmup: late ..." each). Exit
+// code 0 when a run was flown, 1 when none started or the program could not run, 2 for a bad command line or
+// an assets folder without what the start-up reads (StartupAssets).
 //   --seconds S       game seconds of the run to fly (default 60)
 //   --screenshots D   the folder for the PNGs (default: a new one in the system's temporary folder)
 //   --seed N          the engine's random seed, an integer of 32 bits (default 24)
@@ -20,6 +21,7 @@
 #include "core/game_hooks.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/application.h"
+#include "engine/render/draw_variants.h"
 #include "engine/scene/log.h"
 #include "scenes/game_program.h"
 #include "tools/demo/demo_driver.h"
@@ -89,6 +91,12 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(data, error);
     std::printf("%s\n", driver.look().Line().c_str());
     std::printf("%s\n", driver.hitch().Line().c_str());
+    // What the GPU driver met for the first time after the start-up's warm-up (each a possible hitch).
+    std::printf("warmup: late_programs=%llu late_variants=%llu\n",
+                static_cast<unsigned long long>(engine::DrawVariants::lateProgramsBuilt()),
+                static_cast<unsigned long long>(engine::DrawVariants::lateVariants()));
+    for (const std::string& late : engine::DrawVariants::lateDescriptions())
+        std::printf("warmup: late %s\n", late.c_str());
     // Which seams the run found still on their defaults (tests/app/demo_seam_check.sh reads it).
     std::printf("%s\n", QORCore::SeamDefault::SummaryLine().c_str());
     std::printf("%s\n", driver.SummaryLine(engine::Application::framesRun(), seconds).c_str());
