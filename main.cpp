@@ -4,6 +4,8 @@
 // check passed. --screenshot DIR (the option of the screens check and of the screen changes scene)
 // writes their screens, or the frames of each change, there as PNGs.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,20 @@ namespace {
 
 void PrintDevScenes(std::FILE* out) {
     for (const std::string& name : QORxDebugging::DevScenes::Names()) std::fprintf(out, "%s\n", name.c_str());
+}
+
+// The two walks through the game's screens script a player's record (coins, shields, stages cleared)
+// and expect a new player's first screens; run on the player's own saves they would write over them
+// and find other screens. Unless a data folder is named, they get a new one of their own.
+void GiveScriptedWalksTheirOwnData(const std::string& dev, engine::AppConfig& config) {
+    if (dev != "screens" && dev != "screen_changes") return;
+    if (!config.dataFolder.empty()) return;
+    if (const char* env = std::getenv("HELIXOR_DATA_DIR"); env != nullptr && *env != '\0') return;
+    std::error_code error;
+    std::string folder = (std::filesystem::temp_directory_path(error) / "helixor-dev-XXXXXX").string();
+    if (error || ::mkdtemp(folder.data()) == nullptr) return;  // the system's data folder, then
+    config.dataFolder = folder;
+    std::printf("dev scene '%s': a new player's data in %s\n", dev.c_str(), folder.c_str());
 }
 
 }  // namespace
@@ -64,6 +80,7 @@ int main(int argc, char** argv) {
         PrintDevScenes(stderr);
         return 2;
     }
+    GiveScriptedWalksTheirOwnData(dev, config);
     // Without its assets the game would start blind, every scene short of its data: a folder that is
     // missing, unreadable or lacks what the start-up reads ends the run as a bad option does.
     if (!config.assetsFolder.empty()) engine::Resources::SetAssetsFolder(config.assetsFolder);
