@@ -11,9 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -83,16 +84,34 @@ bool IsFilePattern(const std::string& word) {
     return std::count_if(stem.begin(), stem.end(), [](char c) { return c != '*' && c != '.'; }) >= 3;
 }
 
+// Whether a word of running text looks like a path: a slash, a wildcard or a letters-only extension.
+// (Plain string tests: std::regex under the sanitizer build's -O2 trips GCC 12's maybe-uninitialized.)
+bool LooksLikePath(const std::string& word) {
+    if (word.find_first_of("/*") != std::string::npos) return true;
+    const std::size_t dot = word.rfind('.');
+    if (dot == std::string::npos || dot + 1 == word.size()) return false;
+    return std::all_of(word.begin() + static_cast<std::ptrdiff_t>(dot) + 1, word.end(),
+                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool IsSourceFileName(const std::string& word) {
+    for (const char* extension : {".h", ".cpp", ".inl"}) {
+        const std::string ending(extension);
+        if (word.size() >= ending.size() && word.compare(word.size() - ending.size(), ending.size(), ending) == 0)
+            return true;
+    }
+    return false;
+}
+
 // What a README names: every word in backticks; in running text, the words that look like a path.
 std::vector<std::string> Mentions(const std::string& readme) {
-    static const std::regex pathLike(R"(/|\*|\.[A-Za-z]+$)");
     std::vector<std::string> mentions;
     bool quoted = false;
     std::string part;
     const auto take = [&](bool inQuotes) {
         for (const std::string& word : Words(ExpandBraces(part))) {
             if (word.find('*') != std::string::npos && !IsFilePattern(word)) continue;
-            if (inQuotes || std::regex_search(word, pathLike)) mentions.push_back(word);
+            if (inQuotes || LooksLikePath(word)) mentions.push_back(word);
         }
         part.clear();
     };
@@ -174,10 +193,9 @@ std::vector<std::string> Unnamed(const std::string& readme, const std::string& f
 template <class Exists>
 std::vector<std::string> Stale(const std::string& readme, const std::string& folder,
                                const std::vector<std::string>& files, Exists exists) {
-    static const std::regex sourceFile(R"(\.(h|cpp|inl)$)");
     std::set<std::string> stale;
     for (const std::string& mention : Mentions(readme)) {
-        if (!std::regex_search(mention, sourceFile)) continue;
+        if (!IsSourceFileName(mention)) continue;
         bool found = exists(mention) || exists(folder + "/" + mention);
         for (const std::string& file : files) found = found || Names(mention, file, folder + "/" + file);
         if (!found) stale.insert(mention);
