@@ -530,6 +530,13 @@ FileIO::DocumentLoad FileIO::LoadDocument(const std::string& name, const Documen
 
 bool FileIO::IsSaveHeld(const std::string& name) { return State().heldRecords.count(name) != 0; }
 
+bool FileIO::HasSaveFile(const std::string& name) {
+    if (!IsSafeRecordName(name)) return false;
+    const std::string& path = getCachedFullFilename(getCachedBSONFilename(name)).cachedFullPathname;
+    std::error_code error;
+    return fs::exists(path, error) || fs::exists(path + ".bak", error);
+}
+
 Json FileIO::ArrayAsDocument(const Json& array) {
     Json document = Json::object();
     if (!array.is_array()) return document;

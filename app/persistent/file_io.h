@@ -172,6 +172,10 @@ public:
     // are skipped until a later load of it gets to read its files (or finds none).
     static bool IsSaveHeld(const std::string& name);
 
+    // True when something is at the path of the record's save file or of its backup, whatever it
+    // holds (a file that cannot be read counts too): the record has been stored. Creates no file.
+    static bool HasSaveFile(const std::string& name);
+
     // The non-template halves of the two above. The reader builds a record from the document,
     // noting in damage what looks damaged; false when it cannot build one at all. It is called
     // once for each copy that decodes, and the record it built last is the one chosen.

@@ -36,6 +36,38 @@ ManagerState& State() {
 
 const std::string kDefaultName = "default";
 
+// Same length, one letter different: what a flipped bit in a name's letters leaves of it.
+bool OneLetterApart(std::string_view name, std::string_view other) {
+    if (name.size() != other.size()) return false;
+    std::size_t different = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) different += name[i] != other[i] ? 1 : 0;
+    return different == 1;
+}
+
+// The entry of the stored list that a flipped bit has renamed from "default", if any. No player
+// is ever dropped from the list, so one the game wrote lacks "default" only when it never had it,
+// and then no file of "default" was written by it either. Taken for renamed is only an entry one
+// letter from "default" that names no player file (a refused name can have none), while the list
+// lacks "default" and its player's file is there. Such an entry would otherwise become a new,
+// empty player, saved at once with the list, and the real player's file would be left behind.
+// A player that has a file of its own is never taken for it.
+std::optional<std::size_t> EntryRenamedFromDefault(const std::vector<PlayerManager::PlayerList>& list) {
+    const auto isDefault = [](const PlayerManager::PlayerList& entry) {
+        return entry.userName == kDefaultName;
+    };
+    if (std::any_of(list.begin(), list.end(), isDefault)) return std::nullopt;
+    if (!FileIO::HasSaveFile(PlayerManager::SaveFilename4Username(kDefaultName))) return std::nullopt;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::optional<std::string>& name = list[i].userName;
+        if (!name || !OneLetterApart(*name, kDefaultName)) continue;
+        if (PlayerManager::IsValidUserName(*name) &&
+            FileIO::HasSaveFile(PlayerManager::SaveFilename4Username(*name)))
+            continue;
+        return i;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool PlayerManager::IsValidUserName(std::string_view name) {
@@ -72,6 +104,14 @@ void PlayerManager::PlayerList_Wrapper::ReadKeys(const Json& document, std::stri
         entryKeys.Read("userName", item.userName);
         entryKeys.Finish();
         list.push_back(std::move(item));
+    }
+    // The renamed entry marks the list damaged; what is taken from it, when no whole copy is left,
+    // names "default" again there, so its player is loaded from its file and the others stay.
+    if (const auto renamed = EntryRenamedFromDefault(list)) {
+        keys.Note("'" + keys.Path("players/" + std::to_string(*renamed) + "/userName") +
+                  "' is one letter from '" + kDefaultName + "' and names no player file, while '" +
+                  kDefaultName + "' has a file and is not listed");
+        list[*renamed].userName = kDefaultName;
     }
     players = std::move(list);
 }

@@ -4,8 +4,12 @@
 // list. A file that could not be read at all (not a damaged one) is kept for the next start: its
 // record, the list or a player, lives on defaults in memory and is not saved in this run. User
 // names become file names, so only [A-Za-z0-9_]{1,32} is accepted; anything else is refused with
-// a log line. Achievements and scores the games service has not confirmed are handed to it again
-// by an interval job, one achievement and one score per call, until confirmed.
+// a log line. A stored list that lacks "default" while that player's file is there, and names
+// instead one letter from it a player with no file, has had that name changed by a flipped bit: it
+// is damaged (moved aside, its backup read), and without a whole copy the entry is read as
+// "default", so the player is loaded from its file rather than replaced by an empty one.
+// Achievements and scores the games service has not confirmed are handed to it again by an
+// interval job, one achievement and one score per call, until confirmed.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "app/persistent/config_persistent.h"
 #include "app/persistent/file_io.h"
@@ -136,6 +139,131 @@ TEST_F(Players, AnUnreadablePlayerIsCreatedNewAndSavedWithTheListInFileOrder) {
     EXPECT_EQ(PlayerManager::GetPlayerByName("second")->Coins(), 8);
     EXPECT_TRUE(fs::exists(SaveFile("yzsnozqnqhdfirst")));
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"first", "second"}));
+}
+
+Json Names(std::initializer_list<const char*> names) {
+    Json list = Json::array();
+    for (const char* name : names) list.push_back({{"userName", name}});
+    return list;
+}
+
+// The player files in GameData (their backups left out), by user name.
+std::set<std::string> PlayerFiles(const std::vector<std::string>& files) {
+    const std::string prefix = "yzsnozqnqhd", suffix = ".savegame";
+    std::set<std::string> names;
+    for (const std::string& file : files) {
+        if (file.rfind(prefix, 0) == 0 && file.size() > prefix.size() + suffix.size() &&
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0)
+            names.insert(file.substr(prefix.size(), file.size() - prefix.size() - suffix.size()));
+    }
+    return names;
+}
+
+// A flipped bit in the list can rename "default" (one letter changed, the length kept): the list
+// then lacks the player whose file is there and names one that has none. Such a list is damaged:
+// moved aside and its backup read, or, with no whole copy, read with "default" in that entry again,
+// so the player is loaded from its file and not replaced by an empty one. Lists naming other
+// players on purpose are read as they are.
+TEST_F(Players, AListWithDefaultRenamedStillLoadsItsPlayer) {
+    struct Case {
+        const char* what;
+        std::optional<Json> backup;  // the list saved before this one
+        Json players;
+        std::map<std::string, int> files;  // player files there, with their coins
+        std::vector<std::string> expected;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"intact", Names({"default"}), Names({"default"}), {{"default", 70}}, {"default"}, false},
+        {"renamed, backup whole",
+         Names({"default"}),
+         Names({"defaulu"}),
+         {{"default", 70}},
+         {"default"},
+         true},
+        {"renamed, no backup", std::nullopt, Names({"defaulu"}), {{"default", 70}}, {"default"}, true},
+        {"renamed beside another player, no backup",
+         std::nullopt,
+         Names({"Arcade_0", "dafault"}),
+         {{"default", 70}, {"Arcade_0", 5}},
+         {"Arcade_0", "default"},
+         true},
+        {"renamed to a name that cannot be a file name, no backup",
+         std::nullopt,
+         Names({"$efault", "Arcade_0"}),
+         {{"default", 70}, {"Arcade_0", 5}},
+         {"default", "Arcade_0"},
+         true},
+        {"a player one letter from default with a file of its own",
+         std::nullopt,
+         Names({"defaulu"}),
+         {{"default", 70}, {"defaulu", 3}},
+         {"defaulu"},
+         false},
+        {"one letter from default, and default has no file",
+         std::nullopt,
+         Names({"defaulu"}),
+         {},
+         {"defaulu"},
+         false},
+        {"other players, one without a file, default's file there",
+         std::nullopt,
+         Names({"first", "second"}),
+         {{"default", 70}, {"second", 8}},
+         {"first", "second"},
+         false},
+    };
+    const fs::path list = SaveFile("xuwoqaefdy");
+    const fs::path listBackup = list.string() + ".bak";
+    for (const Case& c : cases) {
+        for (const auto& name : FilesInGameData()) fs::remove(GameData() / name);
+        ResetSaveLayer();
+        for (const auto& [name, coins] : c.files) SavePlayer(name, coins);
+        if (c.backup) WriteList(*c.backup);
+        WriteList(c.players);
+        const std::vector<std::uint8_t> stored = ReadBytes(list);
+        const std::vector<std::uint8_t> storedBackup = ReadBytes(listBackup);
+        log_.clear();
+        PlayerManager::Init();
+
+        EXPECT_EQ(PlayerManager::GetUsernames(), c.expected) << c.what;
+        for (const auto& [name, coins] : c.files) {
+            if (PlayerBase* player = PlayerManager::GetPlayerByName(name)) {
+                EXPECT_EQ(player->Coins(), coins) << name << ", " << c.what;
+            }
+        }
+        std::set<std::string> playerFiles(c.expected.begin(), c.expected.end());
+        for (const auto& [name, coins] : c.files) playerFiles.insert(name);
+        EXPECT_EQ(PlayerFiles(FilesInGameData()), playerFiles) << "no other player is made, " << c.what;
+        const fs::path aside = list.string() + ".unreadable-1";
+        if (c.damaged) {
+            ASSERT_EQ(log_.size(), 1u) << c.what;
+            EXPECT_EQ(LogLinesContaining("xuwoqaefdy.savegame' is damaged"), 1) << log_.front();
+            EXPECT_EQ(LogLinesContaining(c.backup ? "loaded its backup" : "what it holds was taken"), 1)
+                << log_.front();
+            EXPECT_EQ(ReadBytes(aside), stored) << "moved aside as it was, " << c.what;
+        } else {
+            EXPECT_TRUE(log_.empty()) << c.what << ": " << (log_.empty() ? "" : log_.front());
+            EXPECT_FALSE(fs::exists(aside)) << c.what;
+        }
+
+        PlayerBase& played = *PlayerManager::Default();
+        const std::string playedName = *played.userName;
+        played.Coins(played.Coins() + 1);
+        const int coins = played.Coins();
+        PlayerManager::OnSaveNow();
+        if (c.damaged && c.backup) {
+            EXPECT_EQ(ReadBytes(listBackup), storedBackup) << "the backup left alone, " << c.what;
+        }
+        ResetSaveLayer();
+        log_.clear();
+        PlayerManager::Init();
+        EXPECT_TRUE(log_.empty()) << c.what << ": " << (log_.empty() ? "" : log_.front());
+        EXPECT_EQ(ListedNames(), c.expected) << "a start later, " << c.what;
+        EXPECT_EQ(PlayerManager::GetUsernames(), c.expected) << "a start later, " << c.what;
+        ASSERT_NE(PlayerManager::GetPlayerByName(playedName), nullptr) << c.what;
+        EXPECT_EQ(PlayerManager::GetPlayerByName(playedName)->Coins(), coins) << c.what;
+    }
 }
 
 TEST_F(Players, DefaultPrefersTheDefaultPlayer) {

@@ -1,8 +1,10 @@
-// Every one-bit flip of a real save file that has a backup (a player's, and the local games
-// service's): a flip the reader can see (the document no longer decodes, or its keys changed, the
-// names in its keyed lists too: levels, boards, achievements) loads the backup. Only a flip inside
-// a value is beyond any check the format allows (it has no checksum), and such a flip keeps every
-// key of the document. The document is decoded here independently of the save layer.
+// Every one-bit flip of a real save file that has a backup (a player's, the local games service's
+// and the players list): a flip the reader can see (the document no longer decodes, or its keys
+// changed, the names in its keyed lists too: levels, boards, achievements) loads the backup. Only a
+// flip inside a value is beyond any check the format allows (it has no checksum), and such a flip
+// keeps every key of the document. The players list holds nothing but the player's name, which
+// its reader checks against the player files: there no flip may lose the player. The document is
+// decoded here independently of the save layer.
 #include <gtest/gtest.h>
 
 #include <lzf.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "app/services/local_games_service.h"
 #include "app/services/service_settings.h"
 #include "app/services/services_setup.h"
+#include "core/execution_order_pre.h"
 #include "tests/app/save_test_fixture.h"
 
 namespace helixor::testing {
@@ -129,6 +133,9 @@ struct FlippedFile {
     std::function<void()> saveBackupThenFile;
     std::function<int()> load;  // 0 when nothing loads
     int backupValue;
+    // Every value the file holds is a name the reader checks: no flip may load less than the
+    // backup's value.
+    bool namesOnly = false;
 };
 
 constexpr int kBackupCoins = 7, kCoins = 12;
@@ -189,6 +196,27 @@ const FlippedFile kGamesServiceFile{
     },
     static_cast<int>(kBackupBest)};
 
+// The players list, with the one player the game makes: a flip in its name must not leave that
+// player's file behind for a new empty player. Either list loads the player with its coins.
+const FlippedFile kPlayerListFile{
+    "players_list",
+    [] { return std::string("xuwoqaefdy"); },
+    [] {
+        PlayerManager::Init();
+        PlayerManager::Default()->Coins(kBackupCoins);
+        PlayerManager::OnSaveNow();
+        PlayerManager::Default()->Coins(kCoins);
+        PlayerManager::OnSaveNow();
+    },
+    [] {
+        PlayerManager::ResetForTests();
+        QORCore::QORThreading2::ExecutionOrderPre::Reset();
+        const PlayerBase* player = PlayerManager::Default();
+        return player != nullptr && player->userName == "default" ? player->Coins() : 0;
+    },
+    kCoins,
+    true};
+
 void PrintTo(const FlippedFile* saved, std::ostream* out) { *out << saved->what; }
 
 class SaveFileBitFlips : public SaveTestFixture, public ::testing::WithParamInterface<const FlippedFile*> {};
@@ -197,9 +225,12 @@ TEST_P(SaveFileBitFlips, EveryFlipTheReaderCanSeeLoadsTheBackup) {
     const FlippedFile& saved = *GetParam();
     saved.saveBackupThenFile();
     const fs::path file = SaveFile(saved.name());
-    const fs::path backup = file.string() + ".bak";
     const std::vector<std::uint8_t> good = ReadBytes(file);
-    const std::vector<std::uint8_t> goodBackup = ReadBytes(backup);
+    ASSERT_TRUE(fs::exists(file.string() + ".bak"));
+    // Every file as saved (the file's backup, and the files of other records it names), restored
+    // before each flip.
+    std::map<fs::path, std::vector<std::uint8_t>> saves;
+    for (const std::string& f : FilesInGameData()) saves[GameData() / f] = ReadBytes(GameData() / f);
     std::set<std::string> goodPaths;
     ASSERT_TRUE(DecodeKeyPaths(good, goodPaths));
 
@@ -209,8 +240,8 @@ TEST_P(SaveFileBitFlips, EveryFlipTheReaderCanSeeLoadsTheBackup) {
             std::vector<std::uint8_t> flipped = good;
             flipped[byte] ^= static_cast<std::uint8_t>(1u << bit);
             for (const std::string& f : FilesInGameData()) fs::remove(GameData() / f);
+            for (const auto& [path, bytes] : saves) WriteBytes(path, bytes);
             WriteBytes(file, flipped);
-            WriteBytes(backup, goodBackup);
             log_.clear();
 
             std::set<std::string> paths;
@@ -223,9 +254,11 @@ TEST_P(SaveFileBitFlips, EveryFlipTheReaderCanSeeLoadsTheBackup) {
             fellBack += value == saved.backupValue ? 1 : 0;
             fewerThanBackup += value < saved.backupValue ? 1 : 0;
             fewerWithKeysChanged += value < saved.backupValue && !sameKeys ? 1 : 0;
-            if (!sameKeys) {
+            if (!sameKeys || saved.namesOnly) {
                 EXPECT_EQ(value, saved.backupValue) << "byte " << byte << " bit " << bit
-                                                    << (decodes ? ": keys changed" : ": does not decode");
+                                                    << (!decodes   ? ": does not decode"
+                                                        : sameKeys ? ": a value changed"
+                                                                   : ": keys changed");
             }
         }
     }
@@ -235,7 +268,8 @@ TEST_P(SaveFileBitFlips, EveryFlipTheReaderCanSeeLoadsTheBackup) {
     EXPECT_EQ(fewerWithKeysChanged, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SaveFileBitFlips, ::testing::Values(&kPlayerFile, &kGamesServiceFile),
+INSTANTIATE_TEST_SUITE_P(Files, SaveFileBitFlips,
+                         ::testing::Values(&kPlayerFile, &kGamesServiceFile, &kPlayerListFile),
                          [](const auto& info) { return std::string(info.param->what); });
 
 }  // namespace
