@@ -5,8 +5,8 @@
 // warm-up draws that close the start-up's warm-up (ScreensDrawWarmer). They follow the start-up's warm-up
 // protocol (app/startup/warmer.h: the "started" flag at start, the "done" flag after the work, one frame
 // later with useCORoutine2, the work's time reported under the class name). A failure inside a mesh phase
-// logs the phase and the error and the warmer still raises its done flag. Steps whose owners are not part of
-// the program yet (the GUI shape store, skybox, the random rim presets) do nothing. Main thread only.
+// logs the phase and the error and the warmer still raises its done flag. The GUI shape store is not
+// among them: the main scene builds it with its screens (MainPanels::BuildScreens). Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>

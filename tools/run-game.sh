@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and starts the game: in a window when there is a display, else the
 # demo (the same game offscreen at 540 x 960, played by a script for 60 s of a "rush" run, with a PNG
 # every 5 s; it prints one "demo:" line naming the folder). Arguments go to the game, or to the demo
-# when there is no display (--seconds S, --screenshots DIR, --seed N).
+# when there is no display (--seconds S, --screenshots DIR, --seed N, --level rush|stage).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"

@@ -3,9 +3,10 @@
 // the in-play HUD (game mode, crosshair, action buttons, rush and shield timers), the sound effects,
 // the sky box that follows the camera, the view camera's renderer and the volume lasers, and the
 // default player's record (steering flip, stored shields). Every hook does nothing by default except
-// GameRecord, which hands out the default player's record of this game (none when no player is
-// loaded); in a product run each of the others reports, once, that it was reached. The game installs
-// one object that forwards to the real parts; tests install recorders. Not owned. Main thread.
+// ViewAspect, which answers the screen's aspect, and GameRecord, which hands out the default player's
+// record of this game (none when no player is loaded); in a product run each of the others reports,
+// once, that it was reached. The game installs one object that forwards to the real parts; tests
+// install recorders. Not owned. Main thread.
 #include "core/game_hooks.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
