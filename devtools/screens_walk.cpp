@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "app/services/services_setup.h"
+#include "app/services/vplayer.h"
 #include "app/startup/loaders.h"
 #include "devtools/dev_scene_check.h"
 #include "devtools/element_reading.h"
 #include "devtools/hint_reading.h"
+#include "devtools/screens_at_rest.h"
 #include "devtools/screens_elements.h"
 #include "devtools/screens_hint.h"
 #include "devtools/screens_survey.h"
@@ -54,6 +56,9 @@ constexpr int kFinger = 7;
 // Frames a screen may take to show (the start-up chain to the menu takes the longest).
 constexpr int kShowFrames = 900;
 constexpr int kFirstMenuFrames = 3000;
+// Frames a read waits for the screens to come to rest (a hand-over waits at most 0.5 s, then the pages
+// fade in over 0.3 s); a screen still playing after them is a fault.
+constexpr int kRestFrames = 180;
 // The hint is read every this many frames of a run's first seconds, over the stretches of the tunnel
 // that pass behind it.
 constexpr int kHintEvery = 6;
@@ -260,7 +265,11 @@ private:
             if (Helixor::GameManager* game = Game()) game->defaultPlayer->ForcedADCounter(3);
         });
         ToPanel("Screen_MainMenu/Button_StartGame_Rush", PanelManager::common_AdsPlayer);
-        Wait(30);
+        // The video starts a second after the screen and fades in from black: read once it is whole.
+        WaitUntil("the promotion's video", [] {
+            const Helixor::GUI_AdsPlayer* screen = Helixor::GUI_AdsPlayer::instance();
+            return screen != nullptr && screen->vplayer != nullptr && screen->vplayer->curAlpha() >= 1.0f;
+        });
         Read("promotion video");
         // The rest of the countdown is not what is read: it ends at once.
         Do([] { Helixor::GUI_AdsPlayer::timer = std::min(Helixor::GUI_AdsPlayer::timer, 0.05f); });
@@ -359,6 +368,13 @@ private:
                 return true;
             }
             case Action::Kind::Read:
+                // Only a frame at rest is read: a moment of a fade is not what the player looks at.
+                if (const std::optional<std::string> playing = ScreensAtRest::StillPlaying()) {
+                    if (framesIn_ > kRestFrames)
+                        Fail(action.what + ": " + *playing + " still after " + std::to_string(kRestFrames) +
+                             " frames");
+                    return false;
+                }
                 ReadScreen(action.what, action.canvases);
                 return true;
             case Action::Kind::ReadHint:

@@ -94,6 +94,19 @@ bool GUI_Base::IsLeaving() const {
     return canvas != nullptr && canvas->enabled() && mainFlipper->IsAnyElementVisible();
 }
 
+bool GUI_Base::IsPlayingInOrOut() const {
+    if (showHeld_) return true;
+    const engine::Canvas* canvas = myCanvas.Get();
+    if (mainFlipper == nullptr || canvas == nullptr || !canvas->enabled()) return false;
+    return IsLeaving() || mainFlipper->IsStillPlaying();
+}
+
+const GUI_Base* GUI_Base::ScreenPlayingInOrOut() {
+    for (const GUI_Base* screen : liveScreens())
+        if (screen->IsPlayingInOrOut()) return screen;
+    return nullptr;
+}
+
 void GUI_Base::LeaveAtOnce() {
     if (!_imVisible) ForceHide();
 }

@@ -58,6 +58,11 @@ public:
     bool IsWaitingForHandOver() const { return showHeld_; }
     // Hidden while some element of its pages still shows; the coin strip also while it is about to go.
     virtual bool IsLeaving() const;
+    // On its way in or out: waiting to hand over, still drawn while hidden, or its pages still sliding
+    // or fading. A screen whose canvas is off draws nothing and is still only while it waits.
+    bool IsPlayingInOrOut() const;
+    // The first enabled screen still playing in or out, or null once every one has come to rest.
+    static const GUI_Base* ScreenPlayingInOrOut();
     // False for a screen that plays in at once, whatever still plays out.
     virtual bool WaitsForHandOver() const { return true; }
     // A screen that plays in at once ends this one's playing out: what still shows goes now.

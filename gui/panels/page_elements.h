@@ -1,6 +1,6 @@
 #pragma once
 // What a page needs of the fade animators, controls and orderers it groups: a tick, show and hide with a fade
-// mode, and (animators) whether anything is still visible. The UI toolkit's fade animators,
+// mode, and (animators) whether anything is still visible and whether a fade still runs. The UI toolkit's fade animators,
 // controls and orderers are reached through these interfaces, so the page tree does not depend on how they
 // draw. Both are implemented by components; a page holds them without owning them.
 namespace engine {
@@ -19,6 +19,8 @@ public:
     virtual void OnPanelShow(FadeMode mode) = 0;
     virtual void OnPanelHide(FadeMode mode) = 0;
     virtual bool IsVisible() const = 0;
+    // Still on its way to what it was last told (shown or hidden); one that jumps never is.
+    virtual bool IsFading() const { return false; }
     // Shown by its owner's code, never by its page (hiding still reaches it).
     virtual bool IsScriptControlled() const = 0;
     virtual engine::GameObject& animatorObject() = 0;

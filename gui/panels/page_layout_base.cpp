@@ -154,6 +154,15 @@ bool PageLayoutBase::IsAnyElementVisible() const {
     return false;
 }
 
+bool PageLayoutBase::IsStillPlaying() const {
+    if (IsAnimating()) return true;
+    for (const PageAnimator* animator : allAnimators)
+        if (animator != nullptr && animator->IsFading()) return true;
+    for (const PageLayoutBase* child : childPageLayouts)
+        if (child != nullptr && child->IsStillPlaying()) return true;
+    return false;
+}
+
 PageLayoutBase* PageLayoutBase::GetShownPage() const {
     if (curChildLayoutShown < 0 || curChildLayoutShown >= static_cast<int>(childPageLayouts.size()))
         return nullptr;

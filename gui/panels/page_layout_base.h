@@ -81,6 +81,8 @@ public:
     bool IsVisible() const;
     void IsVisible(bool visible);
     bool IsAnyElementVisible() const;
+    // This page or a page under it (shown or not) still slides, or one of their elements still fades.
+    bool IsStillPlaying() const;
     PageLayoutBase* GetShownPage() const;
     int GetShownPageIndex() const { return curChildLayoutShown; }
     bool ImRoot() const { return myParentLayout == nullptr; }

@@ -35,6 +35,15 @@ void FadeAnimatorPageLink::OnPanelHide(FadeMode mode) {
 
 bool FadeAnimatorPageLink::IsVisible() const { return animator != nullptr && animator->IsVisible(); }
 
+// Its power is clamped to 0..1 each tick (a blink may set the target above), and an animator turned
+// off goes to 0 at its next tick.
+bool FadeAnimatorPageLink::IsFading() const {
+    if (animator == nullptr) return false;
+    const float settled =
+        animator->isFaderActive ? std::clamp(animator->visualPowerLerpTarget(), 0.0f, 1.0f) : 0.0f;
+    return animator->curLerpPower != settled;
+}
+
 bool FadeAnimatorPageLink::IsScriptControlled() const {
     return animator != nullptr && animator->autoShowMode == UIAnimatorBase::AutoShowMode::ScriptControlled;
 }

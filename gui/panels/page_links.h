@@ -23,6 +23,7 @@ public:
     void OnPanelShow(FadeMode mode) override;
     void OnPanelHide(FadeMode mode) override;
     bool IsVisible() const override;
+    bool IsFading() const override;
     bool IsScriptControlled() const override;
     engine::GameObject& animatorObject() override { return gameObject(); }
     void OnDestroy() override;
