@@ -1,8 +1,8 @@
 #pragma once
 // What a page needs of the fade animators, controls and orderers it groups: a tick, show and hide with a fade
-// mode, and (animators) whether anything is still visible and whether a fade still runs. The UI toolkit's fade animators,
-// controls and orderers are reached through these interfaces, so the page tree does not depend on how they
-// draw. Both are implemented by components; a page holds them without owning them.
+// mode, and (animators) whether anything is still visible and whether a fade still runs. The UI toolkit's
+// fade animators, controls and orderers are reached through these interfaces, so the page tree does not
+// depend on how they draw. Both are implemented by components; a page holds them without owning them.
 namespace engine {
 class GameObject;
 }

@@ -97,7 +97,8 @@ bool LooksLikePath(const std::string& word) {
 bool IsSourceFileName(const std::string& word) {
     for (const char* extension : {".h", ".cpp", ".inl"}) {
         const std::string ending(extension);
-        if (word.size() >= ending.size() && word.compare(word.size() - ending.size(), ending.size(), ending) == 0)
+        if (word.size() >= ending.size() &&
+            word.compare(word.size() - ending.size(), ending.size(), ending) == 0)
             return true;
     }
     return false;
