@@ -4,20 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
-#include "engine/render/graphics_device.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/game_manager.h"
 #include "game/game_manager_behavior.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
-#include "game/tunnel_manager.h"
 #include "gui/hud/hud_controller.h"
 #include "gui/hud/hud_item.h"
 #include "gui/hud/hud_setups.h"
-#include "scenes/render_hooks.h"
 #include "scenes/startup_scenes.h"
-#include "tests/app/program_play_fixture.h"
+#include "tests/app/drawn_program_fixture.h"
 
 namespace helixor::testing {
 namespace {
@@ -26,24 +23,7 @@ using Helixor::HUDController;
 using Helixor::HUDSetups;
 
 // Drawn as the program draws (small), so that the markers have their meshes and renderers.
-class HudMarkersWiring : public ProgramPlayFixture {
-protected:
-    void SetUp() override {
-        ProgramPlayFixture::SetUp();
-        engine::GraphicsSettings settings;
-        settings.width = 108;
-        settings.height = 192;
-        drawing = engine::GraphicsDevice::Start(settings);
-        helixor_scenes::RenderHooks::Install();
-    }
-    void TearDown() override {
-        Helixor::TunnelManager::StopTheTunnelSystem();
-        ProgramPlayFixture::TearDown();
-        helixor_scenes::RenderHooks::Uninstall();
-        if (drawing) engine::GraphicsDevice::Stop();
-    }
-    bool drawing = false;
-};
+class HudMarkersWiring : public DrawnProgramFixture {};
 
 TEST_F(HudMarkersWiring, TheMainSceneHangsTheHudRootUnderTheViewCameraWithItsPools) {
     ASSERT_TRUE(drawing);
@@ -71,8 +51,7 @@ TEST_F(HudMarkersWiring, InARushRunTheCrosshairStandsAtTheCraftsNoseOnTheHudLaye
     RunChain();
     ASSERT_TRUE(UntilButtonShows(PanelManager::common_MainMenu, "Button_StartGame_Rush"));
     Tap("Button_StartGame_Rush");
-    for (int f = 0; f < 300 && !Helixor::Player::instance()->IsPlayerAliveAndActive(); ++f) InputFrames(1);
-    ASSERT_TRUE(Helixor::Player::instance()->IsPlayerAliveAndActive());
+    ASSERT_TRUE(UntilFlying());
     InputFrames(30);
     const Helixor::HUDItem* cross = HUDController::crosshair();
     ASSERT_NE(cross, nullptr);

@@ -34,16 +34,13 @@
 #include "game/game_manager_behavior.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
-#include "game/tunnel_manager.h"
 #include "game/world/bit_setup.h"
 #include "game/world/lerper.h"
 #include "game/world/world.h"
 #include "game/world/world_bit.h"
 #include "game/world/world_creator.h"
 #include "gui/screens/advert_card.h"
-#include "scenes/render_hooks.h"
-#include "scenes/ui_material_install.h"
-#include "tests/app/program_play_fixture.h"
+#include "tests/app/drawn_program_fixture.h"
 #include "tests/support/image_compare.h"
 #include "tools/demo/demo_pilot.h"
 #include "uikit/text/text.h"
@@ -80,31 +77,19 @@ struct LabelReading {
     double ratio = 0.0;
 };
 
-class LookOverTunnel : public ProgramPlayFixture {
+class LookOverTunnel : public DrawnProgramFixture {
 protected:
+    LookOverTunnel() : DrawnProgramFixture(kWidth, kHeight) {}
     void SetUp() override {
-        ProgramPlayFixture::SetUp();
+        DrawnProgramFixture::SetUp();
         UseScreen(kWidth, kHeight, 320.0f);
         engine::Random::InitState(24);
-        engine::GraphicsSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        drawing = engine::GraphicsDevice::Start(settings);
-        helixor_scenes::RenderHooks::Install();
-        helixor_scenes::UIMaterialInstall::Install();
     }
     void TearDown() override {
         if (fingerSide_ != 0) engine::ScriptedInput::FingerUp(kFinger, FingerAt(fingerSide_));
-        Helixor::TunnelManager::StopTheTunnelSystem();
-        ProgramPlayFixture::TearDown();
-        helixor_scenes::RenderHooks::Uninstall();
-        if (drawing) engine::GraphicsDevice::Stop();
+        DrawnProgramFixture::TearDown();
     }
 
-    static bool Flying() {
-        Helixor::Player* craft = Helixor::Player::instance();
-        return craft != nullptr && craft->IsPlayerAliveAndActive() && Logic::isGameLogicRunningNow();
-    }
     static engine::Vector2 FingerAt(int side) {
         return {(side < 0 ? 0.25f : 0.75f) * kWidth, 0.5f * kHeight};
     }
@@ -130,10 +115,6 @@ protected:
 
     static Helixor::GameManager& Game() {
         return *engine::FindObjectOfType<Helixor::GameManagerBehavior>()->manager();
-    }
-    bool UntilFlying() {
-        for (int f = 0; f < 1200 && !Flying(); ++f) InputFrames(1);
-        return Flying();
     }
     // Flies until the craft is in a tube of a colour not seen yet (at most 30 s), then a second more.
     bool FlyUntilTheTubeIsNot(const std::set<int>& seen) {
@@ -304,8 +285,6 @@ protected:
                 << r.name << " \"" << r.text << "\": glyphs " << r.glyph << ", plate " << r.plate;
         }
     }
-
-    bool drawing = false;
 
 private:
     helixor_demo::DemoPilot pilot_;

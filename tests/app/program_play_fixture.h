@@ -8,6 +8,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/desktop_touch_ring.h"
 #include "engine/platform/input.h"
+#include "game/logic/logic.h"
+#include "game/player/player.h"
 #include "game/player/player_neighbours.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
@@ -67,6 +69,16 @@ protected:
             InputFrames(1);
         }
         return false;
+    }
+    // The craft alive, its controls on, and the game logic running: a run is being flown.
+    static bool Flying() {
+        const Helixor::Player* craft = Helixor::Player::instance();
+        return craft != nullptr && craft->IsPlayerAliveAndActive() && Helixor::Logic::isGameLogicRunningNow();
+    }
+    // Until a run is being flown (a run starts within a few seconds of its button's tap).
+    bool UntilFlying(int maxFrames = 1200) {
+        for (int f = 0; f < maxFrames && !Flying(); ++f) InputFrames(1);
+        return Flying();
     }
     // A finger on the button's centre for two frames, then lifted.
     void Tap(const char* button) {

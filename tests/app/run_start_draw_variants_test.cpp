@@ -9,14 +9,9 @@
 #include <string>
 
 #include "engine/render/draw_variants.h"
-#include "engine/render/graphics_device.h"
 #include "engine/scene/world.h"
 #include "game/logic/logic.h"
-#include "game/player/player.h"
-#include "game/tunnel_manager.h"
-#include "scenes/render_hooks.h"
-#include "scenes/ui_material_install.h"
-#include "tests/app/program_play_fixture.h"
+#include "tests/app/drawn_program_fixture.h"
 
 namespace helixor::testing {
 namespace {
@@ -24,30 +19,14 @@ namespace {
 using engine::DrawVariants;
 using Helixor::Logic;
 
-class RunStartDrawVariants : public ProgramPlayFixture {
+// Drawn small: what sets a draw variant apart does not depend on the size drawn at.
+class RunStartDrawVariants : public DrawnProgramFixture {
 protected:
-    void SetUp() override {
-        ProgramPlayFixture::SetUp();
-        engine::GraphicsSettings settings;
-        // Small: what sets a draw variant apart does not depend on the size drawn at.
-        settings.width = 108;
-        settings.height = 192;
-        drawing = engine::GraphicsDevice::Start(settings);
-        helixor_scenes::RenderHooks::Install();
-        helixor_scenes::UIMaterialInstall::Install();
-    }
-    void TearDown() override {
-        Helixor::TunnelManager::StopTheTunnelSystem();
-        ProgramPlayFixture::TearDown();
-        helixor_scenes::RenderHooks::Uninstall();
-        if (drawing) engine::GraphicsDevice::Stop();
-    }
     static std::string Late() {
         std::string text;
         for (const std::string& late : DrawVariants::lateDescriptions()) text += "\n  " + late;
         return text;
     }
-    bool drawing = false;
 };
 
 TEST_F(RunStartDrawVariants, FromTheWarmUpsEndIntoARunNothingIsBuiltOrDrawnForTheFirstTime) {
@@ -67,13 +46,7 @@ TEST_F(RunStartDrawVariants, FromTheWarmUpsEndIntoARunNothingIsBuiltOrDrawnForTh
     EXPECT_GT(DrawVariants::count(), 0u) << "the frames drawn were noted";
     ASSERT_TRUE(UntilButtonShows(PanelManager::common_MainMenu, "Button_StartGame_Rush"));
     Tap("Button_StartGame_Rush");
-    int frames = 0;
-    while (frames < 1200 && (Helixor::Player::instance() == nullptr ||
-                             !Helixor::Player::instance()->IsPlayerAliveAndActive())) {
-        InputFrames(1);
-        ++frames;
-    }
-    ASSERT_LT(frames, 1200) << "no run started";
+    ASSERT_TRUE(UntilFlying()) << "no run started";
     InputFrames(120);
     EXPECT_TRUE(PanelManager::IsShowingPanel(PanelManager::common_GameHUD));
     EXPECT_EQ(DrawVariants::lateProgramsBuilt(), 0u);

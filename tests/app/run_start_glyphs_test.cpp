@@ -11,7 +11,6 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/text.h"
 #include "game/logic/logic.h"
-#include "game/player/player.h"
 #include "tests/app/program_play_fixture.h"
 
 namespace helixor::testing {
@@ -43,13 +42,7 @@ TEST_F(RunStartGlyphs, FromTheMenusFirstFrameIntoARunNoLabelRendersAGlyph) {
         ASSERT_TRUE(seen);
         ASSERT_TRUE(UntilButtonShows(PanelManager::common_MainMenu, "Button_StartGame_Rush"));
         Tap("Button_StartGame_Rush");
-        int frames = 0;
-        while (frames < 1200 && (Helixor::Player::instance() == nullptr ||
-                                 !Helixor::Player::instance()->IsPlayerAliveAndActive())) {
-            InputFrames(1);
-            ++frames;
-        }
-        ASSERT_LT(frames, 1200) << "no run started";
+        ASSERT_TRUE(UntilFlying()) << "no run started";
         InputFrames(120);
         EXPECT_TRUE(PanelManager::IsShowingPanel(PanelManager::common_GameHUD));
         const engine::Font& font = *engine::Text::defaultFont;

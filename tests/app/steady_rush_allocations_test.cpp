@@ -10,10 +10,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/desktop_touch_ring.h"
 #include "engine/platform/input.h"
-#include "engine/render/graphics_device.h"
 #include "game/logic/logic.h"
 #include "game/player/player.h"
-#include "game/tunnel_manager.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
 #include "input/android_native_input.h"
@@ -22,9 +20,7 @@
 #include "objects/level_object.h"
 #include "render/mesh_pool.h"
 #include "scenes/play_neighbours.h"
-#include "scenes/render_hooks.h"
-#include "scenes/ui_material_install.h"
-#include "tests/app/program_play_fixture.h"
+#include "tests/app/drawn_program_fixture.h"
 #include "tests/support/allocation_counter.h"
 #include "tools/demo/screen_taps.h"
 
@@ -33,32 +29,8 @@ namespace {
 
 using Helixor::Logic;
 
-class SteadyRush : public ProgramPlayFixture {
-protected:
-    void SetUp() override {
-        ProgramPlayFixture::SetUp();
-        // Drawn as the program draws (small): the meshes, materials and the driver's first draws count.
-        engine::GraphicsSettings settings;
-        settings.width = 108;
-        settings.height = 192;
-        drawing = engine::GraphicsDevice::Start(settings);
-        helixor_scenes::RenderHooks::Install();
-        helixor_scenes::UIMaterialInstall::Install();
-    }
-    void TearDown() override {
-        // The tunnel goes while its rim groups' renderers are still there (the base tear-down resets the
-        // scenes first).
-        Helixor::TunnelManager::StopTheTunnelSystem();
-        ProgramPlayFixture::TearDown();
-        helixor_scenes::RenderHooks::Uninstall();
-        if (drawing) engine::GraphicsDevice::Stop();
-    }
-    bool drawing = false;
-    static bool Flying() {
-        Helixor::Player* craft = Helixor::Player::instance();
-        return craft != nullptr && craft->IsPlayerAliveAndActive() && Logic::isGameLogicRunningNow();
-    }
-};
+// Drawn as the program draws (small): the meshes, materials and the driver's first draws count.
+class SteadyRush : public DrawnProgramFixture {};
 
 TEST_F(SteadyRush, AFlownRunAllocatesNothingAfterTheHudsFirstShowing) {
     constexpr int kHudFirstShowingFrames = 2;
@@ -67,9 +39,7 @@ TEST_F(SteadyRush, AFlownRunAllocatesNothingAfterTheHudsFirstShowing) {
     ASSERT_EQ(Logic::CurrentName(), Logic::LogicName_Mainmenu);
     ASSERT_TRUE(UntilButtonShows(PanelManager::common_MainMenu, "Button_StartGame_Rush"));
     Tap("Button_StartGame_Rush");
-    int waited = 0;
-    while (!Flying() && waited++ < 1200) InputFrames(1);
-    ASSERT_TRUE(Flying());
+    ASSERT_TRUE(UntilFlying());
     const int copiesBefore = Helixor::ObjectMeshPool::CopiesMade();
     helixor::testing::AllocationScope allocations;
     int flown = 0;
