@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/triangle_pixels.h"
+
 namespace QORxDebugging::ElementReading {
 
 using LabelReading::Inside;
@@ -133,39 +135,19 @@ void JudgeElements(std::vector<DrawnElement>& elements, const PixelBox& window) 
 
 namespace {
 
-float Cross(engine::Vector2 a, engine::Vector2 b, engine::Vector2 p) {
-    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
-
 // Calls `at(x, y)` for every pixel of `bounds` whose centre lies in a triangle where the element draws.
 template <class At>
 void ForEachDrawnPixel(const std::vector<MeshTriangle>& triangles, const LightAt& light,
                        const PixelBox& bounds, At&& at) {
     for (const MeshTriangle& t : triangles) {
-        const float area = Cross(t.screen[0], t.screen[1], t.screen[2]);
-        if (std::fabs(area) < 1e-6f) continue;
-        const float minX = std::min({t.screen[0].x, t.screen[1].x, t.screen[2].x});
-        const float maxX = std::max({t.screen[0].x, t.screen[1].x, t.screen[2].x});
-        const float minY = std::min({t.screen[0].y, t.screen[1].y, t.screen[2].y});
-        const float maxY = std::max({t.screen[0].y, t.screen[1].y, t.screen[2].y});
-        const int x0 = std::max(bounds.x0, static_cast<int>(std::floor(minX)));
-        const int x1 = std::min(bounds.x1, static_cast<int>(std::ceil(maxX)));
-        const int y0 = std::max(bounds.y0, static_cast<int>(std::floor(minY)));
-        const int y1 = std::min(bounds.y1, static_cast<int>(std::ceil(maxY)));
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const engine::Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                const float w0 = Cross(t.screen[1], t.screen[2], p) / area;
-                const float w1 = Cross(t.screen[2], t.screen[0], p) / area;
-                const float w2 = 1.0f - w0 - w1;
-                constexpr float kEdge = -1e-4f;
-                if (w0 < kEdge || w1 < kEdge || w2 < kEdge) continue;
-                const float u = w0 * t.uv[0].x + w1 * t.uv[1].x + w2 * t.uv[2].x;
-                const float v = w0 * t.uv[0].y + w1 * t.uv[1].y + w2 * t.uv[2].y;
-                const float alpha = w0 * t.alpha[0] + w1 * t.alpha[1] + w2 * t.alpha[2];
-                if (light(u, v) * alpha > kDrawnLight) at(x, y);
-            }
-        }
+        TrianglePixels::ForEachPixelIn(t.screen, bounds.x0, bounds.y0, bounds.x1, bounds.y1,
+                                       [&](int x, int y, float w0, float w1, float w2) {
+                                           const float u = w0 * t.uv[0].x + w1 * t.uv[1].x + w2 * t.uv[2].x;
+                                           const float v = w0 * t.uv[0].y + w1 * t.uv[1].y + w2 * t.uv[2].y;
+                                           const float alpha =
+                                               w0 * t.alpha[0] + w1 * t.alpha[1] + w2 * t.alpha[2];
+                                           if (light(u, v) * alpha > kDrawnLight) at(x, y);
+                                       });
     }
 }
 

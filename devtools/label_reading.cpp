@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "devtools/triangle_pixels.h"
+
 namespace QORxDebugging::LabelReading {
 
 void PixelBox::Add(const PixelBox& other) {
@@ -64,14 +66,6 @@ double WeakestTenth(std::vector<double>& values) {
     return values[rank];
 }
 
-namespace {
-
-float Cross(engine::Vector2 a, engine::Vector2 b, engine::Vector2 p) {
-    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
-
-}  // namespace
-
 void RasterizeGlyphs(const std::vector<GlyphTriangle>& triangles, const CoverageAt& coverage, int width,
                      int height, GlyphPixels& out) {
     out.ink = PixelBox();
@@ -81,38 +75,20 @@ void RasterizeGlyphs(const std::vector<GlyphTriangle>& triangles, const Coverage
     std::vector<std::pair<int, float>> touched;
     float best = 0.0f;
     for (const GlyphTriangle& t : triangles) {
-        const float area = Cross(t.screen[0], t.screen[1], t.screen[2]);
-        if (std::fabs(area) < 1e-6f) continue;  // a space or a dropped character: no size
-        const float minX = std::min({t.screen[0].x, t.screen[1].x, t.screen[2].x});
-        const float maxX = std::max({t.screen[0].x, t.screen[1].x, t.screen[2].x});
-        const float minY = std::min({t.screen[0].y, t.screen[1].y, t.screen[2].y});
-        const float maxY = std::max({t.screen[0].y, t.screen[1].y, t.screen[2].y});
-        const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-        const int x1 = std::min(width, static_cast<int>(std::ceil(maxX)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-        const int y1 = std::min(height, static_cast<int>(std::ceil(maxY)));
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const engine::Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                // Barycentric weights; a centre on a shared edge belongs to both triangles.
-                const float w0 = Cross(t.screen[1], t.screen[2], p) / area;
-                const float w1 = Cross(t.screen[2], t.screen[0], p) / area;
-                const float w2 = 1.0f - w0 - w1;
-                constexpr float kEdge = -1e-4f;
-                if (w0 < kEdge || w1 < kEdge || w2 < kEdge) continue;
+        TrianglePixels::ForEachPixelIn(
+            t.screen, 0, 0, width, height, [&](int x, int y, float w0, float w1, float w2) {
                 const float u = w0 * t.uv[0].x + w1 * t.uv[1].x + w2 * t.uv[2].x;
                 const float v = w0 * t.uv[0].y + w1 * t.uv[1].y + w2 * t.uv[2].y;
                 if (t.clipped &&
                     (u < t.clipRect.x || v < t.clipRect.y || u > t.clipRect.z || v > t.clipRect.w))
-                    continue;
+                    return;
                 const float covered = coverage(u, v);
-                if (covered <= kInkCoverage) continue;
+                if (covered <= kInkCoverage) return;
                 out.ink.Add(PixelBox{x, y, x + 1, y + 1});
                 if (covered >= kFullCoverage) out.fullPixels.push_back(y * width + x);
                 touched.emplace_back(y * width + x, covered);
                 best = std::max(best, covered);
-            }
-        }
+            });
     }
     if (out.fullPixels.empty() && !touched.empty()) {
         out.nearlyFull = true;
