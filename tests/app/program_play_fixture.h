@@ -16,6 +16,7 @@
 #include "input/android_native_input.h"
 #include "input/inputs.h"
 #include "input/lumo_touch_module.h"
+#include "objects/level_object_base.h"
 #include "scenes/play_neighbours.h"
 #include "scenes/play_tunnel.h"
 #include "scenes/render_hooks.h"
@@ -38,6 +39,10 @@ protected:
         helixor_scenes::RenderNeighbours::Install();
     }
     void TearDown() override {
+        // A test may end in the middle of a run: its objects go back to their pools as at a run's end,
+        // while the scene they play in is still there (the program never unloads a run's scene; it
+        // ends the run first). Left out, they would be lost with the scene, holding one another.
+        Helixor::LevelObjectBase::ForceTerminateAllObjects();
         Helixor::PlayerNeighbours::Install(nullptr);
         QORRendering::RenderNeighbours::Install(nullptr);
         Helixor::TunnelNeighbours::Install(nullptr);
