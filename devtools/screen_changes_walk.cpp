@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,22 +16,15 @@
 #include "app/services/vplayer.h"
 #include "app/startup/loaders.h"
 #include "devtools/dev_scene_check.h"
-#include "engine/math/vector3.h"
+#include "devtools/walk_queries.h"
 #include "engine/platform/application.h"
-#include "engine/platform/screen.h"
 #include "engine/platform/scripted_input.h"
 #include "engine/render/render_assets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "game/game_manager.h"
-#include "game/game_manager_behavior.h"
-#include "game/level/level_setups.h"
-#include "game/logic/logic.h"
-#include "game/player/player.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/gui_blackout.h"
 #include "gui/panels/page_layout_base.h"
@@ -47,6 +39,7 @@ namespace QORxDebugging {
 namespace {
 
 using QORCore::Panels::PanelManager;
+using namespace WalkQueries;
 
 constexpr int kFinger = 9;
 constexpr int kShowFrames = 900;
@@ -61,55 +54,6 @@ constexpr int kInstallFilmFrames = 130;
 constexpr int kInstallFilmStep = 6;
 // The countdown may fall by this much from one frame to the next (a frame's tick, with room).
 constexpr float kCountdownStep = 0.1f;
-
-engine::GameObject* FindUnder(engine::GameObject& root, std::string_view name) {
-    if (root.name() == name) return &root;
-    for (int i = 0; i < root.transform().childCount(); ++i)
-        if (engine::GameObject* found = FindUnder(root.transform().GetChild(i)->gameObject(), name))
-            return found;
-    return nullptr;
-}
-
-// "Screen/Name": the centre, in window pixels, of the active object Name under the object Screen.
-std::optional<engine::Vector2> CentreOf(std::string_view path) {
-    const std::size_t slash = path.find('/');
-    engine::GameObject* root = engine::World::Instance().Find(path.substr(0, slash));
-    if (root == nullptr) return std::nullopt;
-    engine::GameObject* object =
-        slash == std::string_view::npos ? root : FindUnder(*root, path.substr(slash + 1));
-    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object->transform());
-    const auto* canvas = object->GetComponentInParent<engine::Canvas>();
-    if (rect == nullptr || canvas == nullptr) return std::nullopt;
-    const engine::Canvas* top = canvas->rootCanvas();
-    std::array<engine::Vector3, 4> corners;
-    rect->GetWorldCorners(corners);
-    const engine::Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(
-        (top != nullptr ? top : canvas)->renderCamera(), (corners[0] + corners[2]) * 0.5f);
-    if (centre.x < 0.0f || centre.y < 0.0f || centre.x >= static_cast<float>(engine::Screen::width()) ||
-        centre.y >= static_cast<float>(engine::Screen::height()))
-        return std::nullopt;
-    return centre;
-}
-
-Helixor::GameManager* Game() {
-    auto* behaviour = engine::FindObjectOfType<Helixor::GameManagerBehavior>();
-    return behaviour != nullptr ? behaviour->manager() : nullptr;
-}
-
-bool Settled(const std::string& panel) {
-    return PanelManager::IsShowingPanel(panel) && !PanelManager::IsTransitioning();
-}
-
-bool Flying() {
-    const Helixor::Player* craft = Helixor::Player::instance();
-    return craft != nullptr && craft->IsPlayerAliveAndActive() && Helixor::Logic::isGameLogicRunningNow();
-}
-
-bool MenuShown() {
-    return Helixor::Logic::CurrentName() == Helixor::Logic::LogicName_Mainmenu &&
-           Settled(PanelManager::common_MainMenu) && CentreOf("Screen_MainMenu/Button_StartGame_Rush");
-}
 
 const engine::VideoPlayer* PromotionVideo() {
     const Helixor::GUI_AdsPlayer* screen = Helixor::GUI_AdsPlayer::instance();

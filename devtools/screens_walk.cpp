@@ -1,7 +1,6 @@
 #include "devtools/screens_walk.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -9,7 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,21 +22,15 @@
 #include "devtools/screens_elements.h"
 #include "devtools/screens_hint.h"
 #include "devtools/screens_survey.h"
-#include "engine/math/vector3.h"
+#include "devtools/walk_queries.h"
 #include "engine/platform/application.h"
-#include "engine/platform/screen.h"
 #include "engine/platform/scripted_input.h"
 #include "engine/render/render_assets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "game/game_manager.h"
-#include "game/game_manager_behavior.h"
 #include "game/level/level_setups.h"
-#include "game/logic/logic.h"
 #include "game/player/player.h"
 #include "gui/panels/page_elements.h"
 #include "gui/panels/panel_manager.h"
@@ -51,6 +44,7 @@ namespace {
 using ElementReading::DrawnElement;
 using QORCore::Panels::PanelManager;
 using ScreensSurvey::LabelFinding;
+using namespace WalkQueries;
 
 constexpr int kFinger = 7;
 // Frames a screen may take to show (the start-up chain to the menu takes the longest).
@@ -67,50 +61,6 @@ constexpr int kHintFrames = 480;
 // or the run never showed the hint over a bright wall.
 constexpr double kBrightStretch = 0.2;
 
-engine::GameObject* FindUnder(engine::GameObject& root, std::string_view name) {
-    if (root.name() == name) return &root;
-    for (int i = 0; i < root.transform().childCount(); ++i)
-        if (engine::GameObject* found = FindUnder(root.transform().GetChild(i)->gameObject(), name))
-            return found;
-    return nullptr;
-}
-
-// "Screen/Name": the active object Name under the active object Screen.
-std::optional<engine::Vector2> CentreOf(std::string_view path) {
-    const std::size_t slash = path.find('/');
-    engine::GameObject* root = engine::World::Instance().Find(path.substr(0, slash));
-    if (root == nullptr) return std::nullopt;
-    engine::GameObject* object =
-        slash == std::string_view::npos ? root : FindUnder(*root, path.substr(slash + 1));
-    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object->transform());
-    const auto* canvas = object->GetComponentInParent<engine::Canvas>();
-    if (rect == nullptr || canvas == nullptr) return std::nullopt;
-    const engine::Canvas* top = canvas->rootCanvas();
-    std::array<engine::Vector3, 4> corners;
-    rect->GetWorldCorners(corners);
-    const engine::Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(
-        (top != nullptr ? top : canvas)->renderCamera(), (corners[0] + corners[2]) * 0.5f);
-    if (centre.x < 0.0f || centre.y < 0.0f || centre.x >= static_cast<float>(engine::Screen::width()) ||
-        centre.y >= static_cast<float>(engine::Screen::height()))
-        return std::nullopt;
-    return centre;
-}
-
-Helixor::GameManager* Game() {
-    auto* behaviour = engine::FindObjectOfType<Helixor::GameManagerBehavior>();
-    return behaviour != nullptr ? behaviour->manager() : nullptr;
-}
-
-bool Showing(const std::string& panel) {
-    return PanelManager::IsShowingPanel(panel) && !PanelManager::IsTransitioning();
-}
-
-bool Flying() {
-    const Helixor::Player* craft = Helixor::Player::instance();
-    return craft != nullptr && craft->IsPlayerAliveAndActive() && Helixor::Logic::isGameLogicRunningNow();
-}
-
 // A label's text on one line of the log ("\n" for its breaks).
 std::string OneLine(const std::string& text) {
     std::string line;
@@ -121,11 +71,6 @@ std::string OneLine(const std::string& text) {
             line += c;
     }
     return line;
-}
-
-bool MenuShown() {
-    return Helixor::Logic::CurrentName() == Helixor::Logic::LogicName_Mainmenu &&
-           Showing(PanelManager::common_MainMenu) && CentreOf("Screen_MainMenu/Button_StartGame_Rush");
 }
 
 struct Action {
@@ -172,7 +117,7 @@ private:
     void ReadHint(int frames) { actions_.push_back({Action::Kind::ReadHint, "", {}, {}, frames, {}}); }
     void ToPanel(const char* button, const std::string& panel) {
         Tap(button);
-        WaitUntil("the panel \"" + panel + "\"", [panel] { return Showing(panel); });
+        WaitUntil("the panel \"" + panel + "\"", [panel] { return Settled(panel); });
     }
     void BackToMenu(const char* button) {
         Tap(button);
@@ -327,7 +272,7 @@ private:
             if (Helixor::GameManager* game = Game()) game->ExitGameDuringPlay();
         });
         WaitUntil("the score screen", [] {
-            return Showing(PanelManager::common_Score) && CentreOf("Screen_Score/Button_Exit").has_value();
+            return Settled(PanelManager::common_Score) && CentreOf("Screen_Score/Button_Exit").has_value();
         });
         Wait(90);
         Read("score " + mode);
