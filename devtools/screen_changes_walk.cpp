@@ -3,36 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/services/services_setup.h"
 #include "app/services/vplayer.h"
-#include "app/startup/loaders.h"
 #include "devtools/dev_scene_check.h"
-#include "engine/math/vector3.h"
-#include "engine/platform/application.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/scripted_input.h"
+#include "devtools/walk_queries.h"
+#include "devtools/walk_steps.h"
 #include "engine/render/render_assets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "game/game_manager.h"
-#include "game/game_manager_behavior.h"
-#include "game/level/level_setups.h"
-#include "game/logic/logic.h"
-#include "game/player/player.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/gui_blackout.h"
 #include "gui/panels/page_layout_base.h"
@@ -47,9 +35,10 @@ namespace QORxDebugging {
 namespace {
 
 using QORCore::Panels::PanelManager;
+using namespace WalkQueries;
 
 constexpr int kFinger = 9;
-constexpr int kShowFrames = 900;
+// Frames the start-up chain may take to the menu (any other screen: WalkSteps::kShowFrames).
 constexpr int kFirstMenuFrames = 3000;
 // The frames of a change that are written, counted from the frame its press goes down in: a switch
 // that fades through the panel colour takes 0.25 s before the leaving screen plays out (0.3 s), then
@@ -61,55 +50,6 @@ constexpr int kInstallFilmFrames = 130;
 constexpr int kInstallFilmStep = 6;
 // The countdown may fall by this much from one frame to the next (a frame's tick, with room).
 constexpr float kCountdownStep = 0.1f;
-
-engine::GameObject* FindUnder(engine::GameObject& root, std::string_view name) {
-    if (root.name() == name) return &root;
-    for (int i = 0; i < root.transform().childCount(); ++i)
-        if (engine::GameObject* found = FindUnder(root.transform().GetChild(i)->gameObject(), name))
-            return found;
-    return nullptr;
-}
-
-// "Screen/Name": the centre, in window pixels, of the active object Name under the object Screen.
-std::optional<engine::Vector2> CentreOf(std::string_view path) {
-    const std::size_t slash = path.find('/');
-    engine::GameObject* root = engine::World::Instance().Find(path.substr(0, slash));
-    if (root == nullptr) return std::nullopt;
-    engine::GameObject* object =
-        slash == std::string_view::npos ? root : FindUnder(*root, path.substr(slash + 1));
-    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object->transform());
-    const auto* canvas = object->GetComponentInParent<engine::Canvas>();
-    if (rect == nullptr || canvas == nullptr) return std::nullopt;
-    const engine::Canvas* top = canvas->rootCanvas();
-    std::array<engine::Vector3, 4> corners;
-    rect->GetWorldCorners(corners);
-    const engine::Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(
-        (top != nullptr ? top : canvas)->renderCamera(), (corners[0] + corners[2]) * 0.5f);
-    if (centre.x < 0.0f || centre.y < 0.0f || centre.x >= static_cast<float>(engine::Screen::width()) ||
-        centre.y >= static_cast<float>(engine::Screen::height()))
-        return std::nullopt;
-    return centre;
-}
-
-Helixor::GameManager* Game() {
-    auto* behaviour = engine::FindObjectOfType<Helixor::GameManagerBehavior>();
-    return behaviour != nullptr ? behaviour->manager() : nullptr;
-}
-
-bool Settled(const std::string& panel) {
-    return PanelManager::IsShowingPanel(panel) && !PanelManager::IsTransitioning();
-}
-
-bool Flying() {
-    const Helixor::Player* craft = Helixor::Player::instance();
-    return craft != nullptr && craft->IsPlayerAliveAndActive() && Helixor::Logic::isGameLogicRunningNow();
-}
-
-bool MenuShown() {
-    return Helixor::Logic::CurrentName() == Helixor::Logic::LogicName_Mainmenu &&
-           Settled(PanelManager::common_MainMenu) && CentreOf("Screen_MainMenu/Button_StartGame_Rush");
-}
 
 const engine::VideoPlayer* PromotionVideo() {
     const Helixor::GUI_AdsPlayer* screen = Helixor::GUI_AdsPlayer::instance();
@@ -147,47 +87,20 @@ std::vector<std::string> TextsOf(const Helixor::GUI_Base& screen) {
     return texts;
 }
 
-struct Action {
-    enum class Kind { Do, Tap, Press, WaitUntil, Wait, Film };
-    Kind kind = Kind::Do;
-    std::string what;  // the button, the screen awaited or the change filmed
-    std::function<void()> run;
-    std::function<bool()> until;
-    int frames = 0;  // Wait: frames; WaitUntil: the time-out; Film: the frames filmed
-    int step = 0;    // Film: every step-th frame is written (0: the fade's points)
-};
-
-class Walk {
+class Walk : public WalkSteps {
 public:
-    Walk() { Script(); }
+    Walk() : WalkSteps(kFinger, "come") { Script(); }
 
-    // One frame of the walk, after the frame was drawn; false once it ended.
-    bool Frame() {
+    bool Frame() override {
         Watch();
-        while (!actions_.empty() && !failed_) {
-            Action& action = actions_.front();
-            if (!Step(action)) return true;
-            actions_.pop_front();
-            framesIn_ = 0;
-        }
+        if (RunSteps()) return true;
         Finish();
         return false;
     }
 
 private:
-    void Do(std::function<void()> run) {
-        actions_.push_back({Action::Kind::Do, "", std::move(run), {}, 0, 0});
-    }
-    void Tap(std::string button) { actions_.push_back({Action::Kind::Tap, std::move(button), {}, {}, 0, 0}); }
-    // The finger goes down on the button and stays: the change filmed next lifts it.
-    void Press(std::string button) {
-        actions_.push_back({Action::Kind::Press, std::move(button), {}, {}, 0, 0});
-    }
-    void WaitUntil(std::string what, std::function<bool()> until, int timeout = kShowFrames) {
-        actions_.push_back({Action::Kind::WaitUntil, std::move(what), {}, std::move(until), timeout, 0});
-    }
-    void Wait(int frames) { actions_.push_back({Action::Kind::Wait, "", {}, {}, frames, 0}); }
-    // The press that starts a change and the frames after it; then the target must settle.
+    // The press that starts a change (the finger stays down: the change filmed next lifts it) and the
+    // frames after it; then the target must settle.
     void Change(const std::string& name, const std::string& button, std::function<bool()> settled,
                 int frames = kFilmFrames, int step = 0) {
         Press(button);
@@ -195,8 +108,11 @@ private:
         WaitUntil(name + ": its target screen", std::move(settled));
         Do([this] { change_.clear(); });
     }
+    // The frames of a change filmed (every step-th one; 0: the fade's points), start run in its first.
     void Film(const std::string& name, int frames, int step = 0, std::function<void()> start = {}) {
-        actions_.push_back({Action::Kind::Film, name, std::move(start), {}, frames, step});
+        EachFrame([this, name, frames, step, start = std::move(start)](int frame) {
+            return FilmFrame(name, frames, step, start, frame);
+        });
     }
     // A change the game's code starts (a popup), filmed from the frame it is asked for.
     void ChangeBy(const std::string& name, std::function<void()> start, std::function<bool()> settled) {
@@ -302,79 +218,19 @@ private:
         Wait(60);
     }
 
-    // False while the action still runs.
-    bool Step(Action& action) {
-        ++framesIn_;
-        switch (action.kind) {
-            case Action::Kind::Do:
-                if (action.run) action.run();
-                return true;
-            case Action::Kind::Wait:
-                return framesIn_ > action.frames;
-            case Action::Kind::WaitUntil:
-                if (action.until()) return true;
-                if (framesIn_ > action.frames)
-                    Fail(action.what + " did not come within " + std::to_string(action.frames) + " frames");
-                return false;
-            case Action::Kind::Tap:
-                return StepTap(action);
-            case Action::Kind::Press:
-                return StepPress(action);
-            case Action::Kind::Film:
-                return StepFilm(action);
-        }
-        return true;
-    }
-
-    // Down once the button is on the screen, up two frames later; the change starts with the up.
-    // The press that starts a change: the screens' buttons act on the finger going down, so the change
-    // begins here, in the frame before the press is read.
-    bool StepPress(const Action& action) {
-        const std::optional<engine::Vector2> at = CentreOf(action.what);
-        if (!at) {
-            if (framesIn_ > kShowFrames) Fail("the button " + action.what + " did not show");
-            return false;
-        }
-        pressedAt_ = *at;
-        engine::ScriptedInput::FingerDown(kFinger, pressedAt_);
-        pressed_ = true;
-        return true;
-    }
-
-    bool StepTap(const Action& action) {
-        if (!pressed_) {
-            const std::optional<engine::Vector2> at = CentreOf(action.what);
-            if (!at) {
-                if (framesIn_ > kShowFrames) Fail("the button " + action.what + " did not show");
-                return false;
-            }
-            pressedAt_ = *at;
-            engine::ScriptedInput::FingerDown(kFinger, pressedAt_);
-            pressed_ = true;
-            pressFrame_ = framesIn_;
-            return false;
-        }
-        if (framesIn_ - pressFrame_ < 2) return false;
-        engine::ScriptedInput::FingerUp(kFinger, pressedAt_);
-        pressed_ = false;
-        return true;
-    }
-
-    bool StepFilm(const Action& action) {
-        const int frame = framesIn_;
+    // One frame of a change filmed. Its first is the frame its press went down in: the screens' buttons
+    // act on the finger going down, so the change begins here, in the frame before the press is read.
+    bool FilmFrame(const std::string& name, int frames, int step, const std::function<void()>& start,
+                   int frame) {
         if (frame == 1) {
-            BeginChange(action.what);
-            if (action.run) action.run();
+            BeginChange(name);
+            if (start) start();
         }
-        if (frame == 2 && pressed_) {  // the press's finger goes up two frames after it went down
-            engine::ScriptedInput::FingerUp(kFinger, pressedAt_);
-            pressed_ = false;
-        }
-        const bool filmed = action.step > 0
-                                ? frame % action.step == 1 % action.step
-                                : std::find(kFilmed.begin(), kFilmed.end(), frame) != kFilmed.end();
-        if (filmed) Shoot(action.what, frame);
-        return frame >= action.frames;
+        if (frame == 2) Lift();  // the press's finger goes up two frames after it went down
+        const bool filmed = step > 0 ? frame % step == 1 % step
+                                     : std::find(kFilmed.begin(), kFilmed.end(), frame) != kFilmed.end();
+        if (filmed) Shoot(name, frame);
+        return frame >= frames;
     }
 
     // A change begins in the frame its tap lands: what was shown then stays out of the hand-over rule
@@ -477,10 +333,7 @@ private:
             (std::filesystem::path(ScreenChangesWalk::screenshotFolder) / name).string());
     }
 
-    void Fail(const std::string& what) {
-        Fault(what);
-        failed_ = true;
-    }
+    void Failed(const std::string& what) override { Fault(what); }
 
     void Fault(const std::string& what) {
         ++faults_;
@@ -488,21 +341,12 @@ private:
     }
 
     void Finish() {
-        if (pressed_) engine::ScriptedInput::FingerUp(kFinger, pressedAt_);
-        pressed_ = false;
+        Lift();
         std::printf("screen_changes: changes=%d frames=%d overlaps=%d faults=%d\n", changes_, frames_,
                     overlaps_, faults_);
-        std::fflush(stdout);
-        DevSceneCheck::Conclude();
-        engine::Application::Quit();
+        EndRun();
     }
 
-    std::deque<Action> actions_;
-    int framesIn_ = 0;
-    bool pressed_ = false;
-    int pressFrame_ = 0;
-    engine::Vector2 pressedAt_;
-    bool failed_ = false;
     int changes_ = 0;
     int frames_ = 0;
     int faults_ = 0;
@@ -518,22 +362,8 @@ private:
     double lastPlayed_ = -1.0;
 };
 
-std::unique_ptr<Walk> walk;
-
 }  // namespace
 
-void ScreenChangesWalk::Start() {
-    walk = std::make_unique<Walk>();
-    // The game's chain is loaded at the end of the first frame, not inside the dev scene's own build.
-    engine::World::Instance().AddFrameHook(engine::FramePhase::EndOfFrame, [gameLoaded = false]() mutable {
-        if (!gameLoaded) {
-            gameLoaded = true;
-            QORCore::Loader::GameLoader::Thin_LoadNewGame("helixor");
-            return;
-        }
-        if (walk == nullptr || walk->Frame()) return;
-        walk.reset();
-    });
-}
+void ScreenChangesWalk::Start() { WalkSteps::StartOnGameChain(std::make_shared<Walk>()); }
 
 }  // namespace QORxDebugging

@@ -4,10 +4,10 @@
 // the settings, the coin shop and the stage map and back, a forced advert's promotion video and its
 // INSTALL, the run it lets start, the score screen, a retry through the promotion video again, a
 // stage run straight from the menu and back to the menu), pressing the screens' buttons through the
-// ordinary input road. Each change is filmed: with screenshotFolder set, the frames at a few points of
-// its fade are written there as NN_change_fFFF.png (FFF: the frame since the press went down), and
-// each written frame's state (panel, black-out, countdown, video time) is logged, so the change can be
-// looked at frame by frame. A change whose target screen does not come in time is a fault.
+// ordinary input road (its steps played by WalkSteps). Each change is filmed: with screenshotFolder set, the
+// frames at a few points of its fade are written there as NN_change_fFFF.png (FFF: the frame since the press
+// went down), and each written frame's state (panel, black-out, countdown, video time) is logged, so the
+// change can be looked at frame by frame. A change whose target screen does not come in time is a fault.
 //
 // Each frame of a change the walk checks what a player must see: no screen that came in during the
 // change draws while another one still plays out (hidden, canvas on, an element still showing); the

@@ -1,21 +1,18 @@
 #include "devtools/screens_walk.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/services/services_setup.h"
 #include "app/services/vplayer.h"
-#include "app/startup/loaders.h"
 #include "devtools/dev_scene_check.h"
 #include "devtools/element_reading.h"
 #include "devtools/hint_reading.h"
@@ -23,21 +20,14 @@
 #include "devtools/screens_elements.h"
 #include "devtools/screens_hint.h"
 #include "devtools/screens_survey.h"
-#include "engine/math/vector3.h"
-#include "engine/platform/application.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/scripted_input.h"
+#include "devtools/walk_queries.h"
+#include "devtools/walk_steps.h"
 #include "engine/render/render_assets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "game/game_manager.h"
-#include "game/game_manager_behavior.h"
 #include "game/level/level_setups.h"
-#include "game/logic/logic.h"
 #include "game/player/player.h"
 #include "gui/panels/page_elements.h"
 #include "gui/panels/panel_manager.h"
@@ -51,10 +41,10 @@ namespace {
 using ElementReading::DrawnElement;
 using QORCore::Panels::PanelManager;
 using ScreensSurvey::LabelFinding;
+using namespace WalkQueries;
 
 constexpr int kFinger = 7;
-// Frames a screen may take to show (the start-up chain to the menu takes the longest).
-constexpr int kShowFrames = 900;
+// Frames the start-up chain may take to the menu (any other screen: WalkSteps::kShowFrames).
 constexpr int kFirstMenuFrames = 3000;
 // Frames a read waits for the screens to come to rest (a hand-over waits at most 0.5 s, then the pages
 // fade in over 0.3 s); a screen still playing after them is a fault.
@@ -66,50 +56,6 @@ constexpr int kHintFrames = 480;
 // The brightest stretch read must be at least this bright behind the hint (mean relative luminance),
 // or the run never showed the hint over a bright wall.
 constexpr double kBrightStretch = 0.2;
-
-engine::GameObject* FindUnder(engine::GameObject& root, std::string_view name) {
-    if (root.name() == name) return &root;
-    for (int i = 0; i < root.transform().childCount(); ++i)
-        if (engine::GameObject* found = FindUnder(root.transform().GetChild(i)->gameObject(), name))
-            return found;
-    return nullptr;
-}
-
-// "Screen/Name": the active object Name under the active object Screen.
-std::optional<engine::Vector2> CentreOf(std::string_view path) {
-    const std::size_t slash = path.find('/');
-    engine::GameObject* root = engine::World::Instance().Find(path.substr(0, slash));
-    if (root == nullptr) return std::nullopt;
-    engine::GameObject* object =
-        slash == std::string_view::npos ? root : FindUnder(*root, path.substr(slash + 1));
-    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object->transform());
-    const auto* canvas = object->GetComponentInParent<engine::Canvas>();
-    if (rect == nullptr || canvas == nullptr) return std::nullopt;
-    const engine::Canvas* top = canvas->rootCanvas();
-    std::array<engine::Vector3, 4> corners;
-    rect->GetWorldCorners(corners);
-    const engine::Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(
-        (top != nullptr ? top : canvas)->renderCamera(), (corners[0] + corners[2]) * 0.5f);
-    if (centre.x < 0.0f || centre.y < 0.0f || centre.x >= static_cast<float>(engine::Screen::width()) ||
-        centre.y >= static_cast<float>(engine::Screen::height()))
-        return std::nullopt;
-    return centre;
-}
-
-Helixor::GameManager* Game() {
-    auto* behaviour = engine::FindObjectOfType<Helixor::GameManagerBehavior>();
-    return behaviour != nullptr ? behaviour->manager() : nullptr;
-}
-
-bool Showing(const std::string& panel) {
-    return PanelManager::IsShowingPanel(panel) && !PanelManager::IsTransitioning();
-}
-
-bool Flying() {
-    const Helixor::Player* craft = Helixor::Player::instance();
-    return craft != nullptr && craft->IsPlayerAliveAndActive() && Helixor::Logic::isGameLogicRunningNow();
-}
 
 // A label's text on one line of the log ("\n" for its breaks).
 std::string OneLine(const std::string& text) {
@@ -123,56 +69,45 @@ std::string OneLine(const std::string& text) {
     return line;
 }
 
-bool MenuShown() {
-    return Helixor::Logic::CurrentName() == Helixor::Logic::LogicName_Mainmenu &&
-           Showing(PanelManager::common_MainMenu) && CentreOf("Screen_MainMenu/Button_StartGame_Rush");
-}
-
-struct Action {
-    enum class Kind { Do, Tap, WaitUntil, Wait, Read, ReadHint };
-    Kind kind = Kind::Do;
-    std::string what;  // the button, the screen awaited or the screen read
-    std::function<void()> run;
-    std::function<bool()> until;
-    int frames = 0;  // Wait: frames; WaitUntil: the time-out
-    std::vector<std::string> canvases;
-};
-
-class Walk {
+class Walk : public WalkSteps {
 public:
-    Walk() { Script(); }
+    Walk() : WalkSteps(kFinger, "show") { Script(); }
 
-    // One frame of the walk, after the frame was drawn; false once it ended.
-    bool Frame() {
-        while (!actions_.empty() && !failed_) {
-            Action& action = actions_.front();
-            if (!Step(action)) return true;
-            actions_.pop_front();
-            framesIn_ = 0;
-        }
+    bool Frame() override {
+        if (RunSteps()) return true;
         Finish();
         return false;
     }
 
 private:
-    void Do(std::function<void()> run) {
-        actions_.push_back({Action::Kind::Do, "", std::move(run), {}, 0, {}});
-    }
-    void Tap(std::string button) {
-        actions_.push_back({Action::Kind::Tap, std::move(button), {}, {}, 0, {}});
-    }
-    void WaitUntil(std::string what, std::function<bool()> until, int timeout = kShowFrames) {
-        actions_.push_back({Action::Kind::WaitUntil, std::move(what), {}, std::move(until), timeout, {}});
-    }
-    void Wait(int frames) { actions_.push_back({Action::Kind::Wait, "", {}, {}, frames, {}}); }
+    // The screen read once everything has come to rest: a moment of a fade is not what the player
+    // looks at.
     void Read(std::string screen, std::vector<std::string> canvases = {}) {
-        actions_.push_back({Action::Kind::Read, std::move(screen), {}, {}, 0, std::move(canvases)});
+        EachFrame([this, screen = std::move(screen), canvases = std::move(canvases)](int frame) {
+            if (const std::optional<std::string> playing = ScreensAtRest::StillPlaying()) {
+                if (frame > kRestFrames)
+                    Fail(screen + ": " + *playing + " still after " + std::to_string(kRestFrames) +
+                         " frames");
+                return false;
+            }
+            ReadScreen(screen, canvases);
+            return true;
+        });
     }
     // The hint read over the frames of the run that follow, while the craft flies.
-    void ReadHint(int frames) { actions_.push_back({Action::Kind::ReadHint, "", {}, {}, frames, {}}); }
+    void ReadHint(int frames) {
+        EachFrame([this, frames](int frame) {
+            if (!Flying()) return true;  // the run ended: what was read stands
+            // The shield is held up, so the craft flies on through the walls that pass behind the hint.
+            if (Helixor::Player* craft = Helixor::Player::instance())
+                craft->timerShieldActive = Helixor::Player::DEFAULT_SHIELD_ACTIVE_SECONDS;
+            if ((frame - 1) % kHintEvery == 0) SampleHint();
+            return frame > frames;
+        });
+    }
     void ToPanel(const char* button, const std::string& panel) {
         Tap(button);
-        WaitUntil("the panel \"" + panel + "\"", [panel] { return Showing(panel); });
+        WaitUntil("the panel \"" + panel + "\"", [panel] { return Settled(panel); });
     }
     void BackToMenu(const char* button) {
         Tap(button);
@@ -327,71 +262,16 @@ private:
             if (Helixor::GameManager* game = Game()) game->ExitGameDuringPlay();
         });
         WaitUntil("the score screen", [] {
-            return Showing(PanelManager::common_Score) && CentreOf("Screen_Score/Button_Exit").has_value();
+            return Settled(PanelManager::common_Score) && CentreOf("Screen_Score/Button_Exit").has_value();
         });
         Wait(90);
         Read("score " + mode);
         BackToMenu("Screen_Score/Button_Exit");
     }
 
-    // False while the action still runs.
-    bool Step(Action& action) {
-        ++framesIn_;
-        switch (action.kind) {
-            case Action::Kind::Do:
-                if (action.run) action.run();
-                return true;
-            case Action::Kind::Wait:
-                return framesIn_ > action.frames;
-            case Action::Kind::WaitUntil:
-                if (action.until()) return true;
-                if (framesIn_ > action.frames)
-                    Fail(action.what + " did not show within " + std::to_string(action.frames) + " frames");
-                return false;
-            case Action::Kind::Tap: {
-                // Down once the button is on the screen, up two frames later.
-                if (!pressed_) {
-                    const std::optional<engine::Vector2> at = CentreOf(action.what);
-                    if (!at) {
-                        if (framesIn_ > kShowFrames) Fail("the button " + action.what + " did not show");
-                        return false;
-                    }
-                    pressedAt_ = *at;
-                    engine::ScriptedInput::FingerDown(kFinger, pressedAt_);
-                    pressed_ = true;
-                    pressFrame_ = framesIn_;
-                    return false;
-                }
-                if (framesIn_ - pressFrame_ < 2) return false;
-                engine::ScriptedInput::FingerUp(kFinger, pressedAt_);
-                pressed_ = false;
-                return true;
-            }
-            case Action::Kind::Read:
-                // Only a frame at rest is read: a moment of a fade is not what the player looks at.
-                if (const std::optional<std::string> playing = ScreensAtRest::StillPlaying()) {
-                    if (framesIn_ > kRestFrames)
-                        Fail(action.what + ": " + *playing + " still after " + std::to_string(kRestFrames) +
-                             " frames");
-                    return false;
-                }
-                ReadScreen(action.what, action.canvases);
-                return true;
-            case Action::Kind::ReadHint:
-                if (!Flying()) return true;  // the run ended: what was read stands
-                // The shield is held up, so the craft flies on through the walls that pass behind the hint.
-                if (Helixor::Player* craft = Helixor::Player::instance())
-                    craft->timerShieldActive = Helixor::Player::DEFAULT_SHIELD_ACTIVE_SECONDS;
-                if ((framesIn_ - 1) % kHintEvery == 0) SampleHint();
-                return framesIn_ > action.frames;
-        }
-        return true;
-    }
-
-    void Fail(const std::string& what) {
+    void Failed(const std::string& what) override {
         DevSceneCheck::Report(false, "screens: " + what);
         if (firstFault_.empty()) firstFault_ = what;
-        failed_ = true;
     }
 
     void ReadScreen(const std::string& screen, const std::vector<std::string>& canvases) {
@@ -560,9 +440,8 @@ private:
     }
 
     void Finish() {
-        if (pressed_) engine::ScriptedInput::FingerUp(kFinger, pressedAt_);
-        pressed_ = false;
-        if (!failed_) ConcludeHint();
+        Lift();
+        if (!failed()) ConcludeHint();
         const std::string worst = !firstFault_.empty() ? firstFault_ : lowest_;
         std::printf(
             "screens: shown=%d labels=%d elements=%d clipped=%d overlapping=%d off_screen=%d "
@@ -575,17 +454,9 @@ private:
                         crosshairHidden_, brightest_->figures.behindLight, darkest_->figures.behindLight);
         else
             std::printf("hint: none\n");
-        std::fflush(stdout);
-        DevSceneCheck::Conclude();
-        engine::Application::Quit();
+        EndRun();
     }
 
-    std::deque<Action> actions_;
-    int framesIn_ = 0;
-    bool pressed_ = false;
-    int pressFrame_ = 0;
-    engine::Vector2 pressedAt_;
-    bool failed_ = false;
     int shown_ = 0;
     int labels_ = 0;
     int elements_ = 0;
@@ -603,24 +474,8 @@ private:
     std::string firstFault_;
 };
 
-std::unique_ptr<Walk> walk;
-
 }  // namespace
 
-void ScreensWalk::Start() {
-    walk = std::make_unique<Walk>();
-    // The game's chain is loaded at the end of the first frame, not here: this runs inside the build of
-    // the dev scene itself, and a single load now would unload the scene still being built.
-    engine::World::Instance().AddFrameHook(engine::FramePhase::EndOfFrame, [gameLoaded = false]() mutable {
-        if (!gameLoaded) {
-            gameLoaded = true;
-            QORCore::Loader::GameLoader::Thin_LoadNewGame("helixor");
-            return;
-        }
-        if (walk == nullptr || walk->Frame()) return;
-        // The walk ended: the hook goes after this frame (it may not remove itself while it runs).
-        walk.reset();
-    });
-}
+void ScreensWalk::Start() { WalkSteps::StartOnGameChain(std::make_shared<Walk>()); }
 
 }  // namespace QORxDebugging

@@ -4,11 +4,11 @@
 // row with the music on and off, the settings with either steering mode chosen, the coin shop, the
 // stage map, the daily bonus, the rating request, the gift, the advert, the promotion video, the HUD of
 // a rush (with a rush, a shield and a coin's gain running) and of a stage, the score screen of both),
-// tapping the screens' buttons through the ordinary input road. On each it reads the labels shown
-// (ScreensSurvey) and every other drawn element (ScreensElements), and logs every fault as an error
-// naming the screen, the element and what is wrong. Over both runs' first seconds it reads the steering
-// hint over the flight (ScreensHint), keeping the brightest and the darkest stretch of tunnel behind it.
-// At the end it prints
+// tapping the screens' buttons through the ordinary input road (its steps played by WalkSteps). On each it
+// reads the labels shown (ScreensSurvey) and every other drawn element (ScreensElements), and logs every
+// fault as an error naming the screen, the element and what is wrong. Over both runs' first seconds it reads
+// the steering hint over the flight (ScreensHint), keeping the brightest and the darkest stretch of tunnel
+// behind it. At the end it prints
 //   screens: shown=N labels=N elements=N clipped=N overlapping=N off_screen=N min_contrast=X worst="..."
 //   hint: near_white=F crosshair_hidden=F bright=L dark=L
 // (elements counts the labels too; worst: the first fault, or the label of the lowest contrast when there

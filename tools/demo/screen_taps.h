@@ -2,7 +2,8 @@
 // Scripted taps on the screens' buttons, for the demo and the program's end-to-end tests: a button is
 // found by its object's name ("Button_Back"), or by a screen's object and a name under it
 // ("Screen_config/Button_Back", for names that several screens hold), and tapped at the centre of its
-// rectangle as the screen shows it, through the ordinary input road (scripted SDL events). Main thread
+// rectangle as the screen shows it, through the ordinary input road (scripted SDL events). The button and
+// its centre are found as the developer scenes' walks find theirs (devtools/walk_queries.h). Main thread
 // only.
 #include <optional>
 #include <string_view>
