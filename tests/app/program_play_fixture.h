@@ -5,11 +5,10 @@
 // draw start their graphics device after SetUp.
 #include <string>
 
+#include "devtools/walk_queries.h"
 #include "engine/platform/application.h"
 #include "engine/platform/desktop_touch_ring.h"
 #include "engine/platform/input.h"
-#include "game/logic/logic.h"
-#include "game/player/player.h"
 #include "game/player/player_neighbours.h"
 #include "gui/panels/gui_base.h"
 #include "gui/panels/panel_manager.h"
@@ -76,10 +75,7 @@ protected:
         return false;
     }
     // The craft alive, its controls on, and the game logic running: a run is being flown.
-    static bool Flying() {
-        const Helixor::Player* craft = Helixor::Player::instance();
-        return craft != nullptr && craft->IsPlayerAliveAndActive() && Helixor::Logic::isGameLogicRunningNow();
-    }
+    static bool Flying() { return QORxDebugging::WalkQueries::Flying(); }
     // Until a run is being flown (a run starts within a few seconds of its button's tap).
     bool UntilFlying(int maxFrames = 1200) {
         for (int f = 0; f < maxFrames && !Flying(); ++f) InputFrames(1);
